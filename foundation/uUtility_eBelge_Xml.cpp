@@ -1,0 +1,127 @@
+#include "foundation/uUtility_eBelge.h"
+
+#include <algorithm>
+
+namespace morvant::foundation {
+
+namespace {
+
+std::string AsciiUpper(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
+    return out;
+}
+
+std::string TrimmedText(std::string_view s) {
+    return CutPrefix(s, "", true, true);
+}
+
+}  // namespace
+
+std::string RemoveXmlNode(std::string_view tag, std::string_view xml, bool caseSensitive) {
+    std::string opening;
+    std::string closing;
+    if (tag.find(':') != std::string_view::npos) {
+        opening = "<" + std::string(tag);
+        closing = "</" + std::string(tag) + ">";
+    } else {
+        opening = "<xsl:variable name=\"" + std::string(tag) + "\">";
+        closing = "</xsl:variable>";
+    }
+    // Upper-casing touches ASCII letters only, so positions in the search copy are positions in the text.
+    std::string search(xml);
+    if (!caseSensitive) {
+        opening = AsciiUpper(opening);
+        closing = AsciiUpper(closing);
+        search = AsciiUpper(search);
+    }
+
+    const std::size_t open = search.find(opening);
+    if (open == std::string::npos) {
+        return std::string(xml);
+    }
+    const std::size_t close = search.find(closing, open);
+    if (close == std::string::npos) {
+        return std::string(xml);
+    }
+
+    const std::string_view before = xml.substr(0, open);
+    // The text behind the element stops short of the last character, the closing ">" of the root element;
+    // it comes back below.
+    const std::size_t afterStart = close + closing.size();
+    std::string_view after;
+    if (afterStart + 1 < xml.size()) {
+        after = xml.substr(afterStart, xml.size() - afterStart - 1);
+    }
+    std::string result(before);
+    result += CutPrefix(after, "\r\n", true, true);
+    if (result.empty() || result.back() != '>') {
+        result += '>';
+    }
+    return result;
+}
+
+std::string CleanControlChars(std::string_view text, std::optional<char> crReplacement) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\t' && c != '\n' && c != '\r') {
+            out += c;
+            continue;
+        }
+        if (c == '\r' && crReplacement) {
+            out += *crReplacement;
+            continue;
+        }
+        if (i == 0) {
+            continue;
+        }
+        const char previous = text[i - 1];
+        if (previous == '\n' || previous == '\r' || previous == '>') {
+            continue;
+        }
+        out += ' ';
+    }
+    return out;
+}
+
+std::string DeleteBetween(std::string_view s, bool clean, bool keepFirst, std::string_view startMarker,
+                          std::string_view endMarker) {
+    std::string result(s);
+    std::string kept;
+    bool hasKept = false;
+    if (!startMarker.empty() && !endMarker.empty()) {
+        std::size_t position = 0;
+        while (true) {
+            const std::size_t start = result.find(startMarker, position);
+            if (start == std::string::npos) {
+                break;
+            }
+            const std::size_t end = result.find(endMarker, start + startMarker.size());
+            if (end == std::string::npos) {
+                break;
+            }
+            const std::size_t length = end + endMarker.size() - start;
+            if (keepFirst && !hasKept) {
+                kept = result.substr(start, length);
+                hasKept = true;
+            }
+            result.erase(start, length);
+            position = start;
+        }
+    }
+
+    if (clean) {
+        result = CleanControlChars(TrimmedText(result));
+    }
+    if (keepFirst && hasKept) {
+        result += clean ? CleanControlChars(TrimmedText(kept), ' ') : TrimmedText(kept);
+    } else if (clean) {
+        result = CleanControlChars(result);
+    }
+    return result;
+}
+
+}  // namespace morvant::foundation
