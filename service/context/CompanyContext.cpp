@@ -1,0 +1,36 @@
+#include "service/context/CompanyContext.h"
+
+#include "service/context/ServerProgramPath.h"
+
+namespace morvant::service {
+
+std::int32_t CurrentCompanyID = 0;
+std::int32_t CurrentPeriodID = 0;
+std::string ServerProgramPath;
+
+namespace {
+
+std::string Filter(std::string_view alias, std::string_view column, std::int32_t value) {
+    std::string text;
+    if (!alias.empty()) {
+        text.append(alias).append(".");
+    }
+    text.append(column).append(" = ").append(std::to_string(value));
+    return text;
+}
+
+}  // namespace
+
+std::string GetCompanyFilter(std::string_view alias) {
+    return Filter(alias, "COMPANYID", CurrentCompanyID);
+}
+
+std::string GetPeriodFilter(std::string_view alias) {
+    return Filter(alias, "CPERIODID", CurrentPeriodID);
+}
+
+std::string GetCompanyPeriodFilter(std::string_view alias) {
+    return GetCompanyFilter(alias) + " AND " + GetPeriodFilter(alias);
+}
+
+}  // namespace morvant::service
