@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlSchema.h"
+
+namespace morvant::platform::xml {
+namespace {
+
+const char* kCbc = "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2";
+const char* kCac = "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2";
+
+const char* kTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Invoice xmlns="urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"
+    xmlns:cbc="urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"
+    xmlns:cac="urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2">
+  <cbc:ID>X</cbc:ID>
+  <!-- kept -->
+  <cbc:IssueDate>2024-01-01</cbc:IssueDate>
+  <cac:Signature>
+    <cbc:ID>S</cbc:ID>
+  </cac:Signature>
+</Invoice>
+)";
+
+TEST(XmlDocument, ParsesWithoutBlanksAndFindsChildrenByQualifiedOrLocalName) {
+    Document doc = Document::Parse(kTemplate);
+    Node root = doc.Root();
+    EXPECT_EQ(root.LocalName(), "Invoice");
+    ASSERT_EQ(root.ChildCount(), 4u);  // ID, comment, IssueDate, Signature: no blank text nodes
+    Node byQualified = root.FindChild("cbc:IssueDate");
+    Node byLocal = root.FindChild("IssueDate", kCbc);
+    ASSERT_TRUE(byQualified);
+    EXPECT_EQ(byQualified, byLocal);
+    EXPECT_EQ(root.IndexOf(byLocal), 2);
+    EXPECT_FALSE(root.FindChild("IssueDate", kCac));  // right name, wrong namespace
+    EXPECT_FALSE(root.FindChild("cac:IssueDate"));
+    EXPECT_EQ(root.IndexOf(root.FindChild("cac:Signature").FirstChild()), -1);  // a grandchild
+}
+
+TEST(XmlDocument, BuildsInNamespacesInScopeAndWritesTwoBlankIndentation) {
+    Document doc = Document::Parse(kTemplate);
+    Node root = doc.Root();
+    root.Remove(root.ChildAt(1));  // the comment
+    Node date = root.FindChild("cbc:IssueDate");
+    Node time = root.InsertAfter(doc.CreateElement("cbc:IssueTime", kCbc), date);
+    time.SetText("10:20:30");
+    Node note = root.InsertAt(1, doc.CreateElement("cbc:Note", kCbc));
+    note.SetText("A & <B> \"C\" Ğüş");
+    note.SetAttribute("languageID", "tr-TR");
+    Node ref = root.InsertBefore(doc.CreateElement("cac:AdditionalDocumentReference", kCac),
+                                 root.FindChild("cac:Signature"));
+    ref.Append(doc.CreateElement("cbc:ID", kCbc)).SetText("1");
+    // A namespace the document does not declare is declared by the new element itself.
+    root.Append(doc.CreateElement("ext:UBLExtensions", "urn:test:ext"));
+
+    EXPECT_EQ(doc.Xml(XmlDeclaration::Utf8),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+              "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\" "
+              "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\">\n"
+              "  <cbc:ID>X</cbc:ID>\n"
+              "  <cbc:Note languageID=\"tr-TR\">A &amp; &lt;B&gt; \"C\" Ğüş</cbc:Note>\n"
+              "  <cbc:IssueDate>2024-01-01</cbc:IssueDate>\n"
+              "  <cbc:IssueTime>10:20:30</cbc:IssueTime>\n"
+              "  <cac:AdditionalDocumentReference>\n"
+              "    <cbc:ID>1</cbc:ID>\n"
+              "  </cac:AdditionalDocumentReference>\n"
+              "  <cac:Signature>\n"
+              "    <cbc:ID>S</cbc:ID>\n"
+              "  </cac:Signature>\n"
+              "  <ext:UBLExtensions xmlns:ext=\"urn:test:ext\"/>\n"
+              "</Invoice>\n");
+    EXPECT_EQ(doc.Xml(XmlDeclaration::None).rfind("<Invoice", 0), 0u);
+    EXPECT_EQ(doc.Xml(XmlDeclaration::Version).rfind("<?xml version=\"1.0\"?>\n<Invoice", 0), 0u);
+
+    // What was written reads back as it was set.
+    Document again = Document::Parse(doc.Xml());
+    EXPECT_EQ(again.Root().FindChild("cbc:Note").Text(), "A & <B> \"C\" Ğüş");
+    EXPECT_EQ(again.Root().FindChild("cbc:Note").Attribute("languageID"), "tr-TR");
+}
+
+TEST(XmlDocument, ClonesSelectsWithPrefixesAndRemovesChildren) {
+    Document doc = Document::Parse(kTemplate);
+    Node root = doc.Root();
+    Node signature = root.FindChild("cac:Signature");
+    root.Append(signature.Clone());
+    const std::map<std::string, std::string> ns{{"c", kCac}, {"b", kCbc}};
+    auto ids = root.SelectNodes("c:Signature/b:ID", ns);
+    ASSERT_EQ(ids.size(), 2u);
+    ids[1].SetText("T");
+    EXPECT_EQ(root.SelectSingleNode("c:Signature[2]/b:ID", ns).Text(), "T");
+    EXPECT_EQ(signature.FindChild("cbc:ID").Text(), "S");  // the clone is independent
+    EXPECT_FALSE(root.SelectSingleNode("c:Missing", ns));
+    EXPECT_THROW(root.SelectNodes("c:[", ns), XmlError);
+
+    signature.RemoveAllChildren();
+    EXPECT_EQ(signature.ChildCount(), 0u);
+    EXPECT_THROW(root.Remove(Node()), XmlError);
+    EXPECT_THROW(Node().SetText("x"), XmlError);
+}
+
+TEST(XmlDocument, RefusesMalformedTextAndOutsideDocumentTypes) {
+    EXPECT_THROW(Document::Parse("<a><b></a>"), XmlError);
+    EXPECT_THROW(Document::Parse(""), XmlError);
+
+    auto secret = std::filesystem::temp_directory_path() / "morvant-xml-secret.txt";
+    std::ofstream(secret) << "SECRET";
+    const std::string withEntity =
+        "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + secret.string() + "\">]><a>&e;</a>";
+    EXPECT_THROW(Document::Parse(withEntity, ParseMode::Outside), XmlError);
+    // Even trusted text never gets an external entity's content.
+    try {
+        Document doc = Document::Parse(withEntity, ParseMode::Trusted);
+        EXPECT_EQ(doc.Xml().find("SECRET"), std::string::npos);
+    } catch (const XmlError&) {
+    }
+    std::filesystem::remove(secret);
+}
+
+TEST(SchemaValidator, ReportsSchemaErrorsWithLines) {
+    auto xsd = std::filesystem::temp_directory_path() / "morvant-xml-test.xsd";
+    std::ofstream(xsd) << R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="a"><xs:complexType><xs:sequence>
+    <xs:element name="b" type="xs:int"/>
+  </xs:sequence></xs:complexType></xs:element>
+</xs:schema>)";
+    SchemaValidator validator(xsd.string());
+    EXPECT_TRUE(validator.Validate("<a><b>1</b></a>").empty());
+    auto errors = validator.Validate("<a>\n<b>x</b></a>");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("line 2"), std::string::npos);
+    std::filesystem::remove(xsd);
+    EXPECT_THROW(SchemaValidator("/nonexistent/schema.xsd"), XmlError);
+}
+
+}  // namespace
+}  // namespace morvant::platform::xml
