@@ -1,0 +1,87 @@
+#include "platform/service/Console.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <string_view>
+
+namespace morvant::platform::service {
+namespace {
+
+std::string ToConsoleLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// ASCII case folding is enough for the captions' comparison; Turkish letters must match as typed.
+std::string Lower(std::string s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+void WriteConsoleText(const std::string& Text) {
+    std::cout << '\n' << ToConsoleLines(Text) << std::endl;
+}
+
+bool HasTerminal() {
+    return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
+int AskChoice(std::istream& In, std::ostream& Out, const std::string& Message,
+              const std::vector<std::string>& Captions, int DefaultIndex) {
+    Out << '\n' << ToConsoleLines(Message) << '\n';
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        for (size_t i = 0; i < Captions.size(); ++i) {
+            Out << "  " << i + 1 << ") " << Captions[i];
+            if (static_cast<int>(i) == DefaultIndex) {
+                Out << " *";
+            }
+            Out << '\n';
+        }
+        Out << "> " << std::flush;
+        std::string line;
+        if (!std::getline(In, line)) {
+            return DefaultIndex;
+        }
+        line = Trim(line);
+        if (line.empty()) {
+            return DefaultIndex;
+        }
+        for (size_t i = 0; i < Captions.size(); ++i) {
+            if (line == std::to_string(i + 1) || Lower(line) == Lower(Captions[i])) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return DefaultIndex;
+}
+
+int AskOnTerminal(const std::string& Message, const std::vector<std::string>& Captions, int DefaultIndex) {
+    if (!HasTerminal()) {
+        return DefaultIndex;
+    }
+    return AskChoice(std::cin, std::cout, Message, Captions, DefaultIndex);
+}
+
+}  // namespace morvant::platform::service

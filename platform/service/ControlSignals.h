@@ -1,0 +1,46 @@
+#pragma once
+
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// The service manager's control requests arrive as signals: SIGTERM and SIGINT stop the service, SIGUSR1
+// pauses it, SIGUSR2 lets it continue. One thread waits for them with sigwait and hands them to the main
+// thread, which runs every handler, so the database is only ever touched there.
+namespace morvant::platform::service {
+
+enum class ControlRequest { Stop, Pause, Continue };
+
+class ControlSignals {
+  public:
+    // Blocks the control signals in the calling thread and starts the signal thread. Construct it before any
+    // other thread exists, so that every later thread inherits the mask and none of them takes the signals.
+    ControlSignals();
+    ~ControlSignals();
+    ControlSignals(const ControlSignals&) = delete;
+    ControlSignals& operator=(const ControlSignals&) = delete;
+
+    // The next request, or nothing when the deadline passed first.
+    std::optional<ControlRequest> WaitUntil(std::chrono::steady_clock::time_point Deadline);
+
+    void Post(ControlRequest Request);
+
+  private:
+    void Listen();
+
+    sigset_t signals_{};
+    sigset_t previousMask_{};
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<ControlRequest> queue_;
+    std::atomic<bool> ending_{false};
+    std::thread listener_;
+};
+
+}  // namespace morvant::platform::service

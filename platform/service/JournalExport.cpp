@@ -1,0 +1,23 @@
+#include "platform/service/JournalExport.h"
+
+#include "platform/service/Process.h"
+
+namespace morvant::platform::service {
+
+JournalExportResult ExportJournal(const std::string& Identifier, const std::filesystem::path& Target,
+                                  const std::string& Program) {
+    const ProgramResult run = RunAndWait(
+        {Program, "--no-pager", "--quiet", "--output=short-iso", "--identifier=" + Identifier}, Target);
+    if (!run.Started) {
+        return JournalExportResult::NotStarted;
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(Target, ec);
+    if (ec || size == 0) {
+        std::filesystem::remove(Target, ec);
+        return JournalExportResult::Empty;
+    }
+    return JournalExportResult::Written;
+}
+
+}  // namespace morvant::platform::service

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The event-log export: the journal's entries of one syslog identifier, written as text into a file.
+namespace morvant::platform::service {
+
+enum class JournalExportResult { NotStarted, Empty, Written };
+
+// Runs "journalctl" (or Program, for tests) without a shell and writes its output to Target, replacing an
+// older export. An export without entries leaves no file behind.
+JournalExportResult ExportJournal(const std::string& Identifier, const std::filesystem::path& Target,
+                                  const std::string& Program = "journalctl");
+
+}  // namespace morvant::platform::service

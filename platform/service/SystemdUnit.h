@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/service/Process.h"
+
+// The service's registration with the service manager is a systemd unit file: the service counts as installed
+// exactly when its unit file exists in the unit folder.
+namespace morvant::platform::service {
+
+inline constexpr const char* UnitFileName = "eDocumentSendingService.service";
+
+// The folder of the unit file: MORVANT_UNIT_DIR when set and not empty, else /etc/systemd/system.
+std::filesystem::path UnitDirectory();
+
+std::filesystem::path UnitFilePath(const std::filesystem::path& UnitDir);
+
+// The unit's text: Description= the display name, ExecStart= the quoted absolute executable path followed by
+// " -FC". Throws std::invalid_argument for a path that a unit file cannot carry (relative, or with a line
+// break).
+std::string UnitFileText(const std::string& DisplayName, const std::string& LongDescription,
+                         const std::filesystem::path& Executable);
+
+bool IsUnitInstalled(const std::filesystem::path& UnitDir);
+
+// Writes the unit file through a temporary file renamed over the old one. Throws std::runtime_error.
+void WriteUnitFile(const std::filesystem::path& UnitDir, const std::string& Text);
+
+// Removes the unit file; false when there was none. Throws std::runtime_error when it cannot be removed.
+bool RemoveUnitFile(const std::filesystem::path& UnitDir);
+
+// systemctl is asked only when systemd runs this machine and the unit folder is one systemd reads; a unit in
+// any other folder (a demo, a test) is unknown to systemd.
+bool SystemdManages(const std::filesystem::path& UnitDir);
+
+// Runs "systemctl" with the arguments, without a shell.
+ProgramResult Systemctl(const std::vector<std::string>& Arguments);
+
+}  // namespace morvant::platform::service

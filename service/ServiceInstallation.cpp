@@ -1,0 +1,112 @@
+#include "service/ServiceInstallation.h"
+
+#include <exception>
+#include <vector>
+
+#include "foundation/LogFile.h"
+#include "platform/service/Console.h"
+#include "platform/service/SystemdUnit.h"
+#include "service/ServiceTexts.h"
+
+namespace morvant::service {
+namespace {
+
+using foundation::Log;
+namespace ps = platform::service;
+
+std::string RefusalText(int code) {
+    return "Kullanıcı talebiyle, eBelge Gönderim Hizmetinin kurulumu yapılmadı.(" + std::to_string(code) +
+           ")";
+}
+
+std::string ArgumentsText(const std::vector<std::string>& args) {
+    std::string text = "systemctl";
+    for (const auto& a : args) {
+        text += " " + a;
+    }
+    return text;
+}
+
+// systemctl only knows units in its own folders on a machine that systemd runs; elsewhere the log says what
+// was not done.
+void CallSystemctl(const std::filesystem::path& unitDir, const std::vector<std::string>& args,
+                   bool reportFailure) {
+    if (!ps::SystemdManages(unitDir)) {
+        Log("systemd bu birimi yönetmiyor, çağrılmadı: " + ArgumentsText(args), 0);
+        return;
+    }
+    const ps::ProgramResult result = ps::Systemctl(args);
+    if (!result.Started) {
+        Log("systemctl başlatılamadı: " + ArgumentsText(args), 1);
+    } else if (result.ExitCode != 0 && reportFailure) {
+        Log(ArgumentsText(args) + " : çıkış kodu " + std::to_string(result.ExitCode), 1);
+    }
+}
+
+}  // namespace
+
+bool ConfirmOnTerminal(const std::string& Question) {
+    return ps::AskOnTerminal(Question, {"Hizmeti Kur", "Vazgeç"}, 1) == 0;
+}
+
+int CheckBeforeInstall(const InstallationSite& Site) {
+    if (!Site.Connect()) {
+        Log("1.Entegratör Ayarları Açma Hatası : (Bağlantı mevcut Değil!)", 1);
+        if (!Site.Confirm(NoConnectionQuestion)) {
+            const std::string errors = Site.ConnectionErrors ? Site.ConnectionErrors() : std::string();
+            Log(RefusalText(ExitNoDatabaseConnection), 2);
+            Log("Sunucu parametreleri : \r\n\r\nSunucu Adı : " + Site.ServerName +
+                    "\r\nVeritabanı : " + Site.DataBaseName + "\r\nKullanıcı  : " + Site.SQlUserName +
+                    "\r\nHata içeriği : \"" + errors + "\"\r\nParola : **********",
+                0);
+            return ExitNoDatabaseConnection;
+        }
+    }
+    try {
+        if (Site.CountAccounts() == 0 && !Site.Confirm(NoAccountQuestion)) {
+            Log(RefusalText(ExitNoIntegratorAccount), 2);
+            return ExitNoIntegratorAccount;
+        }
+    } catch (const std::exception& e) {
+        Log(std::string("3.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
+    }
+    return 0;
+}
+
+int InstallServiceUnit(const std::filesystem::path& UnitDir, const std::filesystem::path& Executable,
+                       bool StartAfterInstall) {
+    try {
+        ps::WriteUnitFile(UnitDir, ps::UnitFileText(ServiceDisplayName, ServiceLongDescription, Executable));
+    } catch (const std::exception& e) {
+        Log(std::string("Hizmet kurulamadı : ") + e.what(), 1);
+        return 1;
+    }
+    Log(InstallSucceededText, 0);
+    Log("Hizmet Yüklendi.", 0);
+    CallSystemctl(UnitDir, {"daemon-reload"}, true);
+    CallSystemctl(UnitDir, {"enable", ps::UnitFileName}, true);
+    if (StartAfterInstall) {
+        CallSystemctl(UnitDir, {"start", ps::UnitFileName}, true);
+    }
+    return 0;
+}
+
+int UninstallServiceUnit(const std::filesystem::path& UnitDir) {
+    // A failing stop is not reported: the service may simply not be running.
+    CallSystemctl(UnitDir, {"stop", ps::UnitFileName}, false);
+    CallSystemctl(UnitDir, {"disable", ps::UnitFileName}, false);
+    try {
+        if (!ps::RemoveUnitFile(UnitDir)) {
+            platform::service::WriteConsoleText(std::string("\"") + ServiceDisplayName + "\" yüklü değil.");
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        Log(std::string("Hizmet kaldırılamadı : ") + e.what(), 1);
+        return 1;
+    }
+    CallSystemctl(UnitDir, {"daemon-reload"}, true);
+    Log("Hizmet Kaldırıldı.", 0);
+    return 0;
+}
+
+}  // namespace morvant::service

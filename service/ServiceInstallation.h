@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Installation and removal of the service: the checks before installing (database connection, integrator
+// accounts) with the installing user's questions, the unit file, and the service manager's calls.
+namespace morvant::service {
+
+inline constexpr int ExitNoDatabaseConnection = 2301;
+inline constexpr int ExitNoIntegratorAccount = 2302;
+
+inline constexpr const char* NoConnectionQuestion =
+    "!!! Dikkat !!!\r\n\r\neBelge otomatik gönderim için sunucuyla bağlantı kurulamadı. \r\neBelge gönderimi "
+    "için sunucu ile bağlantı gereklidir. Hizmet kurulumundan sonra \r\nbağlantı ayarlarını kontrol edebilir "
+    "hizmeti yeniden başlatabilirsiniz.\r\nUnutmayınız, gereksiz yere hizmeti yüklemeniz bilgisayarınızın "
+    "kaynaklarını boş yere tüketecektir.\r\n\r\nHizmetin kurulumuna devam etmek istiyor musunuz?";
+inline constexpr const char* NoAccountQuestion =
+    "!!! Dikkat !!!\r\n\r\neBelge otomatik gönderim için herhangi bir şirket için gerekli olan entegratör "
+    "tanımı bulunamadı. \r\neBelge gönderimi yapılmayacaksa eBelge gönderim hizmetini kurmanız tavsiye "
+    "edilmez. \r\nUnutmayınız, gereksiz yere hizmeti yüklemeniz bilgisayarınızın kaynaklarını boş yere "
+    "tüketecektir.\r\n\r\nHizmetin kurulumuna devam etmek istiyor musunuz?";
+inline constexpr const char* InstallSucceededText = "Hizmet kurulumu başarılı şekilde gerçekleşti.";
+
+// What the checks before installing need of the service object.
+struct InstallationSite {
+    std::function<bool()> Connect;  // TryConnectToServer; answers whether the connection is open
+    std::function<std::string()>
+        ConnectionErrors;                // the connection's error descriptions, each ending in CR LF
+    std::function<int()> CountAccounts;  // accounts with a registration date; may throw
+    std::function<bool(const std::string&)> Confirm;  // the installing user's answer: true to go on
+    std::string ServerName;
+    std::string DataBaseName;
+    std::string SQlUserName;
+};
+
+// The question of an installation check as a terminal prompt ("Hizmeti Kur" / "Vazgeç", default "Vazgeç").
+bool ConfirmOnTerminal(const std::string& Question);
+
+// The checks before installing: 0 to go on, else the exit code of the refused installation.
+int CheckBeforeInstall(const InstallationSite& Site);
+
+// Writes the unit file and registers it with systemd. Answers the process exit code: 0, or 1 when the unit
+// could not be written.
+int InstallServiceUnit(const std::filesystem::path& UnitDir, const std::filesystem::path& Executable,
+                       bool StartAfterInstall);
+
+// Stops the service, removes the unit file. Answers the process exit code.
+int UninstallServiceUnit(const std::filesystem::path& UnitDir);
+
+}  // namespace morvant::service

@@ -1,0 +1,25 @@
+#pragma once
+
+// The service's fixed names and the texts its users see in the console and the log.
+namespace morvant::service {
+
+inline constexpr const char* ServiceName = "eDocumentSendingService";
+inline constexpr const char* ServiceDisplayName = "Pelorix© eBelge Gönderim Hizmeti";
+inline constexpr const char* ServiceLongDescription =
+    "Pelorix eArşiv Fatura, eFatura ve eMüstahsil Belge Gönderim Servisi.";
+inline constexpr const char* ServiceEventSourceName = "Pelorix eBelge Gönderim Hizmeti";
+inline constexpr const char* ConsoleTitleText = "Pelorix© eBelge Gönderim Hizmeti yüklemesi";
+inline constexpr const char* ProgramName = "Morvant";
+
+inline constexpr const char* NotInstalledText =
+    "\"Pelorix© eBelge Gönderim Hizmeti\" sadece servis olarak çalışır. \r\nLütfen servis olarak yükleyin";
+inline constexpr const char* AlreadyInstalledText =
+    "Servis zaten yüklüdür.\r\n\r\n\"Pelorix© eBelge Gönderim Hizmeti\" sadece servis olarak çalışır. "
+    "\r\nLütfen servis olarak yükleyin";
+inline constexpr const char* OnlyAsServiceSuffix = " sadece servis olarak çalışır.";
+inline constexpr const char* StartedSuffix = " çalıştı.";
+
+inline constexpr const char* ExportOpeningText = "Log dosyası açılıyor. Lütfen bekleyiniz...";
+inline constexpr const char* ExportEmptyText = "Henüz herhangi bir olay meydana gelmemiş.";
+
+}  // namespace morvant::service
