@@ -1,0 +1,155 @@
+#include "foundation/TextUtils.h"
+
+#include "platform/host/CommandLine.h"
+
+namespace morvant::foundation {
+
+namespace {
+
+bool IsContinuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// Byte offset where the character with the given index starts (or the size when there are fewer).
+std::size_t Utf8Offset(std::string_view S, int characters) {
+    std::size_t i = 0;
+    for (int n = 0; i < S.size(); ++i) {
+        if (!IsContinuationByte(static_cast<unsigned char>(S[i]))) {
+            if (n == characters) {
+                return i;
+            }
+            ++n;
+        }
+    }
+    return S.size();
+}
+
+std::string UpperAscii(std::string_view S) {
+    std::string out(S);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int Utf8Length(std::string_view S) {
+    int n = 0;
+    for (unsigned char c : S) {
+        n += IsContinuationByte(c) ? 0 : 1;
+    }
+    return n;
+}
+
+std::string QuotedText(std::string_view S) {
+    std::string out;
+    out.reserve(S.size() + 2);
+    out += '\'';
+    for (char c : S) {
+        out += c;
+        if (c == '\'') {
+            out += '\'';
+        }
+    }
+    out += '\'';
+    return out;
+}
+
+std::string RepeatChar(char Ch, int Count) {
+    return Count > 0 ? std::string(Count, Ch) : std::string();
+}
+
+std::string PadStr(std::string_view S, char Ch, int Width, bool PadRight, bool Truncate) {
+    const std::string fill = RepeatChar(Ch, Width - Utf8Length(S));
+    std::string result = PadRight ? std::string(S) + fill : fill + std::string(S);
+    if (Truncate && Width >= 0 && Utf8Length(result) > Width) {
+        result.resize(Utf8Offset(result, Width));
+    }
+    return result;
+}
+
+int FindParam(std::string_view Text) {
+    if (Text.empty()) {
+        return -1;
+    }
+    const std::string wanted = UpperAscii(Text);
+    const auto params = platform::host::CommandLineParams();
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (UpperAscii(params[i]).find(wanted) != std::string::npos) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return -1;
+}
+
+void SetStringsText(std::string_view Text, std::vector<std::string>& Strings) {
+    std::string text(Text);
+    if (text.size() > 1 && text.ends_with("\r\n")) {
+        text += "\r\n";
+    }
+    Strings.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            Strings.push_back(text.substr(start));
+            break;
+        }
+        Strings.push_back(text.substr(start, end - start));
+        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    }
+}
+
+std::string TrimStr(std::string_view S) {
+    std::size_t first = 0;
+    std::size_t last = S.size();
+    while (first < last && static_cast<unsigned char>(S[first]) <= ' ') {
+        ++first;
+    }
+    while (last > first && static_cast<unsigned char>(S[last - 1]) <= ' ') {
+        --last;
+    }
+    return std::string(S.substr(first, last - first));
+}
+
+int StringLength(std::string_view S) {
+    int units = 0;
+    for (unsigned char c : S) {
+        if (!IsContinuationByte(c)) {
+            units += c >= 0xF0 ? 2 : 1;  // characters beyond the basic plane take a surrogate pair
+        }
+    }
+    return units;
+}
+
+std::string EscapeXmlText(std::string_view S) {
+    std::string out;
+    out.reserve(S.size());
+    for (char c : S) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace morvant::foundation

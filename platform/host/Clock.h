@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+// The wall clock of the host in local time. Everything that stamps or names things by time reads it
+// here, so tests can pin the time.
+namespace morvant::platform::host {
+
+// A local date and time to the millisecond (no time zone attached).
+using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
+
+using ClockFunction = std::function<DateTime()>;
+
+// The current local time, from the clock set by SetClock or else from the host.
+DateTime Now();
+
+// Replaces the clock for the whole process; an empty function restores the host's clock.
+void SetClock(ClockFunction clock);
+
+DateTime MakeDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,
+                      int millisecond = 0);
+
+}  // namespace morvant::platform::host

@@ -1,0 +1,57 @@
+#include "foundation/DateUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace morvant::foundation {
+namespace {
+
+using platform::host::MakeDateTime;
+
+TEST(DateUtils, DecodeParts) {
+    const auto p = DecodeDateTimeParts(MakeDateTime(2024, 3, 5, 14, 8, 9, 42));
+    EXPECT_EQ(p.Day, 5);
+    EXPECT_EQ(p.Month, 3);
+    EXPECT_EQ(p.Year, 2024);
+    EXPECT_EQ(p.Hour, 14);
+    EXPECT_EQ(p.Minute, 8);
+    EXPECT_EQ(p.Second, 9);
+    EXPECT_EQ(p.Millisecond, 42);
+    EXPECT_EQ(YearOfDate(MakeDateTime(1999, 12, 31, 23, 59, 59)), 1999);
+}
+
+TEST(DateUtils, Patterns) {
+    const auto t = MakeDateTime(2024, 3, 5, 14, 8, 9, 7);
+    struct Case {
+        const char* Format;
+        const char* Expected;
+    };
+    const Case turkish[] = {
+        {"dd.mm.yyyy", "05.03.2024"},
+        {"d/m/yy", "5.3.24"},
+        {"hh:nn:ss.zzz", "14:08:09.007"},
+        {"hh:mm", "14:08"},  // "mm" right after an hour means minutes
+        {"dddd d mmmm yyyy", "Salı 5 Mart 2024"},
+        {"ddd mmm", "Sal Mar"},
+        {"ddddd", "05.03.2024"},
+        {"c", "05.03.2024 14:08:09"},
+        {"'dd' \"mm\" yyyy", "dd mm 2024"},
+    };
+    for (const auto& c : turkish) {
+        SCOPED_TRACE(c.Format);
+        EXPECT_EQ(FormatDateTime(c.Format, t), c.Expected);
+    }
+    const Case numeric[] = {
+        {"yyyy-MM-dd-hh-mm", "2024-03-05-14-08"},
+        {"yyyy/MM/dd HH:nn", "2024/03/05 14:08"},
+        {"dd.MM.yyyy HH.nn", "05.03.2024 14.08"},
+        {"yyyyMMdd mmmm", "20240305 "},  // no names in the numeric form
+    };
+    for (const auto& c : numeric) {
+        SCOPED_TRACE(c.Format);
+        EXPECT_EQ(FormatDateTimeEx(c.Format, t), c.Expected);
+    }
+    EXPECT_EQ(DateSeparatorChar(), '.');
+}
+
+}  // namespace
+}  // namespace morvant::foundation

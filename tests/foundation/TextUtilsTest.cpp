@@ -1,0 +1,70 @@
+#include "foundation/TextUtils.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/host/CommandLine.h"
+
+namespace morvant::foundation {
+namespace {
+
+TEST(TextUtils, PadStr) {
+    struct Case {
+        const char* S;
+        char Ch;
+        int Width;
+        bool PadRight;
+        bool Truncate;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"7", '0', 3, false, true, "007"},        {"7", ' ', 6, false, true, "     7"},
+        {"AB", '-', 4, true, true, "AB--"},       {"ABCD", '0', 3, false, true, "ABC"},
+        {"ABCDE", '0', 3, false, true, "ABC"},    {"ABCDE", '0', 3, true, true, "ABC"},
+        {"ABCDE", '0', 3, false, false, "ABCDE"}, {"", 'x', 0, false, true, ""},
+        {"ŞÇ", '0', 4, false, true, "00ŞÇ"},  // width counts characters, not bytes
+        {"ŞÇĞ", '0', 2, false, true, "ŞÇ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.S);
+        EXPECT_EQ(PadStr(c.S, c.Ch, c.Width, c.PadRight, c.Truncate), c.Expected);
+    }
+    EXPECT_EQ(RepeatChar('*', -1), "");
+}
+
+TEST(TextUtils, QuotedTextDoublesQuotes) {
+    EXPECT_EQ(QuotedText("O'Neil"), "'O''Neil'");
+    EXPECT_EQ(QuotedText(""), "''");
+    EXPECT_EQ(QuotedText("x'; DROP TABLE ACT; --"), "'x''; DROP TABLE ACT; --'");
+}
+
+TEST(TextUtils, FindParamIgnoresCaseAndTakesTheFirstMatch) {
+    platform::host::SetCommandLineParams({"-FC", "/NOSENDING", "/NOSEND"});
+    EXPECT_EQ(FindParam("/nosend"), 2);
+    EXPECT_EQ(FindParam("-fc"), 1);
+    EXPECT_EQ(FindParam("/logef"), -1);
+    EXPECT_EQ(FindParam(""), -1);
+    platform::host::SetCommandLineParams({});
+    EXPECT_EQ(FindParam("/nosend"), -1);
+}
+
+TEST(TextUtils, SetStringsText) {
+    std::vector<std::string> lines;
+    SetStringsText("a\r\nb\nc\r\n", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", ""}));
+    SetStringsText("a\r\nb", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
+    SetStringsText("x", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"x"}));
+}
+
+TEST(TextUtils, SmallHelpers) {
+    EXPECT_EQ(EscapeXmlText("a&b <c> \"d\" 'e' \\"), "a&amp;b &lt;c&gt; &quot;d&quot; &apos;e&apos; \\");
+    EXPECT_EQ(EscapeXmlText("&lt;"), "&amp;lt;");
+    EXPECT_EQ(TrimStr(" \t\r\n Şişli \n"), "Şişli");
+    EXPECT_EQ(TrimStr("\x01\x02"), "");
+    EXPECT_EQ(StringLength("Aş€"), 3);
+    EXPECT_EQ(StringLength("a\U0001F600"), 3);
+}
+
+}  // namespace
+}  // namespace morvant::foundation
