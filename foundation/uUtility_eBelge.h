@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/Clock.h"
+
 // The vocabulary of e-documents shared by every part of the system: the document kinds, their per-kind tables
 // and the text helpers the document core, the service and the adapters use.
 namespace morvant::foundation {
@@ -216,5 +218,22 @@ std::string CleanControlChars(std::string_view text, std::optional<char> crRepla
 // Removes every block from StartMarker to the next EndMarker; KeepFirst moves the first block to the end.
 std::string DeleteBetween(std::string_view s, bool clean, bool keepFirst, std::string_view startMarker,
                           std::string_view endMarker);
+
+// ---- document helpers
+// ---------------------------------------------------------------------------------------
+
+// The position of the first command-line parameter that contains Text, ignoring case; -1 when none does.
+int GetParamIndex(std::string_view text);
+
+// The file name (no folder, no extension) under which a document's XML or PDF is saved: the document number
+// and its date in the account's pattern, or DefaultName. The name is always bare: path separators and ".."
+// coming from the data or the pattern are replaced.
+std::string SelectDocNameFrom(std::string_view defaultName, std::string_view number,
+                              platform::host::DateTime date, std::string_view pattern);
+
+// The count query of earlier unsent documents of the current document's series; empty when CallerName is
+// neither empty nor one of the two sending forms. TransDateText is the document date as dd.mm.yyyy.
+std::string PriorUnsentDocumentsSQL(TDocumentType docType, std::string_view callerName,
+                                    std::string_view receiptNo, std::string_view transDateText);
 
 }  // namespace morvant::foundation

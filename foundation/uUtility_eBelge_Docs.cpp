@@ -1,0 +1,95 @@
+#include "foundation/DateUtils.h"
+#include "foundation/TextUtils.h"
+#include "foundation/uUtility_eBelge.h"
+#include "service/context/CompanyContext.h"
+
+namespace morvant::foundation {
+
+namespace {
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CutPrefix(a, b, false, false).empty();
+}
+
+// Count characters of S from the 1-based character Index on, as the system's Copy does.
+std::string CopyChars(std::string_view s, std::size_t index, std::size_t count) {
+    std::size_t character = 0;
+    std::size_t begin = s.size();
+    std::size_t end = s.size();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
+            continue;
+        }
+        ++character;
+        if (character == index) {
+            begin = i;
+        }
+        if (character == index + count) {
+            end = i;
+            break;
+        }
+    }
+    return begin < end ? std::string(s.substr(begin, end - begin)) : std::string();
+}
+
+std::string ReplaceEvery(std::string text, std::string_view word, std::string_view by) {
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size())) {
+        text.replace(at, word.size(), by);
+    }
+    return text;
+}
+
+// A name that stays inside its folder: no separators, no "..".
+std::string BareFileName(std::string name) {
+    name = ReplaceEvery(std::move(name), "/", "_");
+    name = ReplaceEvery(std::move(name), "\\", "_");
+    name = ReplaceEvery(std::move(name), std::string_view("\0", 1), "_");
+    while (name.find("..") != std::string::npos) {
+        name = ReplaceEvery(std::move(name), "..", "_");
+    }
+    return name;
+}
+
+}  // namespace
+
+int GetParamIndex(std::string_view text) {
+    return FindParam(text);
+}
+
+std::string SelectDocNameFrom(std::string_view defaultName, std::string_view number,
+                              platform::host::DateTime date, std::string_view pattern) {
+    std::string name;
+    if (!TrimStr(pattern).empty()) {
+        name = std::string(number) + " - " + FormatDateTime(pattern, date);
+    }
+    return BareFileName(TurkishCharsToAscii(name.empty() ? defaultName : name));
+}
+
+std::string PriorUnsentDocumentsSQL(TDocumentType docType, std::string_view callerName,
+                                    std::string_view receiptNo, std::string_view transDateText) {
+    const bool archiveForm = SameTextIgnoringCase(callerName, "TfrmGidenEArsiv");
+    if (!callerName.empty() && !archiveForm && !SameTextIgnoringCase(callerName, "TfrmEFaturaGiden")) {
+        return {};
+    }
+    const TDocumentFieldNames& fields = DocumentFields[docType];
+    // Neither an e-invoice nor an e-archive GUID.
+    std::string guidCondition = "(ISNULL(" + std::string(fields.GuidField);
+    if (!archiveForm || docType == TDocumentType::dteInvoice) {
+        guidCondition += ",'')='' AND ISNULL(EARCHGUID,'')='')";
+    } else {
+        guidCondition += ",'')='' AND ISNULL(EINVGUID,'')='')";
+    }
+    const std::string status(fields.StatusField);
+    std::string sql = "SELECT Count(*) FROM " + std::string(DocumentViewNames[docType]);
+    sql += " WHERE " + service::GetCompanyFilter();
+    sql +=
+        " AND TRANSTYPE = '101' AND SUBSTRING(RECEIPTNO, 4, 16) < " + QuotedText(CopyChars(receiptNo, 4, 16));
+    sql += " AND  (((" + guidCondition + " AND " + status + " = '') OR ISNULL(" + status +
+           ", '') = " + QuotedText("OFFL");
+    sql += ") AND STATUS = '2') AND SUBSTRING(RECEIPTNO, 1, 3)=" + QuotedText(CopyChars(receiptNo, 1, 3));
+    sql += " AND LEN(RECEIPTNO) =" + QuotedText(std::to_string(StringLength(receiptNo)));
+    sql += " AND TRANSDATE < CONVERT(DATE," + QuotedText(transDateText) + ", 104)";
+    return sql;
+}
+
+}  // namespace morvant::foundation
