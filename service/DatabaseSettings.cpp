@@ -1,0 +1,81 @@
+#include "service/DatabaseSettings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace morvant::service {
+namespace {
+
+std::string Braced(const std::string& value) {
+    std::string out = "{";
+    for (char c : value) {
+        out += c;
+        if (c == '}') {
+            out += '}';
+        }
+    }
+    out += '}';
+    return out;
+}
+
+std::string ConnectionString(const DatabaseSettings& s, const std::string& password) {
+    std::string text = "DRIVER=" + Braced(s.OdbcDriver) + ";SERVER=" + Braced(s.ServerName) +
+                       ";DATABASE=" + Braced(s.DataBaseName);
+    if (s.UseWindowsAuth) {
+        text += ";Trusted_Connection=Yes";
+    } else {
+        text += ";UID=" + Braced(s.SQlUserName) + ";PWD=" + password;
+    }
+    text += ";APP={QOVI};ClientCharset=UTF-8";
+    return text;
+}
+
+}  // namespace
+
+bool DatabaseSettings::IsSqlite() const {
+    std::string p = Provider;
+    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return std::tolower(c); });
+    return p == "sqlite";
+}
+
+std::string OdbcConnectionString(const DatabaseSettings& Settings) {
+    return ConnectionString(Settings, Braced(Settings.SQLUserPasswd));
+}
+
+std::string MaskedOdbcConnectionString(const DatabaseSettings& Settings) {
+    return ConnectionString(Settings, "**********");
+}
+
+std::filesystem::path SqliteDatabasePath(const DatabaseSettings& Settings,
+                                         const std::filesystem::path& ExeDir) {
+    std::string name = Settings.DataBaseName;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const std::filesystem::path path(name);
+    return path.is_absolute() ? path : ExeDir / path;
+}
+
+std::string ResolveProgramPath(const std::string& ServerPrgPath, const std::filesystem::path& ExeDir) {
+    std::string path = ServerPrgPath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    std::error_code ec;
+    if (ServerPrgPath.empty() || !std::filesystem::is_directory(path, ec)) {
+        path = ExeDir.string();
+        if (path.empty() || path.back() != '/') {
+            path += '/';
+        }
+    }
+    return path;
+}
+
+std::uint32_t SendingTimeToMilliseconds(std::int64_t Minutes) {
+    if (Minutes <= 0) {
+        return 0;
+    }
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::uint32_t>(std::min(Minutes, limit / 60000) * 60000);
+}
+
+}  // namespace morvant::service

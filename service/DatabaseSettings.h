@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The section DataBase of SYSTEM.INI and what is built from it: the database to open and the root folder.
+namespace morvant::service {
+
+struct DatabaseSettings {
+    std::string ServerName = "-";
+    std::string DataBaseName = "-";
+    std::string ServerPrgPath = "-";
+    bool UseWindowsAuth = false;
+    std::string SQlUserName = "sa";
+    std::string SQLUserPasswd;  // in clear; never logged
+    std::string Provider;       // "SQLite" selects the embedded database, anything else SQL Server over ODBC
+    std::string OdbcDriver = "FreeTDS";
+
+    bool IsSqlite() const;
+};
+
+// The ODBC connection string for SQL Server. Every value is braced, with "}" doubled inside, so no value can
+// add or change an attribute. Windows authentication sends no user or password.
+std::string OdbcConnectionString(const DatabaseSettings& Settings);
+
+// The same text with the password replaced by asterisks, for messages.
+std::string MaskedOdbcConnectionString(const DatabaseSettings& Settings);
+
+// The SQLite file: DatabaseName, relative to the executable's folder unless absolute.
+std::filesystem::path SqliteDatabasePath(const DatabaseSettings& Settings,
+                                         const std::filesystem::path& ExeDir);
+
+// The root folder of the working folders, ending in "/": ServerPrgPath with backslashes turned into "/",
+// or the executable's folder when that folder does not exist (also for an empty value).
+std::string ResolveProgramPath(const std::string& ServerPrgPath, const std::filesystem::path& ExeDir);
+
+// MAX(SENDINGTIME) minutes as the timer's milliseconds, computed in 64 bits and kept within the timer's
+// range; 0 (keep the interval) for a value of 0 or below.
+std::uint32_t SendingTimeToMilliseconds(std::int64_t Minutes);
+
+}  // namespace morvant::service
