@@ -1,5 +1,6 @@
 #include "service/context/CompanyContext.h"
 
+#include "service/context/LastProviderFilter.h"
 #include "service/context/ServerProgramPath.h"
 
 namespace morvant::service {
@@ -7,6 +8,7 @@ namespace morvant::service {
 std::int32_t CurrentCompanyID = 0;
 std::int32_t CurrentPeriodID = 0;
 std::string ServerProgramPath;
+std::string LastProviderFilter;
 
 namespace {
 
