@@ -1,12 +1,155 @@
 #include "foundation/LogFile.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
 
-// Placeholder until the rotating log file lands: keeps every caller linking.
+#include "foundation/DateUtils.h"
+#include "foundation/EventLog.h"
+#include "foundation/FileUtils.h"
+#include "foundation/HostIdentity.h"
+#include "foundation/TextUtils.h"
+#include "platform/host/CodePage.h"
+
 namespace morvant::foundation {
 
-void Log(const std::string& message, int level) { LogToFile(message, level); }
+namespace {
 
-void LogToFile(const std::string& message, int level) { std::cerr << level << ' ' << message << '\n'; }
+// Serialises the writers of the log file and its line counter, so numbers never repeat.
+std::mutex fileMutex;
+std::int32_t lineCounter = 0;
+
+std::string LinePrefix(std::int32_t N, platform::host::DateTime Time) {
+    return PadStr(std::to_string(N), ' ', 6, false, true) + " : " +
+           FormatDateTimeEx("dd.MM.yyyy HH:nn:ss", Time) + "| ";
+}
+
+std::string Banner(platform::host::DateTime Time) {
+    const auto& settings = platform::host::TurkishFormatSettings();
+    return "\r\n" + LinePrefix(0, Time) + "-------------  " + FormatDateTimeEx("yyyy-MM-dd", Time) + " " +
+           settings.LongDayNames[DayOfWeekIndex(Time)] + "   -------------\r\n";
+}
+
+// The backup name for a rotation at Time; a name already taken gets a number, so no backup is overwritten.
+std::filesystem::path BackupName(const std::filesystem::path& file, platform::host::DateTime Time) {
+    const std::string stamp = FormatDateTimeEx("yyyy-MM-dd-hh-mm", Time);
+    std::filesystem::path candidate = file;
+    candidate.replace_extension("." + stamp + ".backup.log");
+    for (int n = 2; std::filesystem::exists(candidate); ++n) {
+        candidate = file;
+        candidate.replace_extension("." + stamp + "-" + std::to_string(n) + ".backup.log");
+    }
+    return candidate;
+}
+
+void WriteToStandardError(const std::string& text, const std::exception& error) {
+    try {
+        std::cerr << text << "\n  (log: " << error.what() << ")" << std::endl;
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+std::string FormatLogLine(std::int32_t N, platform::host::DateTime Time, const std::string& Message) {
+    const std::string prefix = LinePrefix(N, Time);
+    const std::string continuation = "\r\n" + std::string(prefix.size(), ' ');
+    std::string out = prefix;
+    out.reserve(prefix.size() + Message.size());
+    for (std::size_t i = 0; i < Message.size(); ++i) {
+        if (Message[i] == '\r' && i + 1 < Message.size() && Message[i + 1] == '\n') {
+            continue;  // the LF that follows breaks the line
+        }
+        if (Message[i] == '\n') {
+            out += continuation;
+        } else {
+            out += Message[i];
+        }
+    }
+    return out;
+}
+
+std::int32_t LogLineCounter() {
+    std::lock_guard lock(fileMutex);
+    return lineCounter;
+}
+
+void ResetLogLineCounter() {
+    std::lock_guard lock(fileMutex);
+    lineCounter = 0;
+}
+
+std::string GetLogFileName() {
+    const std::filesystem::path exeDir = ExeDir();
+    std::filesystem::path folder = exeDir / "logs";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        folder = exeDir;
+    }
+    std::filesystem::path file = ComputerName() + "_" + NetworkUserName() + "_" + ExeName();
+    file.replace_extension(".LOG");
+    return (folder / file).string();
+}
+
+void WriteLogToFile(const std::string& Message, const std::string& FileName) {
+    std::lock_guard lock(fileMutex);
+    const std::int64_t size = FileSizeOf(FileName);
+    const platform::host::DateTime now = platform::host::Now();
+    ++lineCounter;
+    std::string text = FormatLogLine(lineCounter, now, Message);
+    if (lineCounter == 1) {
+        text = Banner(now) + text;
+    }
+    if (size > kLogFileRotationSize) {
+        std::error_code error;
+        std::filesystem::rename(FileName, BackupName(FileName, now), error);
+        // A failed rename leaves the lines where they are; this line is appended to them.
+    }
+    std::ofstream out(FileName, std::ios::binary | std::ios::app);
+    if (!out) {
+        throw std::runtime_error("Cannot open the log file " + FileName);
+    }
+    const std::string bytes = platform::host::Utf8ToAnsi(text) + "\r\n";
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        throw std::runtime_error("Cannot write the log file " + FileName);
+    }
+}
+
+void LogToFile(const std::string& message, int /*level*/) {
+    try {
+        WriteLogToFile(message, GetLogFileName());
+    } catch (const std::exception& error) {
+        WriteToStandardError(message, error);
+    }
+}
+
+void Log(const std::string& message, int level) {
+    try {
+        if (!TEventLog::GetUseThis()) {
+            WriteLogToFile(message, GetLogFileName());
+            return;
+        }
+        const std::string text = FormatLogLine(LogLineCounter(), platform::host::Now(), message);
+        try {
+            if (level == 1) {
+                TEventLog::WriteError(text);
+            } else if (level == 2) {
+                TEventLog::WriteWarning(text);
+            } else {
+                TEventLog::WriteInfo(text);
+            }
+        } catch (const std::exception& error) {
+            WriteToStandardError(text, error);
+        }
+    } catch (const std::exception& error) {
+        WriteToStandardError(message, error);
+    }
+}
 
 }  // namespace morvant::foundation

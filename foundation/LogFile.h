@@ -1,13 +1,42 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-// The one logging call of the whole system. Levels: 1 error, 2 warning, anything else information.
+#include "platform/host/Clock.h"
+
+// The one logging call of the whole system, and the rotating log file beside the executable.
 namespace morvant::foundation {
 
+// Levels: 1 error, 2 warning, anything else information. Goes to the event log when the calling thread
+// switched it on (TEventLog::SetUseThis), else to the log file. Never throws: what cannot be written goes
+// to standard error.
 void Log(const std::string& message, int level = 0);
 
-// Always writes to the log file, whatever the calling thread's event-log switch says.
+// Always writes to the log file, whatever the calling thread's event-log switch says. The level does not
+// change the line. Never throws, like Log.
 void LogToFile(const std::string& message, int level = 0);
+
+// <executable folder>/logs/<host>_<user>_<executable name>.LOG; the executable's folder itself when the
+// logs folder cannot be made.
+std::string GetLogFileName();
+
+// Appends one numbered line (with the banner before the first line of the process) in Windows-1254 with
+// CR LF, first turning a file above the size limit into a backup. Throws std::runtime_error when the file
+// cannot be written.
+void WriteLogToFile(const std::string& Message, const std::string& FileName);
+
+// A file larger than this, measured before a line is written, becomes a backup first.
+inline constexpr std::int64_t kLogFileRotationSize = 1047552;
+
+// The prefix "     7 : 05.03.2024 14:08:09| " of line N, followed by Message with its later lines indented
+// under the text. CR LF and LF break lines; a lone CR stays.
+std::string FormatLogLine(std::int32_t N, platform::host::DateTime Time, const std::string& Message);
+
+// Number of lines written to the log file by this process.
+std::int32_t LogLineCounter();
+
+// Starts the count again at 0, so the next line is the first of the process (for tests).
+void ResetLogLineCounter();
 
 }  // namespace morvant::foundation

@@ -1,0 +1,234 @@
+#include "foundation/LogFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "foundation/EventLog.h"
+#include "foundation/HostIdentity.h"
+#include "platform/host/Clock.h"
+#include "platform/service/SysLog.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/SysLogCatcher.h"
+
+namespace morvant::foundation {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::host::MakeDateTime;
+
+const std::string kBlank30(30, ' ');
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+class LogFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        HostIdentityValues values;
+        values.ExeName = "morvant";
+        values.ExeDir = folder_.Path().string();
+        values.ComputerName = "host";
+        values.NetworkUserName = "user";
+        SetHostIdentity(values);
+        platform::host::SetClock([] { return MakeDateTime(2024, 3, 5, 14, 8, 9); });
+        platform::service::SetSysLogSocketPath((folder_.Path() / "log.sock").string());
+        SetEventSourceName("Pelorix eBelge Gönderim Hizmeti");
+        TEventLog::SetUseThis(false);
+        ResetLogLineCounter();
+    }
+    void TearDown() override {
+        TEventLog::SetUseThis(false);
+        SetHostIdentity(ReadHostIdentity());
+        platform::host::SetClock(nullptr);
+        platform::service::SetSysLogSocketPath("/dev/log");
+    }
+
+    fs::path LogFile() const { return folder_.Path() / "logs" / "host_user_morvant.LOG"; }
+
+    TempFolder folder_;
+};
+
+TEST_F(LogFileTest, FileNameLiesInTheLogsFolderBesideTheExecutable) {
+    EXPECT_EQ(GetLogFileName(), LogFile().string());
+    EXPECT_TRUE(fs::is_directory(folder_.Path() / "logs"));
+
+    // A file where the logs folder belongs: the executable's folder takes the file, never the current one.
+    fs::remove_all(folder_.Path() / "logs");
+    std::ofstream(folder_.Path() / "logs") << "x";
+    EXPECT_EQ(GetLogFileName(), (folder_.Path() / "host_user_morvant.LOG").string());
+}
+
+TEST_F(LogFileTest, PrefixContinuationLinesAndBannerOnTheFirstLineOnly) {
+    WriteLogToFile("bir\r\niki\nüç\rdört", GetLogFileName());
+    WriteLogToFile("Şişli", GetLogFileName());
+    const std::string expected =
+        "\r\n"
+        "     0 : 05.03.2024 14:08:09| -------------  2024-03-05 Sal\xFD   -------------\r\n"
+        "     1 : 05.03.2024 14:08:09| bir\r\n" +
+        kBlank30 + "iki\r\n" + kBlank30 +
+        "\xFC\xE7\rd\xF6rt\r\n"
+        "     2 : 05.03.2024 14:08:09| \xDEi\xFEli\r\n";
+    EXPECT_EQ(ReadAll(LogFile()), expected);
+    EXPECT_EQ(LogLineCounter(), 2);
+    EXPECT_EQ(FormatLogLine(1234567, MakeDateTime(2024, 12, 31, 23, 59, 59), "x"),
+              "123456 : 31.12.2024 23:59:59| x");
+}
+
+TEST_F(LogFileTest, RotatesOnlyAboveTheThresholdMeasuredBeforeTheWrite) {
+    const fs::path backup = folder_.Path() / "logs" / "host_user_morvant.2024-03-05-14-08.backup.log";
+    for (const std::int64_t size : {kLogFileRotationSize, kLogFileRotationSize + 1}) {
+        SCOPED_TRACE(size);
+        fs::remove_all(folder_.Path() / "logs");
+        LogToFile("ilk");  // the banner and line 1 go into the old file
+        fs::resize_file(LogFile(), static_cast<std::uintmax_t>(size));
+        const std::string line = "     2 : 05.03.2024 14:08:09| sonraki\r\n";
+        LogToFile("sonraki");
+        if (size == kLogFileRotationSize) {
+            EXPECT_FALSE(fs::exists(backup));
+            EXPECT_EQ(fs::file_size(LogFile()), static_cast<std::uintmax_t>(size) + line.size());
+        } else {
+            ASSERT_TRUE(fs::exists(backup));
+            EXPECT_EQ(fs::file_size(backup), static_cast<std::uintmax_t>(size));
+            EXPECT_EQ(ReadAll(LogFile()), line);  // no banner after a rotation
+        }
+        ResetLogLineCounter();
+    }
+}
+
+TEST_F(LogFileTest, RotationKeepsAnEarlierBackupOfTheSameMinute) {
+    const fs::path logs = folder_.Path() / "logs";
+    fs::create_directories(logs);
+    std::ofstream(logs / "host_user_morvant.2024-03-05-14-08.backup.log") << "older";
+    std::ofstream(LogFile()) << std::string(kLogFileRotationSize + 1, 'x');
+    LogToFile("yeni");
+    EXPECT_EQ(ReadAll(logs / "host_user_morvant.2024-03-05-14-08.backup.log"), "older");
+    EXPECT_EQ(fs::file_size(logs / "host_user_morvant.2024-03-05-14-08-2.backup.log"),
+              kLogFileRotationSize + 1);
+    EXPECT_NE(ReadAll(LogFile()).find("| yeni\r\n"), std::string::npos);
+}
+
+TEST_F(LogFileTest, LevelsGoToTheFileUntilTheThreadSwitchesTheEventLogOn) {
+    tests::SysLogCatcher catcher((folder_.Path() / "log.sock").string());
+    Log("hata", 1);
+    EXPECT_NE(ReadAll(LogFile()).find("     1 : 05.03.2024 14:08:09| hata\r\n"), std::string::npos);
+    EXPECT_FALSE(catcher.Receive(std::chrono::milliseconds(50)));
+
+    ASSERT_NO_THROW(TEventLog::AddEventSourceToRegistry());
+    TEventLog::SetUseThis(true);
+    struct Case {
+        int Level;
+        const char* Priority;  // facility daemon
+        const char* EventId;
+    };
+    const Case cases[] = {{1, "<27>", "[4] "},
+                          {2, "<28>", "[3] "},
+                          {0, "<30>", "[2] "},
+                          {4, "<30>", "[2] "},
+                          {16, "<30>", "[2] "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Level);
+        Log("satır\r\nikinci", c.Level);
+        const auto entry = catcher.Receive();
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->substr(0, 4), c.Priority);
+        const std::string tail = "Pelorix_eBelge_Gönderim_Hizmeti[" + std::to_string(getpid()) +
+                                 "]: " + c.EventId + "     1 : 05.03.2024 14:08:09| satır\r\n" + kBlank30 +
+                                 "ikinci";
+        EXPECT_EQ(entry->substr(entry->size() - tail.size()), tail);
+        EXPECT_EQ(entry->substr(4, 16), "Mar  5 14:08:09 ");
+    }
+    // The event carries the number of the last file line, which LogToFile still advances.
+    LogToFile("dosyaya");
+    Log("olay");
+    const auto entry = catcher.Receive();
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->find("[2]      2 : 05.03.2024 14:08:09| olay"), std::string::npos);
+    EXPECT_EQ(LogLineCounter(), 2);
+}
+
+TEST_F(LogFileTest, EveryThreadStartsWithTheFile) {
+    tests::SysLogCatcher catcher((folder_.Path() / "log.sock").string());
+    TEventLog::SetUseThis(true);
+    bool threadUsesEventLog = true;
+    std::thread([&] {
+        threadUsesEventLog = TEventLog::GetUseThis();
+        Log("iş parçacığı", 1);
+    }).join();
+    EXPECT_FALSE(threadUsesEventLog);
+    EXPECT_NE(ReadAll(LogFile()).find("| i\xFE par\xE7"
+                                      "ac\xFD\xF0\xFD\r\n"),
+              std::string::npos);
+    EXPECT_FALSE(catcher.Receive(std::chrono::milliseconds(50)));
+}
+
+TEST_F(LogFileTest, WithoutASystemLogRegistrationFailsAndLogNeverThrows) {
+    // No socket at the configured path.
+    try {
+        TEventLog::AddEventSourceToRegistry();
+        FAIL() << "registration must fail without a system log";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "Error updating the registry. This action requires administrative rights.");
+    }
+    std::thread([] {
+        try {
+            CheckEventLogHandle();
+            ADD_FAILURE() << "no handle without a system log";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Could not obtain Event Log handle.");
+        }
+        TEventLog::SetUseThis(true);
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(Log("kayıp değil", 2));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("kayıp değil"), std::string::npos);
+    }).join();
+
+    // An unwritable log file: the line goes to standard error instead of an exception.
+    HostIdentityValues values = ReadHostIdentity();
+    values.ExeDir = (folder_.Path() / "not-a-folder").string();
+    std::ofstream(values.ExeDir) << "x";
+    SetHostIdentity(values);
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(Log("yine de görünür", 1));
+    EXPECT_NO_THROW(LogToFile("bu da"));
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_NE(stderrText.find("yine de görünür"), std::string::npos);
+    EXPECT_NE(stderrText.find("bu da"), std::string::npos);
+}
+
+TEST_F(LogFileTest, ConcurrentWritersNeverRepeatALineNumber) {
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t) {
+        writers.emplace_back([] {
+            for (int i = 0; i < 50; ++i) {
+                Log("paralel");
+            }
+        });
+    }
+    for (auto& w : writers) {
+        w.join();
+    }
+    std::istringstream lines(ReadAll(LogFile()));
+    std::set<int> numbers;
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find("| paralel") != std::string::npos) {
+            numbers.insert(std::stoi(line.substr(0, 6)));
+        }
+    }
+    EXPECT_EQ(numbers.size(), 200u);
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 200);
+}
+
+}  // namespace
+}  // namespace morvant::foundation
