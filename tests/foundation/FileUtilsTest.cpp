@@ -51,6 +51,11 @@ TEST(FileUtils, FileSizeAndDigest) {
     WriteBytes(abc, "abc");
     EXPECT_EQ(FileMD5Hex(abc), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(FileSizeOf(abc), 3);
+    std::error_code sparse;
+    std::filesystem::resize_file(abc, 5ull << 30, sparse);  // a sparse file above 4 GiB
+    if (!sparse) {
+        EXPECT_EQ(FileSizeOf(abc), std::int64_t{5} << 30);
+    }
     EXPECT_THROW(FileToBytes(missing), std::runtime_error);
     EXPECT_THROW(ReadFileToUtf8String(missing), std::runtime_error);
 }
