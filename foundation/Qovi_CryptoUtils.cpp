@@ -1,0 +1,71 @@
+#include "foundation/Qovi_CryptoUtils.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "foundation/LogFile.h"
+#include "platform/crypto/DDecrypt.h"
+#include "platform/crypto/SettingsCipher.h"
+#include "platform/host/PrivateFile.h"
+
+namespace morvant::foundation {
+
+constinit const std::string_view DefaultCryptPassword = "Vq3Lx8ZpR2mT7kWcN5yB1dHf9sGj4aEu";
+constinit const std::string_view CryptPasswordFileName = "SYSTEM.KEY";
+std::string CryptPassword(DefaultCryptPassword);
+
+bool LoadCryptPassword(const std::filesystem::path& keyFile) {
+    std::error_code error;
+    if (!std::filesystem::exists(keyFile, error)) {
+        return false;
+    }
+    if (!platform::host::IsPrivateFile(keyFile)) {
+        throw std::runtime_error(
+            "'" + keyFile.string() +
+            "' anahtar dosyası yalnızca hizmetin kullanıcısına ait olmalı ve başka kimseye "
+            "izin vermemeli (chmod 600).");
+    }
+    std::ifstream in(keyFile, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        throw std::runtime_error("'" + keyFile.string() + "' anahtar dosyası okunamadı.");
+    }
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.erase(0, 3);
+    }
+    CryptPassword = text.substr(0, text.find_first_of("\r\n"));
+    Log("Ayar anahtarı '" + keyFile.string() + "' dosyasından alındı.", 4);
+    return true;
+}
+
+std::string CryptString(std::string_view BlockCipherId, std::string_view Text, std::string_view Password,
+                        bool Decrypt) {
+    if (BlockCipherId != "native.AES-128") {
+        throw std::invalid_argument("Desteklenmeyen blok şifresi: " + std::string(BlockCipherId));
+    }
+    return Decrypt ? platform::crypto::DecryptString(Text, Password)
+                   : platform::crypto::EncryptString(Text, Password);
+}
+
+std::string EncryptAES128(std::string_view Text, std::string_view Password) {
+    return CryptString("native.AES-128", Text, Password, false);
+}
+
+std::string DecryptAES128(std::string_view Text, std::string_view Password) {
+    return CryptString("native.AES-128", Text, Password, true);
+}
+
+std::string EncryptText(std::string_view Text, std::string_view Password) {
+    return EncryptAES128(Text, Password);
+}
+
+std::string DecryptText(std::string_view Text, std::string_view Password) {
+    return DecryptAES128(Text, Password);
+}
+
+std::string DecryptWithLibrary(std::string_view CipherText, std::string_view Key) {
+    return platform::crypto::DDecrypt(CipherText, Key);
+}
+
+}  // namespace morvant::foundation

@@ -1,0 +1,292 @@
+#include "foundation/uIniUtils.h"
+
+#include <Poco/TextConverter.h>
+#include <Poco/UTF16Encoding.h>
+#include <Poco/UTF8Encoding.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+#include "foundation/FileUtils.h"
+#include "foundation/HostIdentity.h"
+#include "foundation/Qovi_CryptoUtils.h"
+#include "platform/host/CodePage.h"
+#include "platform/host/PrivateFile.h"
+
+namespace morvant::foundation {
+
+const std::string IniFileName = "SYSTEM.INI";
+std::string IniPassword(DefaultCryptPassword);
+
+namespace {
+
+constexpr std::string_view kDataBaseSection = "[DataBase]";
+
+std::string ReadWholeFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("'" + fileName + "' dosyası açılamadı.");
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw std::runtime_error("'" + fileName + "' dosyası okunamadı.");
+    }
+    return bytes;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, Poco::UTF16Encoding::ByteOrderType order) {
+    Poco::UTF16Encoding utf16(order);
+    Poco::UTF8Encoding utf8;
+    Poco::TextConverter converter(utf16, utf8, '?');
+    std::string out;
+    converter.convert(bytes.data(), static_cast<int>(bytes.size() & ~std::size_t{1}), out);
+    return out;
+}
+
+// As a text file is read line by line: a byte order mark names the encoding, otherwise Windows-1254.
+std::string DecodeText(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        return std::string(bytes.substr(3));
+    }
+    if (bytes.starts_with("\xFF\xFE")) {
+        return Utf16ToUtf8(bytes.substr(2), Poco::UTF16Encoding::LITTLE_ENDIAN_BYTE_ORDER);
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        return Utf16ToUtf8(bytes.substr(2), Poco::UTF16Encoding::BIG_ENDIAN_BYTE_ORDER);
+    }
+    return platform::host::AnsiToUtf8(bytes);
+}
+
+bool IsBase64Character(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '+' ||
+           ch == '/';
+}
+
+// The text without its line breaks, decoded; false when it is no well-formed Base64.
+bool TryDecodeBase64(std::string_view text, std::string& decoded) {
+    std::string compact;
+    for (char ch : text) {
+        if (ch != '\r' && ch != '\n') {
+            compact.push_back(ch);
+        }
+    }
+    if (compact.empty() || compact.size() % 4 != 0) {
+        return false;
+    }
+    const std::size_t padding = compact.ends_with("==") ? 2 : compact.ends_with('=') ? 1 : 0;
+    for (std::size_t i = 0; i < compact.size() - padding; ++i) {
+        if (!IsBase64Character(compact[i])) {
+            return false;
+        }
+    }
+    try {
+        decoded = Base64ToAnsiString(compact);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Deciphering with a wrong key gives noise, not an error; a settings text starts with a section header.
+bool LooksLikeIniText(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ') {
+            line.remove_prefix(1);
+        }
+        while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') {
+            line.remove_suffix(1);
+        }
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        return line.front() == '[' && line.back() == ']';
+    }
+    return true;
+}
+
+std::string SettingsText(const std::string& fileName) {
+    const std::string text = DecodeText(ReadWholeFile(fileName));
+    std::string decoded;
+    if (TryDecodeBase64(text, decoded) && decoded.find(kDataBaseSection) != std::string::npos) {
+        return decoded.starts_with("\xEF\xBB\xBF") ? decoded.substr(3) : decoded;
+    }
+    if (IniPassword.empty() || text.find(kDataBaseSection) != std::string::npos) {
+        return text;
+    }
+    std::string clear;
+    try {
+        clear = DecryptText(text, IniPassword);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("'" + fileName + "' ayar dosyası çözülemedi: " + error.what());
+    }
+    if (!LooksLikeIniText(clear)) {
+        throw std::runtime_error("'" + fileName +
+                                 "' ayar dosyası çözülemedi: anahtar yanlış ya da dosya bozuk.");
+    }
+    return clear;
+}
+
+std::string ResolveFileName(const std::string& fileName) {
+    return fileName.empty() ? GetDefaultIniFile() : fileName;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool ParseWhole(std::string_view text, long long& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseWhole(std::string_view text, double& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+int ToInt(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max())) {
+        throw std::range_error("Değer tamsayıya dönüştürülemedi.");
+    }
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+void InitIniUtils() {
+    LoadCryptPassword(std::filesystem::path(ExeDir()) / CryptPasswordFileName);
+    IniPassword = CryptPassword;
+}
+
+std::string GetExeFileName() {
+    return (std::filesystem::path(ExeDir()) / ExeName()).string();
+}
+
+std::string GetDefaultIniFile() {
+    return (std::filesystem::path(ExeDir()) / IniFileName).string();
+}
+
+MemIniFile LoadIni(const std::string& FileName) {
+    std::error_code error;
+    if (std::filesystem::status(FileName, error).type() == std::filesystem::file_type::not_found) {
+        return MemIniFile();
+    }
+    return MemIniFile(SettingsText(FileName));
+}
+
+void SaveIni(const MemIniFile& Ini, const std::string& FileName) {
+    std::string text = Ini.GetText();
+    if (!IniPassword.empty()) {
+        text = EncryptText(text, IniPassword) + "\r\n";
+    }
+    platform::host::ReplaceFilePrivately(FileName, platform::host::Utf8ToAnsi(text));
+}
+
+std::string IniReadString(std::string_view Section, std::string_view Ident, std::string_view Default,
+                          const std::string& FileName) {
+    return LoadIni(ResolveFileName(FileName)).ReadString(Section, Ident, Default);
+}
+
+int IniReadInteger(std::string_view Section, std::string_view Ident, int Default,
+                   const std::string& FileName) {
+    return LoadIni(ResolveFileName(FileName)).ReadInteger(Section, Ident, Default);
+}
+
+bool IniReadBool(std::string_view Section, std::string_view Ident, bool Default,
+                 const std::string& FileName) {
+    return LoadIni(ResolveFileName(FileName)).ReadBool(Section, Ident, Default);
+}
+
+void IniWriteString(std::string_view Section, std::string_view Ident, std::string_view Value,
+                    const std::string& FileName) {
+    const std::string file = ResolveFileName(FileName);
+    MemIniFile ini = LoadIni(file);
+    ini.WriteString(Section, Ident, Value);
+    SaveIni(ini, file);
+}
+
+void IniWriteBool(std::string_view Section, std::string_view Ident, bool Value, const std::string& FileName) {
+    const std::string file = ResolveFileName(FileName);
+    MemIniFile ini = LoadIni(file);
+    ini.WriteBool(Section, Ident, Value);
+    SaveIni(ini, file);
+}
+
+int VarToIntSafe(const Poco::Dynamic::Var& V) {
+    if (V.isEmpty()) {
+        return 0;
+    }
+    if (V.isString()) {
+        const std::string text = V.extract<std::string>();
+        const std::string_view trimmed = TrimBlanks(text);
+        long long whole = 0;
+        double real = 0;
+        if (trimmed.empty()) {
+            return 0;
+        }
+        if (ParseWhole(trimmed, whole)) {
+            return ToInt(static_cast<double>(whole));
+        }
+        if (ParseWhole(trimmed, real)) {
+            return ToInt(real);
+        }
+        throw std::invalid_argument("'" + text + "' tamsayıya dönüştürülemedi.");
+    }
+    if (V.type() == typeid(bool)) {
+        return V.extract<bool>() ? 1 : 0;
+    }
+    if (V.isNumeric() && !V.isInteger()) {
+        return ToInt(V.convert<double>());
+    }
+    return ToInt(static_cast<double>(V.convert<Poco::Int64>()));
+}
+
+bool VarToBoolSafe(const Poco::Dynamic::Var& V) {
+    if (V.isEmpty()) {
+        return false;
+    }
+    if (V.type() == typeid(bool)) {
+        return V.extract<bool>();
+    }
+    if (V.isString()) {
+        const std::string text = V.extract<std::string>();
+        const std::string_view trimmed = TrimBlanks(text);
+        if (trimmed.empty()) {
+            return false;
+        }
+        std::string lower(trimmed);
+        for (char& ch : lower) {
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        if (lower == "true") {
+            return true;
+        }
+        if (lower == "false") {
+            return false;
+        }
+        double real = 0;
+        if (ParseWhole(trimmed, real)) {
+            return real != 0;
+        }
+        throw std::invalid_argument("'" + text + "' mantıksal değere dönüştürülemedi.");
+    }
+    return V.convert<double>() != 0;
+}
+
+}  // namespace morvant::foundation

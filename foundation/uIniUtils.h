@@ -1,0 +1,51 @@
+#pragma once
+
+#include <Poco/Dynamic/Var.h>
+
+#include <string>
+#include <string_view>
+
+#include "foundation/MemIniFile.h"
+
+// The settings file SYSTEM.INI beside the executable, in its three forms: plain INI text (Windows-1254, or
+// the encoding its byte order mark names), the INI text as Base64 of UTF-8, or enciphered with IniPassword.
+// Every read recognises the form; every write stores the enciphered form (plain when IniPassword is empty).
+namespace morvant::foundation {
+
+extern const std::string IniFileName;
+// Password of the enciphered form; when empty, files are written plain and the enciphered form is not read.
+extern std::string IniPassword;
+
+// Start-up of the settings: takes the key from the key file beside the executable when there is one, then
+// IniPassword := CryptPassword. Called by the service once logging works; raises on a bad key file.
+void InitIniUtils();
+
+std::string GetExeFileName();
+std::string GetDefaultIniFile();
+
+// A missing file gives an empty object. Raises std::runtime_error when the file cannot be read or
+// deciphered.
+MemIniFile LoadIni(const std::string& FileName);
+// Replaces the file with the object's whole text, enciphered when IniPassword is set, through a temporary
+// file of mode 0600 in the same folder.
+void SaveIni(const MemIniFile& Ini, const std::string& FileName);
+
+// One read or write each; the file is loaded (and saved) again every time. An empty FileName means
+// GetDefaultIniFile().
+std::string IniReadString(std::string_view Section, std::string_view Ident, std::string_view Default,
+                          const std::string& FileName = {});
+int IniReadInteger(std::string_view Section, std::string_view Ident, int Default,
+                   const std::string& FileName = {});
+bool IniReadBool(std::string_view Section, std::string_view Ident, bool Default,
+                 const std::string& FileName = {});
+void IniWriteString(std::string_view Section, std::string_view Ident, std::string_view Value,
+                    const std::string& FileName = {});
+void IniWriteBool(std::string_view Section, std::string_view Ident, bool Value,
+                  const std::string& FileName = {});
+
+// Database values: an empty (NULL) value or an empty text gives 0 or false; anything else is converted, and
+// a value that cannot be converted raises.
+int VarToIntSafe(const Poco::Dynamic::Var& V);
+bool VarToBoolSafe(const Poco::Dynamic::Var& V);
+
+}  // namespace morvant::foundation

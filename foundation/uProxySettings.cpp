@@ -1,0 +1,185 @@
+#include "foundation/uProxySettings.h"
+
+#include <exception>
+
+#include "foundation/LogFile.h"
+#include "foundation/uIniUtils.h"
+#include "platform/host/CodePage.h"
+
+namespace morvant::foundation {
+
+TProxySettings ProxySettings;
+
+namespace {
+
+constexpr std::string_view kSection = "Proxy";
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (char ch : utf8) {
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::string ResolveFileName(const std::string& fileName) {
+    return fileName.empty() ? GetDefaultIniFile() : fileName;
+}
+
+std::string Unscrambled(const std::string& stored) {
+    std::string bytes = platform::host::Utf8ToAnsi(stored);
+    ScramblePassword(bytes, "C");
+    return platform::host::AnsiToUtf8(bytes);
+}
+
+std::string Scrambled(const std::string& clear) {
+    std::string bytes = platform::host::Utf8ToAnsi(clear);
+    ScramblePassword(bytes, "E");
+    return platform::host::AnsiToUtf8(bytes);
+}
+
+}  // namespace
+
+std::string CutProxyText(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == ProxyTextLimit) {
+            return std::string(text.substr(0, i));
+        }
+    }
+    return std::string(text);
+}
+
+void ScramblePassword(std::string& S, std::string_view Mode) {
+    if (S.empty()) {
+        return;
+    }
+    const bool scramble = Mode == "E";
+    std::string result;
+    for (std::size_t i = 0; i < S.size() && i < ScrambleLimit; ++i) {
+        const auto byte = static_cast<unsigned char>(S[i]);
+        result.push_back(static_cast<char>(scramble ? byte + ScrambleOffset : byte - ScrambleOffset));
+    }
+    S = std::string(TrimBlanks(result));
+}
+
+bool LoadProxySettings(const std::string& FileName) {
+    ProxySettings = TProxySettings();
+    try {
+        const MemIniFile ini = LoadIni(ResolveFileName(FileName));
+        TProxySettings loaded;
+        loaded.UseProxy = ini.ReadBool(kSection, "VekilKullan", false);
+        loaded.BasicAuth = ini.ReadBool(kSection, "TemelYetkilendirme", false);
+        loaded.Server = CutProxyText(ini.ReadString(kSection, "VekilSunucu", DefaultProxyServer));
+        loaded.Port = ini.ReadInteger(kSection, "Port", DefaultProxyPort);
+        loaded.UserName = CutProxyText(ini.ReadString(kSection, "Kullanıcı", ""));
+        loaded.Password = CutProxyText(Unscrambled(ini.ReadString(kSection, "Parola", "")));
+        ProxySettings = std::move(loaded);
+        return true;
+    } catch (const std::exception& error) {
+        Log(std::string("Vekil sunucu ayarları okunamadı: ") + error.what(), 1);
+        return false;
+    }
+}
+
+TfrmProxySetting::TfrmProxySetting(std::string FileName) : fileName_(std::move(FileName)) {
+    FormCreate();
+}
+
+void TfrmProxySetting::FormCreate() {
+    LoadProxySettings(fileName_);
+    useProxy = ProxySettings.UseProxy;
+    useBasic = ProxySettings.BasicAuth;
+    edtIP = ProxySettings.Server;
+    edtPort = ProxySettings.Port;
+    edtUser = ProxySettings.UserName;
+    edtPassword = ProxySettings.Password;
+    useProxyClick();
+}
+
+void TfrmProxySetting::useProxyClick() {
+    SetControlsEnabled(1, useProxy);
+}
+
+void TfrmProxySetting::SetControlsEnabled(int Tag, bool Enabled) {
+    for (TControl& control : panelMain_) {
+        if (control.Tag == Tag) {
+            control.Enabled = Enabled;
+        }
+    }
+}
+
+bool TfrmProxySetting::IsEnabled(std::string_view Name) const {
+    for (const TControl& control : panelMain_) {
+        if (control.Name == Name) {
+            return control.Enabled;
+        }
+    }
+    return false;
+}
+
+std::string TfrmProxySetting::Validate() const {
+    if (edtPort < 1 || edtPort > 65535) {
+        return "Port 1 ile 65535 arasında olmalı.";
+    }
+    const std::string_view server = TrimBlanks(edtIP);
+    if (useProxy && server.empty()) {
+        return "Vekil sunucu adresi girilmeli.";
+    }
+    if (CharacterCount(server) > ProxyTextLimit) {
+        return "Sunucu adresi en çok 32 karakter olabilir.";
+    }
+    if (CharacterCount(edtUser) > ProxyTextLimit) {
+        return "Kullanıcı adı en çok 32 karakter olabilir.";
+    }
+    if (platform::host::Utf8ToAnsi(edtPassword).size() > ScrambleLimit) {
+        return "Parola en çok 20 karakter olabilir.";
+    }
+    return {};
+}
+
+TfrmProxySetting::TModalResult TfrmProxySetting::BitBtnKabulEtClick() {
+    LastError = Validate();
+    if (!LastError.empty()) {
+        ModalResult = TModalResult::None;
+        return ModalResult;
+    }
+    const std::string file = ResolveFileName(fileName_);
+    const std::string server(TrimBlanks(edtIP));
+    MemIniFile ini = LoadIni(file);
+    ini.WriteBool(kSection, "VekilKullan", useProxy);
+    ini.WriteBool(kSection, "TemelYetkilendirme", useBasic);
+    ini.WriteString(kSection, "VekilSunucu", server);
+    ini.WriteString(kSection, "Port", std::to_string(edtPort));
+    ini.WriteString(kSection, "Kullanıcı", edtUser);
+    ini.WriteString(kSection, "Parola", Scrambled(edtPassword));
+    SaveIni(ini, file);
+
+    ProxySettings.UseProxy = useProxy;
+    ProxySettings.Server = CutProxyText(server);
+    ProxySettings.Port = edtPort;
+    ProxySettings.UserName = CutProxyText(edtUser);
+    ProxySettings.Password = CutProxyText(edtPassword);
+    useProxyClick();
+    ModalResult = TModalResult::Yes;
+    return ModalResult;
+}
+
+TfrmProxySetting::TModalResult TfrmProxySetting::btnKapatClick() {
+    ModalResult = TModalResult::Cancel;
+    return ModalResult;
+}
+
+}  // namespace morvant::foundation

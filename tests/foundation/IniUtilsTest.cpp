@@ -1,0 +1,242 @@
+#include "foundation/uIniUtils.h"
+
+#include <Poco/TextIterator.h>
+#include <Poco/UTF8Encoding.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "foundation/FileUtils.h"
+#include "foundation/Qovi_CryptoUtils.h"
+#include "platform/host/CodePage.h"
+#include "tests/foundation/TempFolder.h"
+
+namespace morvant::foundation {
+namespace {
+
+// INI text as the service's settings file holds it, with Turkish letters in a value and a key.
+const std::string kIniText =
+    "[DataBase]\r\nServerName=Sunucu-İĞŞ\r\nDatabaseName=eBelge\r\n\r\n[Proxy]\r\nKullanıcı=çiğdem\r\n";
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Base64(std::string_view bytes, bool lineBreaks) {
+    std::string text = EncodeBase64Lines(bytes);
+    if (!lineBreaks) {
+        std::erase(text, '\r');
+        std::erase(text, '\n');
+    }
+    return text;
+}
+
+class IniUtilsTest : public testing::Test {
+  protected:
+    void SetUp() override { IniPassword = std::string(DefaultCryptPassword); }
+    void TearDown() override { IniPassword = std::string(DefaultCryptPassword); }
+
+    std::string File() const { return (folder.Path() / "SYSTEM.INI").string(); }
+
+    TempFolder folder;
+};
+
+void ExpectSettingsOfIniText(const MemIniFile& ini) {
+    EXPECT_EQ(ini.ReadString("DataBase", "ServerName", "-"), "Sunucu-İĞŞ");
+    EXPECT_EQ(ini.ReadString("DataBase", "DatabaseName", "-"), "eBelge");
+    EXPECT_EQ(ini.ReadString("Proxy", "Kullanıcı", ""), "çiğdem");
+}
+
+struct StoredForm {
+    const char* name;
+    std::string bytes;
+};
+
+std::vector<StoredForm> EveryReadableForm() {
+    // Long enough that the wrapped Base64 really has line breaks.
+    const std::string longText = kIniText + "[Uzun]\r\nAnahtar=" + std::string(120, 'x') + "\r\n";
+    return {
+        {"plain Windows-1254", platform::host::Utf8ToAnsi(kIniText)},
+        {"plain UTF-8 with byte order mark", "\xEF\xBB\xBF" + kIniText},
+        {"plain UTF-16 with byte order mark",
+         [] {
+             std::string bytes = "\xFF\xFE";
+             // Every character of kIniText is in the Basic Multilingual Plane.
+             Poco::UTF8Encoding utf8;
+             Poco::TextIterator it(kIniText, utf8), end(kIniText);
+             for (; it != end; ++it) {
+                 bytes.push_back(static_cast<char>(*it & 0xFF));
+                 bytes.push_back(static_cast<char>(*it >> 8));
+             }
+             return bytes;
+         }()},
+        {"Base64 on one line", Base64(longText, false)},
+        {"Base64 with line breaks", Base64(longText, true) + "\r\n"},
+        {"enciphered", EncryptText(kIniText, DefaultCryptPassword) + "\r\n"},
+    };
+}
+
+TEST_F(IniUtilsTest, EveryStoredFormIsRecognised) {
+    for (const StoredForm& form : EveryReadableForm()) {
+        SCOPED_TRACE(form.name);
+        if (std::string(form.name).starts_with("Base64")) {
+            EXPECT_NE(form.bytes.find("\r\n") == std::string::npos,
+                      std::string(form.name).ends_with("breaks"));
+        }
+        WriteBytes(File(), form.bytes);
+        ExpectSettingsOfIniText(LoadIni(File()));
+    }
+}
+
+TEST_F(IniUtilsTest, PlainTextWithoutDataBaseSectionIsTakenForEnciphered) {
+    WriteBytes(File(), "[Proxy]\r\nVekilKullan=1\r\n");
+    EXPECT_THROW(LoadIni(File()), std::runtime_error);
+    // Without a password the enciphered form does not exist, so the same file is plain.
+    IniPassword.clear();
+    EXPECT_TRUE(LoadIni(File()).ReadBool("Proxy", "VekilKullan", false));
+}
+
+TEST_F(IniUtilsTest, WrongKeyIsAnErrorNotEmptySettings) {
+    WriteBytes(File(), EncryptText(kIniText, "başka bir anahtar") + "\r\n");
+    EXPECT_THROW(LoadIni(File()), std::runtime_error);
+}
+
+TEST_F(IniUtilsTest, EveryFormIsStoredEncipheredAfterOneWrite) {
+    for (const StoredForm& form : EveryReadableForm()) {
+        SCOPED_TRACE(form.name);
+        WriteBytes(File(), form.bytes);
+        MemIniFile expected = LoadIni(File());
+        expected.WriteBool("Proxy", "VekilKullan", true);
+        IniWriteBool("Proxy", "VekilKullan", true, File());
+
+        const std::string stored = ReadBytes(File());
+        ASSERT_TRUE(stored.ends_with("\r\n"));
+        EXPECT_EQ(stored.find_first_of("\r\n"), stored.size() - 2) << "one line";
+        EXPECT_EQ(stored.find("DataBase"), std::string::npos);
+        EXPECT_EQ(
+            MemIniFile(DecryptText(stored, DefaultCryptPassword)).ReadString("DataBase", "ServerName", ""),
+            "Sunucu-İĞŞ");
+
+        const MemIniFile reread = LoadIni(File());
+        ExpectSettingsOfIniText(reread);
+        EXPECT_EQ(reread.GetText(), expected.GetText());
+    }
+}
+
+TEST_F(IniUtilsTest, SaveReplacesTheFileWithAPrivateOne) {
+    WriteBytes(File(), platform::host::Utf8ToAnsi(kIniText));
+    ::chmod(File().c_str(), 0644);
+    IniWriteString("DataBase", "ServerName", "yeni", File());
+
+    struct stat info {};
+    ASSERT_EQ(::stat(File().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+        << "no temporary left";
+    EXPECT_EQ(IniReadString("DataBase", "ServerName", "-", File()), "yeni");
+}
+
+TEST_F(IniUtilsTest, FailedSaveLeavesNoTemporaryFile) {
+    std::filesystem::create_directory(File());  // a folder where the file should be: the rename fails
+    EXPECT_THROW(SaveIni(MemIniFile(kIniText), File()), std::system_error);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(IniUtilsTest, WithoutPasswordSaveWritesPlainAnsiText) {
+    IniPassword.clear();
+    SaveIni(MemIniFile(kIniText), File());
+    EXPECT_EQ(ReadBytes(File()), platform::host::Utf8ToAnsi(kIniText + "\r\n"));
+}
+
+TEST_F(IniUtilsTest, MissingFileOrKeyReadsAsDefault) {
+    EXPECT_EQ(IniReadString("DataBase", "ServerName", "-", File()), "-");
+    EXPECT_EQ(IniReadInteger("Proxy", "Port", 8080, File()), 8080);
+    EXPECT_TRUE(IniReadBool("Proxy", "VekilKullan", true, File()));
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
+    WriteBytes(File(), platform::host::Utf8ToAnsi(kIniText));
+    EXPECT_EQ(IniReadString("DataBase", "SQLUserName", "sa", File()), "sa");
+    EXPECT_EQ(IniReadString("Yok", "ServerName", "-", File()), "-");
+}
+
+TEST_F(IniUtilsTest, BooleansAndIntegersAsTheyParse) {
+    WriteBytes(File(), "[DataBase]\r\nSifir=0\r\nBes=5\r\nYazi=abc\r\nHex=$1F\r\nEksi=-12\r\nBos=\r\n");
+    const struct {
+        const char* key;
+        bool whenDefaultFalse;
+        bool whenDefaultTrue;
+    } booleans[] = {
+        {"Sifir", false, false}, {"Bes", true, true}, {"Yazi", false, true}, {"Bos", false, true}};
+    for (const auto& c : booleans) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(IniReadBool("DataBase", c.key, false, File()), c.whenDefaultFalse);
+        EXPECT_EQ(IniReadBool("DataBase", c.key, true, File()), c.whenDefaultTrue);
+    }
+    EXPECT_EQ(IniReadInteger("DataBase", "Hex", 0, File()), 31);
+    EXPECT_EQ(IniReadInteger("DataBase", "Eksi", 0, File()), -12);
+    EXPECT_EQ(IniReadInteger("DataBase", "Yazi", 7, File()), 7);
+}
+
+TEST(IniText, NamesIgnoreCaseAndTheTextIsParsedLeniently) {
+    const MemIniFile ini(
+        "Once=yok\r\n; yorum\n[ DataBase ]\n  ServerName = sunucu  "
+        "\nServerName=ikinci\r[proxy]\r\nKULLANICI=ali\r\n");
+    EXPECT_EQ(ini.ReadString("DATABASE", "servername", ""), "sunucu");
+    EXPECT_EQ(ini.ReadString("Proxy", "Kullanıcı", ""), "ali");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"DataBase", "proxy"}));
+    EXPECT_FALSE(ini.ValueExists("DataBase", "Once"));
+}
+
+TEST(IniText, WritesCannotInjectLines) {
+    MemIniFile ini;
+    EXPECT_THROW(ini.WriteString("Proxy", "Parola", "x\r\n[DataBase]\r\nServerName=kötü"),
+                 std::invalid_argument);
+    EXPECT_THROW(ini.WriteString("Proxy", "a=b", "x"), std::invalid_argument);
+    EXPECT_THROW(ini.WriteString("Pro]xy", "a", "x"), std::invalid_argument);
+    EXPECT_TRUE(ini.GetText().empty());
+    ini.WriteString("Proxy", "Port", "8080");
+    ini.WriteString("PROXY", "port", "3128");
+    EXPECT_EQ(ini.GetText(), "[Proxy]\r\nPort=3128\r\n\r\n");
+}
+
+TEST(VarConversion, NullAndValues) {
+    EXPECT_EQ(VarToIntSafe(Poco::Dynamic::Var()), 0);
+    EXPECT_FALSE(VarToBoolSafe(Poco::Dynamic::Var()));
+
+    const struct {
+        Poco::Dynamic::Var value;
+        int asInt;
+        bool asBool;
+    } cases[] = {
+        {Poco::Dynamic::Var(42), 42, true},
+        {Poco::Dynamic::Var(0), 0, false},
+        {Poco::Dynamic::Var(2.5), 2, true},
+        {Poco::Dynamic::Var(3.6), 4, true},
+        {Poco::Dynamic::Var(true), 1, true},
+        {Poco::Dynamic::Var(std::string(" 17 ")), 17, true},
+        {Poco::Dynamic::Var(std::string("0")), 0, false},
+        {Poco::Dynamic::Var(std::string("")), 0, false},
+        {Poco::Dynamic::Var(Poco::Int64(-5)), -5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString());
+        EXPECT_EQ(VarToIntSafe(c.value), c.asInt);
+        EXPECT_EQ(VarToBoolSafe(c.value), c.asBool);
+    }
+    EXPECT_TRUE(VarToBoolSafe(Poco::Dynamic::Var(std::string("True"))));
+    EXPECT_THROW(VarToIntSafe(Poco::Dynamic::Var(std::string("abc"))), std::invalid_argument);
+    EXPECT_THROW(VarToBoolSafe(Poco::Dynamic::Var(std::string("abc"))), std::invalid_argument);
+    EXPECT_THROW(VarToIntSafe(Poco::Dynamic::Var(Poco::Int64(1) << 40)), std::range_error);
+}
+
+}  // namespace
+}  // namespace morvant::foundation
