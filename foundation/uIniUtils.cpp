@@ -184,8 +184,12 @@ std::string GetDefaultIniFile() {
 
 MemIniFile LoadIni(const std::string& FileName) {
     std::error_code error;
-    if (std::filesystem::status(FileName, error).type() == std::filesystem::file_type::not_found) {
+    const std::filesystem::file_type type = std::filesystem::status(FileName, error).type();
+    if (type == std::filesystem::file_type::not_found) {
         return MemIniFile();
+    }
+    if (type == std::filesystem::file_type::directory) {
+        throw std::runtime_error("'" + FileName + "' bir dosya değil.");
     }
     return MemIniFile(SettingsText(FileName));
 }

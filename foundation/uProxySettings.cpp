@@ -1,5 +1,6 @@
 #include "foundation/uProxySettings.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "foundation/LogFile.h"
@@ -144,8 +145,18 @@ std::string TfrmProxySetting::Validate() const {
     if (CharacterCount(edtUser) > ProxyTextLimit) {
         return "Kullanıcı adı en çok 32 karakter olabilir.";
     }
-    if (platform::host::Utf8ToAnsi(edtPassword).size() > ScrambleLimit) {
+    const std::string password = platform::host::Utf8ToAnsi(edtPassword);
+    if (password.size() > ScrambleLimit) {
         return "Parola en çok 20 karakter olabilir.";
+    }
+    // The scrambled password must stay one line of the settings file and come back as it was typed.
+    const std::string scrambled = Scrambled(edtPassword);
+    const bool oneLine = scrambled.find_first_of("\r\n", 0) == std::string::npos &&
+                         std::none_of(scrambled.begin(), scrambled.end(),
+                                      [](char ch) { return static_cast<unsigned char>(ch) < ' '; });
+    if (platform::host::AnsiToUtf8(password) != edtPassword || !oneLine ||
+        Unscrambled(scrambled) != TrimBlanks(edtPassword)) {
+        return "Parola desteklenmeyen bir karakter içeriyor.";
     }
     return {};
 }

@@ -151,6 +151,11 @@ TEST_F(IniUtilsTest, FailedSaveLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST_F(IniUtilsTest, FolderInPlaceOfTheFileIsAnError) {
+    std::filesystem::create_directory(File());
+    EXPECT_THROW(LoadIni(File()), std::runtime_error);
+}
+
 TEST_F(IniUtilsTest, WithoutPasswordSaveWritesPlainAnsiText) {
     IniPassword.clear();
     SaveIni(MemIniFile(kIniText), File());

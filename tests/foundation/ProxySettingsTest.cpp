@@ -148,6 +148,8 @@ TEST_F(ProxySettingsTest, InvalidValuesOrCancelStoreNothing) {
         {"proxy without server", true, "  ", 8080, ""},
         {"server over 32", true, std::string(33, 's'), 8080, ""},
         {"password over 20", true, "vekil", 8080, std::string(21, 'p')},
+        {"password outside the code page", true, "vekil", 8080, "пароль"},
+        {"password that scrambles into a line break", true, "vekil", 8080, "aŠb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
