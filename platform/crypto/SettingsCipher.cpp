@@ -9,6 +9,7 @@
 #include <Poco/Base64Decoder.h>
 #include <Poco/Base64Encoder.h>
 #include <Poco/Exception.h>
+#include <Poco/UnicodeConverter.h>
 
 #include <algorithm>
 #include <memory>
@@ -112,6 +113,17 @@ std::span<const unsigned char> AsBytes(std::string_view text) {
 }  // namespace
 
 AesKey KeyFromPassword(std::string_view passwordUtf8) {
+    Poco::UTF16String utf16;
+    Poco::UnicodeConverter::convert(std::string(passwordUtf8), utf16);
+    if (utf16.size() * 2 == kAesBlockSize) {
+        // A password whose UTF-16 form is exactly one key long is the key itself, in little-endian order.
+        AesKey key;
+        for (std::size_t i = 0; i < utf16.size(); ++i) {
+            key[2 * i] = static_cast<unsigned char>(utf16[i] & 0xFF);
+            key[2 * i + 1] = static_cast<unsigned char>(utf16[i] >> 8);
+        }
+        return key;
+    }
     const std::string ansi = host::Utf8ToAnsi(passwordUtf8);
     unsigned char digest[SHA_DIGEST_LENGTH];
     SHA1(reinterpret_cast<const unsigned char*>(ansi.data()), ansi.size(), digest);

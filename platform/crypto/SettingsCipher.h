@@ -9,7 +9,8 @@
 
 // The string codec of the settings file and of the SQL password.
 //
-// Key: the first 16 bytes of the SHA-1 digest of the password's Windows-1254 bytes.
+// Key: the first 16 bytes of the SHA-1 digest of the password's Windows-1254 bytes; a password of exactly
+// 8 UTF-16 units is taken as its own UTF-16LE bytes instead.
 // Cipher text: Base64 (no line breaks) of an 8-byte random nonce followed by the enciphered Windows-1254
 // bytes of the clear text. The initial vector is the nonce followed by 8 zero bytes. Clear texts of 16 bytes
 // and more: AES-128 in CBC mode. A final partial block is handled by ciphertext stealing in the CS2 variant

@@ -91,6 +91,13 @@ TEST(SettingsCipher, StringCodecKnownAnswers) {
     }
 }
 
+TEST(SettingsCipher, KeyFromPassword) {
+    // SHA-1 of the Windows-1254 bytes DE 69 66 72 65 is 23ee91e31b4ab7270ccc3958d867005b5d0ad089.
+    EXPECT_EQ(KeyFromPassword("Şifre"), ArrayFromHex<AesKey>("23ee91e31b4ab7270ccc3958d867005b"));
+    // Eight characters: their UTF-16LE bytes are the key.
+    EXPECT_EQ(KeyFromPassword("Şifre123"), ArrayFromHex<AesKey>("5e016900660072006500310032003300"));
+}
+
 TEST(SettingsCipher, EveryLengthRoundTrips) {
     // Letters of one Windows-1254 byte each, so the clear text's byte count is its letter count.
     const char* letters[] = {"a", "ç", "ğ", "ı", "İ", "ö", "ş", "ü", "Z", "€", "7"};
