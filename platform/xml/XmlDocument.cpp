@@ -71,6 +71,39 @@ std::pair<std::string, std::string> SplitQualified(std::string_view name) {
     return {std::string(name.substr(0, colon)), std::string(name.substr(colon + 1))};
 }
 
+OwnedNode NewElement(xmlDoc* doc, xmlNode* scopeNode, std::string_view qualifiedName,
+                     std::string_view namespaceUri) {
+    auto [prefix, local] = SplitQualified(qualifiedName);
+    if (local.empty()) {
+        throw XmlError("invalid element name: " + std::string(qualifiedName));
+    }
+    xmlNs* ns = nullptr;
+    if (scopeNode != nullptr) {
+        ns = xmlSearchNs(doc, scopeNode, prefix.empty() ? nullptr : X(prefix));
+        if (ns != nullptr && !namespaceUri.empty() && S(ns->href) != namespaceUri) {
+            ns = nullptr;
+        }
+        if (ns == nullptr && !namespaceUri.empty()) {
+            // Same namespace under another prefix in scope: only usable when the caller gave no prefix.
+            xmlNs* byHref = xmlSearchNsByHref(doc, scopeNode, X(std::string(namespaceUri)));
+            if (byHref != nullptr && S(byHref->prefix) == prefix) {
+                ns = byHref;
+            }
+        }
+    }
+    OwnedNode node(xmlNewDocNode(doc, ns, X(local), nullptr));
+    if (!node) {
+        throw XmlError("cannot create the element " + std::string(qualifiedName));
+    }
+    if (ns == nullptr && !namespaceUri.empty()) {
+        xmlNs* own = xmlNewNs(node.get(), X(std::string(namespaceUri)), prefix.empty() ? nullptr : X(prefix));
+        xmlSetNs(node.get(), own);
+    } else if (ns == nullptr && !prefix.empty()) {
+        throw XmlError("the prefix " + prefix + " has no namespace in scope");
+    }
+    return node;
+}
+
 }  // namespace
 
 void NodeDeleter::operator()(xmlNode* node) const {
@@ -305,6 +338,11 @@ Node Node::SelectSingleNode(std::string_view xpath,
     return nodes.empty() ? Node() : nodes.front();
 }
 
+OwnedNode Node::CreateElement(std::string_view qualifiedName, std::string_view namespaceUri) const {
+    Require();
+    return NewElement(node_->doc, node_, qualifiedName, namespaceUri);
+}
+
 std::string Node::OuterXml() const {
     Require();
     std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
@@ -329,7 +367,8 @@ Document Document::Parse(std::string_view text, ParseMode mode) {
     xmlDoc* doc = nullptr;
     {
         RefuseExternalScope guard(mode == ParseMode::Outside);
-        doc = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+        // Text in memory is UTF-8 whatever its declaration says.
+        doc = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
                                 options);
     }
     if (doc == nullptr || !ctxt->wellFormed) {
@@ -378,36 +417,8 @@ void Document::SetRoot(OwnedNode root) {
 
 OwnedNode Document::CreateElement(std::string_view qualifiedName, std::string_view namespaceUri,
                                   Node scope) const {
-    auto [prefix, local] = SplitQualified(qualifiedName);
-    if (local.empty()) {
-        throw XmlError("invalid element name: " + std::string(qualifiedName));
-    }
-    xmlNode* scopeNode = scope ? scope.Raw() : xmlDocGetRootElement(doc_.get());
-    xmlNs* ns = nullptr;
-    if (scopeNode != nullptr) {
-        ns = xmlSearchNs(doc_.get(), scopeNode, prefix.empty() ? nullptr : X(prefix));
-        if (ns != nullptr && !namespaceUri.empty() && S(ns->href) != namespaceUri) {
-            ns = nullptr;
-        }
-        if (ns == nullptr && !namespaceUri.empty()) {
-            // Same namespace under another prefix in scope: only usable when the caller gave no prefix.
-            xmlNs* byHref = xmlSearchNsByHref(doc_.get(), scopeNode, X(std::string(namespaceUri)));
-            if (byHref != nullptr && S(byHref->prefix) == prefix) {
-                ns = byHref;
-            }
-        }
-    }
-    OwnedNode node(xmlNewDocNode(doc_.get(), ns, X(local), nullptr));
-    if (!node) {
-        throw XmlError("cannot create the element " + std::string(qualifiedName));
-    }
-    if (ns == nullptr && !namespaceUri.empty()) {
-        xmlNs* own = xmlNewNs(node.get(), X(std::string(namespaceUri)), prefix.empty() ? nullptr : X(prefix));
-        xmlSetNs(node.get(), own);
-    } else if (ns == nullptr && !prefix.empty()) {
-        throw XmlError("the prefix " + prefix + " has no namespace in scope");
-    }
-    return node;
+    return NewElement(doc_.get(), scope ? scope.Raw() : xmlDocGetRootElement(doc_.get()), qualifiedName,
+                      namespaceUri);
 }
 
 std::string Document::Xml(XmlDeclaration declaration, bool indent) const {

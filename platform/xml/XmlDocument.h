@@ -96,6 +96,10 @@ class Node {
     Node SelectSingleNode(std::string_view xpath,
                           const std::map<std::string, std::string>& namespaces = {}) const;
 
+    // A new element in this node's document, reusing the namespace declarations in scope here (see
+    // Document::CreateElement).
+    OwnedNode CreateElement(std::string_view qualifiedName, std::string_view namespaceUri = {}) const;
+
     // The serialized subtree, unindented.
     std::string OuterXml() const;
 
@@ -107,6 +111,8 @@ class Node {
 class Document {
   public:
     Document();  // an empty document without root
+    // Parses UTF-8 text (an encoding named in its declaration is ignored); throws XmlError when the text is
+    // not well-formed.
     static Document Parse(std::string_view text, ParseMode mode = ParseMode::Trusted);
     static Document ParseFile(const std::string& path, ParseMode mode = ParseMode::Trusted);
 

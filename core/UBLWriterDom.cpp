@@ -1,0 +1,156 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/DocumentFolders.h"
+#include "core/UBLWriter.h"
+#include "foundation/NumberFormat.h"
+#include "platform/host/CodePage.h"
+#include "service/context/ServerProgramPath.h"
+
+namespace morvant::core {
+
+namespace {
+
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        if (c >= 0x80) {
+            if ((c >> 5) == 0x6) {
+                extra = 1;
+            } else if ((c >> 4) == 0xE) {
+                extra = 2;
+            } else if ((c >> 3) == 0x1E) {
+                extra = 3;
+            } else {
+                return false;
+            }
+        }
+        if (i + extra >= s.size() && extra != 0) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) {
+                return false;
+            }
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Templates are UTF-8 files; one saved in the ANSI code page is converted.
+std::string ReadTemplateText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
+        bytes.erase(0, 3);
+    }
+    return IsValidUtf8(bytes) ? bytes : platform::host::AnsiToUtf8(bytes);
+}
+
+}  // namespace
+
+void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, TInvoiceResultType& Result) {
+    namespace fs = std::filesystem;
+    Result.Content.clear();
+    std::string name(UBLTemplateFiles[Kind][0]);
+    if (auto pos = name.find("%s"); pos != std::string::npos) {
+        name.replace(pos, 2, Suffix);
+    }
+    const fs::path root(service::ServerProgramPath);
+    fs::path path = root / XMLTempDir / name;
+    std::error_code ec;
+    if (!fs::exists(path, ec) && fs::exists(root / name, ec)) {
+        fs::create_directories(path.parent_path(), ec);
+        fs::rename(root / name, path, ec);  // a template that cannot be moved is simply not found
+    }
+    Result.FileName = path.string();
+    if (fs::is_regular_file(path, ec)) {
+        Result.Content = ReadTemplateText(path);
+    }
+}
+
+void SetChildText(xml::Node Node, std::string_view Name, std::string_view NamespaceURI,
+                  const std::string& Value) {
+    xml::Node child = Node.FindChild(Name, NamespaceURI);
+    if (!child) {
+        return;
+    }
+    if (Value.empty()) {
+        Node.Remove(child);
+    } else {
+        child.SetText(Value);
+    }
+}
+
+xml::Node SetCbcValue(xml::Node Parent, std::string_view NamespaceURI, std::string_view TagName,
+                      const std::string& Value, xml::Node InsertAfter, const std::string& ExtraAttr,
+                      const TAttribute* Attr) {
+    xml::OwnedNode element = Parent.CreateElement(TagName, NamespaceURI);
+    xml::Node node(element.get());
+    if (!Value.empty()) {
+        node.SetText(Value);
+        if (!ExtraAttr.empty()) {
+            node.SetAttribute(TagName == "cbc:Percent" ? "BaseAmount" : "schemaID", ExtraAttr);
+        } else if (Attr != nullptr) {
+            node.SetAttribute(Attr->Name, Attr->Value);
+        }
+    }
+    return InsertAfter ? Parent.InsertAfter(std::move(element), InsertAfter)
+                       : Parent.Append(std::move(element));
+}
+
+xml::Node AddUBLNode(xml::Node Parent, std::string_view NamespaceURI, std::string_view TagName, int Offset,
+                     xml::Node Ref) {
+    xml::OwnedNode element = Parent.CreateElement(TagName, NamespaceURI);
+    if (!Ref) {
+        return Parent.Append(std::move(element));
+    }
+    const int index = Parent.IndexOf(Ref) + Offset;
+    return Parent.InsertAt(static_cast<std::size_t>(index < 0 ? 0 : index), std::move(element));
+}
+
+int CountNamedSiblings(xml::Node Node, std::string_view LocalName, std::string_view NamespaceURI) {
+    xml::Node first = Node.FindChild(LocalName, NamespaceURI);
+    if (!first) {
+        return 0;
+    }
+    int count = 1;
+    for (xml::Node sibling = first.NextSibling(); sibling && sibling.LocalName() != "TaxTotal";
+         sibling = sibling.NextSibling()) {
+        if (sibling.LocalName() == LocalName) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void SetAmount(xml::Node Parent, std::string_view LocalName, std::string_view NamespaceURI, int Decimals,
+               long double /*TLValue*/, long double Value, const std::string& Currency) {
+    xml::Node child = Parent.FindChild(LocalName, NamespaceURI);
+    if (!child) {
+        return;
+    }
+    child.SetText(UBLNumber(Decimals, Value));
+    child.SetAttribute("currencyID", Currency);
+}
+
+std::string UBLNumber(int Decimals, long double Value) {
+    if (!std::isfinite(Value)) {
+        RaiseUBLError("Geçersiz sayısal değer (sonsuz veya tanımsız)!");
+    }
+    return foundation::FloatToDotStr(Decimals, static_cast<double>(Value));
+}
+
+std::string PercentText(const TVergi& Tax, double Rate) {
+    // Both forms are the shortest decimal text of the rate ("18", "0.5", "50"); no exponent.
+    (void)Tax;
+    return UBLNumber(0, Rate);
+}
+
+}  // namespace morvant::core
