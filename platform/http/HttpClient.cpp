@@ -1,0 +1,237 @@
+#include "platform/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace morvant::platform::http {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string Trim(std::string s) {
+    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
+    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
+    return s;
+}
+
+struct Transfer {
+    CURL* Handle = nullptr;
+    const HttpOptions* Options = nullptr;
+    HttpResponse Response;
+    std::size_t SentBefore = 0;
+    std::size_t ReceivedBefore = 0;
+    Clock::time_point LastProgress = Clock::now();
+    bool Connected = false;
+    bool UploadDone = false;
+    std::string TimeoutReason;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<Transfer*>(user)->Response.Body.append(data, size * count);
+    return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::string line(data, size * count);
+    if (line.rfind("HTTP/", 0) == 0) {
+        transfer.Response.Headers.clear();  // a new answer (after 100 Continue or a proxy's CONNECT)
+    } else if (const auto colon = line.find(':'); colon != std::string::npos) {
+        transfer.Response.Headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+// libcurl has no per-phase idle limits, so the progress callback watches the pauses itself.
+int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    auto& t = *static_cast<Transfer*>(user);
+    const auto now = Clock::now();
+    if (static_cast<std::size_t>(sent) != t.SentBefore ||
+        static_cast<std::size_t>(received) != t.ReceivedBefore) {
+        t.SentBefore = static_cast<std::size_t>(sent);
+        t.ReceivedBefore = static_cast<std::size_t>(received);
+        t.LastProgress = now;
+    }
+    if (!t.Connected) {
+        // The connect time-out is libcurl's own; our pauses count from the moment the request starts out.
+        curl_off_t pretransfer = 0;
+        curl_easy_getinfo(t.Handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+        if (pretransfer <= 0) {
+            return 0;
+        }
+        t.Connected = true;
+        t.LastProgress = now;
+    }
+    const auto idle = now - t.LastProgress;
+    const bool sending = !t.UploadDone;
+    const auto limit = sending ? t.Options->SendTimeout : t.Options->ReceiveTimeout;
+    if (limit.count() > 0 && idle > limit) {
+        t.TimeoutReason = sending ? "send time-out" : "receive time-out";
+        return 1;
+    }
+    return 0;
+}
+
+struct ReadState {
+    const std::string* Body;
+    std::size_t Offset = 0;
+    Transfer* Owner;
+};
+
+size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
+    auto& s = *static_cast<ReadState*>(user);
+    const std::size_t n = std::min(size * count, s.Body->size() - s.Offset);
+    std::copy_n(s.Body->data() + s.Offset, n, buffer);
+    s.Offset += n;
+    if (s.Offset == s.Body->size()) {
+        if (!s.Owner->UploadDone) {
+            s.Owner->UploadDone = true;
+            s.Owner->LastProgress = Clock::now();
+        }
+    } else {
+        s.Owner->LastProgress = Clock::now();
+    }
+    return n;
+}
+
+// Authentication with a proxy may send the body twice.
+int OnSeek(void* user, curl_off_t offset, int origin) {
+    auto& s = *static_cast<ReadState*>(user);
+    if (origin != SEEK_SET || offset < 0 || static_cast<std::size_t>(offset) > s.Body->size()) {
+        return CURL_SEEKFUNC_CANTSEEK;
+    }
+    s.Offset = static_cast<std::size_t>(offset);
+    s.Owner->UploadDone = s.Offset == s.Body->size();
+    s.Owner->LastProgress = Clock::now();
+    return CURL_SEEKFUNC_OK;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+void Check(CURLcode code, const char* what) {
+    if (code != CURLE_OK) {
+        throw TransportError(std::string(what) + ": " + curl_easy_strerror(code));
+    }
+}
+
+}  // namespace
+
+std::string HttpResponse::HeaderValue(const std::string& name) const {
+    for (const auto& [key, value] : Headers) {
+        if (EqualNoCase(key, name)) {
+            return value;
+        }
+    }
+    return {};
+}
+
+HttpStatusError::HttpStatusError(long status, std::string body)
+    : TransportError("HTTP " + std::to_string(status)), status_(status), body_(std::move(body)) {}
+
+HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
+    GlobalInit();
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        throw TransportError("HTTP client could not be created");
+    }
+    CURL* c = curl.get();
+    Transfer transfer;
+    transfer.Handle = c;
+    transfer.Options = &options;
+    transfer.UploadDone = request.Body.empty();
+    ReadState upload{&request.Body, 0, &transfer};
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    Check(curl_easy_setopt(c, CURLOPT_URL, request.Url.c_str()), "URL");
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.CaFile.empty()) {
+        curl_easy_setopt(c, CURLOPT_CAINFO, options.CaFile.c_str());
+    }
+    // Only the configured proxy is used, never one from the environment.
+    curl_easy_setopt(c, CURLOPT_PROXY, options.Proxy.Server.c_str());
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "");
+    if (!options.Proxy.Server.empty() && !options.Proxy.UserName.empty()) {
+        curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, options.Proxy.UserName.c_str());
+        curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, options.Proxy.Password.c_str());
+        curl_easy_setopt(c, CURLOPT_PROXYAUTH, CURLAUTH_ANY);
+    }
+    if (!options.UserAgent.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERAGENT, options.UserAgent.c_str());
+    }
+    if (options.ConnectTimeout.count() > 0) {
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.ConnectTimeout.count()));
+    }
+
+    if (request.Method == "POST") {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, OnRead);
+        curl_easy_setopt(c, CURLOPT_READDATA, &upload);
+        curl_easy_setopt(c, CURLOPT_SEEKFUNCTION, OnSeek);
+        curl_easy_setopt(c, CURLOPT_SEEKDATA, &upload);
+    } else if (request.Method == "GET") {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        transfer.UploadDone = true;
+    } else {
+        throw TransportError("unsupported HTTP method " + request.Method);
+    }
+
+    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    // libcurl would otherwise wait for "100 Continue" before a large body.
+    headers.reset(curl_slist_append(headers.release(), "Expect:"));
+    for (const auto& [name, value] : request.Headers) {
+        if (name.find_first_of("\r\n:") != std::string::npos ||
+            value.find_first_of("\r\n") != std::string::npos) {
+            throw TransportError("invalid HTTP header " + name);
+        }
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    }
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        if (!transfer.TimeoutReason.empty()) {
+            throw TransportError(transfer.TimeoutReason + " (" + request.Url + ")");
+        }
+        std::string text = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+        throw TransportError(text + " (" + request.Url + ")");
+    }
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &transfer.Response.Status);
+    return std::move(transfer.Response);
+}
+
+}  // namespace morvant::platform::http

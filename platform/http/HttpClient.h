@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A small blocking HTTP(S) client: one request, one answer. TLS peers are always verified against the
+// system's certificate store (or the given CA file).
+namespace morvant::platform::http {
+
+using Header = std::pair<std::string, std::string>;
+using HeaderList = std::vector<Header>;
+
+struct ProxyConfig {
+    std::string Server;  // "host:port" or "http://host:port"; empty means a direct connection
+    std::string UserName;
+    std::string Password;
+};
+
+struct HttpOptions {
+    ProxyConfig Proxy;
+    // Zero means no limit of our own. Connect: until the connection stands; send: longest pause while the
+    // request goes out; receive: longest pause while waiting for or reading the answer.
+    std::chrono::milliseconds ConnectTimeout{0};
+    std::chrono::milliseconds SendTimeout{0};
+    std::chrono::milliseconds ReceiveTimeout{0};
+    std::string UserAgent;
+    std::string CaFile;  // extra trust anchors (PEM); empty: the system's store
+};
+
+struct HttpRequest {
+    std::string Method = "POST";
+    std::string Url;
+    HeaderList Headers;
+    std::string Body;
+};
+
+struct HttpResponse {
+    long Status = 0;
+    HeaderList Headers;  // names as received
+    std::string Body;
+
+    // The first header of that name, compared without regard to letter case; empty when absent.
+    std::string HeaderValue(const std::string& name) const;
+};
+
+// The request never reached an answer: resolution, connection, TLS, time-out, proxy refusal.
+class TransportError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// An HTTP answer that is no success and carries nothing the caller could read.
+class HttpStatusError : public TransportError {
+  public:
+    HttpStatusError(long status, std::string body);
+    long Status() const { return status_; }
+    const std::string& Body() const { return body_; }
+
+  private:
+    long status_;
+    std::string body_;
+};
+
+// Sends the request and returns whatever status the server answered; throws TransportError when no answer
+// came.
+HttpResponse Send(const HttpRequest& request, const HttpOptions& options);
+
+}  // namespace morvant::platform::http

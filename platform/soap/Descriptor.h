@@ -1,0 +1,313 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/soap/Values.h"
+#include "platform/soap/XmlReader.h"
+#include "platform/soap/XmlWriter.h"
+
+// Static descriptor tables of SOAP message types. A message type is a plain struct with one member per
+// element; its table, declared once beside it with MORVANT_SOAP_TYPE, says how each member travels.
+// Serialising and reading follow from the member's C++ type:
+//   T               required element, always written (also empty, zero or false)
+//   Opt<T>          optional element with a presence flag: written only when set, set only when it arrives
+//   std::optional<T> required object reference that may be missing: nil (when nillable) or left out
+//   std::vector<T>  array: inline (Unbounded) or one enclosing element holding item elements
+// T is std::string, bool, std::int32_t, std::int64_t, double, an enumeration with a MORVANT_SOAP_ENUM table,
+// Date, DateTime, Decimal, Bytes (base64) or another message type.
+namespace morvant::platform::soap {
+
+enum FieldFlag : unsigned {
+    Unqualified = 1u << 0,  // written without a namespace; otherwise in the declaring type's namespace
+    Nillable = 1u << 1,     // a missing object reference travels as xsi:nil
+    Unbounded = 1u << 2,    // array items are siblings under the element's own name, with nothing around them
+    Attribute = 1u << 3,    // an XML attribute of the holding element
+    TextContent = 1u << 4,  // the text of the holding element itself
+};
+
+struct TypeInfo;
+
+struct FieldInfo {
+    std::string XmlName;
+    unsigned Flags = 0;
+    std::string ItemName;  // item elements of an array without Unbounded
+    void (*Write)(const FieldInfo&, const TypeInfo& holder, const void* object, XmlWriter&) = nullptr;
+    // Element fields get the arriving element; attributes and text content get their text through ReadText.
+    void (*ReadElement)(const FieldInfo&, void* object, const xmlNode* node) = nullptr;
+    void (*ReadText)(const FieldInfo&, void* object, std::string_view text) = nullptr;
+
+    bool IsElement() const { return (Flags & (Attribute | TextContent)) == 0; }
+};
+
+struct TypeInfo {
+    std::string Namespace;
+    std::string XmlName;
+    const TypeInfo* Base = nullptr;
+    void* (*ToBase)(void*) = nullptr;  // the base part of an object of this type
+    std::vector<FieldInfo> Fields;
+
+    const void* BasePart(const void* object) const { return ToBase(const_cast<void*>(object)); }
+};
+
+struct EnumInfo {
+    std::string Namespace;
+    std::string XmlName;
+    std::vector<std::string> Names;  // wire names, in the order of the C++ values
+};
+
+// Writes the attributes, text and child elements of an object of the type (base part first).
+void WriteContent(const TypeInfo& type, const void* object, XmlWriter& writer);
+// Fills an object from an element: exactly the members that arrive are set; unknown ones are skipped.
+void ReadContent(const TypeInfo& type, void* object, const xmlNode* element);
+
+const std::string& EnumName(const EnumInfo& info, std::size_t value);
+std::size_t EnumValue(const EnumInfo& info, std::string_view name);
+
+namespace detail {
+
+template <class T>
+struct IsOpt : std::false_type {};
+template <class T>
+struct IsOpt<Opt<T>> : std::true_type {};
+template <class T>
+struct IsStdOptional : std::false_type {};
+template <class T>
+struct IsStdOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, class A>
+struct IsArray<std::vector<T, A>> : std::bool_constant<!std::is_same_v<T, std::uint8_t>> {};
+
+template <class T>
+concept Message = requires {
+    SoapTypeOf(static_cast<const T*>(nullptr));
+};
+template <class T>
+concept Enumeration = std::is_enum_v<T> && requires(T v) {
+    SoapEnumOf(v);
+};
+
+template <class T>
+std::string ScalarText(const T& value) {
+    if constexpr (Enumeration<T>) {
+        return EnumName(SoapEnumOf(value), static_cast<std::size_t>(value));
+    } else {
+        return ToText(value);
+    }
+}
+
+template <class T>
+void ScalarFromText(std::string_view text, T& value) {
+    if constexpr (Enumeration<T>) {
+        value = static_cast<T>(EnumValue(SoapEnumOf(value), text));
+    } else {
+        FromText(text, value);
+    }
+}
+
+template <class T>
+void WriteSingle(const std::string& name, const std::string& ns, const T& value, XmlWriter& w) {
+    if constexpr (Message<T>) {
+        const TypeInfo& type = SoapTypeOf(&value);
+        w.PrepareNamespace(type.Namespace);
+        w.StartElement(ns, name);
+        WriteContent(type, &value, w);
+    } else {
+        w.StartElement(ns, name);
+        w.Text(ScalarText(value));
+    }
+    w.EndElement();
+}
+
+template <class T>
+void ReadSingle(const xmlNode* node, T& value) {
+    if constexpr (Message<T>) {
+        ReadContent(SoapTypeOf(&value), &value, node);
+    } else {
+        ScalarFromText(TextOf(node), value);
+    }
+}
+
+void WriteNil(const std::string& name, const std::string& ns, XmlWriter& w);
+
+// One value of the member, whatever presence rule brought it here.
+template <class T>
+void WriteValue(const FieldInfo& f, const std::string& ns, const T& value, XmlWriter& w) {
+    if (f.Flags & Attribute) {
+        if constexpr (!IsArray<T>::value && !Message<T>) {
+            w.Attribute(ns, f.XmlName, ScalarText(value));
+        }
+    } else if (f.Flags & TextContent) {
+        if constexpr (!IsArray<T>::value && !Message<T>) {
+            w.Text(ScalarText(value));
+        }
+    } else if constexpr (IsArray<T>::value) {
+        if (f.Flags & Unbounded) {
+            for (const auto& item : value) {
+                WriteSingle(f.XmlName, ns, item, w);
+            }
+        } else {
+            w.StartElement(ns, f.XmlName);
+            for (const auto& item : value) {
+                WriteSingle(f.ItemName, ns, item, w);
+            }
+            w.EndElement();
+        }
+    } else {
+        WriteSingle(f.XmlName, ns, value, w);
+    }
+}
+
+template <auto Member>
+struct MemberOf;
+template <class C, class M, M C::*Member>
+struct MemberOf<Member> {
+    using Class = C;
+    using Type = M;
+};
+
+template <auto Member>
+void WriteMember(const FieldInfo& f, const TypeInfo& holder, const void* object, XmlWriter& w) {
+    using Class = typename MemberOf<Member>::Class;
+    using M = typename MemberOf<Member>::Type;
+    const M& m = static_cast<const Class*>(object)->*Member;
+    static const std::string none;
+    const std::string& ns = (f.Flags & Unqualified) ? none : holder.Namespace;
+    if constexpr (IsOpt<M>::value) {
+        if (m.Stored()) {
+            WriteValue(f, ns, m.Get(), w);
+        }
+    } else if constexpr (IsStdOptional<M>::value) {
+        if (m) {
+            WriteValue(f, ns, *m, w);
+        } else if ((f.Flags & Nillable) && f.IsElement()) {
+            WriteNil(f.XmlName, ns, w);
+        }
+    } else {
+        WriteValue(f, ns, m, w);
+    }
+}
+
+// Reads one arriving element into an array: the element is an item (inline) or holds the items.
+template <class A>
+void ReadArray(const FieldInfo& f, A& array, const xmlNode* node) {
+    if (f.Flags & Unbounded) {
+        if (!IsNil(node)) {
+            ReadSingle(node, array.emplace_back());
+        }
+        return;
+    }
+    for (const xmlNode* item = FirstElement(node); item != nullptr; item = NextElement(item)) {
+        if (!IsNil(item)) {
+            ReadSingle(item, array.emplace_back());
+        }
+    }
+}
+
+template <auto Member>
+void ReadMemberElement(const FieldInfo& f, void* object, const xmlNode* node) {
+    using Class = typename MemberOf<Member>::Class;
+    using M = typename MemberOf<Member>::Type;
+    M& m = static_cast<Class*>(object)->*Member;
+    if constexpr (IsOpt<M>::value) {
+        using T = typename M::ValueType;
+        if constexpr (IsArray<T>::value) {
+            ReadArray(f, m.Edit(), node);
+        } else if (!IsNil(node)) {
+            T value{};
+            ReadSingle(node, value);
+            m.Set(std::move(value));
+        }
+    } else if constexpr (IsStdOptional<M>::value) {
+        if (!IsNil(node)) {
+            ReadSingle(node, m.emplace());
+        }
+    } else if constexpr (IsArray<M>::value) {
+        ReadArray(f, m, node);
+    } else if (!IsNil(node)) {
+        ReadSingle(node, m);
+    }
+}
+
+template <auto Member>
+void ReadMemberText(const FieldInfo&, void* object, std::string_view text) {
+    using Class = typename MemberOf<Member>::Class;
+    using M = typename MemberOf<Member>::Type;
+    M& m = static_cast<Class*>(object)->*Member;
+    if constexpr (IsOpt<M>::value) {
+        if constexpr (!IsArray<typename M::ValueType>::value && !Message<typename M::ValueType>) {
+            typename M::ValueType value{};
+            ScalarFromText(text, value);
+            m.Set(std::move(value));
+        }
+    } else if constexpr (IsStdOptional<M>::value) {
+        if constexpr (!IsArray<typename M::value_type>::value && !Message<typename M::value_type>) {
+            ScalarFromText(text, m.emplace());
+        }
+    } else if constexpr (!IsArray<M>::value && !Message<M>) {
+        ScalarFromText(text, m);
+    }
+}
+
+}  // namespace detail
+
+// One row of a type's table. Flags combine FieldFlag values; itemName names the items of an enclosed array.
+template <auto Member>
+FieldInfo MakeField(std::string xmlName, unsigned flags = 0, std::string itemName = {}) {
+    FieldInfo f;
+    f.XmlName = std::move(xmlName);
+    f.Flags = flags;
+    f.ItemName = std::move(itemName);
+    f.Write = &detail::WriteMember<Member>;
+    f.ReadElement = &detail::ReadMemberElement<Member>;
+    f.ReadText = &detail::ReadMemberText<Member>;
+    return f;
+}
+
+template <class T>
+const TypeInfo& TypeOf() {
+    return SoapTypeOf(static_cast<const T*>(nullptr));
+}
+
+}  // namespace morvant::platform::soap
+
+// Declares the table of a message type; place it in the type's own namespace, after the struct.
+//   MORVANT_SOAP_TYPE(LoginRequest, kNs, "LoginRequest",
+//                     MORVANT_SOAP_ELEMENT(userName, "userName"),
+//                     MORVANT_SOAP_ELEMENT(items, "items", Unbounded));
+#define MORVANT_SOAP_TYPE(Type, Namespace, XmlName, ...)                        \
+    inline const ::morvant::platform::soap::TypeInfo& SoapTypeOf(const Type*) { \
+        using Self [[maybe_unused]] = Type;                                     \
+        using namespace ::morvant::platform::soap;                              \
+        static const ::morvant::platform::soap::TypeInfo info{                  \
+            Namespace, XmlName, nullptr, nullptr, {__VA_ARGS__}};               \
+        return info;                                                            \
+    }
+
+// The same for a type that derives from another message type: the base's elements travel first.
+#define MORVANT_SOAP_DERIVED_TYPE(Type, BaseType, Namespace, XmlName, ...)                  \
+    inline const ::morvant::platform::soap::TypeInfo& SoapTypeOf(const Type*) {             \
+        using Self [[maybe_unused]] = Type;                                                 \
+        using namespace ::morvant::platform::soap;                                          \
+        static const ::morvant::platform::soap::TypeInfo info{                              \
+            Namespace,                                                                      \
+            XmlName,                                                                        \
+            &::morvant::platform::soap::TypeOf<BaseType>(),                                 \
+            [](void* p) -> void* { return static_cast<BaseType*>(static_cast<Type*>(p)); }, \
+            {__VA_ARGS__}};                                                                 \
+        return info;                                                                        \
+    }
+
+// A row of the table: member, XML name, then optionally flags and (for an enclosed array) the item name.
+#define MORVANT_SOAP_ELEMENT(member, ...) ::morvant::platform::soap::MakeField<&Self::member>(__VA_ARGS__)
+
+// The wire names of an enumeration's values, in the order of its C++ values.
+#define MORVANT_SOAP_ENUM(Type, Namespace, XmlName, ...)                                          \
+    inline const ::morvant::platform::soap::EnumInfo& SoapEnumOf(Type) {                          \
+        static const ::morvant::platform::soap::EnumInfo info{Namespace, XmlName, {__VA_ARGS__}}; \
+        return info;                                                                              \
+    }

@@ -1,0 +1,107 @@
+#include "platform/http/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/support/TestHttpProxy.h"
+#include "tests/support/TestIntegratorServer.h"
+
+namespace morvant::platform::http {
+namespace {
+
+using tests::Reply;
+using tests::TestHttpProxy;
+using tests::TestIntegratorServer;
+
+TEST(HttpClient, PostCarriesHeadersAndAgentAndAnswersAnyStatus) {
+    TestIntegratorServer server;
+    server.On("ping", Reply::Http(200, "pong", "text/plain"));
+    server.OnOther(Reply::Http(404, "missing", "text/plain"));
+
+    HttpOptions options;
+    options.UserAgent = "Morvant test";
+    HttpRequest request;
+    request.Url = server.Url("/svc");
+    request.Headers = {{"SOAPAction", "\"ping\""}, {"X-Extra", "ş"}};
+    request.Body = "<x/>";
+    const HttpResponse answer = Send(request, options);
+    EXPECT_EQ(answer.Status, 200);
+    EXPECT_EQ(answer.Body, "pong");
+    EXPECT_EQ(answer.HeaderValue("content-type"), "text/plain");
+
+    const auto seen = server.LastRequest();
+    EXPECT_EQ(seen.Method, "POST");
+    EXPECT_EQ(seen.Path, "/svc");
+    EXPECT_EQ(seen.Body, "<x/>");
+    EXPECT_EQ(seen.Header("User-Agent"), "Morvant test");
+    EXPECT_EQ(seen.Header("X-Extra"), "ş");
+
+    request.Headers.clear();
+    EXPECT_EQ(Send(request, options).Status, 404);  // an HTTP error is an answer, not a transport failure
+}
+
+TEST(HttpClient, RefusedConnectionIsATransportError) {
+    std::string url;
+    {
+        TestIntegratorServer gone;
+        url = gone.Url("/");
+    }
+    HttpRequest request;
+    request.Url = url;
+    EXPECT_THROW(Send(request, HttpOptions{}), TransportError);
+}
+
+TEST(HttpClient, HeaderWithLineBreakIsRefused) {
+    HttpRequest request;
+    request.Url = "http://127.0.0.1:1/";
+    request.Headers = {{"X-Bad", "a\r\nInjected: 1"}};
+    EXPECT_THROW(Send(request, HttpOptions{}), TransportError);
+}
+
+TEST(HttpClient, ReceiveTimeoutEndsAStalledAnswer) {
+    TestIntegratorServer server;
+    Reply slow = Reply::Http(200, "late", "text/plain");
+    slow.Delay = std::chrono::seconds(20);
+    server.OnOther(slow);
+
+    HttpOptions options;
+    options.ReceiveTimeout = std::chrono::milliseconds(300);
+    HttpRequest request;
+    request.Url = server.Url("/");
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        Send(request, options);
+        FAIL() << "the stalled answer was accepted";
+    } catch (const TransportError& e) {
+        EXPECT_NE(std::string(e.what()).find("receive time-out"), std::string::npos) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(HttpClient, ProxyWithCredentials) {
+    TestIntegratorServer server;
+    server.OnOther(Reply::Http(200, "through", "text/plain"));
+    TestHttpProxy proxy("vekil", "gizli");
+
+    HttpRequest request;
+    request.Url = server.Url("/svc");
+    HttpOptions options;
+    options.Proxy.Server = proxy.Address();
+
+    EXPECT_EQ(Send(request, options).Status, 407);  // no credentials: the proxy refuses
+    EXPECT_TRUE(server.Requests().empty());
+
+    options.Proxy.UserName = "vekil";
+    options.Proxy.Password = "gizli";
+    const HttpResponse answer = Send(request, options);
+    EXPECT_EQ(answer.Status, 200);
+    EXPECT_EQ(answer.Body, "through");
+    ASSERT_FALSE(proxy.Requests().empty());
+    EXPECT_EQ(proxy.Requests().back().Target, server.Url("/svc"));
+    EXPECT_EQ(proxy.Requests().back().ProxyAuthorization, "Basic dmVraWw6Z2l6bGk=");
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace morvant::platform::http

@@ -1,0 +1,307 @@
+#include "platform/soap/Client.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/soap/SoapTestTypes.h"
+#include "tests/support/TestHttpProxy.h"
+#include "tests/support/TestIntegratorServer.h"
+
+namespace morvant::platform::soap {
+namespace {
+
+using namespace testtypes;
+using tests::RecordedRequest;
+using tests::Reply;
+using tests::TestIntegratorServer;
+
+const std::string kEnvelope11 =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+    "<SOAP-ENV:Body>";
+const std::string kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+
+Reply Echo(const RecordedRequest& request) {
+    Reply reply;
+    reply.Body = request.Body;
+    return reply;
+}
+
+TEST(SoapClient, WrappedCallSendsOperationElementAndNamespaceAction) {
+    TestIntegratorServer server;
+    server.On("http://tempuri.org/GetStatus",
+              Reply::Envelope("<GetStatusResponse xmlns=\"http://tempuri.org/\">"
+                              "<GetStatusResult>Kabul edildi</GetStatusResult></GetStatusResponse>"));
+    Client client(Port{"http://tempuri.org/", SoapVersion::Soap11, "http://tempuri.org/%operationName%"},
+                  server.Url("/Service.asmx"));
+    const Operation op{"GetStatus", BodyStyle::Wrapped, {}, "GetStatusResult"};
+    const std::string user = "ali&veli";
+    const std::int32_t count = 3;
+    const auto result =
+        client.Call<std::string>(op, {Part::Param("userName", user), Part::Param("count", count)});
+
+    EXPECT_EQ(result, "Kabul edildi");
+    const auto seen = server.LastRequest();
+    EXPECT_EQ(seen.Header("SOAPAction"), "\"http://tempuri.org/GetStatus\"");
+    EXPECT_EQ(seen.Header("Content-Type"), "text/xml; charset=utf-8");
+    EXPECT_EQ(seen.Body,
+              kEnvelope11 +
+                  "<NS1:GetStatus xmlns:NS1=\"http://tempuri.org/\"><NS1:userName>ali&amp;veli</NS1:userName>"
+                  "<NS1:count>3</NS1:count></NS1:GetStatus>" +
+                  kEnvelopeEnd);
+}
+
+TEST(SoapClient, BareCallSendsTheRecordAsBodyElement) {
+    TestIntegratorServer server;
+    server.On("LoginRequest", Reply::Envelope("<r:LoginResponse xmlns:r=\"urn:morvant:test\">"
+                                              "<r:SESSION_ID>S-1</r:SESSION_ID></r:LoginResponse>"));
+    Client client(Port{kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/edm"));
+    LoginRequest request;
+    request.userName = "kullanıcı";
+    const auto answer = client.Call<LoginResponse>({"Login"}, {Part::Body(request)});
+
+    EXPECT_TRUE(answer.SESSION_ID.Stored());
+    EXPECT_EQ(answer.SESSION_ID.Get(), "S-1");
+    const auto seen = server.LastRequest();
+    EXPECT_EQ(seen.SoapAction, "LoginRequest");
+    EXPECT_EQ(seen.Body, kEnvelope11 +
+                             "<NS1:LoginRequest xmlns:NS1=\"urn:morvant:test\">"
+                             "<NS1:USER_NAME>kullanıcı</NS1:USER_NAME></NS1:LoginRequest>" +
+                             kEnvelopeEnd);
+}
+
+TEST(SoapClient, Soap12CallCarriesTheActionInTheContentType) {
+    TestIntegratorServer server;
+    server.On("urn:svc/Send", Reply::Envelope("<SendResponse xmlns=\"urn:svc\"><SendResult>7</SendResult>"
+                                              "</SendResponse>",
+                                              true));
+    Client client(Port{"urn:svc", SoapVersion::Soap12, "urn:svc/%operationName%"}, server.Url("/"));
+    const std::int64_t id = 9000000000;
+    const auto result =
+        client.Call<std::int64_t>({"Send", BodyStyle::Wrapped, {}, "SendResult"}, {Part::Param("id", id)});
+
+    EXPECT_EQ(result, 7);
+    const auto seen = server.LastRequest();
+    EXPECT_EQ(seen.Header("SOAPAction"), "");
+    EXPECT_EQ(seen.Header("Content-Type"), "application/soap+xml; charset=utf-8; action=\"urn:svc/Send\"");
+    EXPECT_EQ(seen.Body,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\" "
+              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+              "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+              "<SOAP-ENV:Body><NS1:Send xmlns:NS1=\"urn:svc\"><NS1:id>9000000000</NS1:id></NS1:Send>"
+              "</SOAP-ENV:Body></SOAP-ENV:Envelope>");
+}
+
+TEST(SoapClient, RpcParametersAreUnqualifiedAndFixedActionsWin) {
+    TestIntegratorServer server;
+    server.On("fixed", Reply::Envelope("<m:LogoutResponse xmlns:m=\"urn:svc\"><return>true</return>"
+                                       "</m:LogoutResponse>"));
+    Client client(Port{"urn:svc", SoapVersion::Soap11, "%operationName%"}, server.Url("/"));
+    const std::string session = "S";
+    EXPECT_TRUE(client.Call<bool>({"Logout", BodyStyle::Rpc, "fixed"}, {Part::Param("session", session)}));
+    EXPECT_NE(
+        server.LastRequest().Body.find("<NS1:Logout xmlns:NS1=\"urn:svc\"><session>S</session></NS1:Logout>"),
+        std::string::npos);
+}
+
+Order FullOrder() {
+    Order order;
+    order.version = "1.2";
+    order.Id = "ORD-1";
+    order.Empty = "";
+    order.Count = -5;
+    order.Big = std::int64_t{123456789012345};
+    order.Shade = Color::Blue;
+    order.Day = Date{2024, 2, 29, std::nullopt};
+    order.Stamp = DateTime{2024, 12, 31, 23, 59, 58, 125, 180};
+    order.Total = Decimal{"1234567890.123456789"};
+    order.Data = Bytes{0x00, 0xFF, 0x10, 'a'};
+    order.Lines.push_back({"A", {}});
+    Amount price{"TRY", Decimal{"10.50"}};
+    order.Lines.push_back({"B", {}});
+    order.Lines.back().Price = price;
+    order.Tags = std::vector<std::string>{"x", "y"};
+    order.TO_ = "alıcı@örnek";
+    order.Plain = "p";
+    return order;
+}
+
+TEST(SoapClient, EveryElementFormSurvivesARoundTrip) {
+    TestIntegratorServer server;
+    server.On("OrderRequest", Echo);
+    Client client(Port{kNs, SoapVersion::Soap11, "%operationName%"}, server.Url("/"));
+    const Order sent = FullOrder();
+    const Order got = client.Call<Order>({"Order"}, {Part::Body(sent)});
+
+    const std::string wire = server.LastRequest().Body;
+    EXPECT_EQ(wire.find("Note"), std::string::npos) << "an unset optional element is left out";
+    EXPECT_NE(wire.find("<NS1:Empty/>"), std::string::npos) << "an optional element set to \"\" is written";
+    EXPECT_NE(wire.find("<NS1:Flag>false</NS1:Flag>"), std::string::npos) << "a required Boolean is written";
+    EXPECT_NE(
+        wire.find("<NS1:OrderRequest xmlns:NS1=\"urn:morvant:test\" version=\"1.2\"><NS1:Id>ORD-1</NS1:Id>"),
+        std::string::npos)
+        << "attributes, then the base type's elements first";
+    EXPECT_NE(wire.find("<NS1:Lines xmlns:NS2=\"urn:morvant:other\"><NS2:Code>A</NS2:Code></NS1:Lines>"
+                        "<NS1:Lines xmlns:NS3=\"urn:morvant:other\"><NS3:Code>B</NS3:Code>"),
+              std::string::npos)
+        << "inline array items are siblings; nested types use their own namespace";
+    EXPECT_NE(wire.find("<NS3:Price currencyID=\"TRY\">10.50</NS3:Price>"), std::string::npos);
+    EXPECT_NE(wire.find("<NS1:Tags><NS1:Tag>x</NS1:Tag><NS1:Tag>y</NS1:Tag></NS1:Tags>"), std::string::npos);
+    EXPECT_NE(wire.find("<NS1:TO>alıcı@örnek</NS1:TO>"), std::string::npos);
+    EXPECT_NE(wire.find("<Plain>p</Plain>"), std::string::npos);
+    EXPECT_NE(wire.find("<NS1:Updated xsi:nil=\"true\"/>"), std::string::npos);
+    EXPECT_NE(wire.find("<NS1:Data>AP8QYQ==</NS1:Data>"), std::string::npos);
+    EXPECT_NE(wire.find("<NS1:Stamp>2024-12-31T23:59:58.125+03:00</NS1:Stamp>"), std::string::npos);
+    EXPECT_NE(wire.find("<NS1:Shade>BLUE</NS1:Shade>"), std::string::npos);
+
+    EXPECT_EQ(got.version, "1.2");
+    EXPECT_EQ(got.Id, "ORD-1");
+    EXPECT_FALSE(got.Note.Stored());
+    EXPECT_TRUE(got.Empty.Stored());
+    EXPECT_EQ(got.Empty.Get(), "");
+    EXPECT_FALSE(got.Flag);
+    EXPECT_EQ(got.Count, -5);
+    EXPECT_EQ(got.Big.Get(), 123456789012345);
+    EXPECT_EQ(got.Shade.Get(), Color::Blue);
+    EXPECT_EQ(got.Day.Get(), sent.Day.Get());
+    EXPECT_EQ(got.Stamp.Get(), sent.Stamp.Get());
+    EXPECT_EQ(got.Total.Text, "1234567890.123456789");
+    EXPECT_EQ(got.Data.Get(), sent.Data.Get());
+    ASSERT_EQ(got.Lines.size(), 2u);
+    EXPECT_EQ(got.Lines[1].Code, "B");
+    EXPECT_FALSE(got.Lines[0].Price.Stored());
+    EXPECT_EQ(got.Lines[1].Price.Get().currencyID, "TRY");
+    EXPECT_EQ(got.Lines[1].Price.Get().Value.Text, "10.50");
+    EXPECT_EQ(got.Tags.Get(), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(got.TO_, "alıcı@örnek");
+    EXPECT_EQ(got.Plain.Get(), "p");
+    EXPECT_FALSE(got.Updated.has_value());
+}
+
+TEST(SoapClient, MalformedValuesInAnAnswerFail) {
+    const struct {
+        const char* name;
+        const char* body;
+    } cases[] = {
+        {"bad integer",
+         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Count>12x</c:Count></c:OrderRequest>"},
+        {"bad boolean", "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Flag>yes</c:Flag></c:OrderRequest>"},
+        {"bad base64", "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Data>A*==</c:Data></c:OrderRequest>"},
+        {"bad enum", "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Shade>Blue</c:Shade></c:OrderRequest>"},
+        {"bad date",
+         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Day>2023-02-29</c:Day></c:OrderRequest>"},
+        {"bad decimal",
+         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Total>1,5</c:Total></c:OrderRequest>"},
+    };
+    const Port port{kNs, SoapVersion::Soap11, ""};
+    for (const auto& c : cases) {
+        const std::string bytes = Reply::Envelope(c.body).Body;
+        EXPECT_THROW(ReadResult<Order>(ReadAnswer(port, {"Order"}, bytes)), MessageError) << c.name;
+    }
+    EXPECT_THROW(ReadAnswer(port, {"Order"}, "<!DOCTYPE x [<!ENTITY e \"e\">]><x>&e;</x>"), MessageError);
+    EXPECT_THROW(ReadAnswer(port, {"Order"}, "<x/>"), MessageError);
+}
+
+TEST(SoapClient, FaultsBecomeTypedOrGenericExceptions) {
+    for (const bool soap12 : {false, true}) {
+        SCOPED_TRACE(soap12 ? "SOAP 1.2" : "SOAP 1.1");
+        TestIntegratorServer server;
+        server.On("Known",
+                  Reply::Fault("Yetkisiz erişim",
+                               "<f:ServiceFaultType xmlns:f=\"urn:morvant:test\"><f:code>AUTH</f:code>"
+                               "<f:errorCode>401</f:errorCode></f:ServiceFaultType>",
+                               soap12));
+        server.On("Unknown",
+                  Reply::Fault("Bilinmeyen", "<o:Other xmlns:o=\"urn:other\">x</o:Other>", soap12));
+        server.On("Broken", Reply::Http(500, "<html>Internal Server Error</html>"));
+        Port port{kNs,
+                  soap12 ? SoapVersion::Soap12 : SoapVersion::Soap11,
+                  "%operationName%",
+                  {FaultOf<ServiceFault>()}};
+        Client client(port, server.Url("/"));
+
+        try {
+            client.Call<void>({"Known"}, {});
+            ADD_FAILURE() << "no fault raised";
+        } catch (const ServiceFault& e) {
+            EXPECT_STREQ(e.what(), "Yetkisiz erişim");
+            EXPECT_EQ(e.code.Get(), "AUTH");
+            EXPECT_EQ(e.errorCode.Get(), 401);
+        }
+
+        try {
+            client.Call<void>({"Unknown"}, {});
+            ADD_FAILURE() << "no fault raised";
+        } catch (const ServiceFault&) {
+            ADD_FAILURE() << "an unknown detail raised the typed fault";
+        } catch (const RemoteException& e) {
+            EXPECT_STREQ(e.what(), "Bilinmeyen");
+            EXPECT_NE(e.FaultDetail.find("Other"), std::string::npos);
+        }
+
+        try {
+            client.Call<void>({"Broken"}, {});
+            ADD_FAILURE() << "no failure raised";
+        } catch (const http::HttpStatusError& e) {
+            EXPECT_EQ(e.Status(), 500);
+        }
+    }
+}
+
+TEST(SoapClient, HooksSeeAndChangeTheExchange) {
+    TestIntegratorServer server;
+    server.On("LoginRequest", Reply::Envelope("<LoginResponse xmlns=\"urn:morvant:test\"/>"));
+    Client client(Port{kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/"));
+    std::string answerSeen;
+    client.OnBeforeExecute = [](const std::string& operation, std::string& request) {
+        EXPECT_EQ(operation, "Login");
+        request.replace(request.find("ali"), 3, "veli");
+    };
+    client.OnBeforePost = [](const std::string&, http::HeaderList& headers) {
+        headers.emplace_back("Authorization", "Basic eDp5");
+    };
+    client.OnAfterExecute = [&](const std::string&, std::string& answer) { answerSeen = answer; };
+    LoginRequest request;
+    request.userName = "ali";
+    const auto answer = client.Call<LoginResponse>({"Login"}, {Part::Body(request)});
+
+    EXPECT_FALSE(answer.SESSION_ID.Stored());
+    const auto seen = server.LastRequest();
+    EXPECT_NE(seen.Body.find("<NS1:USER_NAME>veli</NS1:USER_NAME>"), std::string::npos);
+    EXPECT_EQ(seen.Header("Authorization"), "Basic eDp5");
+    EXPECT_NE(answerSeen.find("LoginResponse"), std::string::npos);
+
+    client.OnBeforeExecute = [](const std::string&, std::string&) { throw std::runtime_error("vazgeçildi"); };
+    EXPECT_THROW(client.Call<LoginResponse>({"Login"}, {Part::Body(request)}), std::runtime_error);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST(SoapClient, StallingServerTripsTheReceiveTimeout) {
+    TestIntegratorServer server;
+    Reply slow = Reply::Envelope("<LoginResponse xmlns=\"urn:morvant:test\"/>");
+    slow.Delay = std::chrono::seconds(30);
+    server.OnOther(slow);
+    Client client(Port{kNs, SoapVersion::Soap11, ""}, server.Url("/"));
+    client.Http.ReceiveTimeout = std::chrono::milliseconds(400);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(client.Call<LoginResponse>({"Login"}, {Part::Body(LoginRequest{})}), http::TransportError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(SoapClient, CallsGoThroughTheConfiguredProxy) {
+    TestIntegratorServer server;
+    server.On("LoginRequest",
+              Reply::Envelope("<LoginResponse xmlns=\"urn:morvant:test\"><SESSION_ID>P</SESSION_ID>"
+                              "</LoginResponse>"));
+    tests::TestHttpProxy proxy("kullanici", "parola");
+    Client client(Port{kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/svc"));
+    client.Http.Proxy = {proxy.Address(), "kullanici", "parola"};
+    EXPECT_EQ(client.Call<LoginResponse>({"Login"}, {Part::Body(LoginRequest{})}).SESSION_ID.Get(), "P");
+    ASSERT_FALSE(proxy.Requests().empty());
+    EXPECT_EQ(proxy.Requests().back().Target, server.Url("/svc"));
+    EXPECT_EQ(proxy.Requests().back().ProxyAuthorization, "Basic a3VsbGFuaWNpOnBhcm9sYQ==");
+}
+
+}  // namespace
+}  // namespace morvant::platform::soap

@@ -1,0 +1,72 @@
+// Serialises and reads back a message of 1,000 array items; reports messages per second.
+#include <benchmark/benchmark.h>
+
+#include "platform/soap/Client.h"
+
+namespace bench {
+
+using namespace morvant::platform::soap;
+
+inline const std::string kNs = "urn:morvant:bench";
+
+struct Item {
+    std::string Code;
+    std::string Name;
+    Decimal Quantity;
+    Decimal Amount;
+    Opt<DateTime> Stamp;
+    bool Active = false;
+    std::int32_t Line = 0;
+};
+MORVANT_SOAP_TYPE(Item, kNs, "Item", MORVANT_SOAP_ELEMENT(Code, "Code"), MORVANT_SOAP_ELEMENT(Name, "Name"),
+                  MORVANT_SOAP_ELEMENT(Quantity, "Quantity"), MORVANT_SOAP_ELEMENT(Amount, "Amount"),
+                  MORVANT_SOAP_ELEMENT(Stamp, "Stamp"), MORVANT_SOAP_ELEMENT(Active, "Active"),
+                  MORVANT_SOAP_ELEMENT(Line, "Line", Attribute | Unqualified))
+
+struct Batch {
+    std::string Id;
+    std::vector<Item> Items;
+};
+MORVANT_SOAP_TYPE(Batch, kNs, "Batch", MORVANT_SOAP_ELEMENT(Id, "Id"),
+                  MORVANT_SOAP_ELEMENT(Items, "Items", Unbounded))
+
+Batch MakeBatch() {
+    Batch batch;
+    batch.Id = "B-1";
+    for (int i = 0; i < 1000; ++i) {
+        Item item;
+        item.Code = "STK-" + std::to_string(i);
+        item.Name = "Ürün & hizmet " + std::to_string(i);
+        item.Quantity = Decimal{std::to_string(i) + ".5"};
+        item.Amount = Decimal{"1234.56"};
+        item.Stamp = DateTime{2024, 5, 6, 7, 8, 9, 0, 180};
+        item.Active = i % 2 == 0;
+        item.Line = i + 1;
+        batch.Items.push_back(std::move(item));
+    }
+    return batch;
+}
+
+void SerialiseAndParse(benchmark::State& state) {
+    const Batch batch = MakeBatch();
+    const Port port(kNs, SoapVersion::Soap11, "%operationName%");
+    const Operation op("SendBatch");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string request = BuildRequest(port, op, {Part::Body(batch)});
+        const Batch back = ReadResult<Batch>(ReadAnswer(port, op, request));
+        if (back.Items.size() != batch.Items.size()) {
+            state.SkipWithError("items lost");
+        }
+        bytes += request.size();
+        benchmark::DoNotOptimize(back);
+    }
+    state.counters["messages/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(SerialiseAndParse)->Unit(benchmark::kMillisecond);
+
+}  // namespace bench
+
+BENCHMARK_MAIN();

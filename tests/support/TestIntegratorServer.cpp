@@ -1,0 +1,233 @@
+#include "tests/support/TestIntegratorServer.h"
+
+#include <Poco/Net/HTTPRequestHandler.h>
+#include <Poco/Net/HTTPRequestHandlerFactory.h>
+#include <Poco/Net/HTTPServer.h>
+#include <Poco/Net/HTTPServerParams.h>
+#include <Poco/Net/HTTPServerRequest.h>
+#include <Poco/Net/HTTPServerResponse.h>
+#include <Poco/Net/ServerSocket.h>
+#include <Poco/StreamCopier.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <regex>
+#include <stdexcept>
+
+namespace morvant::tests {
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string Unquote(std::string s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
+        s = s.substr(1, s.size() - 2);
+    }
+    return s;
+}
+
+std::string ActionOf(const RecordedRequest& r) {
+    if (const auto it = r.Headers.find("soapaction"); it != r.Headers.end()) {
+        return Unquote(it->second);
+    }
+    static const std::regex action(R"(action\s*=\s*("[^"]*"|[^;]*))", std::regex::icase);
+    std::smatch m;
+    const std::string contentType = r.Header("content-type");
+    if (std::regex_search(contentType, m, action)) {
+        return Unquote(m[1]);
+    }
+    return {};
+}
+
+// Local name of the first element inside the Body element, found textually so that broken requests are
+// still recorded.
+std::string BodyElementOf(const std::string& xml) {
+    static const std::regex body(
+        R"(<(?:[A-Za-z_][\w.-]*:)?Body\b[^>]*>\s*<(?:[A-Za-z_][\w.-]*:)?([A-Za-z_][\w.-]*))");
+    std::smatch m;
+    return std::regex_search(xml, m, body) ? m[1].str() : std::string();
+}
+
+}  // namespace
+
+std::string RecordedRequest::Header(const std::string& name) const {
+    const auto it = Headers.find(Lower(name));
+    return it != Headers.end() ? it->second : std::string();
+}
+
+Reply Reply::Envelope(const std::string& bodyXml, bool soap12) {
+    const char* ns =
+        soap12 ? "http://www.w3.org/2003/05/soap-envelope" : "http://schemas.xmlsoap.org/soap/envelope/";
+    Reply r;
+    r.ContentType = soap12 ? "application/soap+xml; charset=utf-8" : "text/xml; charset=utf-8";
+    r.Body = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"") + ns +
+             "\"><soap:Body>" + bodyXml + "</soap:Body></soap:Envelope>";
+    return r;
+}
+
+Reply Reply::Fault(const std::string& faultString, const std::string& detailXml, bool soap12,
+                   const std::string& faultCode) {
+    std::string fault;
+    if (soap12) {
+        fault =
+            "<soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
+            "<soap:Text xml:lang=\"en\">" +
+            faultString + "</soap:Text></soap:Reason>" +
+            (detailXml.empty() ? "" : "<soap:Detail>" + detailXml + "</soap:Detail>") + "</soap:Fault>";
+    } else {
+        fault = "<soap:Fault><faultcode>" + faultCode + "</faultcode><faultstring>" + faultString +
+                "</faultstring>" + (detailXml.empty() ? "" : "<detail>" + detailXml + "</detail>") +
+                "</soap:Fault>";
+    }
+    Reply r = Envelope(fault, soap12);
+    r.Status = 500;
+    return r;
+}
+
+Reply Reply::Http(int status, const std::string& text, const std::string& contentType) {
+    Reply r;
+    r.Status = status;
+    r.ContentType = contentType;
+    r.Body = text;
+    return r;
+}
+
+struct TestIntegratorServer::Impl {
+    mutable std::mutex Mutex;
+    std::condition_variable Stopping;
+    bool Stopped = false;
+    std::map<std::string, Handler> Handlers;
+    Reply Other = Reply::Http(500, "no scripted reply", "text/plain");
+    std::vector<RecordedRequest> Requests;
+    std::unique_ptr<Poco::Net::HTTPServer> Server;
+    std::uint16_t Port = 0;
+
+    Reply Answer(const RecordedRequest& r) {
+        Handler handler;
+        Reply reply;
+        {
+            std::lock_guard lock(Mutex);
+            Requests.push_back(r);
+            auto it = Handlers.find(ActionOf(r));
+            if (it == Handlers.end()) {
+                it = Handlers.find(r.BodyElement);
+            }
+            if (it != Handlers.end()) {
+                handler = it->second;
+            } else {
+                reply = Other;
+            }
+        }
+        return handler ? handler(r) : reply;
+    }
+
+    void Wait(std::chrono::milliseconds delay) {
+        std::unique_lock lock(Mutex);
+        Stopping.wait_for(lock, delay, [this] { return Stopped; });
+    }
+};
+
+namespace {
+
+class RequestHandler : public Poco::Net::HTTPRequestHandler {
+  public:
+    explicit RequestHandler(TestIntegratorServer::Impl& impl) : impl_(impl) {}
+
+    void handleRequest(Poco::Net::HTTPServerRequest& request,
+                       Poco::Net::HTTPServerResponse& response) override {
+        RecordedRequest r;
+        r.Method = request.getMethod();
+        r.Path = request.getURI();
+        for (const auto& [name, value] : request) {
+            r.Headers[Lower(name)] = value;
+        }
+        Poco::StreamCopier::copyToString(request.stream(), r.Body);
+        r.SoapAction = ActionOf(r);
+        r.BodyElement = BodyElementOf(r.Body);
+        const Reply reply = impl_.Answer(r);
+        if (reply.Delay.count() > 0) {
+            impl_.Wait(reply.Delay);
+        }
+        response.setStatus(static_cast<Poco::Net::HTTPResponse::HTTPStatus>(reply.Status));
+        response.setContentType(reply.ContentType);
+        response.setContentLength(static_cast<std::streamsize>(reply.Body.size()));
+        response.send() << reply.Body;
+    }
+
+  private:
+    TestIntegratorServer::Impl& impl_;
+};
+
+class HandlerFactory : public Poco::Net::HTTPRequestHandlerFactory {
+  public:
+    explicit HandlerFactory(TestIntegratorServer::Impl& impl) : impl_(impl) {}
+    Poco::Net::HTTPRequestHandler* createRequestHandler(const Poco::Net::HTTPServerRequest&) override {
+        return new RequestHandler(impl_);
+    }
+
+  private:
+    TestIntegratorServer::Impl& impl_;
+};
+
+}  // namespace
+
+TestIntegratorServer::TestIntegratorServer() : impl_(std::make_unique<Impl>()) {
+    Poco::Net::ServerSocket socket(Poco::Net::SocketAddress("127.0.0.1", 0));
+    impl_->Port = socket.address().port();
+    auto* params = new Poco::Net::HTTPServerParams;
+    params->setMaxThreads(8);
+    params->setKeepAlive(false);
+    impl_->Server = std::make_unique<Poco::Net::HTTPServer>(new HandlerFactory(*impl_), socket, params);
+    impl_->Server->start();
+}
+
+TestIntegratorServer::~TestIntegratorServer() {
+    {
+        std::lock_guard lock(impl_->Mutex);
+        impl_->Stopped = true;
+    }
+    impl_->Stopping.notify_all();
+    impl_->Server->stopAll(true);
+}
+
+std::uint16_t TestIntegratorServer::Port() const {
+    return impl_->Port;
+}
+
+std::string TestIntegratorServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(impl_->Port) + path;
+}
+
+void TestIntegratorServer::On(const std::string& key, Reply reply) {
+    On(key, Handler([reply](const RecordedRequest&) { return reply; }));
+}
+
+void TestIntegratorServer::On(const std::string& key, Handler handler) {
+    std::lock_guard lock(impl_->Mutex);
+    impl_->Handlers[key] = std::move(handler);
+}
+
+void TestIntegratorServer::OnOther(Reply reply) {
+    std::lock_guard lock(impl_->Mutex);
+    impl_->Other = std::move(reply);
+}
+
+std::vector<RecordedRequest> TestIntegratorServer::Requests() const {
+    std::lock_guard lock(impl_->Mutex);
+    return impl_->Requests;
+}
+
+RecordedRequest TestIntegratorServer::LastRequest() const {
+    std::lock_guard lock(impl_->Mutex);
+    if (impl_->Requests.empty()) {
+        throw std::logic_error("the test integrator received no request");
+    }
+    return impl_->Requests.back();
+}
+
+}  // namespace morvant::tests
