@@ -1,0 +1,112 @@
+#include "platform/db/Connection.h"
+
+#include <algorithm>
+
+#include "platform/db/Backend.h"
+#include "platform/db/Query.h"
+#include "platform/db/TSqlOnSqlite.h"
+
+namespace morvant::platform::db {
+
+Connection::Connection() = default;
+
+Connection::Connection(Provider provider, std::string connectionString)
+    : provider_(provider), connectionString_(std::move(connectionString)) {}
+
+Connection::~Connection() {
+    try {
+        Close();
+    } catch (...) {
+        // Closing a broken connection during destruction has no one to report to.
+    }
+    for (Query* query : queries_) {
+        query->connection_ = nullptr;
+    }
+}
+
+void Connection::SetProvider(Provider provider) {
+    if (Connected()) {
+        throw DataSetError("Operation not allowed on an open connection");
+    }
+    provider_ = provider;
+}
+
+void Connection::SetConnectionString(std::string connectionString) {
+    if (Connected()) {
+        throw DataSetError("Operation not allowed on an open connection");
+    }
+    connectionString_ = std::move(connectionString);
+}
+
+void Connection::Open() {
+    if (Connected()) {
+        return;
+    }
+    backend_.reset();
+    backend_ = provider_ == Provider::Sqlite ? OpenSqlite(connectionString_) : OpenOdbc(connectionString_);
+}
+
+void Connection::Close() {
+    if (!backend_) {
+        return;
+    }
+    const std::vector<Query*> queries = queries_;
+    for (Query* query : queries) {
+        query->Close();
+    }
+    backend_->Close();
+    backend_.reset();
+    if (OnDisconnect) {
+        EventStatus status = EventStatus::OK;
+        OnDisconnect(*this, status);
+    }
+}
+
+bool Connection::Connected() const {
+    return backend_ && backend_->Connected();
+}
+
+Backend& Connection::RequireOpen() {
+    if (!backend_) {
+        throw DatabaseError("Connection is closed", "08003");
+    }
+    return *backend_;
+}
+
+std::string Connection::NativeSql(std::string_view sql) const {
+    return provider_ == Provider::Sqlite ? TranslateTSqlToSqlite(sql) : std::string(sql);
+}
+
+std::int64_t Connection::ExecSQL(std::string_view sql) {
+    return RequireOpen().Execute(NativeSql(sql), {}, commandTimeout_);
+}
+
+void Connection::ExecScript(std::string_view script) {
+    RequireOpen().ExecScript(std::string(script));
+}
+
+std::int64_t Connection::Execute(const std::string& sql, const std::vector<Variant>& values,
+                                 int timeoutSeconds) {
+    return RequireOpen().Execute(sql, values, timeoutSeconds);
+}
+
+void Connection::Fetch(const std::string& sql, const std::vector<Variant>& values, int timeoutSeconds,
+                       std::vector<FieldDef>& fields, RowStore& rows) {
+    RequireOpen().Fetch(sql, values, timeoutSeconds, fields, rows);
+}
+
+std::vector<std::string> Connection::PrimaryKey(const std::string& table) {
+    return RequireOpen().PrimaryKey(table);
+}
+
+void Connection::Attach(Query* query) {
+    if (std::find(queries_.begin(), queries_.end(), query) == queries_.end()) {
+        queries_.push_back(query);
+    }
+}
+
+void Connection::Detach(Query* query) {
+    queries_.erase(std::remove(queries_.begin(), queries_.end(), query), queries_.end());
+}
+
+}  // namespace morvant::platform::db

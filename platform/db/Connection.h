@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Field.h"
+#include "platform/db/RowStore.h"
+#include "platform/db/Variant.h"
+
+// A database connection: SQLite (the embedded default; the connection string is the file path) or any ODBC
+// data source (SQL Server through FreeTDS; the connection string is handed to the driver manager).
+namespace morvant::platform::db {
+
+class Query;
+class Backend;
+
+enum class Provider { Sqlite, Odbc };
+enum class EventStatus { OK, ErrorsOccured, CantDeny, Cancel, UnwantedEvent };
+
+// A failure reported by the database or its driver, with the driver's own text.
+class DatabaseError : public std::runtime_error {
+  public:
+    DatabaseError(const std::string& message, std::string sqlState = {}, int nativeError = 0)
+        : std::runtime_error(message), sqlState_(std::move(sqlState)), nativeError_(nativeError) {}
+    // ODBC's five-character state ("08S01"); empty from SQLite.
+    const std::string& SqlState() const { return sqlState_; }
+    // SQLite's extended result code or the ODBC driver's native error number.
+    int NativeError() const { return nativeError_; }
+
+  private:
+    std::string sqlState_;
+    int nativeError_;
+};
+
+class Connection {
+  public:
+    using DisconnectEvent = std::function<void(Connection&, EventStatus&)>;
+
+    Connection();
+    Connection(Provider provider, std::string connectionString);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Provider GetProvider() const { return provider_; }
+    void SetProvider(Provider provider);
+    const std::string& ConnectionString() const { return connectionString_; }
+    void SetConnectionString(std::string connectionString);
+
+    void Open();
+    // Closes every dataset on the connection, then the connection; OnDisconnect hears of it.
+    void Close();
+    bool Connected() const;
+    void SetConnected(bool connected) { connected ? Open() : Close(); }
+
+    // Seconds a command may run; 0 waits without limit.
+    int CommandTimeout() const { return commandTimeout_; }
+    void SetCommandTimeout(int seconds) { commandTimeout_ = seconds; }
+
+    DisconnectEvent OnDisconnect;
+
+    // The text as this database reads it: SQL Server's dialect translated on SQLite, unchanged on ODBC.
+    std::string NativeSql(std::string_view sql) const;
+
+    // Runs SQL in the system's dialect without parameters; the rows affected (-1 when none are reported).
+    std::int64_t ExecSQL(std::string_view sql);
+    // Runs a script of statements in the database's own dialect (schemas, demo data).
+    void ExecScript(std::string_view script);
+
+    // Positional (?) native SQL with one value per placeholder.
+    std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeoutSeconds);
+    void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeoutSeconds,
+               std::vector<FieldDef>& fields, RowStore& rows);
+    // Primary-key columns of a table, in key order, from the database's catalogue.
+    std::vector<std::string> PrimaryKey(const std::string& table);
+
+    // Datasets that must close with the connection.
+    void Attach(Query* query);
+    void Detach(Query* query);
+
+  private:
+    Backend& RequireOpen();
+
+    Provider provider_ = Provider::Sqlite;
+    std::string connectionString_;
+    int commandTimeout_ = 30;
+    std::unique_ptr<Backend> backend_;
+    std::vector<Query*> queries_;
+};
+
+}  // namespace morvant::platform::db

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A point in time as the database layer and its callers see it: days since 30.12.1899 with the time of day as
+// the fraction, so "the zero date-time" and "a date without time part" mean what the data modules expect.
+namespace morvant::platform::db {
+
+struct DateParts {
+    int Year = 1899, Month = 12, Day = 30, Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
+};
+
+class DateTime {
+  public:
+    constexpr DateTime() = default;
+    constexpr explicit DateTime(double days) : days_(days) {}
+
+    // Throws std::invalid_argument for a date or time that does not exist.
+    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                              int millisecond = 0);
+    static DateTime Now();    // local time
+    static DateTime Today();  // local date, time part 0
+
+    constexpr double Days() const { return days_; }
+    constexpr bool IsZero() const { return days_ == 0.0; }
+    DateParts Parts() const;
+    DateTime DatePart() const;
+    DateTime TimePart() const;
+
+    // "yyyy-mm-dd hh:mm:ss" with ".zzz" only when there are milliseconds: the text form stored in SQLite,
+    // ordered like the points in time it stands for.
+    std::string ToIso() const;
+    std::string ToIsoDate() const;  // yyyy-mm-dd
+    std::string ToIsoTime() const;  // hh:mm:ss
+    // Accepts yyyy-mm-dd, yyyy-mm-dd hh:mm[:ss[.fff]] (also with 'T' and a trailing zone, which is ignored)
+    // and hh:mm[:ss[.fff]].
+    static std::optional<DateTime> ParseIso(std::string_view text);
+
+    auto operator<=>(const DateTime&) const = default;
+
+  private:
+    double days_ = 0.0;
+};
+
+}  // namespace morvant::platform::db

@@ -1,0 +1,440 @@
+#include <Poco/Data/ODBC/Connector.h>
+#include <Poco/Data/ODBC/SessionImpl.h>
+#include <Poco/Data/Session.h>
+#include <Poco/Exception.h>
+#include <Poco/UTFString.h>
+#include <Poco/UnicodeConverter.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "platform/db/Backend.h"
+
+// ODBC through Poco's session; statements run on the session's connection handle, so that results land in
+// typed columns and failures keep the driver's SQLSTATE.
+namespace morvant::platform::db {
+namespace {
+
+[[noreturn]] void ThrowDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, const char* fallback) {
+    SQLCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLCHAR message[2048] = {};
+    SQLSMALLINT length = 0;
+    if (SQL_SUCCEEDED(
+            SQLGetDiagRec(handleType, handle, 1, state, &native, message, sizeof message, &length))) {
+        throw DatabaseError(reinterpret_cast<const char*>(message), reinterpret_cast<const char*>(state),
+                            static_cast<int>(native));
+    }
+    throw DatabaseError(fallback);
+}
+
+class StatementHandle {
+  public:
+    explicit StatementHandle(SQLHDBC dbc) {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt_))) {
+            ThrowDiagnostics(SQL_HANDLE_DBC, dbc, "Could not allocate an ODBC statement");
+        }
+    }
+    ~StatementHandle() { SQLFreeHandle(SQL_HANDLE_STMT, stmt_); }
+    StatementHandle(const StatementHandle&) = delete;
+    StatementHandle& operator=(const StatementHandle&) = delete;
+    SQLHSTMT Get() const { return stmt_; }
+    void Check(SQLRETURN rc, const char* what) const {
+        if (rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO && rc != SQL_NO_DATA) {
+            ThrowDiagnostics(SQL_HANDLE_STMT, stmt_, what);
+        }
+    }
+
+  private:
+    SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+};
+
+// Values bound as parameters must outlive the execution.
+struct ParamBuffer {
+    SQLLEN Indicator = 0;
+    std::int64_t Int = 0;
+    double Real = 0;
+    unsigned char Bit = 0;
+    SQL_TIMESTAMP_STRUCT Stamp{};
+    Poco::UTF16String Wide;
+};
+
+FieldDef FieldFromOdbcType(const std::string& name, SQLSMALLINT type, SQLULEN size, SQLSMALLINT digits) {
+    FieldDef def;
+    def.Name = name;
+    const int n = size > 0x7fffffff ? 0 : static_cast<int>(size);
+    switch (type) {
+        case SQL_CHAR:
+            def.DataType = FieldType::FixedChar;
+            def.Size = n;
+            break;
+        case SQL_VARCHAR:
+            def.DataType = n == 0 || n > 8000 ? FieldType::Memo : FieldType::String;
+            def.Size = def.DataType == FieldType::Memo ? 0 : n;
+            break;
+        case SQL_LONGVARCHAR:
+            def.DataType = FieldType::Memo;
+            break;
+        case SQL_WCHAR:
+            def.DataType = FieldType::FixedWideChar;
+            def.Size = n;
+            break;
+        case SQL_WVARCHAR:
+            def.DataType = n == 0 || n > 4000 ? FieldType::WideMemo : FieldType::WideString;
+            def.Size = def.DataType == FieldType::WideMemo ? 0 : n;
+            break;
+        case SQL_WLONGVARCHAR:
+            def.DataType = FieldType::WideMemo;
+            break;
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+            def.DataType = FieldType::SmallInt;
+            break;
+        case SQL_INTEGER:
+            def.DataType = FieldType::Integer;
+            break;
+        case SQL_BIGINT:
+            def.DataType = FieldType::LargeInt;
+            break;
+        case SQL_BIT:
+            def.DataType = FieldType::Boolean;
+            break;
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            def.DataType = FieldType::Float;
+            break;
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+            def.DataType = FieldType::BCD;
+            def.Size = digits;
+            break;
+        case SQL_TYPE_DATE:
+        case SQL_DATE:
+            def.DataType = FieldType::Date;
+            break;
+        case SQL_TYPE_TIME:
+        case SQL_TIME:
+        case -154:  // SQL Server's time(n)
+            def.DataType = FieldType::Time;
+            break;
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_TIMESTAMP:
+            def.DataType = FieldType::DateTime;
+            break;
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+        case SQL_LONGVARBINARY:
+            def.DataType = FieldType::Blob;
+            break;
+        case SQL_GUID:
+            def.DataType = FieldType::Guid;
+            def.Size = 38;
+            break;
+        default:
+            def.DataType = FieldType::WideString;
+            def.Size = n;
+            break;
+    }
+    return def;
+}
+
+class OdbcBackend final : public Backend {
+  public:
+    explicit OdbcBackend(const std::string& connectionString) {
+        static std::once_flag once;
+        std::call_once(once, [] { Poco::Data::ODBC::Connector::registerConnector(); });
+        try {
+            session_ = std::make_unique<Poco::Data::Session>("ODBC", connectionString);
+        } catch (const Poco::Exception& e) {
+            throw DatabaseError(e.displayText(), "08001");
+        }
+        auto* impl = dynamic_cast<Poco::Data::ODBC::SessionImpl*>(session_->impl());
+        if (!impl) {
+            throw DatabaseError("ODBC session without a connection handle", "08001");
+        }
+        dbc_ = impl->dbc().handle();
+    }
+
+    ~OdbcBackend() override { Close(); }
+
+    bool Connected() const override { return session_ != nullptr; }
+
+    void Close() override {
+        if (session_) {
+            try {
+                session_->close();
+            } catch (const Poco::Exception&) {
+                // A connection that cannot close cleanly (it may be gone already) is dropped all the same.
+            }
+            session_.reset();
+        }
+    }
+
+    std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeout) override {
+        return Run(sql, values, timeout, nullptr, nullptr);
+    }
+
+    void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeout,
+               std::vector<FieldDef>& fields, RowStore& rows) override {
+        fields.clear();
+        rows.Columns.clear();
+        rows.Ids.clear();
+        Run(sql, values, timeout, &fields, &rows);
+    }
+
+    void ExecScript(const std::string& script) override { Run(script, {}, 0, nullptr, nullptr); }
+
+    std::vector<std::string> PrimaryKey(const std::string& table) override {
+        StatementHandle stmt(dbc_);
+        std::string name = table;
+        stmt.Check(SQLPrimaryKeys(stmt.Get(), nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(name.data()),
+                                  SQL_NTS),
+                   "SQLPrimaryKeys");
+        std::vector<std::pair<int, std::string>> keys;
+        while (SQL_SUCCEEDED(SQLFetch(stmt.Get()))) {
+            SQLCHAR column[256] = {};
+            SQLLEN length = 0;
+            SQLSMALLINT seq = 0;
+            SQLLEN seqLength = 0;
+            SQLGetData(stmt.Get(), 4, SQL_C_CHAR, column, sizeof column, &length);
+            SQLGetData(stmt.Get(), 5, SQL_C_SSHORT, &seq, 0, &seqLength);
+            keys.emplace_back(seq, reinterpret_cast<const char*>(column));
+        }
+        std::sort(keys.begin(), keys.end());
+        std::vector<std::string> result;
+        for (auto& key : keys) {
+            result.push_back(std::move(key.second));
+        }
+        return result;
+    }
+
+  private:
+    void Bind(const StatementHandle& stmt, const std::vector<Variant>& values,
+              std::vector<ParamBuffer>& buffers) {
+        buffers.resize(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const Variant& v = values[i];
+            ParamBuffer& b = buffers[i];
+            const auto pos = static_cast<SQLUSMALLINT>(i + 1);
+            SQLRETURN rc = SQL_SUCCESS;
+            switch (v.Type()) {
+                case VarType::Empty:
+                case VarType::Null:
+                    b.Indicator = SQL_NULL_DATA;
+                    rc = SQLBindParameter(stmt.Get(), pos, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0,
+                                          nullptr, 0, &b.Indicator);
+                    break;
+                case VarType::Boolean:
+                    b.Bit = v.GetBoolean() ? 1 : 0;
+                    rc = SQLBindParameter(stmt.Get(), pos, SQL_PARAM_INPUT, SQL_C_BIT, SQL_BIT, 1, 0, &b.Bit,
+                                          0, &b.Indicator);
+                    break;
+                case VarType::Integer:
+                    b.Int = v.GetInteger();
+                    rc = SQLBindParameter(stmt.Get(), pos, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19, 0,
+                                          &b.Int, 0, &b.Indicator);
+                    break;
+                case VarType::Float:
+                    b.Real = v.GetFloat();
+                    rc = SQLBindParameter(stmt.Get(), pos, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
+                                          &b.Real, 0, &b.Indicator);
+                    break;
+                case VarType::DateTime: {
+                    const DateParts p = v.GetDateTime().Parts();
+                    b.Stamp.year = static_cast<SQLSMALLINT>(p.Year);
+                    b.Stamp.month = static_cast<SQLUSMALLINT>(p.Month);
+                    b.Stamp.day = static_cast<SQLUSMALLINT>(p.Day);
+                    b.Stamp.hour = static_cast<SQLUSMALLINT>(p.Hour);
+                    b.Stamp.minute = static_cast<SQLUSMALLINT>(p.Minute);
+                    b.Stamp.second = static_cast<SQLUSMALLINT>(p.Second);
+                    b.Stamp.fraction = static_cast<SQLUINTEGER>(p.Millisecond) * 1000000u;
+                    rc = SQLBindParameter(stmt.Get(), pos, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP,
+                                          SQL_TYPE_TIMESTAMP, 23, 3, &b.Stamp, 0, &b.Indicator);
+                    break;
+                }
+                case VarType::String: {
+                    // Wide text, as the system's strings are Unicode: no loss through a server code page.
+                    Poco::UnicodeConverter::convert(v.GetString(), b.Wide);
+                    b.Indicator = static_cast<SQLLEN>(b.Wide.size() * sizeof(Poco::UTF16Char));
+                    const SQLULEN chars = std::max<SQLULEN>(1, b.Wide.size());
+                    rc = SQLBindParameter(stmt.Get(), pos, SQL_PARAM_INPUT, SQL_C_WCHAR,
+                                          chars > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR, chars, 0,
+                                          b.Wide.data(), b.Indicator, &b.Indicator);
+                    break;
+                }
+            }
+            stmt.Check(rc, "SQLBindParameter");
+        }
+    }
+
+    std::int64_t Run(const std::string& sql, const std::vector<Variant>& values, int timeout,
+                     std::vector<FieldDef>* fields, RowStore* rows) {
+        StatementHandle stmt(dbc_);
+        SQLSetStmtAttr(stmt.Get(), SQL_ATTR_QUERY_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(timeout, 0))), 0);
+        std::vector<ParamBuffer> buffers;
+        buffers.reserve(values.size());
+        Bind(stmt, values, buffers);
+        std::string text = sql;
+        stmt.Check(SQLExecDirect(stmt.Get(), reinterpret_cast<SQLCHAR*>(text.data()),
+                                 static_cast<SQLINTEGER>(text.size())),
+                   "SQLExecDirect");
+        std::int64_t affected = -1;
+        bool fetched = false;
+        for (;;) {
+            SQLSMALLINT columns = 0;
+            stmt.Check(SQLNumResultCols(stmt.Get(), &columns), "SQLNumResultCols");
+            if (columns > 0) {
+                if (fields && !fetched) {
+                    ReadRows(stmt, columns, *fields, *rows);
+                    fetched = true;
+                } else {
+                    while (SQL_SUCCEEDED(SQLFetch(stmt.Get()))) {
+                    }
+                }
+            } else {
+                SQLLEN count = -1;
+                if (SQL_SUCCEEDED(SQLRowCount(stmt.Get(), &count)) && count >= 0) {
+                    affected = (affected < 0 ? 0 : affected) + count;
+                }
+            }
+            const SQLRETURN rc = SQLMoreResults(stmt.Get());
+            if (rc == SQL_NO_DATA) {
+                break;
+            }
+            stmt.Check(rc, "SQLMoreResults");
+        }
+        if (fields && !fetched) {
+            throw DatabaseError("Command text does not return a result set", "24000");
+        }
+        return affected;
+    }
+
+    void ReadRows(const StatementHandle& stmt, SQLSMALLINT count, std::vector<FieldDef>& fields,
+                  RowStore& rows) {
+        rows.Columns.resize(static_cast<std::size_t>(count));
+        std::vector<SQLSMALLINT> sqlTypes;
+        for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
+            SQLCHAR name[256] = {};
+            SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+            SQLULEN size = 0;
+            stmt.Check(SQLDescribeCol(stmt.Get(), c, name, sizeof name, &nameLength, &type, &size, &digits,
+                                      &nullable),
+                       "SQLDescribeCol");
+            FieldDef def = FieldFromOdbcType(reinterpret_cast<const char*>(name), type, size, digits);
+            SQLCHAR base[256] = {};
+            SQLSMALLINT baseLength = 0;
+            if (SQL_SUCCEEDED(SQLColAttribute(stmt.Get(), c, SQL_DESC_BASE_COLUMN_NAME, base, sizeof base,
+                                              &baseLength, nullptr)) &&
+                base[0] != 0) {
+                def.BaseColumn = reinterpret_cast<const char*>(base);
+            } else {
+                def.BaseColumn = def.Name;
+            }
+            rows.Columns[c - 1].SetType(def.DataType);
+            fields.push_back(std::move(def));
+            sqlTypes.push_back(type);
+        }
+        std::string text;
+        for (;;) {
+            const SQLRETURN rc = SQLFetch(stmt.Get());
+            if (rc == SQL_NO_DATA) {
+                break;
+            }
+            stmt.Check(rc, "SQLFetch");
+            for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
+                ReadCell(stmt, c, fields[c - 1], rows.Columns[c - 1], text);
+            }
+            rows.Ids.push_back(rows.NextId++);
+        }
+    }
+
+    static void ReadCell(const StatementHandle& stmt, SQLUSMALLINT c, const FieldDef& def, ColumnData& column,
+                         std::string& text) {
+        SQLLEN indicator = 0;
+        switch (column.Kind) {
+            case Storage::Int: {
+                std::int64_t v = 0;
+                stmt.Check(SQLGetData(stmt.Get(), c, SQL_C_SBIGINT, &v, 0, &indicator), "SQLGetData");
+                indicator == SQL_NULL_DATA ? column.PushNull() : column.PushInt(v);
+                return;
+            }
+            case Storage::Real:
+                if (def.DataType == FieldType::Time) {
+                    SQL_TIME_STRUCT t{};
+                    stmt.Check(SQLGetData(stmt.Get(), c, SQL_C_TYPE_TIME, &t, sizeof t, &indicator),
+                               "SQLGetData");
+                    if (indicator == SQL_NULL_DATA) {
+                        column.PushNull();
+                    } else {
+                        column.PushReal(((t.hour * 60.0 + t.minute) * 60.0 + t.second) / 86400.0);
+                    }
+                } else if (IsDateType(def.DataType)) {
+                    SQL_TIMESTAMP_STRUCT t{};
+                    stmt.Check(SQLGetData(stmt.Get(), c, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &indicator),
+                               "SQLGetData");
+                    if (indicator == SQL_NULL_DATA) {
+                        column.PushNull();
+                    } else {
+                        column.PushReal(DateTime::FromParts(t.year, t.month, t.day, t.hour, t.minute,
+                                                            std::min<int>(t.second, 59),
+                                                            static_cast<int>(t.fraction / 1000000u))
+                                            .Days());
+                    }
+                } else {
+                    double v = 0;
+                    stmt.Check(SQLGetData(stmt.Get(), c, SQL_C_DOUBLE, &v, 0, &indicator), "SQLGetData");
+                    indicator == SQL_NULL_DATA ? column.PushNull() : column.PushReal(v);
+                }
+                return;
+            case Storage::Text:
+            case Storage::Var: {
+                const bool binary = def.DataType == FieldType::Blob || def.DataType == FieldType::Bytes ||
+                                    def.DataType == FieldType::VarBytes || def.DataType == FieldType::Graphic;
+                const SQLSMALLINT target = binary ? SQL_C_BINARY : SQL_C_CHAR;
+                const std::size_t terminator = binary ? 0 : 1;
+                text.clear();
+                char chunk[4096];
+                for (;;) {
+                    const SQLRETURN rc = SQLGetData(stmt.Get(), c, target, chunk, sizeof chunk, &indicator);
+                    if (rc == SQL_NO_DATA) {
+                        break;
+                    }
+                    stmt.Check(rc, "SQLGetData");
+                    if (indicator == SQL_NULL_DATA) {
+                        break;
+                    }
+                    const std::size_t room = sizeof chunk - terminator;
+                    const bool more = indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) > room;
+                    text.append(chunk, more ? room : static_cast<std::size_t>(indicator));
+                    if (!more) {
+                        break;
+                    }
+                }
+                if (indicator == SQL_NULL_DATA) {
+                    column.PushNull();
+                } else if (column.Kind == Storage::Var) {
+                    column.Push(Variant(text));
+                } else {
+                    column.PushText(text);
+                }
+                return;
+            }
+        }
+    }
+
+    std::unique_ptr<Poco::Data::Session> session_;
+    SQLHDBC dbc_ = SQL_NULL_HDBC;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenOdbc(const std::string& connectionString) {
+    return std::make_unique<OdbcBackend>(connectionString);
+}
+
+}  // namespace morvant::platform::db

@@ -1,0 +1,320 @@
+#include <Poco/Data/SQLite/Connector.h>
+#include <Poco/Data/SQLite/Utility.h>
+#include <Poco/Data/Session.h>
+#include <Poco/Exception.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+
+#include "platform/db/Backend.h"
+#include "platform/db/TSqlOnSqlite.h"
+
+// SQLite through Poco's session; statements run on the session's handle so that every row lands directly in
+// typed columns, with SQLite's own column origins and error codes.
+namespace morvant::platform::db {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Statement {
+  public:
+    Statement() = default;
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt** Out() { return &stmt_; }
+    sqlite3_stmt* Get() const { return stmt_; }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::size_t Utf8Length(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) {
+        n += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return n;
+}
+
+class SqliteBackend final : public Backend {
+  public:
+    explicit SqliteBackend(const std::string& path) {
+        static std::once_flag once;
+        std::call_once(once, [] { Poco::Data::SQLite::Connector::registerConnector(); });
+        try {
+            session_ = std::make_unique<Poco::Data::Session>("SQLite", path);
+        } catch (const Poco::Exception& e) {
+            throw DatabaseError(e.displayText(), "08001", SQLITE_CANTOPEN);
+        }
+        db_ = Poco::Data::SQLite::Utility::dbHandle(*session_);
+        RegisterTSqlFunctions(db_);
+        sqlite3_progress_handler(db_, 1000, &SqliteBackend::Progress, this);
+    }
+
+    ~SqliteBackend() override { Close(); }
+
+    bool Connected() const override { return session_ && session_->isConnected(); }
+
+    void Close() override {
+        if (session_) {
+            sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+            try {
+                session_->close();
+            } catch (const Poco::Exception&) {
+                // A session that cannot close cleanly is dropped all the same.
+            }
+            session_.reset();
+            db_ = nullptr;
+        }
+    }
+
+    std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeout) override {
+        std::vector<FieldDef> fields;
+        RowStore rows;
+        return Run(sql, values, timeout, nullptr, nullptr);
+    }
+
+    void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeout,
+               std::vector<FieldDef>& fields, RowStore& rows) override {
+        fields.clear();
+        rows.Columns.clear();
+        rows.Ids.clear();
+        Run(sql, values, timeout, &fields, &rows);
+    }
+
+    void ExecScript(const std::string& script) override {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string text = message ? message : sqlite3_errmsg(db_);
+            sqlite3_free(message);
+            throw DatabaseError(text, {}, sqlite3_extended_errcode(db_));
+        }
+    }
+
+    std::vector<std::string> PrimaryKey(const std::string& table) override {
+        Statement stmt;
+        Check(sqlite3_prepare_v2(db_, "SELECT name, pk FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk",
+                                 -1, stmt.Out(), nullptr));
+        sqlite3_bind_text(stmt.Get(), 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+        std::vector<std::string> keys;
+        int rc;
+        while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
+            keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt.Get(), 0)));
+        }
+        Check(rc);
+        return keys;
+    }
+
+  private:
+    static int Progress(void* self) {
+        auto* backend = static_cast<SqliteBackend*>(self);
+        return backend->deadline_ && Clock::now() > *backend->deadline_ ? 1 : 0;
+    }
+
+    void Check(int rc) const {
+        if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
+            return;
+        }
+        if (rc == SQLITE_INTERRUPT && deadline_) {
+            throw DatabaseError("Query timeout expired", "HYT00", rc);
+        }
+        throw DatabaseError(sqlite3_errmsg(db_), {}, sqlite3_extended_errcode(db_));
+    }
+
+    void Bind(sqlite3_stmt* stmt, const std::vector<Variant>& values, std::size_t& next) {
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= count; ++i, ++next) {
+            if (next >= values.size()) {
+                throw DatabaseError("No value given for one or more required parameters.", "07002");
+            }
+            const Variant& v = values[next];
+            int rc = SQLITE_OK;
+            switch (v.Type()) {
+                case VarType::Empty:
+                case VarType::Null:
+                    rc = sqlite3_bind_null(stmt, i);
+                    break;
+                case VarType::Boolean:
+                    rc = sqlite3_bind_int(stmt, i, v.GetBoolean() ? 1 : 0);
+                    break;
+                case VarType::Integer:
+                    rc = sqlite3_bind_int64(stmt, i, v.GetInteger());
+                    break;
+                case VarType::Float:
+                    rc = sqlite3_bind_double(stmt, i, v.GetFloat());
+                    break;
+                case VarType::DateTime: {
+                    // ISO text, so that stored date-times compare and sort as points in time.
+                    const std::string text = v.GetDateTime().ToIso();
+                    rc = sqlite3_bind_text(stmt, i, text.c_str(), static_cast<int>(text.size()),
+                                           SQLITE_TRANSIENT);
+                    break;
+                }
+                case VarType::String:
+                    rc = sqlite3_bind_text(stmt, i, v.GetString().c_str(),
+                                           static_cast<int>(v.GetString().size()), SQLITE_TRANSIENT);
+                    break;
+            }
+            Check(rc);
+        }
+    }
+
+    // Runs every statement of the text; the first one with columns fills `rows` when asked for.
+    std::int64_t Run(const std::string& sql, const std::vector<Variant>& values, int timeout,
+                     std::vector<FieldDef>* fields, RowStore* rows) {
+        if (timeout > 0) {
+            deadline_ = Clock::now() + std::chrono::seconds(timeout);
+        } else {
+            deadline_.reset();
+        }
+        sqlite3_busy_timeout(db_, timeout > 0 ? timeout * 1000 : 60 * 60 * 1000);
+        struct ClearDeadline {
+            std::optional<Clock::time_point>& d;
+            ~ClearDeadline() { d.reset(); }
+        } clear{deadline_};
+
+        const char* tail = sql.c_str();
+        const char* const end = tail + sql.size();
+        std::size_t next = 0;
+        std::int64_t affected = -1;
+        bool fetched = false;
+        while (tail < end) {
+            Statement stmt;
+            Check(sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), stmt.Out(), &tail));
+            if (!stmt.Get()) {
+                break;  // only blanks or comments remained
+            }
+            Bind(stmt.Get(), values, next);
+            if (fields && !fetched && sqlite3_column_count(stmt.Get()) > 0) {
+                ReadRows(stmt.Get(), *fields, *rows);
+                fetched = true;
+                continue;
+            }
+            int rc;
+            while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
+            }
+            Check(rc);
+            if (sqlite3_stmt_readonly(stmt.Get()) == 0 && sqlite3_column_count(stmt.Get()) == 0) {
+                affected = (affected < 0 ? 0 : affected) + sqlite3_changes(db_);
+            }
+        }
+        if (fields && !fetched) {
+            throw DatabaseError("Command text does not return a result set", "24000");
+        }
+        return affected;
+    }
+
+    void ReadRows(sqlite3_stmt* stmt, std::vector<FieldDef>& fields, RowStore& rows) {
+        const int count = sqlite3_column_count(stmt);
+        std::vector<bool> typed(static_cast<std::size_t>(count));
+        rows.Columns.resize(static_cast<std::size_t>(count));
+        for (int c = 0; c < count; ++c) {
+            const char* declared = sqlite3_column_decltype(stmt, c);
+            FieldDef def = FieldFromDeclaredType(sqlite3_column_name(stmt, c), declared ? declared : "");
+            typed[static_cast<std::size_t>(c)] = declared != nullptr && def.DataType != FieldType::Unknown;
+            if (const char* origin = sqlite3_column_origin_name(stmt, c)) {
+                def.BaseColumn = origin;
+            }
+            rows.Columns[static_cast<std::size_t>(c)].SetType(def.DataType);
+            fields.push_back(std::move(def));
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (int c = 0; c < count; ++c) {
+                ReadCell(stmt, c, fields[static_cast<std::size_t>(c)],
+                         rows.Columns[static_cast<std::size_t>(c)], typed[static_cast<std::size_t>(c)]);
+            }
+            rows.Ids.push_back(rows.NextId++);
+        }
+        Check(rc);
+        // Text columns of expressions take their longest value as size.
+        for (int c = 0; c < count; ++c) {
+            FieldDef& def = fields[static_cast<std::size_t>(c)];
+            const ColumnData& column = rows.Columns[static_cast<std::size_t>(c)];
+            if (!typed[static_cast<std::size_t>(c)]) {
+                if (def.DataType == FieldType::Unknown) {
+                    def.DataType = FieldType::WideString;
+                    rows.Columns[static_cast<std::size_t>(c)].Retype(FieldType::WideString);
+                }
+                if (def.DataType == FieldType::WideString) {
+                    std::size_t size = 1;
+                    for (const std::string& s : column.Texts) {
+                        size = std::max(size, Utf8Length(s));
+                    }
+                    def.Size = static_cast<int>(size);
+                }
+            }
+        }
+    }
+
+    static void ReadCell(sqlite3_stmt* stmt, int c, FieldDef& def, ColumnData& column, bool typed) {
+        const int type = sqlite3_column_type(stmt, c);
+        if (type == SQLITE_NULL) {
+            column.PushNull();
+            return;
+        }
+        if (!typed && def.DataType == FieldType::Unknown) {
+            // An expression: its first value decides the column's type.
+            def.DataType = type == SQLITE_INTEGER ? FieldType::LargeInt
+                           : type == SQLITE_FLOAT ? FieldType::Float
+                           : type == SQLITE_BLOB  ? FieldType::Blob
+                                                  : FieldType::WideString;
+            column.Retype(def.DataType);
+        }
+        switch (column.Kind) {
+            case Storage::Int:
+                if (type == SQLITE_TEXT && def.DataType == FieldType::Boolean) {
+                    const std::string text(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+                    column.PushInt(text == "1" || text == "True" || text == "true" || text == "TRUE" ? 1 : 0);
+                } else if (type == SQLITE_FLOAT) {
+                    column.PushInt(static_cast<std::int64_t>(sqlite3_column_double(stmt, c)));
+                } else {
+                    column.PushInt(sqlite3_column_int64(stmt, c));
+                }
+                break;
+            case Storage::Real:
+                if (IsDateType(def.DataType) && type == SQLITE_TEXT) {
+                    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                    const auto value = TextToDateTime(text);
+                    if (value) {
+                        column.PushReal(value->Days());
+                    } else {
+                        column.PushNull();
+                    }
+                } else {
+                    column.PushReal(sqlite3_column_double(stmt, c));
+                }
+                break;
+            case Storage::Text:
+                if (type == SQLITE_BLOB) {
+                    const void* data = sqlite3_column_blob(stmt, c);
+                    column.PushText(std::string(static_cast<const char*>(data),
+                                                static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
+                } else {
+                    const unsigned char* text = sqlite3_column_text(stmt, c);
+                    column.PushText(std::string(reinterpret_cast<const char*>(text),
+                                                static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
+                }
+                break;
+            case Storage::Var:
+                column.Push(
+                    Variant(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)))));
+                break;
+        }
+    }
+
+    std::unique_ptr<Poco::Data::Session> session_;
+    sqlite3* db_ = nullptr;
+    std::optional<Clock::time_point> deadline_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenSqlite(const std::string& path) {
+    return std::make_unique<SqliteBackend>(path);
+}
+
+}  // namespace morvant::platform::db

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/Query.h"
+#include "tests/platform/db/TempDatabase.h"
+
+// The same dataset behaviour through the SQLite connector and through ODBC (the SQLite ODBC driver).
+namespace morvant::platform::db {
+namespace {
+
+const char* const kSchema = R"(
+CREATE TABLE ITEMS (
+  COMPANYID INT NOT NULL,
+  ITEMID INT NOT NULL,
+  NAME NVARCHAR(50),
+  CODE VARCHAR(10),
+  QTY FLOAT,
+  PRICE DECIMAL(18,2),
+  ACTIVE BIT,
+  TRANSDATE DATETIME,
+  DUEDATE DATE,
+  NOTE TEXT,
+  BIG BIGINT,
+  PRIMARY KEY (COMPANYID, ITEMID));
+INSERT INTO ITEMS VALUES (1, 1, 'Şişe', 'A1', 2.5, 10.25, 1, '2026-12-13 10:30:00', '2026-12-20', 'uzun not', 1234567890123);
+INSERT INTO ITEMS VALUES (1, 2, 'Kutu', '', NULL, 3.5, 0, NULL, NULL, NULL, NULL);
+INSERT INTO ITEMS VALUES (1, 3, 'Kutu', '', NULL, 3.5, 0, NULL, NULL, NULL, NULL);
+INSERT INTO ITEMS VALUES (2, 1, NULL, NULL, 1, 1, NULL, '2026-01-02 00:00:00', NULL, '', 0);
+CREATE TABLE LINES (COMPANYID INT NOT NULL, ITEMID INT NOT NULL, LINENO INT NOT NULL, TEXT1 NVARCHAR(20),
+  PRIMARY KEY (COMPANYID, ITEMID, LINENO));
+INSERT INTO LINES VALUES (1, 1, 1, 'a'), (1, 1, 2, 'b'), (1, 2, 1, 'c'), (2, 1, 1, 'd');
+)";
+
+class Connector : public ::testing::TestWithParam<Provider> {
+  protected:
+    void SetUp() override {
+        auto setup = db_.Connect(Provider::Sqlite);
+        setup->ExecScript(kSchema);
+        setup->Close();
+        connection_ = db_.Connect(GetParam());
+    }
+
+    std::unique_ptr<Query> MakeQuery(const std::string& sql) {
+        auto q = std::make_unique<Query>("qry");
+        q->SetConnection(connection_.get());
+        q->SetSQL(sql);
+        return q;
+    }
+
+    test::TempDatabase db_;
+    std::unique_ptr<Connection> connection_;
+};
+
+TEST_P(Connector, ReadsTypedValuesAndKeepsNullApartFromEmpty) {
+    auto q = MakeQuery("SELECT * FROM ITEMS ORDER BY COMPANYID, ITEMID");
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 4);
+    EXPECT_EQ(q->FieldByName("COMPANYID").DataType(), FieldType::Integer);
+    EXPECT_EQ(q->FieldByName("QTY").DataType(), FieldType::Float);
+    EXPECT_EQ(q->FieldByName("ACTIVE").DataType(), FieldType::Boolean);
+    EXPECT_EQ(q->FieldByName("TRANSDATE").DataType(), FieldType::DateTime);
+    EXPECT_EQ(q->FieldByName("BIG").DataType(), FieldType::LargeInt);
+
+    EXPECT_EQ(q->FieldByName("NAME").AsString(), "Şişe");
+    EXPECT_EQ(q->FieldByName("CODE").AsString(), "A1");
+    EXPECT_DOUBLE_EQ(q->FieldByName("QTY").AsFloat(), 2.5);
+    EXPECT_DOUBLE_EQ(q->FieldByName("PRICE").AsFloat(), 10.25);
+    EXPECT_TRUE(q->FieldByName("ACTIVE").AsBoolean());
+    EXPECT_EQ(q->FieldByName("TRANSDATE").AsDateTime(), DateTime::FromParts(2026, 12, 13, 10, 30));
+    EXPECT_EQ(q->FieldByName("TRANSDATE").AsString(), "13.12.2026 10:30:00");
+    EXPECT_EQ(q->FieldByName("DUEDATE").AsDateTime(), DateTime::FromParts(2026, 12, 20));
+    EXPECT_EQ(q->FieldByName("NOTE").AsString(), "uzun not");
+    EXPECT_EQ(q->FieldByName("BIG").AsLargeInt(), 1234567890123);
+    EXPECT_EQ(q->FieldByName("COMPANYID").Value(), Variant(1));
+
+    q->Next();
+    EXPECT_FALSE(q->FieldByName("CODE").IsNull());  // empty text
+    EXPECT_EQ(q->FieldByName("CODE").AsString(), "");
+    EXPECT_TRUE(q->FieldByName("QTY").IsNull());
+    EXPECT_TRUE(q->FieldByName("QTY").Value().IsNull());
+    EXPECT_TRUE(q->FieldByName("TRANSDATE").IsNull());
+    EXPECT_EQ(q->FieldByName("QTY").AsFloat(), 0.0);
+
+    q->Last();
+    EXPECT_TRUE(q->FieldByName("NAME").IsNull());
+    EXPECT_FALSE(q->FieldByName("NOTE").IsNull());
+    EXPECT_EQ(q->FieldByName("TRANSDATE").AsString(), "02.01.2026");
+
+    EXPECT_EQ(q->FindField("MISSING"), nullptr);
+    EXPECT_THROW(q->FieldByName("MISSING"), DataSetError);
+}
+
+TEST_P(Connector, BindsNamedParametersAlsoWhenUsedTwice) {
+    auto q = MakeQuery(
+        "SELECT ITEMID FROM ITEMS WHERE COMPANYID = :CID AND (ITEMID = :ID OR ITEMID = :ID + 1) "
+        "AND TRANSDATE IS NULL = :NODATE ORDER BY ITEMID");
+    ASSERT_EQ(q->Parameters().Count(), 3u);
+    EXPECT_EQ(q->Parameters()[0].Name(), "CID");
+    EXPECT_EQ(q->Parameters()[1].Name(), "ID");
+    q->ParamByName("CID").SetAsInteger(1);
+    q->ParamByName("id").SetAsInteger(2);
+    q->ParamByName("NODATE").SetAsBoolean(true);
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 2);
+    EXPECT_EQ(q->FieldByName("ITEMID").AsInteger(), 2);
+    q->Next();
+    EXPECT_EQ(q->FieldByName("ITEMID").AsInteger(), 3);
+
+    auto byText = MakeQuery(
+        "SELECT COUNT(*) AS N FROM ITEMS WHERE NAME = :NAME AND TRANSDATE >= :D OR "
+        "(NAME IS NULL AND :NAME IS NULL)");
+    byText->ParamByName("NAME").SetAsString("Şişe");
+    byText->ParamByName("D").SetAsDateTime(DateTime::FromParts(2026, 12, 13));
+    byText->Open();
+    EXPECT_EQ(byText->FieldByName("N").AsInteger(), 1);
+    EXPECT_THROW(q->ParamByName("NOPE"), DataSetError);
+}
+
+TEST_P(Connector, ExecuteAnswersRowsAffected) {
+    auto q = MakeQuery("UPDATE ITEMS SET CODE = :CODE WHERE COMPANYID = :CID");
+    q->ParamByName("CODE").SetAsString("Z");
+    q->ParamByName("CID").SetAsInteger(1);
+    EXPECT_EQ(q->ExecSQL(), 3);
+    q->ParamByName("CID").SetAsInteger(99);
+    EXPECT_EQ(q->ExecSQL(), 0);
+    EXPECT_FALSE(q->Active());
+}
+
+TEST_P(Connector, PostsAnEditedRowByItsKeyOnly) {
+    auto q = MakeQuery("SELECT * FROM ITEMS WHERE COMPANYID = 1 AND NAME = 'Kutu' ORDER BY ITEMID");
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 2);  // rows 2 and 3 hold equal non-key values
+    q->Next();
+    q->Edit();
+    q->FieldByName("CODE").SetAsString("NEW");
+    q->FieldByName("TRANSDATE").SetAsDateTime(DateTime::FromParts(2026, 5, 6, 7, 8, 9));
+    EXPECT_EQ(q->FieldByName("CODE").OldValue(), Variant(""));
+    EXPECT_EQ(q->FieldByName("CODE").NewValue(), Variant("NEW"));
+    q->Post();
+    EXPECT_EQ(q->FieldByName("CODE").AsString(), "NEW");
+
+    auto check = MakeQuery(
+        "SELECT ITEMID, CODE, TRANSDATE FROM ITEMS WHERE COMPANYID = 1 AND ITEMID IN (2, 3) ORDER BY ITEMID");
+    check->Open();
+    EXPECT_EQ(check->FieldByName("CODE").AsString(), "");
+    check->Next();
+    EXPECT_EQ(check->FieldByName("CODE").AsString(), "NEW");
+    EXPECT_EQ(check->FieldByName("TRANSDATE").AsDateTime(), DateTime::FromParts(2026, 5, 6, 7, 8, 9));
+}
+
+TEST_P(Connector, InsertsAndDeletesThroughTheQuery) {
+    auto q = MakeQuery("SELECT * FROM LINES WHERE COMPANYID = 1 ORDER BY ITEMID, LINENO");
+    q->Open();
+    q->Append();
+    q->FieldByName("COMPANYID").SetAsInteger(1);
+    q->FieldByName("ITEMID").SetAsInteger(9);
+    q->FieldByName("LINENO").SetAsInteger(1);
+    q->FieldByName("TEXT1").SetAsString("yeni");
+    q->Post();
+    q->First();
+    q->Delete();
+    q->Requery();
+    ASSERT_EQ(q->RecordCount(), 3);
+    q->Last();
+    EXPECT_EQ(q->FieldByName("TEXT1").AsString(), "yeni");
+    q->First();
+    EXPECT_EQ(q->FieldByName("TEXT1").AsString(), "b");
+}
+
+TEST_P(Connector, PostingToAViewNeedsNamedKeys) {
+    connection_->ExecScript("CREATE VIEW VE_LINES AS SELECT * FROM LINES");
+    auto q = MakeQuery("SELECT * FROM VE_LINES WHERE COMPANYID = 2");
+    q->Open();
+    q->Edit();
+    q->FieldByName("TEXT1").SetAsString("x");
+    EXPECT_THROW(q->Post(), DataSetError);
+    q->Cancel();
+    q->UpdateTable = "LINES";
+    q->KeyFields = "COMPANYID;ITEMID;LINENO";
+    q->Edit();
+    q->FieldByName("TEXT1").SetAsString("x");
+    q->Post();
+    q->Requery();
+    EXPECT_EQ(q->FieldByName("TEXT1").AsString(), "x");
+}
+
+TEST_P(Connector, DetailWithParametersFollowsTheMaster) {
+    auto master = MakeQuery("SELECT COMPANYID, ITEMID FROM ITEMS ORDER BY COMPANYID, ITEMID");
+    auto detail =
+        MakeQuery("SELECT * FROM LINES WHERE COMPANYID = :COMPANYID AND ITEMID = :ITEMID ORDER BY LINENO");
+    master->Open();
+    detail->SetMasterSource(master.get());
+    detail->ParamByName("COMPANYID").SetAsInteger(1);
+    detail->ParamByName("ITEMID").SetAsInteger(1);
+    detail->Open();
+    EXPECT_EQ(detail->RecordCount(), 2);
+    master->Next();
+    EXPECT_EQ(detail->RecordCount(), 1);
+    EXPECT_EQ(detail->FieldByName("TEXT1").AsString(), "c");
+    master->Next();
+    EXPECT_EQ(detail->RecordCount(), 0);
+    master->Last();
+    EXPECT_EQ(detail->FieldByName("TEXT1").AsString(), "d");
+}
+
+TEST_P(Connector, DetailWithoutParametersFiltersItsRows) {
+    auto master = MakeQuery("SELECT COMPANYID, ITEMID FROM ITEMS ORDER BY COMPANYID, ITEMID");
+    auto detail = MakeQuery("SELECT * FROM LINES ORDER BY COMPANYID, ITEMID, LINENO");
+    master->Open();
+    detail->Open();
+    detail->MasterFields = "COMPANYID;ITEMID";
+    detail->SetMasterSource(master.get());
+    master->First();
+    EXPECT_EQ(detail->RecordCount(), 2);
+    detail->Next();
+    EXPECT_EQ(detail->FieldByName("TEXT1").AsString(), "b");
+    detail->Next();
+    EXPECT_TRUE(detail->Eof());
+    master->Last();
+    EXPECT_EQ(detail->RecordCount(), 1);
+    EXPECT_EQ(detail->FieldByName("TEXT1").AsString(), "d");
+}
+
+TEST_P(Connector, ReportsTheDriversErrorText) {
+    auto q = MakeQuery("SELECT * FROM NO_SUCH_TABLE");
+    try {
+        q->Open();
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("NO_SUCH_TABLE"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(q->Active());
+}
+
+TEST_P(Connector, ClosingTheConnectionClosesItsQueries) {
+    auto q = MakeQuery("SELECT * FROM ITEMS");
+    q->Open();
+    int disconnects = 0;
+    connection_->OnDisconnect = [&](Connection&, EventStatus& status) {
+        EXPECT_EQ(status, EventStatus::OK);
+        ++disconnects;
+    };
+    connection_->Close();
+    EXPECT_FALSE(connection_->Connected());
+    EXPECT_FALSE(q->Active());
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_THROW(q->Open(), DatabaseError);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothConnectors, Connector, ::testing::Values(Provider::Sqlite, Provider::Odbc),
+                         [](const auto& info) { return info.param == Provider::Sqlite ? "Sqlite" : "Odbc"; });
+
+}  // namespace
+}  // namespace morvant::platform::db

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/db/Connection.h"
+
+namespace morvant::platform::db::test {
+
+// A database file in its own temporary folder, removed with the object.
+class TempDatabase {
+  public:
+    TempDatabase() {
+        std::random_device rd;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("morvant-db-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(folder_);
+    }
+    ~TempDatabase() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    std::string Path() const { return (folder_ / "test.db").string(); }
+    std::string OdbcString() const { return "Driver=SQLite3;Database=" + Path(); }
+
+    // Either connector on the same file.
+    std::unique_ptr<Connection> Connect(Provider provider) const {
+        auto connection =
+            std::make_unique<Connection>(provider, provider == Provider::Sqlite ? Path() : OdbcString());
+        connection->Open();
+        return connection;
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace morvant::platform::db::test
