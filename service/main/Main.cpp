@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "service/ProgramEntry.h"
+
+int main(int argc, char** argv) {
+    return morvant::service::ProgramMain(argc, argv);
+}

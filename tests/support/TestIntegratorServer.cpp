@@ -114,11 +114,8 @@ struct TestIntegratorServer::Impl {
             std::lock_guard lock(Mutex);
             Requests.push_back(r);
             auto it = Handlers.find(ActionOf(r));
-            if (it == Handlers.end() && !r.BodyElement.empty()) {
-                it = Handlers.find(r.BodyElement);
-            }
             if (it == Handlers.end()) {
-                it = Handlers.find(r.Path);
+                it = Handlers.find(r.BodyElement);
             }
             if (it != Handlers.end()) {
                 handler = it->second;

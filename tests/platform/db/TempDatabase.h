@@ -7,8 +7,7 @@
 
 #include "platform/db/Connection.h"
 
-namespace morvant::platform::test {
-using namespace morvant::platform::db;
+namespace morvant::platform::db::test {
 
 // A database file in its own temporary folder, removed with the object.
 class TempDatabase {
@@ -38,4 +37,4 @@ class TempDatabase {
     std::filesystem::path folder_;
 };
 
-}  // namespace morvant::platform::test
+}  // namespace morvant::platform::db::test

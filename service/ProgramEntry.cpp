@@ -1,0 +1,106 @@
+#include "service/ProgramEntry.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "foundation/EventLog.h"
+#include "foundation/HostIdentity.h"
+#include "foundation/LogFile.h"
+#include "foundation/uIniUtils.h"
+#include "foundation/uProxySettings.h"
+#include "platform/host/CommandLine.h"
+#include "platform/host/HostIdentity.h"
+#include "platform/service/Console.h"
+#include "platform/service/ControlSignals.h"
+#include "platform/service/JournalExport.h"
+#include "platform/service/RunLoop.h"
+#include "platform/service/SysLog.h"
+#include "platform/service/SystemdUnit.h"
+#include "service/ProgramGate.h"
+#include "service/ProgramSwitches.h"
+#include "service/ServiceTexts.h"
+#include "service/eDocService.h"
+
+namespace morvant::service {
+namespace {
+
+using foundation::LogToFile;
+
+// What every unit prepares before the program decides anything; a broken settings file is logged, not fatal.
+void InitialiseUnits() {
+    const std::string socket = platform::host::EnvironmentValue("MORVANT_SYSLOG_SOCKET");
+    if (!socket.empty()) {
+        platform::service::SetSysLogSocketPath(socket);
+    }
+    try {
+        foundation::InitIniUtils();
+    } catch (const std::exception& e) {
+        foundation::Log(e.what(), 1);
+    }
+    foundation::LoadProxySettings();
+}
+
+}  // namespace
+
+int ExportEventLog() {
+    const std::string target = foundation::ExeDir() + "/" + foundation::ExeName() + ".journal.txt";
+    const auto result =
+        platform::service::ExportJournal(platform::service::SysLogIdentifier(ServiceEventSourceName), target);
+    if (result == platform::service::JournalExportResult::NotStarted) {
+        return 1;
+    }
+    platform::service::WriteConsoleText(ExportOpeningText);
+    if (result == platform::service::JournalExportResult::Written) {
+        platform::service::WriteConsoleText(target);
+    } else {
+        platform::service::WriteConsoleText(ExportEmptyText);
+    }
+    return 0;
+}
+
+int ProgramMain(int argc, char** argv) {
+    platform::host::SetCommandLine(argc, argv);
+    const ProgramSwitches switches = ParseSwitches(platform::host::CommandLineParams());
+
+    // The control signals must be blocked before any other thread exists.
+    std::optional<platform::service::ControlSignals> signals;
+    if (switches.RunAsService && !switches.ExportLog && !switches.Install && !switches.Uninstall) {
+        signals.emplace();
+    }
+
+    InitialiseUnits();
+    const bool installed = platform::service::IsUnitInstalled(platform::service::UnitDirectory());
+    const ProgramGate gate = DecideProgramRun(switches, installed);
+    if (gate.Action == ProgramAction::ExportLog) {
+        return ExportEventLog();
+    }
+    if (!gate.ConsoleText.empty()) {
+        platform::service::WriteConsoleText(gate.ConsoleText);
+    }
+    if (gate.Action == ProgramAction::Refuse) {
+        if (!gate.LogText.empty()) {
+            LogToFile(gate.LogText);
+        }
+        return 1;
+    }
+    LogToFile(gate.LogText);
+
+    // In the program's order of creation: the service object, the adapter modules (added with their
+    // integrators), the proxy settings form.
+    TeDocumentSendingService service;
+    foundation::TfrmProxySetting frmProxySetting;
+    service.StartServiceAfterInstall = switches.StartAfterInstall;
+    LogToFile(std::string("Bool : ") + (service.StartServiceAfterInstall ? "-1" : "0"));
+
+    switch (gate.Action) {
+        case ProgramAction::Install:
+            return service.Install(platform::host::ExecutablePath());
+        case ProgramAction::Uninstall:
+            return service.Uninstall();
+        default:
+            return platform::service::RunServiceLoop(service, service.Timer1, *signals);
+    }
+}
+
+}  // namespace morvant::service

@@ -1,0 +1,19 @@
+#include "service/ServiceGlobals.h"
+
+namespace morvant::service {
+
+platform::db::Connection* DBConnection = nullptr;
+std::string PrgPath;
+bool SendingBusy = false;
+std::uint8_t ServiceState = 0;
+std::int32_t NoEntegratorWarnCount = 0;
+std::string StopMessageSuffix;
+std::string UBLErrorText;
+std::string LocalCurrencyCode;
+
+std::string SqlErrorText(const std::string& Step, const std::string& Sql, const std::string& Message) {
+    return "\"" + Step + "\" SQL Hatası meydana geldi.\r\nİlgili SQL Metni : " + Sql +
+           "\r\n\r\nİlgili Hata Metni : \r\n[" + Message + "]";
+}
+
+}  // namespace morvant::service

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Process-wide values of the service unit that the rest of the system reads. The company context
+// (CurrentCompanyID, CurrentPeriodID) and ServerProgramPath live in service/context.
+namespace morvant::platform::db {
+class Connection;
+}
+
+namespace morvant::service {
+
+// The service's open database connection, set after every successful connect; the connection every query
+// of the system is given.
+extern platform::db::Connection* DBConnection;
+
+// The root folder as ReadSettings read it, before it is copied to ServerProgramPath.
+extern std::string PrgPath;
+// True from the first integrator row of a send cycle until the cycle's end.
+extern bool SendingBusy;
+// 3 after a service start, 0 after a stop.
+extern std::uint8_t ServiceState;
+// Cycles without a due integrator row (or failed ones); the warning is logged only when it reaches 1.
+extern std::int32_t NoEntegratorWarnCount;
+// Appended to the stop message and emptied after it.
+extern std::string StopMessageSuffix;
+// The UBL writer appends its error lines here; the send loop empties it before each document.
+extern std::string UBLErrorText;
+// Read by the UBL writer; nothing assigns it.
+extern std::string LocalCurrencyCode;
+
+// Transaction types of the send loop: sales invoice, purchase return invoice, sales despatch, purchase return
+// despatch.
+enum class TTransTypes { tt101, tt204, tt102, tt220 };
+inline const std::array<std::string, 4> TransTypeNames = {"Satış Faturası", "Satınalma İade Faturası",
+                                                          "Satış İrsaliyesi", "Satınalma İade İrsaliyesi"};
+
+enum class TeDocumentSendResultType {
+    seSuccessSend,
+    seRequriedFieldsAreNotEnough,
+    seDataLengthIsNotEnough,
+    seNoInternetConnection,
+    seCantAccessProviderURL,
+    seProviderNotAssigned
+};
+
+struct TeDocumentSendResult {
+    TeDocumentSendResultType eDocumentSendResultType = TeDocumentSendResultType::seSuccessSend;
+    std::string Description;
+};
+
+// Begins the report of a lost database connection.
+inline constexpr const char* LostConnectionTag = "P1047 :";
+
+// The integrator accounts that are due for automatic sending.
+inline constexpr const char* DueAccountFilter =
+    "(((AUTOSENDDATE <= GETDATE()) OR (AUTOSENDDATE IS NULL)) AND ((AUTOSEND='1') OR (CHARINDEX('_eArsiv', "
+    "ENTEGRATORCODE) > 0 AND AUTOSENDERECEIPT='1'))) AND (EFATURAREGISTERDATE IS NOT NULL OR "
+    "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL)";
+
+// The report of a failed SQL step of the send cycle.
+std::string SqlErrorText(const std::string& Step, const std::string& Sql, const std::string& Message);
+
+}  // namespace morvant::service

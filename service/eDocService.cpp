@@ -1,0 +1,310 @@
+#include "service/eDocService.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "foundation/EventLog.h"
+#include "foundation/HostIdentity.h"
+#include "foundation/LogFile.h"
+#include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/uIniUtils.h"
+#include "foundation/uProxySettings.h"
+#include "platform/host/CodePage.h"
+#include "platform/service/SystemdUnit.h"
+#include "service/ServiceInstallation.h"
+#include "service/ServiceQueries.h"
+#include "service/ServiceTexts.h"
+#include "service/context/ServerProgramPath.h"
+
+namespace morvant::service {
+
+TeDocumentSendingService* eDocumentSendingService = nullptr;
+
+namespace {
+
+using foundation::Log;
+using foundation::LogToFile;
+
+constexpr std::chrono::milliseconds FirstRetryDelay{2000};
+constexpr std::chrono::milliseconds DefaultRetryLimit{60000};
+
+std::string SendingIntervalSql() {
+    return std::string("SELECT MAX(SENDINGTIME) FROM EINVENTEGRATOR\r\nWHERE ") + DueAccountFilter;
+}
+
+}  // namespace
+
+TeDocumentSendingService::TeDocumentSendingService()
+    : Confirm(ConfirmOnTerminal), qryTemp("qryTemp"), qryCariKart("qryCariKart") {
+    eDocumentSendingService = this;
+    qryTemp.SetConnection(&DBCon);
+    qryCariKart.SetConnection(&DBCon);
+    qryCariKart.SetSQL(
+        "SELECT B.TAXNO,B.TCNO,B.GIBETIKET FROM INVOICE A, ACT B \r\n"
+        "WHERE A.COMPANYID = B.COMPANYID AND A.ACTID = B.ACTID AND \r\n"
+        "A.RECEIPTID = :RID AND A.COMPANYID = :CID");
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+
+    RegisterEventSource();
+    Log(std::string("Uninitialize : ") + (Uninitialize ? "-1" : "0"), 0);
+}
+
+TeDocumentSendingService::~TeDocumentSendingService() {
+    if (DBConnection == &DBCon) {
+        DBConnection = nullptr;
+    }
+    if (eDocumentSendingService == this) {
+        eDocumentSendingService = nullptr;
+    }
+}
+
+std::string TeDocumentSendingService::GetExePath() const {
+    std::string dir = foundation::ExeDir();
+    if (dir.empty() || dir.back() != '/') {
+        dir += '/';
+    }
+    return dir;
+}
+
+std::string TeDocumentSendingService::SettingsFile() const {
+    return GetExePath() + foundation::IniFileName;
+}
+
+void TeDocumentSendingService::RegisterEventSource() {
+    foundation::SetEventSourceName(ServiceEventSourceName);
+    foundation::TEventLog::SetUseThis(true);
+    try {
+        foundation::TEventLog::AddEventSourceToRegistry();
+    } catch (const std::exception& e) {
+        LogToFile(std::string("WINEVENTLOG kayıt edilemedi.\r\n") + e.what());
+        foundation::TEventLog::SetUseThis(false);
+    }
+}
+
+void TeDocumentSendingService::ServiceStart(bool& /*Started*/) {
+    RegisterEventSource();
+    const std::string iniFile = SettingsFile();
+    if (!std::filesystem::exists(iniFile)) {
+        // Reported, and retried on every tick: the file may come later.
+        Log("'" + iniFile + "' dosya mevcut değil.", 1);
+        ServiceState = 3;
+        NoEntegratorWarnCount = 0;
+        Timer1.SetEnabled(true);
+        return;
+    }
+    try {
+        NoEntegratorWarnCount = 0;
+        SENDINGTIME = 0;
+        TryConnectToServer();
+        if (DBCon.Connected()) {
+            SENDINGTIME = static_cast<std::int32_t>(ReadSendingInterval());
+        }
+        ServiceState = 3;
+        Log("Hizmet başlatıldı.", 0);
+        if (SENDINGTIME != 0) {
+            Timer1.SetInterval(static_cast<unsigned>(SENDINGTIME));
+        }
+    } catch (const std::exception& e) {
+        Log("Hizmet başlatılmadı : \"" + std::string(e.what()) + "\"", 1);
+    }
+    // Also after a failure: every tick tries again.
+    Timer1.SetEnabled(true);
+}
+
+void TeDocumentSendingService::ServiceStop(bool& Stopped) {
+    try {
+        RegisterEventSource();
+        ServiceState = 0;
+        NoEntegratorWarnCount = 0;
+        Timer1.SetEnabled(false);
+        Log("Hizmet durduruldu." + StopMessageSuffix, 0);
+        Stopped = true;
+        StopMessageSuffix.clear();
+    } catch (const std::exception& e) {
+        Log("Hizmet durdurulamadı : \"" + std::string(e.what()) + "\"", 1);
+    }
+}
+
+void TeDocumentSendingService::ServicePause(bool& Paused) {
+    if (Paused) {
+        RegisterEventSource();
+        Timer1.SetEnabled(false);
+        Log("Hizmet duraktatıldı.", 0);
+    }
+}
+
+void TeDocumentSendingService::ServiceContinue(bool& Continued) {
+    if (Continued) {
+        RegisterEventSource();
+        Timer1.SetEnabled(true);
+        Log("Hizmet devam ettiriliyor.", 0);
+    }
+}
+
+void TeDocumentSendingService::ServiceShutdown() {
+    bool stopped = true;
+    ServiceStop(stopped);
+    if (Uninitialize) {
+        RegisterEventSource();
+        Log("CoUninitialize : True", 0);
+    }
+}
+
+void TeDocumentSendingService::ReadSettings() {
+    const std::string iniFile = SettingsFile();
+    if (!std::filesystem::exists(iniFile)) {
+        throw std::runtime_error("'" + iniFile + "' dosya mevcut değil.");
+    }
+    const foundation::MemIniFile ini = foundation::LoadIni(iniFile);
+    constexpr const char* section = "DataBase";
+    DatabaseSettings s;
+    s.ServerName = ini.ReadString(section, "ServerName", "-");
+    s.DataBaseName = ini.ReadString(section, "DatabaseName", "-");
+    s.ServerPrgPath = ini.ReadString(section, "ServerPrgPath", "-");
+    s.UseWindowsAuth = ini.ReadBool(section, "SqlConnectWindows", false);
+    s.SQlUserName = ini.ReadString(section, "SQLUserName", "sa");
+    s.Provider = ini.ReadString(section, "Provider", "");
+    s.OdbcDriver = ini.ReadString(section, "OdbcDriver", "FreeTDS");
+
+    PrgPath = ResolveProgramPath(s.ServerPrgPath, foundation::ExeDir());
+    ServerProgramPath = PrgPath;
+
+    const std::string enciphered = ini.ReadString(section, "SQLPassword", "");
+    if (!enciphered.empty()) {
+        s.SQLUserPasswd = foundation::DecryptWithLibrary(enciphered, foundation::CryptPassword);
+    } else {
+        std::string scrambled = platform::host::Utf8ToAnsi(ini.ReadString(section, "SQLUserPsw", ""));
+        DecodeSQLUserPsw(scrambled, "C");
+        s.SQLUserPasswd = platform::host::AnsiToUtf8(scrambled);
+    }
+    Settings = std::move(s);
+}
+
+void TeDocumentSendingService::DecodeSQLUserPsw(std::string& S, const std::string& Mode) {
+    foundation::ScramblePassword(S, Mode);
+}
+
+std::chrono::milliseconds TeDocumentSendingService::RetryLimit() const {
+    return SENDINGTIME > 0 ? std::chrono::milliseconds(SENDINGTIME) : DefaultRetryLimit;
+}
+
+void TeDocumentSendingService::Connect() {
+    if (Settings.IsSqlite()) {
+        const auto path = SqliteDatabasePath(Settings, foundation::ExeDir());
+        // Opening a missing file would quietly create an empty database.
+        if (!std::filesystem::is_regular_file(path)) {
+            throw std::runtime_error("'" + path.string() + "' veritabanı dosyası mevcut değil.");
+        }
+        DBCon.SetProvider(platform::db::Provider::Sqlite);
+        DBCon.SetConnectionString(path.string());
+    } else {
+        DBCon.SetProvider(platform::db::Provider::Odbc);
+        DBCon.SetConnectionString(OdbcConnectionString(Settings));
+    }
+    DBCon.Open();
+}
+
+void TeDocumentSendingService::TryConnectToServer() {
+    if (DBCon.Connected()) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextConnectAttempt_) {
+        return;
+    }
+    Log("TryConnectToServer.01", 0);
+    try {
+        ReadSettings();
+        Connect();
+    } catch (const std::exception& e) {
+        lastConnectionError_ = e.what();
+        Log(lastConnectionError_, 1);
+        retryDelay_ = retryDelay_.count() == 0 ? FirstRetryDelay : std::min(retryDelay_ * 2, RetryLimit());
+        nextConnectAttempt_ = now + retryDelay_;
+        return;
+    }
+    lastConnectionError_.clear();
+    retryDelay_ = std::chrono::milliseconds(0);
+    nextConnectAttempt_ = {};
+    DBConnection = &DBCon;
+}
+
+std::uint32_t TeDocumentSendingService::ReadSendingInterval() {
+    platform::db::Query query;
+    query.SetConnection(&DBCon);
+    query.SetSQL(SendingIntervalSql());
+    query.Open();
+    std::int64_t minutes = 0;
+    if (!query.Eof() && !query.Fields(0).IsNull()) {
+        minutes = query.Fields(0).AsLargeInt();
+    }
+    query.Close();
+    return SendingTimeToMilliseconds(minutes);
+}
+
+void TeDocumentSendingService::Timer1Timer() {
+    TryConnectToServer();
+    if (!DBCon.Connected()) {
+        return;
+    }
+    try {
+        const std::uint32_t interval = ReadSendingInterval();
+        if (interval != 0 && interval != Timer1.Interval()) {
+            Timer1.SetInterval(interval);
+        }
+    } catch (const std::exception& e) {
+        Log(SqlErrorText("Gönderim Zamanı (P1048)", SendingIntervalSql(), e.what()), 1);
+        return;
+    }
+    if (SendingBusy) {
+        return;
+    }
+    if (!DBCon.Connected()) {
+        Log("SQL Sunucuyla Bağlantı Kurulamadı.", 2);
+        return;
+    }
+    if (SendCycle) {
+        SendCycle();
+    }
+}
+
+int TeDocumentSendingService::ServiceBeforeInstall() {
+    InstallationSite site;
+    // The connection details are those ReadSettings finds while connecting.
+    site.Connect = [this, &site] {
+        TryConnectToServer();
+        site.ServerName = Settings.ServerName;
+        site.DataBaseName = Settings.DataBaseName;
+        site.SQlUserName = Settings.SQlUserName;
+        return DBCon.Connected();
+    };
+    site.ConnectionErrors = [this] {
+        return lastConnectionError_.empty() ? "" : lastConnectionError_ + "\r\n";
+    };
+    site.CountAccounts = [] {
+        const auto value = GetData(
+            "SELECT Count(COMPANYID) FROM EINVENTEGRATOR\r\nWHERE EFATURAREGISTERDATE IS NOT NULL OR "
+            "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL",
+            0, false);
+        return value && !value->IsNullOrEmpty() ? value->AsInteger() : 0;
+    };
+    site.Confirm = Confirm;
+    return CheckBeforeInstall(site);
+}
+
+int TeDocumentSendingService::Install(const std::string& Executable) {
+    const int refused = ServiceBeforeInstall();
+    if (refused != 0) {
+        return refused;
+    }
+    RegisterEventSource();
+    return InstallServiceUnit(platform::service::UnitDirectory(), Executable, StartServiceAfterInstall);
+}
+
+int TeDocumentSendingService::Uninstall() {
+    RegisterEventSource();
+    return UninstallServiceUnit(platform::service::UnitDirectory());
+}
+
+}  // namespace morvant::service

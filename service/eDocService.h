@@ -1,0 +1,95 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/uUtility_eBelge.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/service/RunLoop.h"
+#include "platform/service/ServiceTimer.h"
+#include "service/AuthorizationTickets.h"
+#include "service/DatabaseSettings.h"
+#include "service/ServiceGlobals.h"
+
+// The service object: the hub of the system. It owns the one database connection every query uses, the
+// service's scratch queries, the timer that drives the send cycle and the integrators' login tickets.
+namespace morvant::service {
+
+class TeDocumentSendingService : public platform::service::ServiceHandlers {
+  public:
+    // ServiceCreate: registers the event source for the creating (main) thread.
+    TeDocumentSendingService();
+    ~TeDocumentSendingService() override;
+
+    // The service manager's requests, run on the main thread by the run loop.
+    void ServiceStart(bool& Started);
+    void ServiceStop(bool& Stopped);
+    void ServicePause(bool& Paused);
+    void ServiceContinue(bool& Continued);
+    void ServiceShutdown();
+
+    // Installation: the checks before installing (0 to go on, else the exit code of the refusal), then the
+    // unit and its registration; removal. Each answers the process exit code.
+    int ServiceBeforeInstall();
+    int Install(const std::string& Executable);
+    int Uninstall();
+
+    // The folder of the executable, ending in "/".
+    std::string GetExePath() const;
+    // Reads the section DataBase of SYSTEM.INI into Settings, PrgPath and ServerProgramPath.
+    void ReadSettings();
+    // Opens DBCon when it is not open. A failed attempt is logged and the next one waits a while, growing
+    // up to the sending interval, so a missing server does not fill the log.
+    void TryConnectToServer();
+    // Unscrambles (any Mode but "E") or scrambles ("E") the SQL password's Windows-1254 bytes.
+    static void DecodeSQLUserPsw(std::string& S, const std::string& Mode);
+    // Routes the calling thread's Log to the event log, or to the log file when that cannot be registered.
+    void RegisterEventSource();
+
+    // One timer tick: reconnect when needed, refresh the interval, then the send cycle.
+    void Timer1Timer();
+
+    // The per-account send cycle that a tick runs once the connection stands.
+    std::function<void()> SendCycle;
+
+    // The installing user's answer to a question: true to go on. A terminal prompt by default.
+    std::function<bool(const std::string&)> Confirm;
+
+    platform::service::ServiceTimer Timer1;
+    platform::db::Connection DBCon;
+    platform::db::Query qryTemp;
+    platform::db::Query qryCariKart;
+
+    std::int32_t SENDINGTIME = 0;  // milliseconds
+    bool Uninitialize = false;
+    bool SendingContinue = false;
+    TeDocumentSendResult eDocumentSendResult;
+    foundation::TDocumentType DocumentType = foundation::TDocumentType::dteInvoice;
+    DatabaseSettings Settings;  // ServerName, DataBaseName, SQlUserName, SQLUserPasswd, UseWindowsAuth, ...
+    bool StartServiceAfterInstall = false;
+    AuthorizationTickets eDocumentAuthorization;
+
+  private:
+    void Start(bool& Started) override { ServiceStart(Started); }
+    void Stop(bool& Stopped) override { ServiceStop(Stopped); }
+    void Pause(bool& Paused) override { ServicePause(Paused); }
+    void Continue(bool& Continued) override { ServiceContinue(Continued); }
+
+    std::string SettingsFile() const;
+    void Connect();
+    // MAX(SENDINGTIME) of the due accounts as milliseconds; 0 when there is none.
+    std::uint32_t ReadSendingInterval();
+    std::chrono::milliseconds RetryLimit() const;
+
+    std::string lastConnectionError_;
+    std::chrono::steady_clock::time_point nextConnectAttempt_{};
+    std::chrono::milliseconds retryDelay_{0};
+};
+
+// The one service object; set while it exists.
+extern TeDocumentSendingService* eDocumentSendingService;
+
+}  // namespace morvant::service

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <Poco/Data/SQLite/Connector.h>
+#include <Poco/Data/Session.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// A root folder for the service on the embedded database: SYSTEM.INI in plain form and a small SQLite
+// database with the integrator accounts table. Removed at the end of the test.
+namespace morvant::service::testing {
+
+class ServiceRoot {
+  public:
+    ServiceRoot() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvant-root-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        std::filesystem::create_directory(path_ / "units");
+    }
+    ~ServiceRoot() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path Units() const { return path_ / "units"; }
+    std::filesystem::path Database() const { return path_ / "erp.db"; }
+
+    void WriteIni(const std::string& extraLines = {}) const {
+        std::ofstream(path_ / "SYSTEM.INI", std::ios::binary)
+            << "[DataBase]\r\nProvider=SQLite\r\nDatabaseName=erp.db\r\nServerPrgPath=" << path_.string()
+            << "\r\n"
+            << extraLines;
+    }
+
+    // The integrator accounts table; Accounts rows: one due account each, with the given SENDINGTIME.
+    void CreateDatabase(const std::string& sendingTime = "NULL", int accounts = 1) const {
+        Poco::Data::SQLite::Connector::registerConnector();
+        Poco::Data::Session session("SQLite", Database().string());
+        session << "CREATE TABLE EINVENTEGRATOR (ID INTEGER PRIMARY KEY, COMPANYID INTEGER, ENTEGRATORCODE "
+                   "VARCHAR(30), AUTOSEND CHAR(1), AUTOSENDERECEIPT CHAR(1), AUTOSENDDATE DATETIME, "
+                   "SENDINGTIME INTEGER, EFATURAREGISTERDATE DATETIME, EARSIVREGISTERDATE DATETIME, "
+                   "EIRSALIYEREGISTERDATE DATETIME)",
+            Poco::Data::Keywords::now;
+        session << "CREATE TABLE COMPANY (COMPANYID INTEGER PRIMARY KEY, CURRCODE VARCHAR(5))",
+            Poco::Data::Keywords::now;
+        session << "CREATE TABLE GLBCURR (CURRCODE VARCHAR(5) PRIMARY KEY, UNICODE VARCHAR(5))",
+            Poco::Data::Keywords::now;
+        for (int i = 0; i < accounts; ++i) {
+            session << "INSERT INTO EINVENTEGRATOR (COMPANYID, ENTEGRATORCODE, AUTOSEND, AUTOSENDERECEIPT, "
+                       "SENDINGTIME, EFATURAREGISTERDATE) VALUES (" +
+                           std::to_string(i + 1) + ", 'DTP', '1', '0', " + sendingTime +
+                           ", '2020-01-01 00:00:00')",
+                Poco::Data::Keywords::now;
+        }
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace morvant::service::testing

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ServiceRoot.h"
+#include "foundation/HostIdentity.h"
+#include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/uProxySettings.h"
+#include "platform/crypto/SettingsCipher.h"
+#include "platform/host/CodePage.h"
+#include "platform/service/SysLog.h"
+#include "service/ServiceQueries.h"
+#include "service/context/CompanyContext.h"
+#include "service/context/ServerProgramPath.h"
+#include "service/eDocService.h"
+
+namespace morvant::service {
+namespace {
+
+using testing::ServiceRoot;
+
+// The service object on a root folder that stands in for the executable's folder.
+class ServiceObjectTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = foundation::ReadHostIdentity();
+        foundation::HostIdentityValues moved = saved_;
+        moved.ExeDir = root.Path().string();
+        moved.ExeName = "morvant";
+        foundation::SetHostIdentity(moved);
+        platform::service::SetSysLogSocketPath((root.Path() / "no-syslog").string());
+    }
+    void TearDown() override { foundation::SetHostIdentity(saved_); }
+
+    std::string LogText() const {
+        std::string text;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(root.Path() / "logs", ec)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            text += platform::host::AnsiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        return text;
+    }
+
+    ServiceRoot root;
+
+  private:
+    foundation::HostIdentityValues saved_;
+};
+
+TEST_F(ServiceObjectTest, IntervalFromMaxSendingTime) {
+    struct Case {
+        std::string sendingTime;
+        unsigned interval;
+    };
+    for (const Case& c : std::vector<Case>{{"5", 300000u}, {"NULL", 1000u}}) {
+        std::filesystem::remove(root.Database());
+        root.WriteIni();
+        root.CreateDatabase(c.sendingTime);
+        TeDocumentSendingService service;
+        bool started = true;
+        service.ServiceStart(started);
+        EXPECT_TRUE(service.DBCon.Connected()) << LogText();
+        EXPECT_TRUE(service.Timer1.Enabled());
+        EXPECT_EQ(service.Timer1.Interval(), c.interval) << c.sendingTime;
+        EXPECT_EQ(ServerProgramPath, root.Path().string() + "/");
+        bool stopped = false;
+        service.ServiceStop(stopped);
+        EXPECT_TRUE(stopped);
+        EXPECT_FALSE(service.Timer1.Enabled());
+    }
+    const std::string log = LogText();
+    EXPECT_NE(log.find("Hizmet başlatıldı."), std::string::npos);
+    EXPECT_NE(log.find("Hizmet durduruldu."), std::string::npos);
+}
+
+TEST_F(ServiceObjectTest, MissingSettingsFileIsReportedAndRetriedOnTheTimer) {
+    TeDocumentSendingService service;
+    bool started = true;
+    service.ServiceStart(started);
+    EXPECT_TRUE(service.Timer1.Enabled());
+    EXPECT_FALSE(service.DBCon.Connected());
+    EXPECT_NE(LogText().find("SYSTEM.INI' dosya mevcut değil."), std::string::npos);
+
+    root.WriteIni();
+    root.CreateDatabase();
+    service.Timer1Timer();
+    EXPECT_TRUE(service.DBCon.Connected()) << LogText();
+}
+
+TEST_F(ServiceObjectTest, FailedConnectionBacksOff) {
+    root.WriteIni();  // no database file
+    TeDocumentSendingService service;
+    for (int i = 0; i < 5; ++i) {
+        service.Timer1Timer();
+    }
+    EXPECT_FALSE(service.DBCon.Connected());
+    const std::string log = LogText();
+    size_t attempts = 0;
+    for (size_t at = log.find("TryConnectToServer.01"); at != std::string::npos;
+         at = log.find("TryConnectToServer.01", at + 1)) {
+        ++attempts;
+    }
+    EXPECT_EQ(attempts, 1u);
+    EXPECT_NE(log.find("erp.db' veritabanı dosyası mevcut değil."), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(root.Database()));  // never created empty
+}
+
+TEST_F(ServiceObjectTest, PasswordPrecedence) {
+    std::string scrambled = platform::host::Utf8ToAnsi("ikinci-parola");
+    foundation::ScramblePassword(scrambled, "E");
+    // Written by hand: scrambling itself keeps only 20 bytes.
+    std::string longScrambled;
+    for (char c : std::string("abcdefghijklmnopqrstuvwxyz")) {
+        longScrambled += static_cast<char>(static_cast<unsigned char>(c) + foundation::ScrambleOffset);
+    }
+    const std::string enciphered =
+        platform::crypto::EncryptString("birinci;parola}", foundation::CryptPassword);
+
+    struct Case {
+        std::string lines;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"SQLPassword=" + enciphered + "\r\nSQLUserPsw=" + scrambled + "\r\n", "birinci;parola}"},
+        {"SQLUserPsw=" + scrambled + "\r\n", "ikinci-parola"},
+        {"SQLUserPsw=" + longScrambled + "\r\n", "abcdefghijklmnopqrst"},
+        {"", ""},
+    };
+    TeDocumentSendingService service;
+    for (const auto& c : cases) {
+        root.WriteIni(c.lines);
+        service.ReadSettings();
+        EXPECT_EQ(service.Settings.SQLUserPasswd, c.expected);
+        EXPECT_EQ(service.Settings.SQlUserName, "sa");
+        EXPECT_TRUE(service.Settings.IsSqlite());
+    }
+    EXPECT_EQ(LogText().find("birinci"), std::string::npos);
+}
+
+class ServiceQueriesTest : public ServiceObjectTest {
+  protected:
+    void SetUp() override {
+        ServiceObjectTest::SetUp();
+        root.WriteIni();
+        root.CreateDatabase();
+        service = std::make_unique<TeDocumentSendingService>();
+        service->TryConnectToServer();
+        ASSERT_TRUE(service->DBCon.Connected());
+        service->DBCon.ExecSQL("INSERT INTO COMPANY VALUES (1, 'TL')");
+        service->DBCon.ExecSQL("INSERT INTO COMPANY VALUES (2, NULL)");
+        service->DBCon.ExecSQL("INSERT INTO COMPANY VALUES (3, 'XYZ')");
+        service->DBCon.ExecSQL("INSERT INTO GLBCURR VALUES ('TL', '949')");
+    }
+    void TearDown() override {
+        service.reset();
+        ServiceObjectTest::TearDown();
+    }
+    std::unique_ptr<TeDocumentSendingService> service;
+};
+
+TEST_F(ServiceQueriesTest, ExecuteTempSQLClassification) {
+    struct Case {
+        std::string sql;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"  select * from COMPANY", -1},
+        {"SELECT CURRCODE INTO #T FROM COMPANY", -2},  // executed, not opened; SQLite refuses it
+        {"UPDATE COMPANY SET CURRCODE = CURRCODE WHERE COMPANYID < 3", 2},
+        {"DELETE FROM GLBCURR WHERE CURRCODE = 'NONE'", 0},
+        {"SELEC nonsense", -2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExecuteTempSQL(c.sql), c.expected) << c.sql;
+    }
+    EXPECT_NE(LogText().find("eDocSerivice.ExecuteTempSQL ExTemp:"), std::string::npos);
+    ASSERT_EQ(ExecuteTempSQL("SELECT COMPANYID FROM COMPANY ORDER BY COMPANYID"), -1);
+    EXPECT_EQ(service->qryTemp.RecordCount(), 3);
+}
+
+TEST_F(ServiceQueriesTest, OpenQueryRequeriesAndLeavesNoStaleRow) {
+    platform::db::Query query("qryTest");
+    query.SetConnection(&service->DBCon);
+    query.SetSQL("SELECT CURRCODE FROM COMPANY WHERE COMPANYID = :ID");
+    OpenQuery(query, {1});
+    ASSERT_TRUE(query.Active());
+    EXPECT_EQ(query.Fields(0).AsString(), "TL");
+    OpenQuery(query, {3});
+    EXPECT_EQ(query.Fields(0).AsString(), "XYZ");
+
+    service->DBCon.ExecSQL("DROP TABLE COMPANY");
+    OpenQuery(query, {1});
+    EXPECT_FALSE(query.Active());
+    EXPECT_NE(LogText().find("ASataset.Name=qryTest"), std::string::npos);
+
+    service->DBCon.Close();
+    EXPECT_THROW(OpenOrRequery(query), std::runtime_error);
+    EXPECT_NE(LogText().find("P1047 :"), std::string::npos);
+}
+
+TEST_F(ServiceQueriesTest, CompanyCurrencyAndGetData) {
+    struct Case {
+        int company;
+        std::string currency;
+    };
+    for (const Case& c : std::vector<Case>{{1, "949"}, {2, "TRL"}, {3, "TRL"}, {9, "TRL"}}) {
+        CurrentCompanyID = c.company;
+        EXPECT_EQ(GetCompanyCurrency(), c.currency) << c.company;
+    }
+    CurrentCompanyID = 0;
+    const auto changed = GetData("UPDATE COMPANY SET CURRCODE = 'TL'", 0, true);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->AsInteger(), 3);
+    EXPECT_FALSE(GetData("SELECT NOPE FROM COMPANY"));
+    const std::string log = LogText();
+    for (const char* line : {"GetData SQL Text : \"SELECT NOPE FROM COMPANY\"", "GetData FieldItemNo : 0",
+                             "GetData Execute : 0", "GetData ErrMsg : "}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+}
+
+TEST_F(ServiceQueriesTest, InstallationCountsAccounts) {
+    service->Confirm = [](const std::string&) { return false; };
+    EXPECT_EQ(service->ServiceBeforeInstall(), 0);
+    service->DBCon.ExecSQL("DELETE FROM EINVENTEGRATOR");
+    EXPECT_EQ(service->ServiceBeforeInstall(), 2302);
+}
+
+}  // namespace
+}  // namespace morvant::service
