@@ -422,27 +422,34 @@ OwnedNode Document::CreateElement(std::string_view qualifiedName, std::string_vi
 }
 
 std::string Document::Xml(XmlDeclaration declaration, bool indent) const {
-    std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
+    std::string text;
+    switch (declaration) {
+        case XmlDeclaration::None:
+            break;
+        case XmlDeclaration::Version:
+            text = "<?xml version=\"1.0\"?>\n";
+            break;
+        case XmlDeclaration::Utf8:
+            text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+            break;
+    }
     int options = XML_SAVE_NO_DECL;
     if (indent) {
         options |= XML_SAVE_FORMAT;
     }
-    xmlSaveCtxt* save = xmlSaveToBuffer(buffer.get(), "UTF-8", options);
+    // Written straight into the string: libxml2's own buffers grow by exact sizes, which makes large
+    // documents quadratic.
+    auto write = [](void* context, const char* buffer, int len) {
+        static_cast<std::string*>(context)->append(buffer, static_cast<std::size_t>(len));
+        return len;
+    };
+    xmlSaveCtxt* save = xmlSaveToIO(write, nullptr, &text, "UTF-8", options);
     if (save == nullptr) {
         throw XmlError("cannot serialize the document");
     }
     xmlSaveDoc(save, doc_.get());
     xmlSaveClose(save);
-    std::string body = S(xmlBufferContent(buffer.get()));
-    switch (declaration) {
-        case XmlDeclaration::None:
-            return body;
-        case XmlDeclaration::Version:
-            return "<?xml version=\"1.0\"?>\n" + body;
-        case XmlDeclaration::Utf8:
-            return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body;
-    }
-    return body;
+    return text;
 }
 
 }  // namespace morvant::platform::xml

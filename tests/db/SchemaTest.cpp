@@ -528,6 +528,61 @@ TEST_F(DemoDatabase, LinkedDespatchesAndOrdersAreFound) {
               (Ids{"MM-SP-2026-0118"}));
 }
 
+// The queries with which a document is read for its UBL build, as the document module writes them.
+TEST_F(DemoDatabase, DocumentReadingQueriesRun) {
+    struct Case {
+        std::string view;
+        std::string receipt;
+        std::string notes;  // NOTES of the header's note row
+        Ids units;          // UNITNAME2 of the lines
+    };
+    const std::vector<Case> cases = {
+        {"VE_INVOICE", "1001", "Ödeme vadesi fatura tarihinden itibaren 30 gündür.", {"Kilogram", "Adet"}},
+        {"VE_INVOICE", "1002", "NULL", {"Koli", "Sefer"}},
+        {"VE_INVOICE", "1003", "Teslim şekli: FOB Mersin Limanı.", {"Kilogram"}},
+        {"VE_DELIVERY", "2001", "NULL", {"Koli"}},
+        {"VE_MUSTAHSIL", "4001", "NULL", {"Kilogram"}},
+    };
+    for (const auto& c : cases) {
+        const auto header = Db().Rows(
+            "SELECT A.*,(SELECT CUSTOMERCODE FROM ACT WHERE ACTID=A.ACTID AND COMPANYID=A.COMPANYID) AS "
+            "CUSTOMERCODE,B.NOTES, B.NOTES2 FROM " +
+            c.view +
+            " A LEFT OUTER JOIN NOTES B ON A.COMPANYID = B.COMPANYID AND A.NOTEID = B.NOTESID WHERE "
+            "A.COMPANYID = 1 AND A.RECEIPTID = " +
+            c.receipt);
+        ASSERT_EQ(header.size(), 1u) << c.view << " " << c.receipt;
+        const auto notes = header[0][header[0].size() - 2];
+        EXPECT_EQ(notes.substr(0, c.notes.size()), c.notes) << c.receipt;
+        EXPECT_EQ(
+            Db().Column(
+                "SELECT UNITNAME2 FROM (SELECT SI.*, CASE WHEN QTYSELECT = 2 THEN (SELECT UNITNAME FROM "
+                "VE_STOCKUNITS WHERE STOCKID=SI.STOCKID AND ITEMNO=1 AND COMPANYID=SI.COMPANYID) WHEN "
+                "QTYSELECT = 3 THEN (SELECT UNITNAME FROM VE_STOCKUNITS WHERE STOCKID=SI.STOCKID AND "
+                "ITEMNO=2 AND COMPANYID=SI.COMPANYID) ELSE SI.UNITIDNAME END UNITNAME2 FROM " +
+                c.view + "ITEM SI WHERE SI.COMPANYID = 1 AND SI.RECEIPTID = " + c.receipt + ")"),
+            c.units)
+            << c.receipt;
+    }
+    // Main unit as item 0, then the alternative units, and their codes.
+    EXPECT_EQ(
+        Db().Rows(
+            "SELECT 0 ITEMNO, UNITID FROM STOCK WHERE COMPANYID=1 AND STOCKID = 3 UNION ALL SELECT ITEMNO, "
+            "UNITID FROM VE_STOCKUNITS WHERE COMPANYID=1 AND STOCKID = 3 ORDER BY 1"),
+        (std::vector<std::vector<std::string>>{{"0", "1"}, {"1", "3"}}));
+    EXPECT_EQ(Db().Value("SELECT UNITCODE FROM STOCKUNIT WHERE COMPANYID = 1 AND UNITID = 3"), "CT");
+    // The export line's customs tariff number and the export delivery address.
+    EXPECT_EQ(
+        Db().Value(
+            "SELECT GTYPE.GTYPENO FROM INVOICEITEM LEFT JOIN STOCK ON STOCK.STOCKID = INVOICEITEM.STOCKID "
+            "LEFT JOIN GTYPE ON GTYPE.GTYPEID = STOCK.GTYPEID AND GTYPE.COMPANYID = STOCK.COMPANYID "
+            "WHERE INVOICEITEM.RECEIPTID =1003 AND INVOICEITEM.STOCKID=1 LIMIT 1"),
+        "080222000000");
+    EXPECT_EQ(Db().Value("SELECT CITY FROM VE_GLBADDRESS WHERE GLBADDRESSID ='1' AND COMPANYID = 1"),
+              "Hamburg");
+    EXPECT_EQ(Db().Value("SELECT UNICODE FROM GLBCURR WHERE CURRCODE ='EUR'"), "EUR");
+}
+
 // Header totals are the sums of their lines, and every document has lines.
 TEST_F(DemoDatabase, DocumentTotalsAddUp) {
     for (const std::string kind : {"INVOICE", "DELIVERY", "MUSTAHSIL"}) {

@@ -114,8 +114,11 @@ struct TestIntegratorServer::Impl {
             std::lock_guard lock(Mutex);
             Requests.push_back(r);
             auto it = Handlers.find(ActionOf(r));
-            if (it == Handlers.end()) {
+            if (it == Handlers.end() && !r.BodyElement.empty()) {
                 it = Handlers.find(r.BodyElement);
+            }
+            if (it == Handlers.end()) {
+                it = Handlers.find(r.Path);
             }
             if (it != Handlers.end()) {
                 handler = it->second;

@@ -53,7 +53,7 @@ class TestIntegratorServer {
     // "http://127.0.0.1:<port>" followed by path.
     std::string Url(const std::string& path = "/") const;
 
-    // Answers requests whose SOAPAction or body element equals key (the action is tried first).
+    // Answers requests whose SOAPAction, body element or path equals key (in that order).
     void On(const std::string& key, Reply reply);
     void On(const std::string& key, Handler handler);
     // Answers every request that no key matches.

@@ -46,7 +46,7 @@ class Connector : public ::testing::TestWithParam<Provider> {
         return q;
     }
 
-    test::TempDatabase db_;
+    platform::test::TempDatabase db_;
     std::unique_ptr<Connection> connection_;
 };
 

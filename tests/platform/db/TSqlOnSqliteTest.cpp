@@ -39,7 +39,7 @@ INSERT INTO UNITS VALUES (1, 10, 1, 50), (1, 10, 2, 51), (1, 10, 3, 52);
         return out;
     }
 
-    test::TempDatabase db_;
+    platform::test::TempDatabase db_;
     std::unique_ptr<Connection> connection_;
 };
 

@@ -7,7 +7,8 @@
 
 #include "platform/db/Connection.h"
 
-namespace morvant::platform::db::test {
+namespace morvant::platform::test {
+using namespace morvant::platform::db;
 
 // A database file in its own temporary folder, removed with the object.
 class TempDatabase {
@@ -37,4 +38,4 @@ class TempDatabase {
     std::filesystem::path folder_;
 };
 
-}  // namespace morvant::platform::db::test
+}  // namespace morvant::platform::test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "foundation/uProxySettings.h"
+#include "platform/soap/Client.h"
+#include "platform/soap/Wsdl.h"
+
+// The SOAP proxy as every integrator binding sets it up: an endpoint (or a service description to read it
+// from), the HTTP node with proxy, time-outs and agent, and the three hooks. Each call builds a client of the
+// runtime for the binding's port description.
+namespace morvant::integrators::soap {
+
+// The base of every binding's fault classes.
+using ERemotableException = platform::soap::RemoteException;
+
+struct THTTPWebNode {
+    std::string Proxy;  // "host" or "host:port"; empty: direct
+    std::string UserName;
+    std::string Password;
+    int ConnectTimeout = 0;  // milliseconds; 0: no limit of our own
+    int SendTimeout = 0;
+    int ReceiveTimeout = 0;
+    std::string Agent;
+    // Headers always travel as UTF-8; kept so that set-up code states what the bindings state.
+    bool UseUTF8InHeader = true;
+    // Headers added here go out with the request.
+    std::function<void(const std::string& operation, platform::http::HeaderList& headers)> OnBeforePost;
+};
+
+class THTTPRIO {
+  public:
+    // Posts here when set; otherwise the address of Service/Port in the description at WSDLLocation.
+    std::string URL;
+    std::string WSDLLocation;
+    std::string Service;
+    std::string Port;
+    THTTPWebNode HTTPWebNode;
+    // The serialised request; what the handler leaves is posted. A throw aborts the call.
+    std::function<void(const std::string& operation, std::string& request)> OnBeforeExecute;
+    // The raw answer, before it is read.
+    std::function<void(const std::string& operation, std::string& answer)> OnAfterExecute;
+
+    // A runtime client for the binding's port, set up from the properties above. Reading the description
+    // (once per proxy) also takes the SOAP version of the described port.
+    platform::soap::Client MakeClient(platform::soap::Port port) const;
+
+    template <class Result>
+    Result Call(const platform::soap::Port& port, const platform::soap::Operation& op,
+                std::initializer_list<platform::soap::Part> parts) const {
+        platform::soap::Client client = MakeClient(port);
+        return client.Call<Result>(op, parts);
+    }
+
+  private:
+    mutable std::optional<platform::soap::WsdlEndpoint> described_;
+    mutable std::string describedKey_;
+};
+
+// The proxy of the settings file onto the HTTP node, when it is switched on. A server named without a port
+// gets the port of the settings.
+void ApplyProxySettings(THTTPWebNode& node,
+                        const foundation::TProxySettings& settings = foundation::ProxySettings);
+
+}  // namespace morvant::integrators::soap
