@@ -14,7 +14,7 @@
 --   base table by its key. Note that SQLite's changes() counts 0 rows for such an update; the rows written by
 --   the trigger show in total_changes().
 
-PRAGMA foreign_keys = OFF;
+BEGIN TRANSACTION;
 
 -- Companies (COMPANYTYPE 1) and their accounting periods (COMPANYTYPE 2).
 CREATE TABLE COMPANY (
@@ -1878,3 +1878,5 @@ BEGIN
         DESCRIPTION2 = NEW.DESCRIPTION2
     WHERE COMPANYID = OLD.COMPANYID AND RECEIPTID = OLD.RECEIPTID AND ITEMNO = OLD.ITEMNO;
 END;
+
+COMMIT;

@@ -193,12 +193,18 @@ class SqliteBackend final : public Backend {
                 fetched = true;
                 continue;
             }
+            const int totalBefore = sqlite3_total_changes(db_);
             int rc;
             while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
             }
             Check(rc);
             if (sqlite3_stmt_readonly(stmt.Get()) == 0 && sqlite3_column_count(stmt.Get()) == 0) {
-                affected = (affected < 0 ? 0 : affected) + sqlite3_changes(db_);
+                int changed = sqlite3_changes(db_);
+                // A write to a view is done by its INSTEAD OF trigger, whose rows changes() does not count.
+                if (changed == 0) {
+                    changed = sqlite3_total_changes(db_) - totalBefore;
+                }
+                affected = (affected < 0 ? 0 : affected) + changed;
             }
         }
         if (fields && !fetched) {
