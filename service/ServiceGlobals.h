@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/UBLErrors.h"
+
 // Process-wide values of the service unit that the rest of the system reads. The company context
 // (CurrentCompanyID, CurrentPeriodID) and ServerProgramPath live in service/context.
 namespace morvant::platform::db {
@@ -26,8 +28,9 @@ extern std::uint8_t ServiceState;
 extern std::int32_t NoEntegratorWarnCount;
 // Appended to the stop message and emptied after it.
 extern std::string StopMessageSuffix;
-// The UBL writer appends its error lines here; the send loop empties it before each document.
-extern std::string UBLErrorText;
+// The UBL writer appends its error lines here; the send loop empties it before each document. One text,
+// kept with the document model.
+using core::UBLErrorText;
 // Read by the UBL writer; nothing assigns it.
 extern std::string LocalCurrencyCode;
 
