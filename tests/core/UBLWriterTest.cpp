@@ -390,5 +390,68 @@ TEST_F(UBLWriterTest, HeaderRulesByAccountAndType) {
     EXPECT_EQ(Texts(dom, "cac:BuyerCustomerParty").size(), 1u);  // kept for the public buyer
 }
 
+TEST_F(UBLWriterTest, SendingTypeOfATemplateThatCarriesOneAndExtensionsOfEdmAccounts) {
+    const std::string file = "eFatura/XMLTemp/Fatura.Govde.xml";
+    std::ifstream in(root_.Path() / file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string profile = "<cbc:ProfileID>TEMELFATURA</cbc:ProfileID>";
+    text.replace(text.find(profile), profile.size(), profile + "<cbc:SendingType>X</cbc:SendingType>");
+    const std::string version = "<cbc:UBLVersionID>";
+    text.insert(text.find(version),
+                "<ext:UBLExtensions><ext:UBLExtension><ext:ExtensionContent/></ext:UBLExtension></"
+                "ext:UBLExtensions>");
+    WriteTemplate(file, text);
+
+    struct Case {
+        const char* account;
+        TDocumentType kind;
+        const char* email;
+        std::vector<std::string> sendingType;
+        bool extensions;
+    } cases[] = {
+        {"DTP_eArsiv", TDocumentType::dteArchiveInvoice, "a@example.com", {"ELEKTRONIK"}, true},
+        {"DTP_eArsiv", TDocumentType::dteArchiveInvoice, "  ", {"KAGIT"}, true},
+        {"PARK_eArsiv", TDocumentType::dteArchiveInvoice, "", {}, true},
+        {"FIT_eArsiv", TDocumentType::dteArchiveInvoice, "a@example.com", {}, true},
+        {"SEN_eArsiv", TDocumentType::dteArchiveInvoice, "a@example.com", {}, true},
+        {"EDM_eArsiv", TDocumentType::dteArchiveInvoice, "a@example.com", {}, false},
+        {"DTP", TDocumentType::dteInvoice, "a@example.com", {}, true},
+    };
+    for (const auto& c : cases) {
+        auto doc = NewDocument(c.kind);
+        doc->ProviderName = c.account;
+        doc->Alici->EMail = c.email;
+        auto dom = Build(*doc, c.kind == TDocumentType::dteArchiveInvoice ? "eArsiv" : "eFatura");
+        EXPECT_EQ(Texts(dom, "cbc:SendingType"), c.sendingType) << c.account;
+        EXPECT_EQ(dom.Root().FirstChild().LocalName() == "UBLExtensions", c.extensions) << c.account;
+    }
+}
+
+TEST_F(UBLWriterTest, LegalMonetaryTotalByType) {
+    struct Case {
+        TBelgeTipi tipi;
+        bool kamu;
+        std::vector<std::string> amounts;  // line extension, tax exclusive, tax inclusive, allowance, payable
+    } cases[] = {
+        {TBelgeTipi::SATIS, false, {"100.00", "90.00", "108.00", "10.00", "108.00"}},
+        {TBelgeTipi::TEVKIFAT, false, {"90.00", "90.00", "113.00", "10.00", "108.00"}},
+        {TBelgeTipi::TEVKIFATIADE, true, {"90.00", "90.00", "108.00", "10.00", "108.00"}},
+        {TBelgeTipi::KONAKLAMAVERGISI, false, {"0", "0", "108.00", "10.00", "108.00"}},
+    };
+    for (const auto& c : cases) {
+        auto doc = NewDocument(TDocumentType::dteInvoice);
+        doc->Tipi = c.tipi;
+        doc->KamuFaturasi = c.kamu;
+        doc->KalemToplamTutar = 100;
+        doc->VergiHaricTutar = 90;
+        doc->VergiDahilTutar = 108;
+        doc->ToplamIndirim = 10;
+        doc->OdenecekTutar = 108;
+        doc->StopajTutar = 5;
+        auto dom = Build(*doc);
+        EXPECT_EQ(Texts(dom, "cac:LegalMonetaryTotal/*"), c.amounts) << static_cast<int>(c.tipi);
+    }
+}
+
 }  // namespace
 }  // namespace morvant::core
