@@ -1,6 +1,7 @@
 // The two schema files describe one database: the same tables with the same columns in the same order, and
 // the same views. The SQLite triggers of the updatable views must carry every column of their base table, or
-// an update of a forgotten column through the view would be lost without an error.
+// an update of a forgotten column through the view would be lost without an error; and those views take no
+// column straight from another table, so that a posted row writes one table only.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -110,9 +111,21 @@ TEST(SchemaShape, ViewTriggersWriteEveryColumnOfTheirTable) {
         ASSERT_FALSE(trigger.empty()) << view << " has no trigger";
         EXPECT_NE(trigger.find("INSTEAD OF UPDATE ON " + view), std::string::npos) << view;
         EXPECT_NE(trigger.find("UPDATE " + table + " SET"), std::string::npos) << view;
-        for (const auto& column : tables.at(table))
+        for (const auto& column : tables.at(table)) {
             EXPECT_NE(trigger.find(" " + column + " = NEW." + column), std::string::npos)
                 << view << "." << column;
+        }
+
+        // A column taken straight from another table would make a posted row write two tables.
+        const std::string select = "SELECT * FROM " + view;
+        ASSERT_EQ(sqlite3_prepare_v2(db, select.c_str(), -1, &statement, nullptr), SQLITE_OK);
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            const char* origin = sqlite3_column_table_name(statement, i);
+            if (origin) {
+                EXPECT_EQ(std::string(origin), table) << view << "." << sqlite3_column_name(statement, i);
+            }
+        }
+        sqlite3_finalize(statement);
     }
     sqlite3_close(db);
 }
