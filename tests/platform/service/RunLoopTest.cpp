@@ -17,6 +17,10 @@ class ScriptedService : public ServiceHandlers {
         timer_.OnTimer = [this] {
             events.push_back("tick");
             ++ticks_;
+            // The timer stops before each control signal, so a slow signal thread cannot let an extra tick in.
+            if (ticks_ >= 2) {
+                timer_.SetEnabled(false);
+            }
             if (ticks_ == 2) {
                 kill(getpid(), SIGUSR1);
             } else if (ticks_ == 3) {
