@@ -2,7 +2,6 @@
 
 namespace morvant::service {
 
-platform::db::Connection* DBConnection = nullptr;
 std::string PrgPath;
 bool SendingBusy = false;
 std::uint8_t ServiceState = 0;

@@ -8,15 +8,7 @@
 
 // Process-wide values of the service unit that the rest of the system reads. The company context
 // (CurrentCompanyID, CurrentPeriodID) and ServerProgramPath live in service/context.
-namespace morvant::platform::db {
-class Connection;
-}
-
 namespace morvant::service {
-
-// The service's open database connection, set after every successful connect; the connection every query
-// of the system is given.
-extern platform::db::Connection* DBConnection;
 
 // The root folder as ReadSettings read it, before it is copied to ServerProgramPath.
 extern std::string PrgPath;

@@ -8,6 +8,7 @@
 #include "foundation/HostIdentity.h"
 #include "foundation/LogFile.h"
 #include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/SqlLib.h"
 #include "foundation/uIniUtils.h"
 #include "foundation/uProxySettings.h"
 #include "platform/host/CodePage.h"
@@ -51,8 +52,8 @@ TeDocumentSendingService::TeDocumentSendingService()
 }
 
 TeDocumentSendingService::~TeDocumentSendingService() {
-    if (DBConnection == &DBCon) {
-        DBConnection = nullptr;
+    if (foundation::DefaultConnection() == &DBCon) {
+        foundation::SetDefaultConnection(nullptr);
     }
     if (eDocumentSendingService == this) {
         eDocumentSendingService = nullptr;
@@ -227,7 +228,8 @@ void TeDocumentSendingService::TryConnectToServer() {
     lastConnectionError_.clear();
     retryDelay_ = std::chrono::milliseconds(0);
     nextConnectAttempt_ = {};
-    DBConnection = &DBCon;
+    // The connection that queries made without one use (DBConnection).
+    foundation::SetDefaultConnection(&DBCon);
 }
 
 std::uint32_t TeDocumentSendingService::ReadSendingInterval() {

@@ -5,6 +5,7 @@
 #include "ServiceRoot.h"
 #include "foundation/HostIdentity.h"
 #include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/SqlLib.h"
 #include "foundation/uProxySettings.h"
 #include "platform/crypto/SettingsCipher.h"
 #include "platform/host/CodePage.h"
@@ -64,11 +65,14 @@ TEST_F(ServiceObjectTest, IntervalFromMaxSendingTime) {
         EXPECT_TRUE(service.Timer1.Enabled());
         EXPECT_EQ(service.Timer1.Interval(), c.interval) << c.sendingTime;
         EXPECT_EQ(ServerProgramPath, root.Path().string() + "/");
+        EXPECT_EQ(foundation::DefaultConnection(), &service.DBCon);
+        EXPECT_EQ(foundation::GetSqlValue("SELECT COUNT(*) FROM EINVENTEGRATOR"), "1");
         bool stopped = false;
         service.ServiceStop(stopped);
         EXPECT_TRUE(stopped);
         EXPECT_FALSE(service.Timer1.Enabled());
     }
+    EXPECT_EQ(foundation::DefaultConnection(), nullptr);
     const std::string log = LogText();
     EXPECT_NE(log.find("Hizmet başlatıldı."), std::string::npos);
     EXPECT_NE(log.find("Hizmet durduruldu."), std::string::npos);
