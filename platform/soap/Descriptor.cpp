@@ -87,6 +87,22 @@ std::size_t EnumValue(const EnumInfo& info, std::string_view name) {
 }
 
 namespace detail {
+const std::string& NamespaceOf(const FieldInfo& f, const TypeInfo& holder) {
+    static const std::string none;
+    if (!f.Namespace.empty()) {
+        return f.Namespace;
+    }
+    bool qualified;
+    if (f.Flags & Attribute) {
+        qualified = (f.Flags & Qualified) != 0;
+    } else if (holder.UnqualifiedElements) {
+        qualified = (f.Flags & Qualified) != 0;
+    } else {
+        qualified = (f.Flags & Unqualified) == 0;
+    }
+    return qualified ? holder.Namespace : none;
+}
+
 void WriteNil(const std::string& name, const std::string& ns, XmlWriter& w) {
     w.StartElement(ns, name);
     w.Attribute(kXsiNamespace, "nil", "true");

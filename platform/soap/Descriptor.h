@@ -21,12 +21,21 @@
 // Date, DateTime, Decimal, Bytes (base64) or another message type.
 namespace morvant::platform::soap {
 
+// Elements are qualified (in the declaring type's namespace) unless the type is declared with unqualified
+// elements; attributes are unqualified. Either can be turned the other way per member.
 enum FieldFlag : unsigned {
-    Unqualified = 1u << 0,  // written without a namespace; otherwise in the declaring type's namespace
+    Unqualified = 1u << 0,  // an element without a namespace
+    Qualified =
+        1u << 5,  // an attribute, or an element of an unqualified type, in the declaring type's namespace
     Nillable = 1u << 1,     // a missing object reference travels as xsi:nil
     Unbounded = 1u << 2,    // array items are siblings under the element's own name, with nothing around them
     Attribute = 1u << 3,    // an XML attribute of the holding element
     TextContent = 1u << 4,  // the text of the holding element itself
+};
+
+// A member that travels in a namespace of its own (for instance an attribute from a code-list schema).
+struct InNamespace {
+    std::string Uri;
 };
 
 struct TypeInfo;
@@ -34,7 +43,8 @@ struct TypeInfo;
 struct FieldInfo {
     std::string XmlName;
     unsigned Flags = 0;
-    std::string ItemName;  // item elements of an array without Unbounded
+    std::string ItemName;   // item elements of an array without Unbounded
+    std::string Namespace;  // overrides the form rules when set
     void (*Write)(const FieldInfo&, const TypeInfo& holder, const void* object, XmlWriter&) = nullptr;
     // Element fields get the arriving element; attributes and text content get their text through ReadText.
     void (*ReadElement)(const FieldInfo&, void* object, const xmlNode* node) = nullptr;
@@ -49,6 +59,7 @@ struct TypeInfo {
     const TypeInfo* Base = nullptr;
     void* (*ToBase)(void*) = nullptr;  // the base part of an object of this type
     std::vector<FieldInfo> Fields;
+    bool UnqualifiedElements = false;
 
     const void* BasePart(const void* object) const { return ToBase(const_cast<void*>(object)); }
 };
@@ -133,6 +144,7 @@ void ReadSingle(const xmlNode* node, T& value) {
 }
 
 void WriteNil(const std::string& name, const std::string& ns, XmlWriter& w);
+const std::string& NamespaceOf(const FieldInfo& f, const TypeInfo& holder);
 
 // One value of the member, whatever presence rule brought it here.
 template <class T>
@@ -175,8 +187,7 @@ void WriteMember(const FieldInfo& f, const TypeInfo& holder, const void* object,
     using Class = typename MemberOf<Member>::Class;
     using M = typename MemberOf<Member>::Type;
     const M& m = static_cast<const Class*>(object)->*Member;
-    static const std::string none;
-    const std::string& ns = (f.Flags & Unqualified) ? none : holder.Namespace;
+    const std::string& ns = NamespaceOf(f, holder);
     if constexpr (IsOpt<M>::value) {
         if (m.Stored()) {
             WriteValue(f, ns, m.Get(), w);
@@ -268,6 +279,13 @@ FieldInfo MakeField(std::string xmlName, unsigned flags = 0, std::string itemNam
     return f;
 }
 
+template <auto Member>
+FieldInfo MakeField(std::string xmlName, unsigned flags, InNamespace ns) {
+    FieldInfo f = MakeField<Member>(std::move(xmlName), flags);
+    f.Namespace = std::move(ns.Uri);
+    return f;
+}
+
 template <class T>
 const TypeInfo& TypeOf() {
     return SoapTypeOf(static_cast<const T*>(nullptr));
@@ -279,17 +297,41 @@ const TypeInfo& TypeOf() {
 //   MORVANT_SOAP_TYPE(LoginRequest, kNs, "LoginRequest",
 //                     MORVANT_SOAP_ELEMENT(userName, "userName"),
 //                     MORVANT_SOAP_ELEMENT(items, "items", Unbounded));
-#define MORVANT_SOAP_TYPE(Type, Namespace, XmlName, ...)                        \
-    inline const ::morvant::platform::soap::TypeInfo& SoapTypeOf(const Type*) { \
-        using Self [[maybe_unused]] = Type;                                     \
-        using namespace ::morvant::platform::soap;                              \
-        static const ::morvant::platform::soap::TypeInfo info{                  \
-            Namespace, XmlName, nullptr, nullptr, {__VA_ARGS__}};               \
-        return info;                                                            \
+#define MORVANT_SOAP_TYPE(Type, Namespace, XmlName, ...) \
+    MORVANT_SOAP_TYPE_TABLE(Type, Namespace, XmlName, false __VA_OPT__(, ) __VA_ARGS__)
+
+// The same for a type whose elements carry no namespace unless marked Qualified.
+#define MORVANT_SOAP_UNQUALIFIED_TYPE(Type, Namespace, XmlName, ...) \
+    MORVANT_SOAP_TYPE_TABLE(Type, Namespace, XmlName, true __VA_OPT__(, ) __VA_ARGS__)
+
+// A type that derives from another message type: the base's members travel first.
+#define MORVANT_SOAP_DERIVED_TYPE(Type, BaseType, Namespace, XmlName, ...) \
+    MORVANT_SOAP_DERIVED_TABLE(Type, BaseType, Namespace, XmlName, false __VA_OPT__(, ) __VA_ARGS__)
+
+#define MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(Type, BaseType, Namespace, XmlName, ...) \
+    MORVANT_SOAP_DERIVED_TABLE(Type, BaseType, Namespace, XmlName, true __VA_OPT__(, ) __VA_ARGS__)
+
+// A row of the table: member, XML name, then optionally flags and either the item name of an enclosed array
+// or InNamespace{uri}.
+#define MORVANT_SOAP_ELEMENT(member, ...) ::morvant::platform::soap::MakeField<&Self::member>(__VA_ARGS__)
+
+// The wire names of an enumeration's values, in the order of its C++ values.
+#define MORVANT_SOAP_ENUM(Type, Namespace, XmlName, ...)                                          \
+    inline const ::morvant::platform::soap::EnumInfo& SoapEnumOf(Type) {                          \
+        static const ::morvant::platform::soap::EnumInfo info{Namespace, XmlName, {__VA_ARGS__}}; \
+        return info;                                                                              \
     }
 
-// The same for a type that derives from another message type: the base's elements travel first.
-#define MORVANT_SOAP_DERIVED_TYPE(Type, BaseType, Namespace, XmlName, ...)                  \
+#define MORVANT_SOAP_TYPE_TABLE(Type, Namespace, XmlName, unqualified, ...)                           \
+    inline const ::morvant::platform::soap::TypeInfo& SoapTypeOf(const Type*) {                       \
+        using Self [[maybe_unused]] = Type;                                                           \
+        using namespace ::morvant::platform::soap;                                                    \
+        static const ::morvant::platform::soap::TypeInfo info{Namespace, XmlName,       nullptr,      \
+                                                              nullptr,   {__VA_ARGS__}, unqualified}; \
+        return info;                                                                                  \
+    }
+
+#define MORVANT_SOAP_DERIVED_TABLE(Type, BaseType, Namespace, XmlName, unqualified, ...)    \
     inline const ::morvant::platform::soap::TypeInfo& SoapTypeOf(const Type*) {             \
         using Self [[maybe_unused]] = Type;                                                 \
         using namespace ::morvant::platform::soap;                                          \
@@ -298,16 +340,7 @@ const TypeInfo& TypeOf() {
             XmlName,                                                                        \
             &::morvant::platform::soap::TypeOf<BaseType>(),                                 \
             [](void* p) -> void* { return static_cast<BaseType*>(static_cast<Type*>(p)); }, \
-            {__VA_ARGS__}};                                                                 \
+            {__VA_ARGS__},                                                                  \
+            unqualified};                                                                   \
         return info;                                                                        \
-    }
-
-// A row of the table: member, XML name, then optionally flags and (for an enclosed array) the item name.
-#define MORVANT_SOAP_ELEMENT(member, ...) ::morvant::platform::soap::MakeField<&Self::member>(__VA_ARGS__)
-
-// The wire names of an enumeration's values, in the order of its C++ values.
-#define MORVANT_SOAP_ENUM(Type, Namespace, XmlName, ...)                                          \
-    inline const ::morvant::platform::soap::EnumInfo& SoapEnumOf(Type) {                          \
-        static const ::morvant::platform::soap::EnumInfo info{Namespace, XmlName, {__VA_ARGS__}}; \
-        return info;                                                                              \
     }

@@ -124,6 +124,12 @@ Order FullOrder() {
     order.Tags = std::vector<std::string>{"x", "y"};
     order.TO_ = "alıcı@örnek";
     order.Plain = "p";
+    USERCONTENT content;
+    content.Text = Bytes{'P', 'K', 3, 4};
+    content.contentType = "application/zip";
+    content.USERID = "u1";
+    order.Content = content;
+    order.Sender = Party{"1234567890", "Satıcı", "urn:mail:defaultgb"};
     return order;
 }
 
@@ -146,7 +152,14 @@ TEST(SoapClient, EveryElementFormSurvivesARoundTrip) {
                         "<NS1:Lines xmlns:NS3=\"urn:morvant:other\"><NS3:Code>B</NS3:Code>"),
               std::string::npos)
         << "inline array items are siblings; nested types use their own namespace";
-    EXPECT_NE(wire.find("<NS3:Price currencyID=\"TRY\">10.50</NS3:Price>"), std::string::npos);
+    EXPECT_NE(wire.find(":currencyID=\"TRY\">10.50</NS3:Price>"), std::string::npos)
+        << "an attribute in a namespace of its own";
+    EXPECT_NE(wire.find("<NS1:Content xmlns:NS"), std::string::npos);
+    EXPECT_NE(wire.find(":contentType=\"application/zip\" USERID=\"u1\">UEsDBA==</NS1:Content>"),
+              std::string::npos)
+        << "base attributes first, a qualified one with a prefix, text content last";
+    EXPECT_NE(wire.find("vkn=\"1234567890\"><NAME>Satıcı</NAME><NS"), std::string::npos)
+        << "an unqualified type writes bare element names unless one is marked qualified";
     EXPECT_NE(wire.find("<NS1:Tags><NS1:Tag>x</NS1:Tag><NS1:Tag>y</NS1:Tag></NS1:Tags>"), std::string::npos);
     EXPECT_NE(wire.find("<NS1:TO>alıcı@örnek</NS1:TO>"), std::string::npos);
     EXPECT_NE(wire.find("<Plain>p</Plain>"), std::string::npos);
@@ -177,6 +190,13 @@ TEST(SoapClient, EveryElementFormSurvivesARoundTrip) {
     EXPECT_EQ(got.TO_, "alıcı@örnek");
     EXPECT_EQ(got.Plain.Get(), "p");
     EXPECT_FALSE(got.Updated.has_value());
+    EXPECT_EQ(got.Content.Get().Text, sent.Content.Get().Text);
+    EXPECT_EQ(got.Content.Get().contentType.Get(), "application/zip");
+    EXPECT_EQ(got.Content.Get().USERID.Get(), "u1");
+    EXPECT_FALSE(got.Content.Get().TYPE_.Stored());
+    EXPECT_EQ(got.Sender.Get().vkn, "1234567890");
+    EXPECT_EQ(got.Sender.Get().Name, "Satıcı");
+    EXPECT_EQ(got.Sender.Get().Alias, "urn:mail:defaultgb");
 }
 
 TEST(SoapClient, MalformedValuesInAnAnswerFail) {

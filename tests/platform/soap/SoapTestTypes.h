@@ -9,6 +9,8 @@ namespace morvant::platform::soap::testtypes {
 
 inline const std::string kNs = "urn:morvant:test";
 inline const std::string kOtherNs = "urn:morvant:other";
+inline const std::string kCodeNs = "urn:morvant:codes";
+inline const std::string kMimeNs = "http://www.w3.org/2005/05/xmlmime";
 
 enum class Color { Red, Green, Blue };
 MORVANT_SOAP_ENUM(Color, kNs, "Color", "red", "green", "BLUE")
@@ -19,7 +21,7 @@ struct Amount {
     Decimal Value;
 };
 MORVANT_SOAP_TYPE(Amount, kNs, "Amount",
-                  MORVANT_SOAP_ELEMENT(currencyID, "currencyID", Attribute | Unqualified),
+                  MORVANT_SOAP_ELEMENT(currencyID, "currencyID", Attribute, InNamespace{kCodeNs}),
                   MORVANT_SOAP_ELEMENT(Value, "Value", TextContent))
 
 struct Line {
@@ -28,6 +30,32 @@ struct Line {
 };
 MORVANT_SOAP_TYPE(Line, kOtherNs, "Line", MORVANT_SOAP_ELEMENT(Code, "Code"),
                   MORVANT_SOAP_ELEMENT(Price, "Price"))
+
+// Bytes as the element's own text, with a qualified attribute; a derived type adds plain attributes.
+struct base64Binary {
+    Bytes Text;
+    Opt<std::string> contentType;
+};
+MORVANT_SOAP_TYPE(base64Binary, kMimeNs, "base64Binary", MORVANT_SOAP_ELEMENT(Text, "Text", TextContent),
+                  MORVANT_SOAP_ELEMENT(contentType, "contentType", Attribute | Qualified))
+
+struct USERCONTENT : base64Binary {
+    Opt<std::string> USERID;
+    Opt<std::string> TYPE_;
+};
+MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(USERCONTENT, base64Binary, kNs, "USERCONTENT",
+                                      MORVANT_SOAP_ELEMENT(USERID, "USERID", Attribute),
+                                      MORVANT_SOAP_ELEMENT(TYPE_, "TYPE", Attribute))
+
+// Elements without a namespace unless marked.
+struct Party {
+    std::string vkn;
+    std::string Name;
+    std::string Alias;
+};
+MORVANT_SOAP_UNQUALIFIED_TYPE(Party, kOtherNs, "Party", MORVANT_SOAP_ELEMENT(vkn, "vkn", Attribute),
+                              MORVANT_SOAP_ELEMENT(Name, "NAME"),
+                              MORVANT_SOAP_ELEMENT(Alias, "Alias", Qualified))
 
 struct Header {
     std::string Id;
@@ -52,6 +80,8 @@ struct Order : Header {
     std::string TO_;
     Opt<std::string> Plain;
     std::optional<DateTime> Updated;
+    Opt<USERCONTENT> Content;
+    Opt<Party> Sender;
 };
 MORVANT_SOAP_DERIVED_TYPE(Order, Header, kNs, "OrderRequest", MORVANT_SOAP_ELEMENT(Note, "Note"),
                           MORVANT_SOAP_ELEMENT(Empty, "Empty"), MORVANT_SOAP_ELEMENT(Flag, "Flag"),
@@ -61,7 +91,8 @@ MORVANT_SOAP_DERIVED_TYPE(Order, Header, kNs, "OrderRequest", MORVANT_SOAP_ELEME
                           MORVANT_SOAP_ELEMENT(Data, "Data"), MORVANT_SOAP_ELEMENT(Lines, "Lines", Unbounded),
                           MORVANT_SOAP_ELEMENT(Tags, "Tags", 0, "Tag"), MORVANT_SOAP_ELEMENT(TO_, "TO"),
                           MORVANT_SOAP_ELEMENT(Plain, "Plain", Unqualified),
-                          MORVANT_SOAP_ELEMENT(Updated, "Updated", Nillable))
+                          MORVANT_SOAP_ELEMENT(Updated, "Updated", Nillable),
+                          MORVANT_SOAP_ELEMENT(Content, "Content"), MORVANT_SOAP_ELEMENT(Sender, "Sender"))
 
 struct LoginRequest {
     std::string userName;
