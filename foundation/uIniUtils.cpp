@@ -4,13 +4,9 @@
 #include <Poco/UTF16Encoding.h>
 #include <Poco/UTF8Encoding.h>
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <stdexcept>
 
 #include "foundation/FileUtils.h"
@@ -139,34 +135,6 @@ std::string ResolveFileName(const std::string& fileName) {
     return fileName.empty() ? GetDefaultIniFile() : fileName;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool ParseWhole(std::string_view text, long long& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-bool ParseWhole(std::string_view text, double& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-int ToInt(double value) {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max())) {
-        throw std::range_error("Değer tamsayıya dönüştürülemedi.");
-    }
-    return static_cast<int>(rounded);
-}
-
 }  // namespace
 
 void InitIniUtils() {
@@ -232,65 +200,12 @@ void IniWriteBool(std::string_view Section, std::string_view Ident, bool Value, 
     SaveIni(ini, file);
 }
 
-int VarToIntSafe(const Poco::Dynamic::Var& V) {
-    if (V.isEmpty()) {
-        return 0;
-    }
-    if (V.isString()) {
-        const std::string text = V.extract<std::string>();
-        const std::string_view trimmed = TrimBlanks(text);
-        long long whole = 0;
-        double real = 0;
-        if (trimmed.empty()) {
-            return 0;
-        }
-        if (ParseWhole(trimmed, whole)) {
-            return ToInt(static_cast<double>(whole));
-        }
-        if (ParseWhole(trimmed, real)) {
-            return ToInt(real);
-        }
-        throw std::invalid_argument("'" + text + "' tamsayıya dönüştürülemedi.");
-    }
-    if (V.type() == typeid(bool)) {
-        return V.extract<bool>() ? 1 : 0;
-    }
-    if (V.isNumeric() && !V.isInteger()) {
-        return ToInt(V.convert<double>());
-    }
-    return ToInt(static_cast<double>(V.convert<Poco::Int64>()));
+int VarToIntSafe(const platform::db::Variant& V) {
+    return V.IsNullOrEmpty() ? 0 : V.AsInteger();
 }
 
-bool VarToBoolSafe(const Poco::Dynamic::Var& V) {
-    if (V.isEmpty()) {
-        return false;
-    }
-    if (V.type() == typeid(bool)) {
-        return V.extract<bool>();
-    }
-    if (V.isString()) {
-        const std::string text = V.extract<std::string>();
-        const std::string_view trimmed = TrimBlanks(text);
-        if (trimmed.empty()) {
-            return false;
-        }
-        std::string lower(trimmed);
-        for (char& ch : lower) {
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        }
-        if (lower == "true") {
-            return true;
-        }
-        if (lower == "false") {
-            return false;
-        }
-        double real = 0;
-        if (ParseWhole(trimmed, real)) {
-            return real != 0;
-        }
-        throw std::invalid_argument("'" + text + "' mantıksal değere dönüştürülemedi.");
-    }
-    return V.convert<double>() != 0;
+bool VarToBoolSafe(const platform::db::Variant& V) {
+    return V.IsNullOrEmpty() ? false : V.AsBoolean();
 }
 
 }  // namespace morvant::foundation

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <Poco/Dynamic/Var.h>
-
 #include <string>
 #include <string_view>
 
 #include "foundation/MemIniFile.h"
+#include "platform/db/Variant.h"
 
 // The settings file SYSTEM.INI beside the executable, in its three forms: plain INI text (Windows-1254, or
 // the encoding its byte order mark names), the INI text as Base64 of UTF-8, or enciphered with IniPassword.
@@ -43,9 +42,9 @@ void IniWriteString(std::string_view Section, std::string_view Ident, std::strin
 void IniWriteBool(std::string_view Section, std::string_view Ident, bool Value,
                   const std::string& FileName = {});
 
-// Database values: an empty (NULL) value or an empty text gives 0 or false; anything else is converted, and
-// a value that cannot be converted raises.
-int VarToIntSafe(const Poco::Dynamic::Var& V);
-bool VarToBoolSafe(const Poco::Dynamic::Var& V);
+// Database values: an unassigned or NULL value gives 0 or false; anything else is converted as the variant
+// converts it, and a value that cannot be converted raises platform::db::VariantError.
+int VarToIntSafe(const platform::db::Variant& V);
+bool VarToBoolSafe(const platform::db::Variant& V);
 
 }  // namespace morvant::foundation

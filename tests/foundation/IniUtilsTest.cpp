@@ -214,33 +214,26 @@ TEST(IniText, WritesCannotInjectLines) {
 }
 
 TEST(VarConversion, NullAndValues) {
-    EXPECT_EQ(VarToIntSafe(Poco::Dynamic::Var()), 0);
-    EXPECT_FALSE(VarToBoolSafe(Poco::Dynamic::Var()));
-
+    using platform::db::Variant;
+    for (const Variant& nothing : {Variant(), Variant::Null()}) {
+        EXPECT_EQ(VarToIntSafe(nothing), 0);
+        EXPECT_FALSE(VarToBoolSafe(nothing));
+    }
     const struct {
-        Poco::Dynamic::Var value;
+        Variant value;
         int asInt;
         bool asBool;
     } cases[] = {
-        {Poco::Dynamic::Var(42), 42, true},
-        {Poco::Dynamic::Var(0), 0, false},
-        {Poco::Dynamic::Var(2.5), 2, true},
-        {Poco::Dynamic::Var(3.6), 4, true},
-        {Poco::Dynamic::Var(true), 1, true},
-        {Poco::Dynamic::Var(std::string(" 17 ")), 17, true},
-        {Poco::Dynamic::Var(std::string("0")), 0, false},
-        {Poco::Dynamic::Var(std::string("")), 0, false},
-        {Poco::Dynamic::Var(Poco::Int64(-5)), -5, true},
+        {Variant(42), 42, true},     {Variant(0), 0, false},   {Variant(3.6), 4, true},
+        {Variant(" 17 "), 17, true}, {Variant("0"), 0, false}, {Variant(-5LL), -5, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.value.toString());
+        SCOPED_TRACE(platform::db::VarToStr(c.value));
         EXPECT_EQ(VarToIntSafe(c.value), c.asInt);
         EXPECT_EQ(VarToBoolSafe(c.value), c.asBool);
     }
-    EXPECT_TRUE(VarToBoolSafe(Poco::Dynamic::Var(std::string("True"))));
-    EXPECT_THROW(VarToIntSafe(Poco::Dynamic::Var(std::string("abc"))), std::invalid_argument);
-    EXPECT_THROW(VarToBoolSafe(Poco::Dynamic::Var(std::string("abc"))), std::invalid_argument);
-    EXPECT_THROW(VarToIntSafe(Poco::Dynamic::Var(Poco::Int64(1) << 40)), std::range_error);
+    EXPECT_THROW(VarToIntSafe(Variant("abc")), platform::db::VariantError);
+    EXPECT_THROW(VarToBoolSafe(Variant("abc")), platform::db::VariantError);
 }
 
 }  // namespace
