@@ -233,3 +233,25 @@ TEST_F(ServiceQueriesTest, InstallationCountsAccounts) {
 
 }  // namespace
 }  // namespace morvant::service
+
+namespace morvant::service {
+namespace {
+
+TEST_F(ServiceObjectTest, OdbcConnectionFailureIsLoggedWithoutThePassword) {
+    // Any provider but SQLite means SQL Server through ODBC (FreeTDS); nothing listens on this port.
+    std::string scrambled = platform::host::Utf8ToAnsi("gizli}parola");
+    foundation::ScramblePassword(scrambled, "E");
+    std::ofstream(root.Path() / "SYSTEM.INI", std::ios::binary)
+        << "[DataBase]\r\nServerName=127.0.0.1,1\r\nDatabaseName=ERP\r\nSQLUserPsw=" << scrambled << "\r\n";
+    TeDocumentSendingService service;
+    service.TryConnectToServer();
+    EXPECT_FALSE(service.DBCon.Connected());
+    EXPECT_EQ(service.DBCon.GetProvider(), platform::db::Provider::Odbc);
+    EXPECT_EQ(service.Settings.SQLUserPasswd, "gizli}parola");
+    const std::string log = LogText();
+    EXPECT_NE(log.find("TryConnectToServer.01"), std::string::npos);
+    EXPECT_EQ(log.find("gizli"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace morvant::service
