@@ -1,0 +1,224 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/UBLContractDocument.h"
+#include "core/UBLContractTypes.h"
+#include "core/eDocumentIntf.h"
+#include "foundation/upMemoryData.h"
+#include "foundation/upQuery.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/db/Variant.h"
+
+// The base of every integrator adapter: it owns the queries and in-memory tables with which one document is
+// read from the database, the per-document state that the adapters read after it has worked, and the
+// account the module sends for. The adapters override its operations and call the base versions first.
+namespace morvant::core {
+
+using foundation::TupMemoryData;
+using foundation::TupQuery;
+
+// A call of an operation that the module's adapter does not provide.
+class EAbstractError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+class TdataModuleDocument : public TComponent,
+                            public foundation::TQueryOwner,
+                            public TDocumentOwner,
+                            public IeDocumentIntf {
+  public:
+    // Builds the module's queries on the connection (none: the service's connection) and its in-memory tables
+    // with their columns.
+    explicit TdataModuleDocument(platform::db::Connection* Connection);
+    ~TdataModuleDocument() override;
+    TdataModuleDocument(const TdataModuleDocument&) = delete;
+    TdataModuleDocument& operator=(const TdataModuleDocument&) = delete;
+
+    // The adapter's class name ("TdmDTP"); the registry and the UBL writer know a module by it.
+    std::string ClassName() const override = 0;
+
+    // ---- virtual operations, in slot order
+    // Keeps a non-empty company code; copies an account that has a code into the module's own account.
+    void SetProviderAyarlar(const tEProvider* aProvider, const std::string& pSirketKodu) override;
+    // Reads the document (MakeDocumentQuery): "ok", or empty text for an empty scenario.
+    std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                  const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                  TDocumentType DocumentType, bool iseDocOffLine) override;
+    // The same without receiver number and alias; UseExistsETTN is the adapters' business.
+    std::string SendEArchiveData(int ReceiptID, const std::string& FaturaSenaryo, bool iseDocOffLine,
+                                 const std::string& UseExistsETTN, TDocumentType DocumentType) override;
+    platform::db::DataSet* GetCustomerByVN(const std::string& VN, TDocumentsType ForDocuments,
+                                           TComponent* dmBase) override;
+    void ShowPdf(const std::string& _PdfFileName, int RECEIPTID, TDocumentType DocumentType) override;
+    int UBLDocumentReader(const std::string& UBLFile, TDocumentType DocumentType) override;
+    ByteArray GenerateEfaturaZIP_Data(int _ReceiptId, const std::string& _faturaSenaryo,
+                                      const std::string& MusteriAlias, bool iseDocOffLine,
+                                      const std::string& UseExistsETTN, TDocumentType DocumentType) override;
+    std::string GenerateEfaturaBase64_Data(int _ReceiptId, const std::string& _faturaSenaryo,
+                                           const std::string& MusteriAlias) override;
+    ByteArray GenerateEDocumentByte_Data(int _ReceiptId, const std::string& _faturaSenaryo,
+                                         const std::string& MusteriAlias, TDocumentType DocumentType,
+                                         bool iseDocOffLine, const std::string& UseExistsETTN) override;
+    ByteArray GenerateEDocumentByte_Data(int _ReceiptId, const std::string& _faturaSenaryo,
+                                         const std::string& MusteriAlias, TDocumentType DocumentType,
+                                         bool iseDocOffLine, const char* UseExistsETTN) override;
+    std::string eMsgAnalysis(const std::string& eMsg, const RErrMsg& ErrMsg, bool isReplaceErr) override;
+
+    // ---- operations an adapter provides; the base raises EAbstractError
+    virtual int LoadEkleBelge(const std::string& FileName, TComponent* Sender);
+    virtual void UBLToXML(const std::string& UBLFileName, const std::string& XMLFileName);
+    virtual platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
+                                                       bool ReLoad, TDocumentsType ForDocuments,
+                                                       TComponent* dmBase);
+    virtual int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
+                                       TComponent* Sender);
+    virtual std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
+                                              const std::string& InvType, const std::string& InvDirection);
+    virtual int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih);
+    virtual std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
+                                           const std::string& receiver, const std::string& uuid);
+    virtual std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue);
+    virtual std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue);
+    virtual std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo,
+                                       TDocumentType DocumentType, TdataModuleDocument* Module);
+    virtual int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
+                       TDocumentType DocumentType, TComponent* ThisModule);
+    virtual int GetGidenPDF(const std::string& VUUID, const std::string& FileName);
+    virtual std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
+                                     platform::db::DateTime FromDate, platform::db::DateTime ToDate,
+                                     TComponent* Sender);
+    virtual std::string GetGidenInvoice(const std::string& oid, const std::string& FileName);
+    virtual std::string RejectDocument(const std::string& VUUID, const std::string& Sebep,
+                                       const std::string& AliciPK, const std::string& aliciVKN,
+                                       const std::string& DocNo, TDocumentType DocumentType,
+                                       TdataModuleDocument* Module);
+
+    // ---- reading one document
+    // Opens the header and item rows of the receipt, sets the XML file path and the receiver data. "ok" after
+    // the document was read; empty text for an empty scenario, and then nothing changes. A receipt without a
+    // header row raises. MusteriTCKVVN and MusteriAlias are not used.
+    std::string MakeDocumentQuery(int _ReceiptId, const std::string& MusteriTCKVVN,
+                                  const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                  bool iseDocOffLine, TDocumentType DocumentType);
+    // Re-opens the despatch advices and orders linked to the current header row.
+    void IrsaliyeSiparisReQuery(TDocumentType DocumentType);
+
+    // "TICARIFATURA"/"TEMELFATURA" for EINVTYPE, "KAMU" for ISGOVINVOICE, whether the receipt type is an
+    // export type for RECEIPTTYPE; unassigned when the set is closed or has no such field.
+    platform::db::Variant DetectProFileID(platform::db::DataSet& DataSet, const std::string& FieldName);
+
+    // ---- properties
+    bool isUseManualAddreArch() const { return fisUseManualAddreArch; }
+    void SetisUseManualAddreArch(bool Value) { fisUseManualAddreArch = Value; }
+    bool isUseManualAddreInv() const { return fisUseManualAddreInv; }
+    void SetisUseManualAddreInv(bool Value) { fisUseManualAddreInv = Value; }
+    // The module's own copy of its account; none before the first SetProviderAyarlar with an account.
+    tEProvider* Provider() const { return fProvider.get(); }
+    // Hands the module another account of its own (none clears it).
+    void SetProvider(std::unique_ptr<tEProvider> Value);
+    // A separate e-archive account when one was given, otherwise Provider.
+    tEProvider* ProviderEArsiv() const;
+    // The e-archive account stays its giver's; the module never frees it.
+    void SetProviderEArsiv(tEProvider* Value) { fProviderEArsiv = Value; }
+    const std::string& SirketKodu() const { return fSirketKodu; }
+    void SetSirketKodu(const std::string& Value) { fSirketKodu = Value; }
+    std::int32_t SaticiACTID() const { return fSaticiACTID; }
+    void SetSaticiACTID(std::int32_t Value) { fSaticiACTID = Value; }
+    // Empty while no seller party is known (negative), otherwise its decimal text.
+    std::string sSaticiACTID() const;
+    TDocumentType MethodClass() const { return DocumentType; }
+    void SetMethodClass(TDocumentType Value) { DocumentType = Value; }
+    TUBLDocument* UBLDocument() const { return fUBLDocument; }
+    void SetUBLDocument(TUBLDocument* Value) { fUBLDocument = Value; }
+    // The current company's logo (COMPANYLOGO of qryCompany's row) as Base64 with CR LF after 76 characters;
+    // empty when there is none or it cannot be read.
+    std::string LogoCOMPANY_64();
+    const std::string& ReturnErrorCode() const { return FRetError; }
+    void SetReturnErrorCode(const std::string& Value) { FRetError = Value; }
+    const std::string& ReturnMessage() const { return FRetMessage; }
+    void SetReturnMessage(const std::string& Value) { FRetMessage = Value; }
+
+    // ---- per-document state
+    // The row of tmpGIBAdresList last posted as selected; empty when none.
+    platform::db::Bookmark BM;
+    TDocumentType DocumentType = TDocumentType::dteInvoice;
+    foundation::TeDocDirection DocDirection = foundation::TeDocDirection::edocIn;
+    std::string FileTag;  // placed in request-file names; each adapter sets it
+    std::int32_t ReceiptID = 0;
+    std::string _BeforeExecFileName = "before_Execute_.xml";
+    std::string _AfterExecFileName = "eBelgeKullaniciBilgisi_.xml";
+    std::string eDocumentXmlFile;  // full path of the document's XML file
+    // The account's connection settings; each adapter copies them from Provider.
+    std::string WSUrl;
+    std::string WSCorporateCode;
+    std::string CompanyName;
+    std::string WSTempCode;
+    std::string WSUserName;
+    std::string WSPassword;
+    std::string WSTokenURL;
+    std::string WSGULURL;
+    std::string UID;        // UUID (ETTN) of the document last built
+    std::string ReceiptNo;  // kept by adapters
+    std::string HashMD5;    // MD5 of the last package
+    std::string AliciVKN;   // receiver's tax or identity number, "???" when the party has neither
+    std::string AliciePosta;
+    // Delivery address of an export or passenger invoice while it is built.
+    std::unique_ptr<TAddress> TeslimAdresi;
+
+    // ---- queries
+    TupQuery qryBaslik{"qryBaslik", this};
+    TupQuery qryDetay_{"qryDetay_", this};
+    TupQuery qryAct{"qryAct", this};
+    TupQuery qryCompany{"qryCompany", this};
+    TupQuery qryGlbAdres{"qryGlbAdres", this};
+    TupQuery qryUnit{"qryUnit", this};
+    TupQuery qryGetBirimCevrim{"qryGetBirimCevrim", this};
+    TupQuery qryBagliIrsaliye{"qryBagliIrsaliye", this};
+    TupQuery qryBagliSiparisler{"qryBagliSiparisler", this};
+    TupQuery qryTemp{"qryTemp", this};
+
+    // ---- in-memory tables
+    TupMemoryData tmpSatirKdv{"tmpSatirKdv"};
+    TupMemoryData tmpSatirOTV{"tmpSatirOTV"};
+    TupMemoryData tmpSatirTevkifat{"tmpSatirTevkifat"};
+    TupMemoryData tmpGIBAdresList{"tmpGIBAdresList"};
+    // An incoming document's tables; the incoming reader gives them their columns.
+    TupMemoryData qBaslik_{"qBaslik_"};
+    TupMemoryData qAlici_{"qAlici_"};
+    TupMemoryData qSatici_{"qSatici_"};
+    TupMemoryData qBaslikVergi_{"qBaslikVergi_"};
+    TupMemoryData qDetay_{"qDetay_"};
+    TupMemoryData qDetayVergi_{"qDetayVergi_"};
+    TupMemoryData qSiparisler_{"qSiparisler_"};
+    TupMemoryData qIrsaliyeler_{"qIrsaliyeler_"};
+    TupMemoryData qNotlar_{"qNotlar_"};
+
+  protected:
+    // The connection the module's queries use; none once it is gone.
+    platform::db::Connection* DBConnection() const { return qryTemp.GetConnection(); }
+
+    bool fisUseManualAddreArch = false;
+    bool fisUseManualAddreInv = false;
+    std::int32_t fSaticiACTID = -1;
+    tEProvider* fProviderEArsiv = nullptr;
+    std::unique_ptr<tEProvider> fProvider;
+    std::string fSirketKodu;
+    std::string FRetError;
+    std::string FRetMessage;
+    TUBLDocument* fUBLDocument = nullptr;
+
+  private:
+    void CreateQueries(platform::db::Connection* Connection);
+    void CreateMemoryTables();
+    void GIBAdresListBeforePost(platform::db::DataSet& DataSet);
+    void GIBAdresListAfterPost(platform::db::DataSet& DataSet);
+    [[noreturn]] void Abstract(const char* Operation) const;
+};
+
+}  // namespace morvant::core

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "core/DocumentFolders.h"
+#include "core/dseDocumentBase.h"
+#include "platform/db/Connection.h"
+#include "service/context/CompanyContext.h"
+#include "service/context/ServerProgramPath.h"
+
+namespace morvant::core::test {
+
+// The smallest adapter: the base module with a class name.
+class TdmTest : public TdataModuleDocument {
+  public:
+    using TdataModuleDocument::TdataModuleDocument;
+    std::string ClassName() const override { return "TdmTest"; }
+};
+
+inline std::string ReadSourceFile(const std::string& relative) {
+    std::ifstream in(std::string(MORVANT_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + relative);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A root folder with the demo database on SQLite, company 1 in its working period, and a module on it.
+class DemoModuleTest : public testing::Test {
+  protected:
+    // The demo database is built once and copied for each test.
+    static void SetUpTestSuite() {
+        std::random_device rd;
+        templateFolder_ = std::filesystem::temp_directory_path() /
+                          ("morvant-demo-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(templateFolder_);
+        platform::db::Connection connection(platform::db::Provider::Sqlite,
+                                            (templateFolder_ / "demo.db").string());
+        connection.Open();
+        connection.ExecScript(ReadSourceFile("db/schema-sqlite.sql"));
+        connection.ExecScript(ReadSourceFile("db/demo.sql"));
+        connection.Close();
+    }
+
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        std::filesystem::remove_all(templateFolder_, ec);
+    }
+
+    void SetUp() override {
+        std::random_device rd;
+        root_ = std::filesystem::temp_directory_path() /
+                ("morvant-module-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(root_);
+        service::ServerProgramPath = root_.string() + "/";
+        service::CurrentCompanyID = 1;
+        service::CurrentPeriodID = 102;
+        std::filesystem::copy_file(templateFolder_ / "demo.db", root_ / "demo.db");
+        connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
+                                                                 (root_ / "demo.db").string());
+        connection_->Open();
+        module_ = std::make_unique<TdmTest>(connection_.get());
+    }
+
+    void TearDown() override {
+        module_.reset();
+        connection_.reset();
+        SetDocumentFolders(foundation::TDocumentType::dteInvoice);  // other tests expect the invoice folders
+        service::ServerProgramPath.clear();
+        service::CurrentCompanyID = 0;
+        service::CurrentPeriodID = 0;
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    void Exec(const std::string& sql) { connection_->ExecSQL(sql); }
+    std::string Root() const { return service::ServerProgramPath; }
+
+    static inline std::filesystem::path templateFolder_;
+    std::filesystem::path root_;
+    std::unique_ptr<platform::db::Connection> connection_;
+    std::unique_ptr<TdmTest> module_;
+};
+
+}  // namespace morvant::core::test

@@ -1,0 +1,205 @@
+// Reading one document from the demo database: the scenario gate, the XML file path, the receiver, the
+// linked despatch advices and orders, and the profile detection the service asks for.
+#include <stdexcept>
+
+#include "DemoModule.h"
+
+using namespace morvant;
+using core::test::DemoModuleTest;
+using foundation::TDocumentType;
+
+namespace {
+
+constexpr auto Invoice = TDocumentType::dteInvoice;
+constexpr auto Archive = TDocumentType::dteArchiveInvoice;
+constexpr auto Despatch = TDocumentType::dteDespatch;
+constexpr auto Growers = TDocumentType::dteGrowers;
+
+}  // namespace
+
+TEST_F(DemoModuleTest, AnEmptyScenarioReadsNothing) {
+    module_->ReceiptID = 7;
+    module_->eDocumentXmlFile = "earlier.xml";
+    module_->AliciVKN = "1234567890";
+    EXPECT_EQ(module_->SendeDocumentData(1001, "6120045678", "urn:mail:x", "", Invoice, false), "");
+    EXPECT_EQ(module_->SendEArchiveData(1011, "", false, "", Archive), "");
+    EXPECT_EQ(module_->ReceiptID, 7);
+    EXPECT_EQ(module_->eDocumentXmlFile, "earlier.xml");
+    EXPECT_EQ(module_->AliciVKN, "1234567890");
+    EXPECT_FALSE(module_->qryBaslik.Active());
+    EXPECT_FALSE(module_->qryDetay_.Active());
+    EXPECT_FALSE(module_->tmpSatirKdv.Active());
+}
+
+TEST_F(DemoModuleTest, ReadsTheHeaderAndItemRowsOfTheReceipt) {
+    module_->tmpSatirKdv.Open();
+    module_->tmpSatirKdv.Append();
+    module_->tmpSatirKdv.FieldByName("VAT").SetAsFloat(20);
+    module_->tmpSatirKdv.Post();
+
+    ASSERT_EQ(module_->SendeDocumentData(1002, "", "", "TICARIFATURA", Invoice, false), "ok");
+    EXPECT_EQ(module_->ReceiptID, 1002);
+    EXPECT_EQ(module_->qryBaslik.RecordCount(), 1);
+    EXPECT_EQ(module_->qryBaslik.FieldByName("RECEIPTNO").AsString(), "ANA2026000000102");
+    EXPECT_EQ(module_->qryBaslik.FieldByName("CUSTOMERCODE").AsString(), "120.01.003");
+    EXPECT_EQ(module_->qryDetay_.RecordCount(), 2);
+    // The apricots were entered in boxes: the line's unit is the first alternative unit.
+    EXPECT_EQ(module_->qryDetay_.FieldByName("UNITNAME2").AsString(), "Koli");
+    EXPECT_TRUE(module_->tmpSatirKdv.Active());
+    EXPECT_EQ(module_->tmpSatirKdv.RecordCount(), 0);
+    EXPECT_TRUE(module_->tmpSatirOTV.Active());
+    EXPECT_TRUE(module_->tmpSatirTevkifat.Active());
+}
+
+TEST_F(DemoModuleTest, AReceiptWithoutHeaderRowFailsByName) {
+    try {
+        module_->SendeDocumentData(5870, "", "", "TEMELFATURA", Despatch, false);
+        FAIL() << "no failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("bulunamadı"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("VE_DELIVERY RECEIPTID = 5870"), std::string::npos) << e.what();
+    }
+    // Another company's receipt is not this company's document either.
+    service::CurrentCompanyID = 2;
+    EXPECT_THROW(module_->SendeDocumentData(1001, "", "", "TEMELFATURA", Invoice, false), std::runtime_error);
+}
+
+TEST_F(DemoModuleTest, FilePathByKindAndOfflineState) {
+    struct Case {
+        TDocumentType moduleKind;  // what the service set on the module
+        TDocumentType kind;        // what the call names
+        bool offline;
+        int receipt;
+        std::string expected;  // below the root folder
+    };
+    const Case cases[] = {
+        {Invoice, Invoice, false, 1001, "eFatura/XmlOut/eFatura_1001.xml"},
+        {Invoice, Invoice, true, 1001, "eFatura/XmlOut/e-FaturaOffLine/eFatura_1001.xml"},
+        {Archive, Archive, false, 1011, "eFatura/XmlOut/eArsiv_1011.xml"},
+        {Archive, Archive, true, 1011, "eFatura/XmlOut/e-Arşiv FaturaOffLine/eArsiv_1011.xml"},
+        // Only the module's own kind says e-archive here; an e-archive call on an invoice module stays
+        // online.
+        {Invoice, Archive, true, 1011, "eFatura/XmlOut/eArsiv_1011.xml"},
+        {Despatch, Despatch, false, 2001, "eIrsaliye/XmlOut/eIrsaliye_2001.xml"},
+        {Despatch, Despatch, true, 2001, "eIrsaliye/XmlOut/eIrsaliye_2001.xml"},
+        {Growers, Growers, true, 4001, "eMustahsil/XmlOut/eMustahsil_4001.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        core::SetDocumentFolders(c.kind);
+        module_->DocumentType = c.moduleKind;
+        ASSERT_EQ(module_->MakeDocumentQuery(c.receipt, "", "", "TEMELFATURA", c.offline, c.kind), "ok");
+        EXPECT_EQ(module_->eDocumentXmlFile, Root() + c.expected);
+    }
+}
+
+TEST_F(DemoModuleTest, ReceiverFromTheHeaderOrFromTheParty) {
+    // 1012 gets name, number and alias on the document; the producer receipt gets them too but ignores them.
+    Exec(
+        "UPDATE INVOICE SET RECEIVER_NAME = 'Gıda Kooperatifi', RECEIVER_TAXNO = '5010023456', "
+        "RECEIVER_GIBINVTAG = 'urn:mail:defaultpk@koop.org.tr', RECEIVER_EMAIL = 'koop@koop.org.tr' "
+        "WHERE COMPANYID = 1 AND RECEIPTID = 1012");
+    Exec(
+        "UPDATE MUSTAHSIL SET RECEIVER_NAME = 'Başka Çiftçi', RECEIVER_TAXNO = '99999999999', "
+        "RECEIVER_GIBINVTAG = 'urn:mail:x' WHERE COMPANYID = 1 AND RECEIPTID = 4001");
+    Exec("UPDATE ACT SET TCNO = '' WHERE COMPANYID = 1 AND ACTID = 4");
+    struct Case {
+        int receipt;
+        TDocumentType kind;
+        std::string vkn, email;
+        bool manualArch, manualInv;
+    };
+    // Read in this order in one module: no flag or value of one document may survive into the next.
+    const Case cases[] = {
+        {1012, Archive, "5010023456", "koop@koop.org.tr", false, true},              // name, number, alias
+        {1001, Invoice, "6120045678", "fatura@marmaramarket.com.tr", false, false},  // party's tax number
+        {1013, Archive, "45678901280", "hasan.kaya@example.com.tr", true, false},    // name, number, no alias
+        {1011, Archive, "12345678950", "ayse.yilmaz@example.com.tr", false, false},  // party's identity no.
+        {1003, Invoice, "???", "einkauf@nordsee-feinkost.de", false, false},         // neither number
+        {4001, Growers, "56789012390", "", false, false},                            // always the party
+        {2002, Despatch, "6120045678", "fatura@marmaramarket.com.tr", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.receipt);
+        ASSERT_EQ(module_->MakeDocumentQuery(c.receipt, "", "", "TEMELFATURA", false, c.kind), "ok");
+        EXPECT_EQ(module_->AliciVKN, c.vkn);
+        EXPECT_EQ(module_->AliciePosta, c.email);
+        EXPECT_EQ(module_->isUseManualAddreArch(), c.manualArch);
+        EXPECT_EQ(module_->isUseManualAddreInv(), c.manualInv);
+    }
+}
+
+TEST_F(DemoModuleTest, AReceiverOnTheHeaderLeavesThePartyTableAlone) {
+    ASSERT_EQ(module_->SendEArchiveData(1013, "EARSIVFATURA", false, "ignored", Archive), "ok");
+    EXPECT_FALSE(module_->qryAct.Active());
+    ASSERT_EQ(module_->SendEArchiveData(1011, "EARSIVFATURA", false, "", Archive), "ok");
+    ASSERT_TRUE(module_->qryAct.Active());
+    EXPECT_EQ(module_->qryAct.FieldByName("ACTID").AsInteger(), 3);
+}
+
+TEST_F(DemoModuleTest, LinkedDespatchAdvicesAndOrders) {
+    // An order from which despatch advice 2002 was made.
+    Exec(
+        "INSERT INTO ORDERS (COMPANYID, CPERIODID, RECEIPTID, TRANSTYPE, RECEIPTNO, DOCUMENTNO, TRANSDATE, "
+        "ACTID, TOTAL) VALUES (1, 102, 3002, 301, 'SIP2026000000012', 'MM-SP-2026-0131', '2026-12-08 "
+        "10:00:00', "
+        "1, 50500.00)");
+    Exec(
+        "INSERT INTO ORDERSTRANS (COMPANYID, CPERIODID, RECEIPTID, ITEMNO, STOCKID, UNITID, QUANTITY, PRICE, "
+        "TOTAL, ROOT, ROOTID) VALUES (1, 102, 3002, 1, 2, 1, 40, 1250.00, 50000.00, 102, 2002)");
+
+    ASSERT_EQ(module_->MakeDocumentQuery(2002, "", "", "TEMELIRSALIYE", false, Despatch), "ok");
+    module_->IrsaliyeSiparisReQuery(Despatch);
+    EXPECT_FALSE(module_->qryBagliIrsaliye.Active());
+    ASSERT_EQ(module_->qryBagliSiparisler.RecordCount(), 1);
+    EXPECT_EQ(module_->qryBagliSiparisler.FieldByName("DOCUMENTNO").AsString(), "MM-SP-2026-0131");
+    EXPECT_EQ(module_->qryBagliSiparisler.FieldByName("YERI").AsString(), "Sipariş");
+
+    // Invoice 1002: despatch advice 2001 carries its goods; no order. Re-running the open queries works.
+    ASSERT_EQ(module_->MakeDocumentQuery(1002, "", "", "TICARIFATURA", false, Invoice), "ok");
+    module_->IrsaliyeSiparisReQuery(Invoice);
+    ASSERT_EQ(module_->qryBagliIrsaliye.RecordCount(), 1);
+    EXPECT_EQ(module_->qryBagliIrsaliye.FieldByName("RECEIPTNO").AsString(), "IRS2026000000031");
+    EXPECT_EQ(module_->qryBagliSiparisler.RecordCount(), 0);
+
+    // Invoice 1001 was made from order 3001, one row however many lines it has.
+    ASSERT_EQ(module_->MakeDocumentQuery(1001, "", "", "TEMELFATURA", false, Invoice), "ok");
+    module_->IrsaliyeSiparisReQuery(Invoice);
+    EXPECT_EQ(module_->qryBagliIrsaliye.RecordCount(), 0);
+    ASSERT_EQ(module_->qryBagliSiparisler.RecordCount(), 1);
+    EXPECT_EQ(module_->qryBagliSiparisler.FieldByName("DOCUMENTNO").AsString(), "MM-SP-2026-0118");
+}
+
+TEST_F(DemoModuleTest, DetectProFileID) {
+    platform::db::DataSet& header = module_->qryBaslik;
+    EXPECT_TRUE(module_->DetectProFileID(header, "EINVTYPE").IsEmpty());  // closed
+
+    ASSERT_EQ(module_->MakeDocumentQuery(1002, "", "", "TICARIFATURA", false, Invoice), "ok");
+    EXPECT_EQ(module_->DetectProFileID(header, "einvtype").AsString(), "TICARIFATURA");
+    EXPECT_EQ(module_->DetectProFileID(header, "ISGOVINVOICE").AsString(), "");
+    // Lower case "i" must become "I" whatever the host's language.
+    EXPECT_FALSE(module_->DetectProFileID(header, "receipttype").AsBoolean());
+    EXPECT_TRUE(module_->DetectProFileID(header, "DOCUMENTNO").IsEmpty());
+    EXPECT_TRUE(module_->DetectProFileID(header, "NOSUCHFIELD").IsEmpty());
+    EXPECT_EQ(module_->DetectProFileID(header, "7750409379;1").AsString(), "TEMELFATURA");
+    EXPECT_EQ(module_->DetectProFileID(header, "17750409379").AsString(), "");
+
+    ASSERT_EQ(module_->MakeDocumentQuery(1003, "", "", "IHRACAT", false, Invoice), "ok");
+    EXPECT_EQ(module_->DetectProFileID(header, "EINVTYPE").AsString(), "TEMELFATURA");
+    EXPECT_TRUE(module_->DetectProFileID(header, "RECEIPTTYPE").AsBoolean());  // the export receipt type
+
+    Exec("UPDATE INVOICE SET ISGOVINVOICE = 1 WHERE COMPANYID = 1 AND RECEIPTID = 1001");
+    ASSERT_EQ(module_->MakeDocumentQuery(1001, "", "", "TEMELFATURA", false, Invoice), "ok");
+    EXPECT_EQ(module_->DetectProFileID(header, "IsGovInvoice").AsString(), "KAMU");
+}
+
+TEST_F(DemoModuleTest, CompanyLogoAsBase64) {
+    module_->qryCompany.ParamByName("CID").SetAsInteger(1);
+    module_->qryCompany.Open();
+    EXPECT_EQ(module_->LogoCOMPANY_64(), "");  // the demo company has no logo
+
+    Exec("UPDATE COMPANY SET COMPANYLOGO = X'FFD8FFE000104A464946' WHERE COMPANYID = 1");
+    module_->qryCompany.Close();
+    module_->qryCompany.Open();
+    EXPECT_EQ(module_->LogoCOMPANY_64(), "/9j/4AAQSkZJRg==");
+}
