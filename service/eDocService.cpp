@@ -289,7 +289,7 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
             "SELECT Count(COMPANYID) FROM EINVENTEGRATOR\r\nWHERE EFATURAREGISTERDATE IS NOT NULL OR "
             "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL",
             0, false);
-        return value && !value->IsNullOrEmpty() ? value->AsInteger() : 0;
+        return value ? foundation::VarToIntSafe(*value) : 0;
     };
     site.Confirm = Confirm;
     return CheckBeforeInstall(site);
