@@ -114,9 +114,9 @@ TEST_F(DemoModuleTest, ReceiverFromTheHeaderOrFromTheParty) {
         {1012, Archive, "5010023456", "koop@koop.org.tr", false, true},              // name, number, alias
         {1001, Invoice, "6120045678", "fatura@marmaramarket.com.tr", false, false},  // party's tax number
         {1013, Archive, "45678901280", "hasan.kaya@example.com.tr", true, false},    // name, number, no alias
+        {4001, Growers, "56789012390", "", false, false},  // the party, whatever its header says
         {1011, Archive, "12345678950", "ayse.yilmaz@example.com.tr", false, false},  // party's identity no.
         {1003, Invoice, "???", "einkauf@nordsee-feinkost.de", false, false},         // neither number
-        {4001, Growers, "56789012390", "", false, false},                            // always the party
         {2002, Despatch, "6120045678", "fatura@marmaramarket.com.tr", false, false},
     };
     for (const Case& c : cases) {
@@ -202,4 +202,29 @@ TEST_F(DemoModuleTest, CompanyLogoAsBase64) {
     module_->qryCompany.Close();
     module_->qryCompany.Open();
     EXPECT_EQ(module_->LogoCOMPANY_64(), "/9j/4AAQSkZJRg==");
+}
+
+TEST_F(DemoModuleTest, TheModulesFixedQueriesRunOnTheDemoData) {
+    module_->qryGlbAdres.ParamByName("GAID").SetAsInteger(1);
+    module_->qryGlbAdres.ParamByName("GACTID").SetAsInteger(4);
+    module_->qryGlbAdres.ParamByName("GCOMPID").SetAsInteger(1);
+    module_->qryGlbAdres.Open();
+    ASSERT_EQ(module_->qryGlbAdres.RecordCount(), 1);
+    EXPECT_EQ(module_->qryGlbAdres.FieldByName("ADDRESSNAME").AsString(), "Hamburg Depo");
+
+    module_->qryUnit.ParamByName("CID").SetAsInteger(1);
+    module_->qryUnit.ParamByName("UID").SetAsInteger(2);
+    module_->qryUnit.Open();
+    EXPECT_EQ(module_->qryUnit.FieldByName("UNITCODE").AsString(), "KGM");
+
+    // The apricots: main unit first, then their box.
+    module_->qryGetBirimCevrim.ParamByName("COMPANYID").SetAsInteger(1);
+    module_->qryGetBirimCevrim.ParamByName("STOCKID").SetAsInteger(3);
+    module_->qryGetBirimCevrim.Open();
+    ASSERT_EQ(module_->qryGetBirimCevrim.RecordCount(), 2);
+    EXPECT_EQ(module_->qryGetBirimCevrim.FieldByName("ITEMNO").AsInteger(), 0);
+    EXPECT_EQ(module_->qryGetBirimCevrim.FieldByName("UNITID").AsInteger(), 1);
+    module_->qryGetBirimCevrim.Next();
+    EXPECT_EQ(module_->qryGetBirimCevrim.FieldByName("ITEMNO").AsInteger(), 1);
+    EXPECT_EQ(module_->qryGetBirimCevrim.FieldByName("UNITID").AsInteger(), 3);
 }
