@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "core/dseDocumentBase.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -63,6 +65,11 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     platform::db::Query qryTemp;
     platform::db::Query qryCariKart;
 
+    // The current adapter module, owned by the service. Setting a new one releases the previous one, so the
+    // modules made per account row do not accumulate.
+    core::TdataModuleDocument* Module() const { return fModule.get(); }
+    void SetModule(std::unique_ptr<core::TdataModuleDocument> Value) { fModule = std::move(Value); }
+
     std::int32_t SENDINGTIME = 0;  // milliseconds
     bool Uninitialize = false;
     bool SendingContinue = false;
@@ -84,6 +91,7 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     std::uint32_t ReadSendingInterval();
     std::chrono::milliseconds RetryLimit() const;
 
+    std::unique_ptr<core::TdataModuleDocument> fModule;
     std::string lastConnectionError_;
     std::chrono::steady_clock::time_point nextConnectAttempt_{};
     std::chrono::milliseconds retryDelay_{0};
