@@ -53,6 +53,26 @@ std::string BodyElementOf(const std::string& xml) {
     return std::regex_search(xml, m, body) ? m[1].str() : std::string();
 }
 
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string RecordedRequest::Header(const std::string& name) const {
@@ -77,12 +97,12 @@ Reply Reply::Fault(const std::string& faultString, const std::string& detailXml,
         fault =
             "<soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
             "<soap:Text xml:lang=\"en\">" +
-            faultString + "</soap:Text></soap:Reason>" +
+            Escaped(faultString) + "</soap:Text></soap:Reason>" +
             (detailXml.empty() ? "" : "<soap:Detail>" + detailXml + "</soap:Detail>") + "</soap:Fault>";
     } else {
-        fault = "<soap:Fault><faultcode>" + faultCode + "</faultcode><faultstring>" + faultString +
-                "</faultstring>" + (detailXml.empty() ? "" : "<detail>" + detailXml + "</detail>") +
-                "</soap:Fault>";
+        fault = "<soap:Fault><faultcode>" + Escaped(faultCode) + "</faultcode><faultstring>" +
+                Escaped(faultString) + "</faultstring>" +
+                (detailXml.empty() ? "" : "<detail>" + detailXml + "</detail>") + "</soap:Fault>";
     }
     Reply r = Envelope(fault, soap12);
     r.Status = 500;

@@ -232,8 +232,8 @@ TEST(SoapClient, FaultsBecomeTypedOrGenericExceptions) {
                                "<f:ServiceFaultType xmlns:f=\"urn:morvant:test\"><f:code>AUTH</f:code>"
                                "<f:errorCode>401</f:errorCode></f:ServiceFaultType>",
                                soap12));
-        server.On("Unknown",
-                  Reply::Fault("Bilinmeyen", "<o:Other xmlns:o=\"urn:other\">x</o:Other>", soap12));
+        server.On("Unknown", Reply::Fault("Bilinmeyen <hata> & durum",
+                                          "<o:Other xmlns:o=\"urn:other\">x</o:Other>", soap12));
         server.On("Broken", Reply::Http(500, "<html>Internal Server Error</html>"));
         Port port{kNs,
                   soap12 ? SoapVersion::Soap12 : SoapVersion::Soap11,
@@ -256,7 +256,7 @@ TEST(SoapClient, FaultsBecomeTypedOrGenericExceptions) {
         } catch (const ServiceFault&) {
             ADD_FAILURE() << "an unknown detail raised the typed fault";
         } catch (const RemoteException& e) {
-            EXPECT_STREQ(e.what(), "Bilinmeyen");
+            EXPECT_STREQ(e.what(), "Bilinmeyen <hata> & durum");
             EXPECT_NE(e.FaultDetail.find("Other"), std::string::npos);
         }
 
