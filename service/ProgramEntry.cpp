@@ -18,6 +18,7 @@
 #include "platform/service/SysLog.h"
 #include "platform/service/SystemdUnit.h"
 #include "service/ProgramGate.h"
+#include "service/ProgramModules.h"
 #include "service/ProgramSwitches.h"
 #include "service/ServiceTexts.h"
 #include "service/eDocService.h"
@@ -86,10 +87,12 @@ int ProgramMain(int argc, char** argv) {
     }
     LogToFile(gate.LogText);
 
-    // In the program's order of creation: the service object, the adapter modules (added with their
-    // integrators), the proxy settings form.
+    // In the program's order of creation: the service object, the adapter modules of DTP, ING, Park and SEN,
+    // the proxy settings form, the FINANSBANK module.
     TeDocumentSendingService service;
+    const auto modules = CreateRegisteredModules({"TdmDTP", "TdmING", "TdmPark", "TdmSEN"}, &service.DBCon);
     foundation::TfrmProxySetting frmProxySetting;
+    const auto finansbank = CreateRegisteredModules({"TdmFINANSBANK"}, &service.DBCon);
     service.StartServiceAfterInstall = switches.StartAfterInstall;
     LogToFile(std::string("Bool : ") + (service.StartServiceAfterInstall ? "-1" : "0"));
 
