@@ -193,18 +193,19 @@ class SqliteBackend final : public Backend {
                 fetched = true;
                 continue;
             }
-            const int totalBefore = sqlite3_total_changes(db_);
+            const sqlite3_int64 totalBefore = sqlite3_total_changes64(db_);
             int rc;
             while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
             }
             Check(rc);
             if (sqlite3_stmt_readonly(stmt.Get()) == 0 && sqlite3_column_count(stmt.Get()) == 0) {
-                int changed = sqlite3_changes(db_);
-                // A write to a view is done by its INSTEAD OF trigger, whose rows changes() does not count.
-                if (changed == 0) {
-                    changed = sqlite3_total_changes(db_) - totalBefore;
+                // A view's INSTEAD OF trigger does the work of an UPDATE on the view; SQLite counts it only
+                // in the total, while SQL Server reports the rows of an updatable view.
+                sqlite3_int64 changes = sqlite3_changes64(db_);
+                if (changes == 0) {
+                    changes = sqlite3_total_changes64(db_) - totalBefore;
                 }
-                affected = (affected < 0 ? 0 : affected) + changed;
+                affected = (affected < 0 ? 0 : affected) + changes;
             }
         }
         if (fields && !fetched) {

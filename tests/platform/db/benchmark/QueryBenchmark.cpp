@@ -16,7 +16,7 @@ constexpr int kRows = 100000;
 
 // One database file for the whole run, built on first use and removed at exit.
 class BenchDatabase {
-public:
+  public:
     static BenchDatabase& Get() {
         static BenchDatabase db;
         return db;
@@ -29,7 +29,7 @@ public:
         return provider == Provider::Sqlite ? path_ : "Driver=SQLite3;Database=" + path_;
     }
 
-private:
+  private:
     BenchDatabase() {
         std::random_device rd;
         folder_ = std::filesystem::temp_directory_path() / ("morvant-bench-" + std::to_string(rd()));
@@ -39,13 +39,15 @@ private:
         connection.Open();
         connection.ExecScript(
             "CREATE TABLE ITEMS (ID INT PRIMARY KEY, COMPANYID INT, RECEIPTID INT, ITEMNO INT, STOCKID INT, "
-            "BIGNO BIGINT, SERIAL BIGINT, QTY FLOAT, PRICE FLOAT, RATE FLOAT, TOTAL DECIMAL(18,2), ACTIVE BIT, "
+            "BIGNO BIGINT, SERIAL BIGINT, QTY FLOAT, PRICE FLOAT, RATE FLOAT, TOTAL DECIMAL(18,2), ACTIVE "
+            "BIT, "
             "TRANSDATE DATETIME, EDITDATE DATETIME, DUEDATE DATE, CODE NVARCHAR(20), NAME NVARCHAR(50), "
             "UNIT NVARCHAR(10), NOTE NVARCHAR(100), GUID VARCHAR(40));");
         Query insert;
         insert.SetConnection(&connection);
         insert.SetSQL(
-            "INSERT INTO ITEMS VALUES (:ID, :C, :R, :I, :S, :B, :SE, :Q, :P, :RA, :T, :A, :TD, :ED, :DD, :CO, :N, :U, "
+            "INSERT INTO ITEMS VALUES (:ID, :C, :R, :I, :S, :B, :SE, :Q, :P, :RA, :T, :A, :TD, :ED, :DD, "
+            ":CO, :N, :U, "
             ":NO, :G)");
         connection.ExecScript("BEGIN");
         const DateTime base = DateTime::FromParts(2026, 1, 1, 9, 30);
@@ -73,7 +75,8 @@ private:
             insert.ParamByName("N").SetAsString("Ürün açıklaması " + std::to_string(i));
             insert.ParamByName("U").SetAsString(i % 2 ? "ADET" : "KG");
             insert.ParamByName("NO").SetAsString(i % 5 ? "" : "Teslimat notu, İstanbul şubesi");
-            insert.ParamByName("G").SetAsString("6f1c2d3e-0000-4000-8000-" + std::to_string(100000000000 + i));
+            insert.ParamByName("G").SetAsString("6f1c2d3e-0000-4000-8000-" +
+                                                std::to_string(100000000000 + i));
             insert.ExecSQL();
         }
         connection.ExecScript("COMMIT");
@@ -107,10 +110,18 @@ void ReadAll(benchmark::State& state, Provider provider, bool touchEveryCell) {
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
 }
 
-void BM_OpenSqlite(benchmark::State& state) { ReadAll(state, Provider::Sqlite, false); }
-void BM_OpenOdbc(benchmark::State& state) { ReadAll(state, Provider::Odbc, false); }
-void BM_OpenAndReadEveryCellSqlite(benchmark::State& state) { ReadAll(state, Provider::Sqlite, true); }
-void BM_OpenAndReadEveryCellOdbc(benchmark::State& state) { ReadAll(state, Provider::Odbc, true); }
+void BM_OpenSqlite(benchmark::State& state) {
+    ReadAll(state, Provider::Sqlite, false);
+}
+void BM_OpenOdbc(benchmark::State& state) {
+    ReadAll(state, Provider::Odbc, false);
+}
+void BM_OpenAndReadEveryCellSqlite(benchmark::State& state) {
+    ReadAll(state, Provider::Sqlite, true);
+}
+void BM_OpenAndReadEveryCellOdbc(benchmark::State& state) {
+    ReadAll(state, Provider::Odbc, true);
+}
 
 BENCHMARK(BM_OpenSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenOdbc)->Unit(benchmark::kMillisecond);
