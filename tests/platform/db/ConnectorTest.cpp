@@ -147,6 +147,18 @@ TEST_P(Connector, PostsAnEditedRowByItsKeyOnly) {
     EXPECT_EQ(check->FieldByName("TRANSDATE").AsDateTime(), DateTime::FromParts(2026, 5, 6, 7, 8, 9));
 }
 
+TEST_P(Connector, PostingARowThatIsGoneRaises) {
+    auto q = MakeQuery("SELECT * FROM ITEMS WHERE COMPANYID = 2");
+    q->Open();
+    EXPECT_EQ(connection_->ExecSQL("DELETE FROM ITEMS WHERE COMPANYID = 2"), 1);
+    q->Edit();
+    q->FieldByName("CODE").SetAsString("X");
+    EXPECT_THROW(q->Post(), DataSetError);  // no silent success
+    EXPECT_EQ(q->State(), DataSetState::Edit);
+    q->Cancel();
+    EXPECT_THROW(q->Delete(), DataSetError);
+}
+
 TEST_P(Connector, InsertsAndDeletesThroughTheQuery) {
     auto q = MakeQuery("SELECT * FROM LINES WHERE COMPANYID = 1 ORDER BY ITEMID, LINENO");
     q->Open();
