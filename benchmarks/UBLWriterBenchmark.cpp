@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "core/DocumentFolders.h"
-#include "service/context/ServerProgramPath.h"
 #include "tests/support/ubl/UBLTestWriter.h"
 
 namespace {
@@ -21,6 +20,8 @@ std::unique_ptr<TUBLDocument> Invoice(int lines) {
     doc->Gonderici = std::make_unique<TMuhatap>("Gönderici", doc.get());
     doc->Gonderici->VKNTCKN = "1234567890";
     doc->Alici = std::make_unique<TMuhatap>("Alıcı", doc.get());
+    doc->Alici->VKNTCKN = "9876543210";
+    doc->ProviderCode = morvant::testsupport::NoViewAccount;
     doc->Kalemler = std::make_unique<TKalemler>();
     for (int i = 0; i < lines; ++i) {
         auto line = std::make_unique<TKalem>();
@@ -48,14 +49,14 @@ void BM_GenerateInvoice(benchmark::State& state) {
     fs::create_directories(root / "eFatura/XMLTemp");
     fs::copy_file(fs::path(MORVANT_SOURCE_DIR) / "resources/Fatura.Govde.xml",
                   root / "eFatura/XMLTemp/Fatura.Govde.xml", fs::copy_options::overwrite_existing);
-    morvant::service::ServerProgramPath = root.string() + "/";
+    const morvant::testsupport::TemplateRoot templates(root);
     XMLTempDir = "eFatura/XMLTemp/";
 
     const auto doc = Invoice(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         doc->Matrahlar.clear();
-        morvant::testsupport::TUBLTestWriter writer(doc.get(), "eFatura");
+        morvant::core::TUBLWriter writer(doc.get(), "eFatura");
         const std::string xml = writer.Generate();
         bytes = xml.size();
         benchmark::DoNotOptimize(xml.data());

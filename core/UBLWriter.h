@@ -33,6 +33,11 @@ inline constexpr foundation::ByDocumentType<std::array<std::string_view, 3>> UBL
 inline constexpr foundation::ByDocumentType<std::string_view> UBLReferenceAnchors{
     {"LineCountNumeric", "LineCountNumeric", "DespatchAdviceTypeCode", ""}};
 
+// Unit codes whose quantities are written without decimals.
+inline constexpr std::array<std::string_view, 9> CountableUnitCodes{"C62", "BX", "PR",  "NCL", "SET",
+                                                                    "CS",  "CT", "CPR", "T3"};
+bool IsCountableUnit(const std::string& UnitCode);
+
 // Finds the kind's body template in the kind's template folder; a template still lying in the root folder
 // is moved there first. Content stays empty when there is no file.
 void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, TInvoiceResultType& Result);

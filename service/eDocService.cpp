@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/UBLSpecialBuyer.h"
 #include "foundation/EventLog.h"
 #include "foundation/HostIdentity.h"
 #include "foundation/LogFile.h"
@@ -167,6 +168,8 @@ void TeDocumentSendingService::ReadSettings() {
     s.SQlUserName = ini.ReadString(section, "SQLUserName", "sa");
     s.Provider = ini.ReadString(section, "Provider", "");
     s.OdbcDriver = ini.ReadString(section, "OdbcDriver", "FreeTDS");
+
+    core::ReadSpecialBuyerSettings(ini);
 
     PrgPath = ResolveProgramPath(s.ServerPrgPath, foundation::ExeDir());
     ServerProgramPath = PrgPath;

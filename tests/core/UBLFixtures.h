@@ -64,14 +64,38 @@ inline std::unique_ptr<TUBLDocument> NewDocument(TDocumentType kind, TDocumentOw
     doc->BelgeParaBirimi = "TRY";
     doc->CurrExchange = 1;
     doc->ProviderName = "DTP";
+    doc->ProviderCode = "1";  // an account whose stylesheet does not exist: no embedded view
     doc->Senaryo = kind == TDocumentType::dteDespatch  ? TFaturaSenaryo::TEMELIRSALIYE
                    : kind == TDocumentType::dteGrowers ? TFaturaSenaryo::EARSIVBELGE
                                                        : TFaturaSenaryo::TEMELFATURA;
     doc->Tipi = kind == TDocumentType::dteDespatch ? TBelgeTipi::SEVK : TBelgeTipi::SATIS;
     doc->Gonderici = std::make_unique<TMuhatap>("Gönderici", doc.get());
-    doc->Gonderici->VKNTCKN = "1234567890";
+    TMuhatap& sender = *doc->Gonderici;
+    sender.VKNTCKN = "1234567890";
+    sender.Unvan = "Morvant Tekstil A.Ş.";
+    sender.WebURI = "https://morvant.example";
+    sender.StreetName = "Atatürk Caddesi";
+    sender.BinaNo = "12";
+    sender.Ilce = "Kadıköy";
+    sender.Il = "İstanbul";
+    sender.PostalZone = "34710";
+    sender.Ulke = "Türkiye";
+    sender.UlkeKodu = "TR";
+    sender.VergiDairesi = "Kadıköy";
+    sender.Telephone = "0216 555 00 00";
+    sender.EMail = "fatura@morvant.example";
+    sender.MerSisNo = "0123456789000015";
+    sender.TicSicNo = "123456";
     doc->Alici = std::make_unique<TMuhatap>("Alıcı", doc.get());
-    doc->Alici->VKNTCKN = "9876543210";
+    TMuhatap& receiver = *doc->Alici;
+    receiver.VKNTCKN = "9876543210";
+    receiver.Unvan = "Deniz Gıda Ltd. Şti.";
+    receiver.StreetName = "Cumhuriyet Bulvarı";
+    receiver.BinaNo = "5/3";
+    receiver.Ilce = "Konak";
+    receiver.Il = "İzmir";
+    receiver.Ulke = "Türkiye";
+    receiver.VergiDairesi = "Konak";
     doc->Kalemler = std::make_unique<TKalemler>();
     return doc;
 }

@@ -45,8 +45,16 @@ const GoldenCase kCases[] = {
     {"temelfatura", TDocumentType::dteInvoice, "eFatura",
      [](TUBLDocument& doc) {
          doc.Alici->TLBakiye = "1.250,00 TL";
-         AddLine(doc, "Kalem A", 2, "C62", 100).Vergiler.Add(Vat(18, 200, 36, 1));
-         AddLine(doc, "Kalem B", 1.5, "KGM", 50).Vergiler.Add(Vat(8, 75, 6, 2));
+         auto& a = AddLine(doc, "Kalem A", 2, "C62", 100);
+         a.Vergiler.Add(Vat(18, 200, 36, 1));
+         a.UrunKodu = "KA-001";
+         a.UrunAdi2 = "Model A";
+         a.Notlar = {"Renk: mavi"};
+         auto& b = AddLine(doc, "Kalem B", 1.5, "KGM", 50);
+         b.Vergiler.Add(Vat(8, 75, 6, 2));
+         b.IndirimTutar = 15.5L;
+         b.Iskontolar = {{0.1, 10, 100}, {0.055, 5.5, 100}};
+         b.DigerIndOranlari = "%10 + %5,5";
          doc.Vade = Day(2024, 4, 14);
          doc.VadeGun = 30;
          doc.Notlar = {"Teslimat depodan yapılacaktır."};
@@ -78,6 +86,17 @@ const GoldenCase kCases[] = {
      [](TUBLDocument& doc) {
          doc.Senaryo = TFaturaSenaryo::EARSIVFATURA;
          doc.ProviderName = "DTP_eArsiv";
+         doc.ProviderCode = testsupport::DefaultViewAccount;
+         doc.CompanyLogo = "aGVsbG8=";
+         doc.SignLogo = "c2lnbg==";
+         doc.Alici->Receiver_Name = "Deniz Gıda Ltd. Şti.";
+         doc.Alici->Receiver_Taxno = "9876543210";
+         doc.Alici->Receiver_Address = "Cumhuriyet Bulvarı 5/3";
+         doc.Alici->Receiver_Town = "Konak";
+         doc.Alici->Receiver_City = "İzmir";
+         doc.Alici->Receiver_Gsm = "0532 000 00 00";
+         doc.Banks = {{"Örnek Bank", "TRY", "TR330006100519786457841326", "Kadıköy", "1234567"}};
+         doc.YazileBelgeTutari = "Altıyüz TL";
          doc.Alici->EMail = "alici@example.com";
          doc.InternetSatisi = true;
          doc.OdemeSekli = 48;
@@ -89,6 +108,60 @@ const GoldenCase kCases[] = {
                                   "09:00:00",  "AVANS",      "https://okc.example/0001",
                                   "FS12345678"};
          AddLine(doc, "Kalem", 1, "C62", 500).Vergiler.Add(Vat(20, 500, 100, 1));
+         Totals(doc);
+     }},
+    {"kisi-fatura", TDocumentType::dteInvoice, "eFatura",
+     [](TUBLDocument& doc) {
+         doc.Alici->VKNTCKN = "12345678901";
+         doc.Alici->Unvan = "Ayşe Nur Yılmaz";
+         AddLine(doc, "Kalem", 3, "C62", 10).Vergiler.Add(Vat(20, 30, 6, 1));
+         Totals(doc);
+     }},
+    {"kamu", TDocumentType::dteInvoice, "eFatura",
+     [](TUBLDocument& doc) {
+         doc.Senaryo = TFaturaSenaryo::KAMU;
+         doc.KamuFaturasi = true;
+         doc.SirketIban.IBANLAR = {{"TR330006100519786457841326", "TRY"}};
+         doc.KamuOYK = std::make_unique<TMuhatap>("KamuOYK", &doc);
+         doc.KamuOYK->VKNTCKN = "5555555555";
+         doc.KamuOYK->Unvan = "Örnek Belediyesi";
+         doc.KamuOYK->Il = "Ankara";
+         doc.KamuOYK->Ulke = "Türkiye";
+         auto& line = AddLine(doc, "Kırtasiye", 10, "C62", 12.5L);
+         line.Vergiler.Add(Vat(20, 125, 25, 1));
+         line.UrunKodu = "KRT-10";
+         line.SinifKodu = "17.23.13";
+         line.Mensei = {"TR", "Türkiye"};
+         AddLine(doc, "Toner", 2, "C62", 50).Vergiler.Add(Vat(20, 100, 20, 1));
+         Totals(doc);
+     }},
+    {"yolcuberaber", TDocumentType::dteInvoice, "eFatura",
+     [](TUBLDocument& doc) {
+         doc.Senaryo = TFaturaSenaryo::YOLCUBERABERFATURA;
+         doc.Tipi = TBelgeTipi::ISTISNA;
+         doc.isEIhracat = true;
+         doc.Gumruk_Mustesarligi = std::make_unique<TMuhatap>("Gümrük", &doc);
+         doc.Gumruk_Mustesarligi->VKNTCKN = "1460415308";
+         doc.Gumruk_Mustesarligi->Unvan = "Gümrük ve Dış Ticaret Bölge Müdürlüğü";
+         doc.Gumruk_Mustesarligi->Il = "Ankara";
+         doc.Gumruk_Mustesarligi->Ulke = "Türkiye";
+         TMuhatap& tourist = *doc.Alici;
+         tourist.Ilce = "Mitte";
+         tourist.Il = "Berlin";
+         tourist.Ulke = "Almanya";
+         tourist.TuristAdi = "Anna";
+         tourist.TuristSoyadi = "Schmidt";
+         tourist.TuristUyruk = "DE";
+         tourist.PasaportNo = "C01X00T47";
+         tourist.TuristAraciUnvan = "Tax Free Aracı A.Ş.";
+         tourist.TuristAraciVergiNo = "4444444444";
+         tourist.TuristAraciGibetiket = "urn:mail:taxfree@aracı.example";
+         tourist.TuristAraciIl = "İstanbul";
+         tourist.TuristAraciUlke = "Türkiye";
+         auto vat = Vat(0, 400, 0, 1);
+         vat->MuafiyetKodu = "322";
+         vat->MuafiyetAciklama = "11/1-a Türkiyede ikamet etmeyenlere özel fatura";
+         AddLine(doc, "Deri ceket", 1, "C62", 400).Vergiler.Add(std::move(vat));
          Totals(doc);
      }},
     {"ihracat", TDocumentType::dteInvoice, "eFatura",
@@ -103,7 +176,29 @@ const GoldenCase kCases[] = {
          auto vat = Vat(0, 1000, 0, 1);
          vat->MuafiyetKodu = "301";
          vat->MuafiyetAciklama = "11/1-a Mal ihracatı";
-         AddLine(doc, "Tekstil", 100, "C62", 10).Vergiler.Add(std::move(vat));
+         doc.Gumruk_Mustesarligi = std::make_unique<TMuhatap>("Gümrük", &doc);
+         doc.Gumruk_Mustesarligi->VKNTCKN = "1460415308";
+         doc.Gumruk_Mustesarligi->Unvan = "Gümrük ve Dış Ticaret Bölge Müdürlüğü";
+         doc.Gumruk_Mustesarligi->Il = "Ankara";
+         doc.Gumruk_Mustesarligi->Ulke = "Türkiye";
+         doc.Alici->Unvan = "Textil Import GmbH";
+         doc.Alici->VKNTCKN = "DE123456789";
+         doc.Alici->Il = "Hamburg";
+         doc.Alici->Ulke = "Almanya";
+         auto& line = AddLine(doc, "Tekstil", 100, "C62", 10);
+         line.Vergiler.Add(std::move(vat));
+         line.UrunKodu = "TKS-1";
+         line.FOBTutar = 1000;
+         line.IHRACAT = std::make_unique<TDelivery>();
+         line.IHRACAT->IncoTerms = "FOB";
+         line.IHRACAT->RequiredCustomsID = "620520000000";
+         line.IHRACAT->TransportModeCode = "3";
+         line.IHRACAT->PackagingID = "P1";
+         line.IHRACAT->Quantity = 4;
+         line.IHRACAT->PackagingTypeCode = "BX";
+         line.IHRACAT->TeslimAdresi.StreetName = "Hafenstraße 1";
+         line.IHRACAT->TeslimAdresi.CityName = "Hamburg";
+         line.IHRACAT->TeslimAdresi.CountryName = "Almanya";
          Totals(doc);
      }},
     {"tevkifat", TDocumentType::dteInvoice, "eFatura",
@@ -125,12 +220,50 @@ const GoldenCase kCases[] = {
          doc.Siparisler = std::make_unique<TSiparisler>();
          doc.Siparisler->Add(Order("S-1", Day(2024, 3, 1)));
          doc.Siparisler->Add(Order("S-2", Day(2024, 3, 5)));
-         AddLine(doc, "Palet", 4, "C62", 0);
+         doc.Gonderici->TeslimEdenAlan = "Ali Veli";
+         doc.Gonderici->SubeBilgisi = {"Merkez Depo",
+                                       "Depo Sk. 3",
+                                       "34100",
+                                       "Tuzla",
+                                       "İstanbul",
+                                       "Türkiye",
+                                       "0216 444 00 00",
+                                       "",
+                                       "depo@morvant.example",
+                                       ""};
+         TShipment& shipment = doc.Shipment;
+         shipment.PlateNumbers = {{"34ABC123", 'A'}, {"34DRS45", 'D'}};
+         shipment.DriverPersons = {{"Mehmet", "Kaya", "Şoför", "12345678901"}};
+         shipment.TCNO = "22222222222";
+         shipment.TAXNO = "3333333333";
+         shipment.DeliveryFirmName = "Hızlı Nakliyat";
+         shipment.Addres.Town = "Bornova";
+         shipment.Addres.City = "İzmir";
+         shipment.Addres.Country = "Türkiye";
+         shipment.DeliveryAddress = std::make_unique<TAddress>();
+         shipment.DeliveryAddress->StreetName = "Liman Yolu";
+         shipment.DeliveryAddress->BuildingNumber = "7";
+         shipment.DeliveryAddress->CityName = "İzmir";
+         shipment.DeliveryAddress->CountryName = "Türkiye";
+         shipment.ActualDespatchDate = "2024-03-15";
+         shipment.ActualDespatchTime = "15:00:00";
+         auto& pallet = AddLine(doc, "Palet", 4, "C62", 25);
+         pallet.UrunKodu = "PLT";
+         pallet.OrderId = "1";
+         pallet.OutstandingQuantity = 1;
+         pallet.Miktar2 = 2;
+         auto& flour = AddLine(doc, "Un", 12.5, "KGM", 3);
+         flour.OrderId = "2";
+         flour.Notlar = {"Çuvallı"};
      }},
     {"mustahsil", TDocumentType::dteGrowers, "",
      [](TUBLDocument& doc) {
          doc.Notlar = {"Müstahsil notu"};
-         AddLine(doc, "Buğday", 1000, "KGM", 8).Vergiler.Add(Tax("0003", "GV STOPAJI", 2, 8000, 160, 1));
+         doc.Alici->VKNTCKN = "10000000146";
+         doc.Alici->Unvan = "Hasan Çiftçi";
+         auto& wheat = AddLine(doc, "Buğday", 1000, "KGM", 8);
+         wheat.Vergiler.Add(Tax("0003", "GV STOPAJI", 2, 8000, 160, 1));
+         wheat.UrunKodu = "BGD";
          Totals(doc);
      }},
 };
@@ -150,7 +283,7 @@ TEST_P(UBLGolden, MatchesReviewedOutputAndValidates) {
     auto doc = NewDocument(c.kind);
     c.fill(*doc);
 
-    testsupport::TUBLTestWriter writer(doc.get(), c.kindWord);
+    TUBLWriter writer(doc.get(), c.kindWord);
     const std::string xml = writer.Generate();
     EXPECT_EQ(UBLErrorText, "");
 

@@ -29,7 +29,7 @@ class UBLWriterTest : public ::testing::Test {
     // Builds the document and parses the result back.
     xml::Document Build(TUBLDocument& doc, const std::string& kindWord = "eFatura") {
         testsupport::SelectTemplateFolder(doc.DokumanTipi);
-        testsupport::TUBLTestWriter writer(&doc, kindWord);
+        TUBLWriter writer(&doc, kindWord);
         text_ = writer.Generate();
         return xml::Document::Parse(text_);
     }
@@ -226,7 +226,7 @@ TEST_F(UBLWriterTest, LineWithholdingIsTheRateOfTheVatInEachCurrency) {
         vat->TRTutar = c.vatTry;
         line.Vergiler.Add(std::move(vat));
 
-        testsupport::TUBLTestWriter writer(doc.get(), "eFatura");
+        TUBLWriter writer(doc.get(), "eFatura");
         writer.LoadTemplate();
         xml::Node lineNode = AddUBLNode(writer.Root(), NsCac, "cac:InvoiceLine");
         writer.WriteTaxTotal(AddUBLNode(lineNode, NsCac, "cac:TaxTotal"), &line.Vergiler, c.currency, &line,

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "core/DocumentFolders.h"
+#include "foundation/SqlLib.h"
 #include "service/context/ServerProgramPath.h"
 
 namespace morvant::testsupport {
@@ -20,9 +21,22 @@ TemplateRoot::TemplateRoot(const std::filesystem::path& builtTemplates)
     std::filesystem::create_directories(path_);
     std::filesystem::copy(builtTemplates, path_, std::filesystem::copy_options::recursive);
     service::ServerProgramPath = path_.string() + "/";
+
+    accounts_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
+                                                           (path_ / "accounts.db").string());
+    accounts_->Open();
+    accounts_->ExecScript(
+        "CREATE TABLE EINVENTEGRATOR (UNIID INT NOT NULL PRIMARY KEY, EINVXSLTFILE NVARCHAR(250), "
+        "EARCHXSLTFILE NVARCHAR(250), EDESXSLTFILE NVARCHAR(250), EINVEXPXSLTFILE NVARCHAR(250));"
+        "INSERT INTO EINVENTEGRATOR VALUES (1, 'Yok.xslt', 'Yok.xslt', 'Yok.xslt', 'Yok.xslt');"
+        "INSERT INTO EINVENTEGRATOR VALUES (2, NULL, NULL, NULL, NULL);");
+    previousConnection_ = foundation::DefaultConnection();
+    foundation::SetDefaultConnection(accounts_.get());
 }
 
 TemplateRoot::~TemplateRoot() {
+    foundation::SetDefaultConnection(previousConnection_);
+    accounts_->Close();
     service::ServerProgramPath = previousRoot_;
     XMLTempDir = previousTemplates_;
     std::error_code ec;
@@ -33,36 +47,6 @@ void SelectTemplateFolder(TDocumentType kind) {
     XMLTempDir = kind == TDocumentType::dteDespatch  ? "eIrsaliye/XMLTemp/"
                  : kind == TDocumentType::dteGrowers ? "eMustahsil/XMLTemp/"
                                                      : "eFatura/XMLTemp/";
-}
-
-void TUBLTestWriter::AddSignature(TMuhatap* Party, xml::Node Signature, std::string_view NamespaceURI) {
-    (void)NamespaceURI;
-    if (Signature && Party != nullptr) {
-        SetCbcValue(Signature, NsCbc, "cbc:ID", Party->VKNTCKN);
-    }
-}
-
-void TUBLTestWriter::AddDocumentLinesXml(TKalem* Kalem) {
-    const auto& stems = foundation::DocumentLineElements[FDoc->DokumanTipi];
-    const TAttribute currency("currencyID", FDoc->BelgeParaBirimi);
-    xml::Node line = AddUBLNode(FRoot, NsCac, "cac:" + std::string(stems.LineElement) + "Line");
-    SetCbcValue(line, NsCbc, "cbc:ID", std::to_string(Kalem->KalemNo));
-    const TAttribute unit("unitCode", Kalem->OlcuBirimi);
-    SetCbcValue(line, NsCbc, "cbc:" + std::string(stems.QuantityElement) + "Quantity",
-                UBLNumber(0, Kalem->Miktar), xml::Node(), "", &unit);
-    if (FDoc->DokumanTipi == TDocumentType::dteDespatch) {
-        SetCbcValue(AddUBLNode(line, NsCac, "cac:OrderLineReference"), NsCbc, "cbc:LineID",
-                    std::to_string(Kalem->KalemNo));
-        SetCbcValue(AddUBLNode(line, NsCac, "cac:Item"), NsCbc, "cbc:Name", Kalem->UrunAdi);
-        return;
-    }
-    SetCbcValue(line, NsCbc, "cbc:LineExtensionAmount", UBLNumber(2, Kalem->Tutar), xml::Node(), "",
-                &currency);
-    WriteTaxTotal(AddUBLNode(line, NsCac, "cac:TaxTotal"), &Kalem->Vergiler, FDoc->BelgeParaBirimi, Kalem,
-                  line, false, FDoc);
-    SetCbcValue(AddUBLNode(line, NsCac, "cac:Item"), NsCbc, "cbc:Name", Kalem->UrunAdi);
-    SetCbcValue(AddUBLNode(line, NsCac, "cac:Price"), NsCbc, "cbc:PriceAmount",
-                UBLNumber(5, Kalem->BirimFiyat), xml::Node(), "", &currency);
 }
 
 }  // namespace morvant::testsupport

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/UBLWriter.h"
+#include "platform/db/Connection.h"
 
-// Test helpers for the UBL-TR writer: a root folder holding the shipped templates, and a writer whose
-// signature and line steps write the few elements the UBL schemas require, so that documents built from the
-// templates can be validated whole.
+// Test helpers for the UBL-TR writer: a root folder holding the shipped templates and view stylesheets,
+// with a database of integrator accounts that tells the writer which stylesheet an account uses.
 namespace morvant::testsupport {
 
+// Accounts of the database a TemplateRoot provides (EINVENTEGRATOR.UNIID as the document's ProviderCode).
+inline constexpr const char* NoViewAccount = "1";       // names a stylesheet that does not exist
+inline constexpr const char* DefaultViewAccount = "2";  // names none, so the kind's default is used
+
 // A temporary root folder with the built templates of every kind in their template folders. It becomes
-// ServerProgramPath while it lives and is removed afterwards.
+// ServerProgramPath while it lives, and its SQLite database of accounts the default connection; both are
+// restored and the folder removed afterwards.
 class TemplateRoot {
   public:
     explicit TemplateRoot(const std::filesystem::path& builtTemplates);
@@ -20,26 +26,17 @@ class TemplateRoot {
     TemplateRoot& operator=(const TemplateRoot&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    platform::db::Connection& Accounts() { return *accounts_; }
 
   private:
     std::filesystem::path path_;
     std::string previousRoot_;
     std::string previousTemplates_;
+    std::unique_ptr<platform::db::Connection> accounts_;
+    platform::db::Connection* previousConnection_ = nullptr;
 };
 
 // Points XMLTempDir at the kind's template folder.
 void SelectTemplateFolder(foundation::TDocumentType kind);
-
-class TUBLTestWriter : public core::TUBLWriter {
-  public:
-    using core::TUBLWriter::TUBLWriter;
-
-  protected:
-    // The signature's ID: the sender's number.
-    void AddSignature(core::TMuhatap* Party, core::xml::Node Signature,
-                      std::string_view NamespaceURI) override;
-    // ID, quantity, amount, the line's taxes, item name and price.
-    void AddDocumentLinesXml(core::TKalem* Kalem) override;
-};
 
 }  // namespace morvant::testsupport

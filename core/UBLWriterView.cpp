@@ -1,0 +1,511 @@
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/DocumentFolders.h"
+#include "core/UBLSpecialBuyer.h"
+#include "core/UBLWriter.h"
+#include "core/UBLXsltView.h"
+#include "foundation/DateUtils.h"
+#include "foundation/FileUtils.h"
+#include "foundation/HostIdentity.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/SqlLib.h"
+#include "foundation/TextUtils.h"
+#include "foundation/VersionInfo.h"
+#include "platform/host/FormatSettings.h"
+#include "resources/ViewLogo.h"
+#include "service/context/ServerProgramPath.h"
+
+// The view stylesheet embedded in a document: loading, placeholders, logos and the two references.
+namespace morvant::core {
+
+using foundation::TDocumentType;
+
+namespace {
+
+constexpr std::string_view CompanyLogoTag =
+    R"(<img style="width:100%;" align="middle" alt="Company Logo" src="data:image/jpeg;base64,#COMPANY_LOGO#"/>)";
+constexpr std::string_view CompanySignTags[] = {
+    R"(<img height="30px" style="width:80%;" align="center" alt="Company Sign" src="data:image/jpeg;base64,#COMPANY_SIGN#"/>)",
+    R"(<img height="30px" style="width:91px" align="center" alt="Company Sign" src="data:image/jpeg;base64,#COMPANY_SIGN#"/>)",
+};
+constexpr std::string_view LineBreak = "\r\n";
+
+std::string Bool(bool value) {
+    return value ? "true" : "false";
+}
+
+// Either text alone, or both joined by " / ".
+std::string Either(const std::string& first, const std::string& second) {
+    if (first.empty()) {
+        return second;
+    }
+    return second.empty() ? first : first + " / " + second;
+}
+
+// The delivery table: person, tax number, tax office, address, district/city, country, telephone.
+std::string DeliveryTable(const std::array<std::string, 7>& values) {
+    static constexpr std::string_view labels[] = {
+        "Teslim Alacak Kişi", "Vergi No", "Vergi Dairesi", "Teslimat Adresi", "İlçe/İl", "Ülke", "Telefon"};
+    std::string table =
+        "<hr/><hr/><table border=\"0\">\r\n<tbody>\r\n<tr>\r\n<td colspan=\"3\"><center><strong>Teslimat "
+        "Adresi</strong></center><br/></td>\r\n</tr>\r\n";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        table += "<tr>\r\n<td>" + std::string(labels[i]) + "</td>\r\n<td>:</td>\r\n<td><![CDATA[" +
+                 ViewCDataText(values[i]) + "]]></td>\r\n</tr>\r\n";
+    }
+    return table + "</tbody>\r\n</table>\r\n";
+}
+
+std::string BankRow(const TBank& bank) {
+    std::string row = "<tr>\r\n";
+    for (const std::string* value : {&bank.Name, &bank.CurrType, &bank.Iban, &bank.Branch}) {
+        row += "<td class=\"bank_td\"><![CDATA[" + ViewCDataText(*value) + "]]></td>\r\n";
+    }
+    return row + "<td class=\"bank_tdo\"><![CDATA[" + ViewCDataText(bank.AccountNo) + "]]></td>\r\n</tr>";
+}
+
+std::string UpperAscii(std::string text) {
+    for (char& ch : text) {
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    }
+    return text;
+}
+
+std::string DocCreatorID() {
+    std::string hash;
+    for (const auto& [key, value] : foundation::GetVersionInfoList({"Hash"})) {
+        if (key == "Hash") {
+            hash = value;
+        }
+    }
+    const bool pro = UpperAscii(foundation::ExeName()).find("PRO") != std::string::npos;
+    return (pro ? "Pro - " : "") + foundation::GetFileVersionStr() + "(" + hash + ")";
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (char ch : text) {
+        if (ch == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += ch;
+        }
+    }
+    return pieces;
+}
+
+// The QR code's value as a JavaScript expression: the fields of the encoded description, each followed by a
+// group separator.
+std::string QRCodeExpression(const std::string& encoded) {
+    std::string decoded;
+    try {
+        decoded = foundation::Base64ToAnsiString(encoded);
+    } catch (const std::exception&) {
+        RaiseUBLError("İrsaliye karekod bilgisi (MasterDescription1) Base64 biçiminde değil!");
+    }
+    std::string result;
+    for (const std::string& piece : SplitAt(decoded, '\x1d')) {
+        if (piece == LineBreak) {
+            result += LineBreak;
+        } else if (piece.empty()) {
+            result += " + String.fromCharCode(29)";
+        } else {
+            result += "+" + ViewJsString(piece) + " + String.fromCharCode(29)";
+        }
+    }
+    // Trimmed first, so that a leading line break cannot hide the leading "+".
+    result = foundation::TrimStr(result);
+    result = foundation::CutSuffix(result, "+", true, true);
+    result = foundation::CutSuffix(result, "''", true, true);
+    result = foundation::CutPrefix(result, "+", true, true);
+    return foundation::TrimStr(result);
+}
+
+std::string NotesText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+xml::Node ReferenceBeforeSignature(xml::Node root) {
+    return AddUBLNode(root, NsCac, "cac:AdditionalDocumentReference", 0,
+                      root.FindChild("cac:Signature", NsCac));
+}
+
+}  // namespace
+
+bool IsBareFileName(std::string_view Name) {
+    if (Name.empty() || Name == "." || Name == "..") {
+        return false;
+    }
+    return Name.find_first_of(std::string_view("/\\\0:", 4)) == std::string_view::npos;
+}
+
+void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
+    namespace fs = std::filesystem;
+    Text.clear();
+    const TDocumentType kind = Doc->DokumanTipi;
+    std::string name;
+    if (kind != TDocumentType::dteGrowers) {
+        const bool invoiceKind =
+            kind == TDocumentType::dteInvoice || kind == TDocumentType::dteArchiveInvoice;
+        const bool exportProfile =
+            Doc->Senaryo == TFaturaSenaryo::IHRACAT || Doc->Senaryo == TFaturaSenaryo::YOLCUBERABERFATURA;
+        std::string column = kind == TDocumentType::dteArchiveInvoice ? "EARCHXSLTFILE"
+                             : kind == TDocumentType::dteDespatch     ? "EDESXSLTFILE"
+                                                                      : "EINVXSLTFILE";
+        if (invoiceKind && exportProfile) {
+            column = "EINVEXPXSLTFILE";
+        }
+        int account = 0;
+        const std::string& code = Doc->ProviderCode;
+        const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), account);
+        if (code.empty() || error != std::errc() || end != code.data() + code.size()) {
+            RaiseUBLError("Görsel şablon için entegratör hesabı geçersiz (UNIID: '" + code + "')!");
+        }
+        foundation::TdataClass query({});
+        query.SetSQL("SELECT " + column + " FROM EINVENTEGRATOR WHERE UNIID = :UNIID");
+        query.ParamByName("UNIID").SetAsInteger(account);
+        query.Open();
+        if (!query.Eof() && !query.Fields(0).IsNull()) {
+            name = foundation::TrimStr(query.Fields(0).AsString());
+        }
+        if (!name.empty() && !IsBareFileName(name)) {
+            RaiseUBLError("Görsel şablon dosya adı geçersiz: '" + name + "' (" + column +
+                          " yalnızca bir dosya adı olmalı)!");
+        }
+    }
+    if (name.empty()) {
+        name = std::string(UBLTemplateFiles[kind][Column]);
+    }
+
+    const fs::path root(service::ServerProgramPath);
+    const fs::path path = root / XMLTempDir / name;
+    std::error_code ec;
+    if (!fs::exists(path, ec) && fs::exists(root / name, ec)) {
+        fs::create_directories(path.parent_path(), ec);
+        fs::rename(root / name, path, ec);  // a stylesheet that cannot be moved is simply not found
+    }
+    if (!fs::is_regular_file(path, ec)) {
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Text = foundation::RemoveXmlNode("preViewImg", Text, false);
+    Text = foundation::RemoveXmlNode("ThemaName", Text, false);
+}
+
+void TUBLWriter::FillXsltView() {
+    TUBLDocument& doc = *FDoc;
+    std::string stylesheet;
+    LoadXsltView(&doc, ViewStylesheetColumn, stylesheet);
+
+    const TDocumentType kind = doc.DokumanTipi;
+    const bool despatch = kind == TDocumentType::dteDespatch;
+    const TMuhatap none("", &doc);
+    const TMuhatap& receiver = doc.Alici ? *doc.Alici : none;
+    TViewReplacements r;
+
+    r.Add("[sExchangeRate]", "Döviz Kuru :");
+    r.Add("[WMark_Css]", "");
+    r.Add("[WMark_Data]", "");
+    r.Add("[DocCreatorID]", ViewXmlText(DocCreatorID()));
+    r.Add("[ShowBuyerCodeProduct]", Bool(!doc.DMOInvoice && IsSpecialBuyer(receiver.VKNTCKN)));
+
+    const bool deliveryData = !receiver.Delivery_Name.empty() &&
+                              receiver.Delivery_Name != receiver.Receiver_Name &&
+                              receiver.TeslimatAdresiniKullan;
+    const std::string deliveryAddress =
+        receiver.Delivery_Address1 + std::string(LineBreak) + receiver.Delivery_Address2;
+    const std::string deliveryTown = receiver.Delivery_Town + "/" + receiver.Delivery_City;
+    const std::string receiverTown = receiver.Receiver_Town + "/" + receiver.Receiver_City;
+
+    if (despatch) {
+        bool rebuilt = false;
+        if (doc.Not2 && !NotesText(*doc.Not2).empty()) {
+            doc.DescriptionToQRCodeValue = QRCodeExpression(doc.MasterDescription1);
+            doc.MasterDescription1.clear();
+            r.Add("[GS]", "29");
+            rebuilt = true;
+        }
+        r.Add("[_delimiter]", ":");
+        r.Add("[_UCdelimiter]", ",");
+        const std::string qr = foundation::TurkishCharsToAscii(doc.DescriptionToQRCodeValue);
+        r.Add("[QR2CodeValue]", rebuilt ? qr : ViewJsString(qr));
+        r.Add("[DespatchNoteLine]", Bool(doc.DocumentLineNote));
+        r.Add("[MasterDescription1]", ViewXmlText(doc.MasterDescription1));
+        r.Add("[MasterDescription2]", ViewXmlText(doc.MasterDescription2));
+        r.Add("[MasterDescription1Value]", "[MasterDescription1]");
+        r.Add("[MasterDescription2Value]", "[MasterDescription2]");
+
+        const bool used = (!receiver.Delivery_Name.empty() &&
+                           !(receiver.Delivery_Address1 + receiver.Delivery_Address2).empty()) ||
+                          receiver.TeslimatAdresiniKullan;
+        if (used) {
+            std::string table;
+            if (deliveryData) {
+                table = DeliveryTable({receiver.Delivery_Name, receiver.Delivery_TCNO, "---", deliveryAddress,
+                                       deliveryTown, receiver.Delivery_Country,
+                                       Either(receiver.Delivery_Gsm, receiver.Delivery_Phone)});
+            } else {
+                std::string phone = receiver.Receiver_Gsm;
+                if (!phone.empty() && !receiver.Receiver_Phone.empty() && receiver.Receiver_Phone != phone) {
+                    phone += " / " + receiver.Receiver_Phone;
+                }
+                table = DeliveryTable({receiver.Receiver_Name, receiver.Receiver_Taxno,
+                                       receiver.Receiver_Taxoffice, receiver.Receiver_Address, receiverTown,
+                                       receiver.Receiver_Country, phone});
+            }
+            r.Add("[ExtraDeliveryAddress]", table);
+            r.Add("[ViewDeliveryAddr]", "false");
+        } else {
+            r.Add("[ExtraDeliveryAddress]", "");
+            r.Add("[ViewDeliveryAddr]", "true");
+        }
+    }
+
+    if (IsInvoiceKind()) {
+        const bool used = (!receiver.Receiver_Name.empty() && !receiver.Receiver_Taxno.empty()) ||
+                          receiver.TeslimatAdresiniKullan;
+        if (used) {
+            std::string table;
+            if (deliveryData) {
+                table = DeliveryTable({receiver.Delivery_Name, receiver.Delivery_TCNO, "___", deliveryAddress,
+                                       deliveryTown, receiver.Delivery_Country,
+                                       Either(receiver.Delivery_Gsm, receiver.Delivery_Phone)});
+            } else {
+                table = DeliveryTable({receiver.Receiver_Name, receiver.Receiver_Taxno,
+                                       receiver.Receiver_Taxoffice, receiver.Receiver_Address, receiverTown,
+                                       receiver.Receiver_Country,
+                                       Either(receiver.Receiver_Gsm, receiver.Receiver_Phone)});
+            }
+            r.Add("[ExtraDeliveryAddress]", table);
+            r.Add("[UseDeliveryAddr]", "true");
+        } else {
+            r.Add("[ExtraDeliveryAddress]", "");
+            r.Add("[UseDeliveryAddr]", "false");
+        }
+        r.Add("[Description1]", ViewXmlText(doc.MasterDescription1));
+        r.Add("[_delimiter]", ":");
+        if (doc.isEIhracat) {
+            r.Add("[DeclaredForCarriageValueAmount]",
+                  foundation::FloatToFixedStr(0, static_cast<double>(doc.Navlun)));
+            r.Add("[InsuranceValueAmount]", foundation::FloatToFixedStr(0, static_cast<double>(doc.Sigorta)));
+        }
+        r.Add("[MaxDiscountColumns]", std::to_string(doc.MaxDiscountColumns));
+    }
+
+    if (!despatch) {
+        std::string rows;
+        for (const TBank& bank : doc.Banks) {
+            if (!doc.KamuFaturasi) {
+                rows += BankRow(bank);
+                continue;
+            }
+            for (const TIban& account : doc.SirketIban.IBANLAR) {
+                if (foundation::TrimStr(account.Iban) == foundation::TrimStr(bank.Iban)) {
+                    rows += BankRow(bank);
+                }
+            }
+        }
+        r.Add("[Banks]", rows);
+        r.Add("[Yazıile]", ViewXmlText(doc.YazileBelgeTutari));
+    }
+
+    if (IsInvoiceKind()) {
+        r.Add("[ManuelAddr]", Bool(receiver.Receiver_GibEtiket.empty() && !receiver.Receiver_Name.empty() &&
+                                   !receiver.Receiver_Taxno.empty()));
+    }
+
+    if (doc.Not2) {
+        r.Add("[ConcreteImgPrint]", "true");
+        // An empty note block still takes its placeholder away, so it never shows on the page.
+        r.Add("#NOTES2#", ViewXmlText(NotesText(*doc.Not2)));
+    } else {
+        r.Add("[BetonImgPrint]", "false");
+    }
+
+    bool otherDiscounts = false;
+    for (int i = 0; doc.Kalemler && i < doc.Kalemler->Count(); ++i) {
+        otherDiscounts = otherDiscounts || !doc.Kalemler->Get(i)->DigerIndOranlari.empty();
+    }
+    r.Add("[UseDrivePersonDesPatchContact]", Bool(!receiver.TeslimEdenAlan.empty()));
+    r.Add("[DisplayTaxAccomColumn]", Bool(doc.Tipi == TBelgeTipi::KONAKLAMAVERGISI));
+    r.Add("[IsGovInvoice]", Bool(doc.KamuFaturasi));
+    r.Add("[IfExistsInvoiceNoteLineValue]", Bool(doc.DocumentLineNote));
+    r.Add("[DateSeperator]", ".");
+    r.Add("[IfExistsOtherDisCountsValue]", Bool(otherDiscounts));
+    r.Add("MalHizmetToplamTL", FormatThousands2(doc.TLKalemToplamTutar));
+    r.Add("VergilerDahilToplamTL", FormatThousands2(doc.TLVergiDahilTutar));
+    r.Add("OdenecekTutarTL", FormatThousands2(doc.TLOdenecekTutar));
+
+    if (stylesheet.empty()) {
+        return;
+    }
+
+    const std::string issueDate = foundation::FormatDateTime("yyyy-mm-dd", doc.Tarih);
+    if (doc.InternetSatisi) {
+        xml::Node sale = ReferenceBeforeSignature(FRoot);
+        SetCbcValue(sale, NsCbc, "cbc:ID", "IsInternetSale");
+        SetCbcValue(sale, NsCbc, "cbc:IssueDate", issueDate);
+        SetCbcValue(sale, NsCbc, "cbc:DocumentType", "true");
+        SetCbcValue(sale, NsCbc, "cbc:DocumentDescription", "Bu satış internet üzerinden yapılmıştır.");
+    }
+    xml::Node reference = ReferenceBeforeSignature(FRoot);
+    SetCbcValue(reference, NsCbc, "cbc:ID", "1");
+    SetCbcValue(reference, NsCbc, "cbc:IssueDate", issueDate);
+    SetCbcValue(reference, NsCbc, "cbc:DocumentType", "XSLT");
+    xml::Node object = SetCbcValue(AddUBLNode(reference, NsCac, "cac:Attachment"), NsCbc,
+                                   "cbc:EmbeddedDocumentBinaryObject", "");
+    object.SetAttribute("characterSetCode", "UTF-8");
+    object.SetAttribute("encodingCode", "Base64");
+    object.SetAttribute("filename", doc.No + ".xslt");
+    object.SetAttribute("mimeCode", "application/xml");
+
+    r.Add("#GIB_LOGO#", ViewLogoBase64());
+    if (!doc.CompanyLogo.empty()) {
+        r.Add("#COMPANY_LOGO#", ViewXmlText(doc.CompanyLogo));
+    } else {
+        r.Add(std::string(CompanyLogoTag), "");
+    }
+    if (!doc.SignLogo.empty() && doc.isEArchive) {
+        r.Add("#COMPANY_SIGN#", ViewXmlText(doc.SignLogo));
+    } else {
+        for (std::string_view tag : CompanySignTags) {
+            r.Add(std::string(tag), "");
+        }
+    }
+
+    const std::string filled = foundation::DeleteBetween(r.Apply(stylesheet), true, true, "<!--", "-->");
+    object.SetText(foundation::EncodeBase64Lines(filled));
+}
+
+// ---- text of the placeholders
+
+void TViewReplacements::Add(std::string Placeholder, std::string Value) {
+    FPairs.emplace_back(std::move(Placeholder), std::move(Value));
+}
+
+std::string TViewReplacements::Apply(std::string_view Text) const {
+    std::string result;
+    result.reserve(Text.size());
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        bool replaced = false;
+        for (const auto& [placeholder, value] : FPairs) {
+            if (!placeholder.empty() && Text.compare(i, placeholder.size(), placeholder) == 0) {
+                result += value;
+                i += placeholder.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            result += Text[i++];
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// Characters XML 1.0 cannot carry: the C0 controls other than TAB, LF and CR.
+bool XmlForbidden(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte < 0x20 && ch != '\t' && ch != '\n' && ch != '\r';
+}
+
+}  // namespace
+
+std::string ViewXmlText(std::string_view Value) {
+    std::string clean;
+    for (char ch : Value) {
+        if (!XmlForbidden(ch)) {
+            clean += ch;
+        }
+    }
+    return foundation::EscapeXmlText(clean);
+}
+
+std::string ViewCDataText(std::string_view Value) {
+    std::string result;
+    std::size_t i = 0;
+    while (i < Value.size()) {
+        const std::string_view rest = Value.substr(i);
+        if (rest.starts_with("]]>")) {
+            result += "]]]]><![CDATA[>";
+            i += 3;
+        } else if (rest.starts_with("<!--")) {
+            result += "<!]]><![CDATA[--";
+            i += 4;
+        } else if (rest.starts_with("-->")) {
+            result += "--]]><![CDATA[>";
+            i += 3;
+        } else {
+            if (!XmlForbidden(Value[i])) {
+                result += Value[i];
+            }
+            ++i;
+        }
+    }
+    return result;
+}
+
+std::string ViewJsString(std::string_view Value) {
+    static constexpr char hex[] = "0123456789abcdef";
+    auto unicode = [](std::string& out, unsigned code) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            out += hex[(code >> shift) & 0xF];
+        }
+    };
+    std::string result = "'";
+    for (std::size_t i = 0; i < Value.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(Value[i]);
+        if (byte == '\\' || byte == '\'' || byte == '"' || byte == '<' || byte == '>' || byte == '&' ||
+            byte < 0x20 || byte == 0x7F) {
+            unicode(result, byte);
+        } else if (byte == 0xE2 && i + 2 < Value.size() && static_cast<unsigned char>(Value[i + 1]) == 0x80 &&
+                   (static_cast<unsigned char>(Value[i + 2]) == 0xA8 ||
+                    static_cast<unsigned char>(Value[i + 2]) == 0xA9)) {
+            // U+2028 and U+2029 end a line inside a JavaScript string.
+            unicode(result, 0x2000u | (static_cast<unsigned char>(Value[i + 2]) - 0x80u));
+            i += 2;
+        } else {
+            result += Value[i];
+        }
+    }
+    return result + "'";
+}
+
+std::string FormatThousands2(long double Value) {
+    const auto& format = platform::host::TurkishFormatSettings();
+    std::string text = foundation::FormatFixed(static_cast<double>(Value), 2, format.DecimalSeparator);
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    std::size_t integerEnd = text.find(format.DecimalSeparator);
+    if (integerEnd == std::string::npos) {
+        integerEnd = text.size();
+    }
+    for (std::size_t at = integerEnd; at > start + 3; at -= 3) {
+        text.insert(at - 3, 1, format.ThousandSeparator);
+    }
+    return text;
+}
+
+const std::string& ViewLogoBase64() {
+    static const std::string logo = [] {
+        std::string text = foundation::EncodeBase64Lines(resources::ViewLogoPng());
+        std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
+        return text;
+    }();
+    return logo;
+}
+
+}  // namespace morvant::core
