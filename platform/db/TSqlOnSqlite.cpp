@@ -198,6 +198,20 @@ void RewriteFunctions(Tokens& t) {
         }
         if (WordIs(t[i], "ISNULL")) {
             t[i].Text = "IFNULL";
+        } else if (WordIs(t[i], "LEN")) {
+            // SQL Server compares LEN(x) = '16' as numbers; a CAST gives the result integer affinity, so
+            // SQLite converts the text operand as well.
+            const std::size_t close = MatchForward(t, open);
+            if (close >= t.size()) {
+                continue;
+            }
+            const Tokens tail = {Token{TokenKind::Space, " "}, Token{TokenKind::Word, "AS"},
+                                 Token{TokenKind::Space, " "}, Token{TokenKind::Word, "INTEGER"},
+                                 Token{TokenKind::Punct, ")"}};
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(close) + 1, tail.begin(), tail.end());
+            const Tokens head = {Token{TokenKind::Word, "CAST"}, Token{TokenKind::Punct, "("}};
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), head.begin(), head.end());
+            i += head.size();
         } else if (WordIs(t[i], "GETDATE") && Is(t, NextSig(t, open + 1), ")")) {
             const std::size_t close = NextSig(t, open + 1);
             t[i].Text = "datetime('now', 'localtime')";

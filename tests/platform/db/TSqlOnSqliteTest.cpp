@@ -110,6 +110,8 @@ TEST_F(TSqlOnSqlite, CharIndex) {
 TEST_F(TSqlOnSqlite, Len) {
     EXPECT_EQ(Run("SELECT LEN('ŞİŞE  ')"), "4");
     EXPECT_EQ(Run("SELECT NAME FROM STOCK WHERE LEN(NAME) =3"), "Pul");
+    // A length compared with a text literal compares as numbers, as on SQL Server.
+    EXPECT_EQ(Run("SELECT NAME FROM STOCK WHERE LEN(NAME) ='3' AND LEN(LTRIM(NAME)) > '2'"), "Pul");
 }
 
 TEST_F(TSqlOnSqlite, StringPlus) {
