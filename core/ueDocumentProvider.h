@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/uUtility_eBelge.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/DateTime.h"
 
 #include <cstdint>
@@ -102,6 +103,14 @@ class tProviderList {
   private:
     std::vector<std::unique_ptr<tEProvider>> fList;
 };
+
+// The current company's tax number (COMPANY.TAXNO), empty when it has none.
+std::string CompanyTaxNumber();
+
+// One account from the EINVENTEGRATOR row the data set stands on. CompanyTaxNo decides whether TCVKN is a tax
+// or an identity number. An account without an address block takes the company's. A missing column raises.
+std::unique_ptr<tEProvider> CreateProviderFromRow(const platform::db::DataSet& row,
+                                                  const std::string& companyTaxNo);
 
 // The process's one account list; its company is -1 until a load sets it.
 extern tProviderList ProviderList;

@@ -11,6 +11,10 @@
 
 #include "platform/host/Clock.h"
 
+namespace morvant::platform::db {
+class DataSet;
+}
+
 // The vocabulary of e-documents shared by every part of the system: the document kinds, their per-kind tables
 // and the text helpers the document core, the service and the adapters use.
 namespace morvant::foundation {
@@ -230,6 +234,21 @@ int GetParamIndex(std::string_view text);
 // coming from the data or the pattern are replaced.
 std::string SelectDocNameFrom(std::string_view defaultName, std::string_view number,
                               platform::host::DateTime date, std::string_view pattern);
+
+// SelectDocNameFrom for a document of the current company: its number (DOCUMENTNO, else RECEIPTNO), its date
+// (today when the document is not found) and the account's PDF or XML pattern ("dd-mmmm-yyyy" when it has
+// none). Any failure is logged and answers an empty name.
+std::string SelectDocName(std::string_view defaultName, std::int32_t uniID, TDocumentType docType,
+                          std::int64_t receiptID, bool isPdf);
+
+// The number of earlier documents of the same series as the current row of Dataset that are still unsent;
+// 0 without an open data set with RECEIPTNO and TRANSDATE or for another caller. Database errors reach
+// the caller.
+int CountPriorUnsentDocuments(const platform::db::DataSet* dataset, TDocumentType docType,
+                              std::string_view callerName);
+
+// An XSLT choice of unit names by unit code, from the current company's units.
+std::string BuildUnitCodeXslChoose();
 
 // The count query of earlier unsent documents of the current document's series; empty when CallerName is
 // neither empty nor one of the two sending forms. TransDateText is the document date as dd.mm.yyyy.

@@ -1,0 +1,196 @@
+#include "core/ScalarSQL.h"
+#include "core/ueDocumentProvider.h"
+#include "foundation/LogFile.h"
+#include "foundation/SqlLib.h"
+#include "foundation/TextUtils.h"
+#include "service/ServiceHelpers.h"
+#include "service/context/CompanyContext.h"
+#include "service/context/LastProviderFilter.h"
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+
+namespace morvant::core {
+
+using foundation::QuotedText;
+using foundation::TDocumentType;
+using platform::db::DataSet;
+
+namespace {
+
+std::string Text(const DataSet& row, const std::string& column) {
+    return row.FieldByName(column).AsString();
+}
+bool Flag(const DataSet& row, const std::string& column) {
+    return row.FieldByName(column).AsBoolean();
+}
+
+// Today (from the service's clock) minus a number of days.
+DateTime ServerDateMinusDays(int days) {
+    const std::chrono::sys_days today{service::GetServerDateTime()};
+    const std::chrono::year_month_day date{today - std::chrono::days{days}};
+    return DateTime::FromParts(static_cast<int>(date.year()),
+                               static_cast<int>(static_cast<unsigned>(date.month())),
+                               static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+// The company's own address block, for an account that carries none.
+void TakeCompanyAddress(tEProvider& provider) {
+    foundation::TdataClass company("SELECT * FROM COMPANY where " + service::GetCompanyFilter());
+    const std::pair<const char*, std::string*> columns[] = {
+        {"CONTACTNAME", &provider.A_ContactName},
+        {"WEB", &provider.A_WEB},
+        {"COUNTRY", &provider.A_Country},
+        {"CITY", &provider.A_City},
+        {"ADRESS1", &provider.A_Address1},
+        {"ADRESS2", &provider.A_Address2},
+        {"ADRESS3", &provider.A_Address3},
+        {"TOWN", &provider.A_Town},
+        {"POSTCODE", &provider.A_PostCode},
+        {"PHONEAREACODE", &provider.A_PhoneAreaCode},
+        {"PHONE1", &provider.A_Phone1},
+        {"FAX", &provider.A_Fax},
+        {"EMAIL", &provider.A_Email},
+        {"TAXOFFICE", &provider.A_TaxOffice},
+        {"TICSICILNO", &provider.TICSICNO},
+        {"MERSISNO", &provider.MERSISNO},
+    };
+    for (const auto& [column, target] : columns) {
+        *target = Text(company, column);
+    }
+}
+
+// Accounts that suit a document kind, by the word in their code and their registration dates.
+std::string KindCondition(TDocumentType kind) {
+    switch (kind) {
+        case TDocumentType::dteArchiveInvoice:
+            return " and (charindex(" + QuotedText("eArsiv") + ",ENTEGRATORCODE) > 0 or charindex(" +
+                   QuotedText("eArşiv") + ",ENTEGRATORCODE) > 0) and EFATURAREGISTERDATE > 0 ";
+        case TDocumentType::dteGrowers:
+            return " and (charindex(" + QuotedText("eMustahsil") + ",ENTEGRATORCODE) > 0 or charindex(" +
+                   QuotedText("eMustahsil") + ",ENTEGRATORCODE) > 0) and EMUSTAHSILREGISTERDATE > 0 ";
+        case TDocumentType::dteInvoice:
+        case TDocumentType::dteDespatch:
+            break;
+    }
+    return " and charindex(" + QuotedText("eArsiv") + ",ENTEGRATORCODE) < 1 and charindex(" +
+           QuotedText("eArşiv") +
+           ",ENTEGRATORCODE) < 1 and (EFATURAREGISTERDATE > 0 or EIRSALIYEREGISTERDATE > 0) ";
+}
+
+}  // namespace
+
+std::string CompanyTaxNumber() {
+    return GetScalarSQL("SELECT TAXNO FROM COMPANY WHERE " + service::GetCompanyFilter());
+}
+
+std::unique_ptr<tEProvider> CreateProviderFromRow(const DataSet& row, const std::string& companyTaxNo) {
+    const std::string code = Text(row, "ENTEGRATORCODE");
+    auto p = std::make_unique<tEProvider>(code);
+    p->Corporate = Text(row, "CORPORATECODE");
+    p->CompanyName = Text(row, "COMPANYNAME");
+    p->UNIID = row.FieldByName("UNIID").AsInteger();
+    p->CompanyID = row.FieldByName("COMPANYID").AsInteger();
+    p->Description = Text(row, "DESCRIPTION");
+    (companyTaxNo.empty() ? p->TCK : p->VKN) = Text(row, "TCVKN");
+    if (p->VKN.empty()) {
+        p->VKN = companyTaxNo;
+    }
+    p->Etiket = Text(row, "ETIKET");
+    p->EtiketPK = Text(row, "ETIKETPK");
+    p->UserName = Text(row, "USERNAME");
+    p->SubeKodu = Text(row, "SUBEKODU");
+    p->Password = Text(row, "PASSWORD");
+    p->TempCode = Text(row, "TEMPCODE");
+    p->wsURL = Text(row, "WSURL");
+    p->TokenURL = Text(row, "TOKENURL");
+    p->PDFFileDateFormat = Text(row, "PDFFILEDATEFORMAT");
+    p->XMLFileDateFormat = Text(row, "XMLFILEDATEFORMAT");
+    p->GULURL = Text(row, "GULURL");
+    p->IrsWsURL = Text(row, "DESPATCH_WSURL");
+    p->MusWsURL = Text(row, "GROWER_WSURL");
+    p->wsUserURL = Text(row, "WSUSERURL");
+    p->IsDefault = Flag(row, "ISDEFAULT");
+    p->DataMapperFile = Text(row, "DATAMAPPER");
+    p->RegisterDate = row.FieldByName("EFATURAREGISTERDATE").AsDateTime();
+    p->RegisterDateeArsiv = row.FieldByName("EARSIVREGISTERDATE").AsDateTime();
+    p->RegisterDateeDesPatch = row.FieldByName("EIRSALIYEREGISTERDATE").AsDateTime();
+    if (p->RegisterDate.IsZero() && p->RegisterDateeDesPatch.IsZero()) {
+        p->RegisterDate = ServerDateMinusDays(360);
+    }
+    p->TempFromReceipt = Flag(row, "TEMPFROMRECEIPT");
+    p->SerieFromGroup = Flag(row, "SERIEFROMGROUP");
+    p->SerieFromReceiptType = Flag(row, "SERIEFROMRECEIPTTYPE");
+    p->TempManual = Flag(row, "TEMPMANUAL");
+    p->ProviderId = std::max(row.FieldByName("PROVIDERID").AsInteger(), 0);
+    p->ProviderEarsiv = code.find("eArsiv") != std::string::npos;
+    p->eDocSendNow = Flag(row, "EDOCSENDNOW");
+    p->isOffLine = Flag(row, "OFFLINE");
+    p->DocSendToDraft = Flag(row, "DOCSENDTODRAFT");
+    p->TestAccount = Flag(row, "TESTACCOUNT");
+    const std::pair<const char*, std::string*> texts[] = {
+        {"A_CONTACTNAME", &p->A_ContactName},
+        {"A_WEB", &p->A_WEB},
+        {"A_Country", &p->A_Country},
+        {"A_City", &p->A_City},
+        {"A_Address1", &p->A_Address1},
+        {"A_Address2", &p->A_Address2},
+        {"A_Address3", &p->A_Address3},
+        {"A_Town", &p->A_Town},
+        {"A_PostCode", &p->A_PostCode},
+        {"A_PhoneAreaCode", &p->A_PhoneAreaCode},
+        {"A_Phone1", &p->A_Phone1},
+        {"A_Fax", &p->A_Fax},
+        {"A_Email", &p->A_Email},
+        {"A_TaxOffice", &p->A_TaxOffice},
+        {"A_TICSICILINO", &p->TICSICNO},
+        {"A_MERSISNO", &p->MERSISNO},
+        {"S_BRANCHNAME", &p->S_BranchName},
+        {"S_Country", &p->S_Country},
+        {"S_City", &p->S_City},
+        {"S_Address1", &p->S_Address1},
+        {"S_Address2", &p->S_Address2},
+        {"S_Address3", &p->S_Address3},
+        {"S_Town", &p->S_Town},
+        {"S_PostCode", &p->S_PostCode},
+        {"S_PhoneAreaCode", &p->S_PhoneAreaCode},
+        {"S_Phone1", &p->S_Phone1},
+        {"S_Fax", &p->S_Fax},
+        {"S_Email", &p->S_Email},
+        {"S_TICSICILINO", &p->S_TicSicNo},
+    };
+    for (const auto& [column, target] : texts) {
+        *target = Text(row, column);
+    }
+    if (p->A_Country.empty()) {
+        TakeCompanyAddress(*p);
+    }
+    return p;
+}
+
+void tProviderList::AddProviderFromDB(const std::string& sql) {
+    try {
+        const std::string companyTaxNo = CompanyTaxNumber();
+        foundation::TdataClass query(sql);
+        Clear();
+        for (query.First(); !query.Eof(); query.Next()) {
+            Add(CreateProviderFromRow(query, companyTaxNo));
+        }
+    } catch (const std::exception& error) {
+        // No one can answer a message box on a service host; the loading goes on without waiting.
+        foundation::Log(
+            std::string("Fatura Dağıtım Modülleri oluşturulurken Hata Oluştu:\r\n") + error.what(), 1);
+    }
+}
+
+void tProviderList::AddProviderFromDB2(std::int32_t companyID, TDocumentType documentType,
+                                       std::string_view sqlEk) {
+    thisCompanyID = companyID;
+    const std::string condition = KindCondition(documentType) + std::string(sqlEk);
+    AddProviderFromDB("SELECT * FROM EINVENTEGRATOR WHERE COMPANYID=" + std::to_string(companyID) + " " +
+                      condition);
+    service::LastProviderFilter = service::GetCompanyFilter() + " " + condition;
+}
+
+}  // namespace morvant::core

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/SqlLib.h"
+#include "platform/db/Connection.h"
+#include "service/context/CompanyContext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace morvant::test {
+
+// The demo database in a temporary SQLite file, made the service's connection for the test's duration.
+class DemoDatabase : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("morvant-core-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder_);
+        connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
+                                                                 (folder_ / "demo.db").string());
+        connection_->Open();
+        connection_->ExecScript(ReadFile("schema-sqlite.sql"));
+        connection_->ExecScript(ReadFile("demo.sql"));
+        foundation::SetDefaultConnection(connection_.get());
+        service::CurrentCompanyID = 1;
+        service::CurrentPeriodID = 102;
+    }
+    void TearDown() override {
+        foundation::SetDefaultConnection(nullptr);
+        service::CurrentCompanyID = 0;
+        service::CurrentPeriodID = 0;
+        connection_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    platform::db::Connection& Db() { return *connection_; }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+  private:
+    static std::string ReadFile(const char* name) {
+        std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / "db" / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<platform::db::Connection> connection_;
+};
+
+}  // namespace morvant::test
