@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/Variant.h"
 #include "platform/host/Clock.h"
 
 namespace morvant::platform::db {
@@ -184,6 +185,13 @@ bool IsInStrArray(std::string_view s, const std::vector<std::string>& values);
 
 // False for an empty S; an empty SubStr is never contained.
 bool HasSubStr(std::string_view subStr, std::string_view s);
+
+// True when V equals one of Values as variants compare: texts as texts, a text against a number as a number
+// (a text that is no number raises), NULL only against NULL.
+bool IsInVarArray(const platform::db::Variant& v, std::initializer_list<platform::db::Variant> values);
+
+// Default when V is NULL or its text is empty; otherwise V.
+platform::db::Variant IfNullVar(const platform::db::Variant& v, const platform::db::Variant& defaultValue);
 
 // True when the whole text reads as a floating-point number in the Turkish format (decimal ",").
 bool IsNumeric(std::string_view s);

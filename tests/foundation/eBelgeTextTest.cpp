@@ -135,3 +135,16 @@ TEST(eBelgeText, ReplacerAppliesPairsInTheOrderAdded) {
     growing.MakeReplace(turkish);
     EXPECT_EQ(turkish, "şşa");
 }
+
+TEST(eBelgeText, VariantHelpers) {
+    using morvant::platform::db::Variant;
+    EXPECT_TRUE(IsInVarArray(Variant(2), {Variant(1), Variant("2")}));
+    EXPECT_TRUE(IsInVarArray(Variant("EDM"), {Variant("DTP"), Variant("EDM")}));
+    EXPECT_FALSE(IsInVarArray(Variant("edm"), {Variant("EDM")}));
+    EXPECT_FALSE(IsInVarArray(Variant::Null(), {Variant(0), Variant("")}));
+    EXPECT_TRUE(IsInVarArray(Variant::Null(), {Variant(0), Variant::Null()}));
+    EXPECT_THROW(IsInVarArray(Variant(1), {Variant("abc")}), std::exception);
+    EXPECT_EQ(IfNullVar(Variant::Null(), Variant("x")).AsString(), "x");
+    EXPECT_EQ(IfNullVar(Variant(""), Variant("x")).AsString(), "x");
+    EXPECT_EQ(IfNullVar(Variant(0), Variant("x")).AsString(), "0");
+}
