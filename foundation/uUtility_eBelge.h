@@ -190,6 +190,18 @@ bool HasSubStr(std::string_view subStr, std::string_view s);
 // (a text that is no number raises), NULL only against NULL.
 bool IsInVarArray(const platform::db::Variant& v, std::initializer_list<platform::db::Variant> values);
 
+// A list of named values; names compare exactly or, without CaseSensitive, ignoring letter case.
+struct TNameValueList {
+    bool CaseSensitive = false;
+    std::vector<std::pair<std::string, platform::db::Variant>> Items;
+};
+
+// The value of the first entry named Name as an integer, its index when the value is NULL, and a NaN float
+// when no entry has the name. A missing list raises "Object not created.".
+platform::db::Variant GetListValue(const TNameValueList* list, std::string_view name);
+// GetListValue as an integer; -1 when it is none.
+int GetListValueAsInteger(const TNameValueList* list, std::string_view name);
+
 // Default when V is NULL or its text is empty; otherwise V.
 platform::db::Variant IfNullVar(const platform::db::Variant& v, const platform::db::Variant& defaultValue);
 

@@ -1,5 +1,7 @@
 #include "foundation/uUtility_eBelge.h"
 
+#include <limits>
+
 namespace morvant::foundation {
 
 using platform::db::Variant;
@@ -30,6 +32,49 @@ bool IsInVarArray(const Variant& v, std::initializer_list<Variant> values) {
 
 Variant IfNullVar(const Variant& v, const Variant& defaultValue) {
     return platform::db::VarToStr(v).empty() ? defaultValue : v;
+}
+
+}  // namespace morvant::foundation
+
+namespace morvant::foundation {
+
+namespace {
+
+std::string LowerText(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Variant GetListValue(const TNameValueList* list, std::string_view name) {
+    CheckObjectCreated(list);
+    for (std::size_t i = 0; i < list->Items.size(); ++i) {
+        const auto& [entryName, value] = list->Items[i];
+        const bool same = list->CaseSensitive ? entryName == name : LowerText(entryName) == LowerText(name);
+        if (same) {
+            return value.IsNull() ? Variant(static_cast<int>(i)) : Variant(value.AsInteger());
+        }
+    }
+    return Variant(std::numeric_limits<double>::quiet_NaN());
+}
+
+int GetListValueAsInteger(const TNameValueList* list, std::string_view name) {
+    CheckObjectCreated(list);
+    try {
+        const Variant value = GetListValue(list, name);
+        if (value.Type() != VarType::Integer) {
+            return -1;
+        }
+        return value.AsInteger();
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 }  // namespace morvant::foundation

@@ -148,3 +148,17 @@ TEST(eBelgeText, VariantHelpers) {
     EXPECT_EQ(IfNullVar(Variant(""), Variant("x")).AsString(), "x");
     EXPECT_EQ(IfNullVar(Variant(0), Variant("x")).AsString(), "0");
 }
+
+TEST(eBelgeText, ListValues) {
+    using morvant::platform::db::Variant;
+    TNameValueList list;
+    list.Items = {{"Adet", Variant(3)}, {"Koli", Variant::Null()}, {"Top", Variant("x")}};
+    EXPECT_EQ(GetListValueAsInteger(&list, "adet"), 3);
+    EXPECT_EQ(GetListValueAsInteger(&list, "Koli"), 1);  // a NULL value answers its index
+    EXPECT_EQ(GetListValueAsInteger(&list, "Metre"), -1);
+    EXPECT_EQ(GetListValueAsInteger(&list, "Top"), -1);
+    EXPECT_TRUE(std::isnan(GetListValue(&list, "Metre").AsDouble()));
+    list.CaseSensitive = true;
+    EXPECT_EQ(GetListValueAsInteger(&list, "adet"), -1);
+    EXPECT_THROW(GetListValueAsInteger(nullptr, "Adet"), std::runtime_error);
+}
