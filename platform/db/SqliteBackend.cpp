@@ -72,8 +72,6 @@ class SqliteBackend final : public Backend {
     }
 
     std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeout) override {
-        std::vector<FieldDef> fields;
-        RowStore rows;
         return Run(sql, values, timeout, nullptr, nullptr);
     }
 

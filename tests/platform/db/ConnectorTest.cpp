@@ -258,6 +258,23 @@ TEST_P(Connector, ClosingTheConnectionClosesItsQueries) {
     EXPECT_THROW(q->Open(), DatabaseError);
 }
 
+// The SQLite ODBC driver takes the statement time-out as a lock wait only, so this runs on SQLite's
+// connector.
+TEST_P(Connector, CommandTimeOutStopsALongStatement) {
+    if (GetParam() == Provider::Odbc) {
+        GTEST_SKIP() << "the SQLite ODBC driver does not interrupt a running statement";
+    }
+    auto q = MakeQuery(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000000000) "
+        "SELECT COUNT(*) FROM N");
+    q->SetCommandTimeout(1);
+    EXPECT_THROW(q->Open(), DatabaseError);
+    EXPECT_TRUE(connection_->Connected());
+    auto after = MakeQuery("SELECT COUNT(*) AS N FROM ITEMS");
+    after->Open();
+    EXPECT_EQ(after->FieldByName("N").AsInteger(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothConnectors, Connector, ::testing::Values(Provider::Sqlite, Provider::Odbc),
                          [](const auto& info) { return info.param == Provider::Sqlite ? "Sqlite" : "Odbc"; });
 
