@@ -23,6 +23,10 @@ extern std::string StopMessageSuffix;
 // The UBL writer appends its error lines here; the send loop empties it before each document. One text,
 // kept with the document model.
 using core::UBLErrorText;
+// The customs authority's mailbox alias to which the FIT integrator addresses export invoices; SYSTEM.INI
+// may name another (section Service, CustomsExportAlias).
+inline constexpr const char* DefaultCustomsExportAlias = "urn:mail:ihracatpk@gtb.gov.tr";
+extern std::string CustomsExportAlias;
 // Read by the UBL writer; nothing assigns it.
 extern std::string LocalCurrencyCode;
 

@@ -11,6 +11,7 @@ namespace morvant::service {
 
 std::int32_t ServerTimeHourOffset = 0;
 std::int32_t ServerTimeSecondOffset = 0;
+std::string InternetCheckURL = DefaultCheckURL;
 
 namespace {
 
@@ -102,7 +103,7 @@ bool CheckInternetConnection(bool Report, const std::string& LogText, const std:
     if (!LogText.empty()) {
         foundation::Log(LogText, 2);
     }
-    return CheckURLAccess(Url.empty() ? DefaultCheckURL : Url, Report);
+    return CheckURLAccess(Url.empty() ? InternetCheckURL : Url, Report);
 }
 
 }  // namespace morvant::service

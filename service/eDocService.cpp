@@ -14,6 +14,7 @@
 #include "foundation/uProxySettings.h"
 #include "platform/host/CodePage.h"
 #include "platform/service/SystemdUnit.h"
+#include "service/ServiceHelpers.h"
 #include "service/ServiceInstallation.h"
 #include "service/ServiceQueries.h"
 #include "service/ServiceTexts.h"
@@ -47,6 +48,7 @@ TeDocumentSendingService::TeDocumentSendingService()
         "WHERE A.COMPANYID = B.COMPANYID AND A.ACTID = B.ACTID AND \r\n"
         "A.RECEIPTID = :RID AND A.COMPANYID = :CID");
     Timer1.OnTimer = [this] { Timer1Timer(); };
+    SendCycle = [this] { RunSendCycle(); };
 
     RegisterEventSource();
     Log(std::string("Uninitialize : ") + (Uninitialize ? "-1" : "0"), 0);
@@ -170,6 +172,9 @@ void TeDocumentSendingService::ReadSettings() {
     s.OdbcDriver = ini.ReadString(section, "OdbcDriver", "FreeTDS");
 
     core::ReadSpecialBuyerSettings(ini);
+    // Fixed addresses of the send loop, as settings with their usual values.
+    InternetCheckURL = ini.ReadString("Service", "InternetCheckURL", DefaultCheckURL);
+    CustomsExportAlias = ini.ReadString("Service", "CustomsExportAlias", DefaultCustomsExportAlias);
 
     PrgPath = ResolveProgramPath(s.ServerPrgPath, foundation::ExeDir());
     ServerProgramPath = PrgPath;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dseDocumentBase.h"
+#include "core/ueDocumentProvider.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -54,8 +55,28 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     // One timer tick: reconnect when needed, refresh the interval, then the send cycle.
     void Timer1Timer();
 
-    // The per-account send cycle that a tick runs once the connection stands.
+    // The per-account send cycle that a tick runs once the connection stands (RunSendCycle by default).
     std::function<void()> SendCycle;
+
+    // The send cycle: each due integrator account with its adapter module, company context and selection.
+    void RunSendCycle();
+    // A new account object from the EINVENTEGRATOR row Query stands on (Code empty: the row's own code), and
+    // the adapter module of its code made the current Module. An error of the row is raised after the module
+    // step; none when Query is missing.
+    std::unique_ptr<core::tEProvider> LoadEntegratorProvider(platform::db::DataSet* Query, std::string Code);
+    // The per-document loop over the opened selection of one account.
+    void SendDocuments(platform::db::Query& Query, const core::tEProvider& Provider,
+                       TeDocumentSendResult& Result);
+    // The receiver's alias: DefaultAlias, or "Continue" for a receiver with several mailboxes.
+    std::string GetReceiverAlias(const std::string& TaxNo, const core::tEProvider* Provider,
+                                 core::TdataModuleDocument* AModule, const std::string& DefaultAlias);
+    // Logs the summary of a finished transaction-type group (Msg given: that text instead).
+    void LogTransTypeSummary(int TransType, std::string Msg = {});
+    // What keeps the document from being sent as an e-document; empty when it may go.
+    std::string CheckDocumentRequirements(platform::db::DataSet& Query, const core::tEProvider* Provider);
+    std::string CheckItemDefinitions(platform::db::DataSet& Query, bool isExport);
+    std::string CheckPublicInvoiceBank(platform::db::DataSet& Query);
+    std::string CheckPublicBankFields();
 
     // The installing user's answer to a question: true to go on. A terminal prompt by default.
     std::function<bool(const std::string&)> Confirm;
@@ -78,6 +99,9 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     DatabaseSettings Settings;  // ServerName, DataBaseName, SQlUserName, SQLUserPasswd, UseWindowsAuth, ...
     bool StartServiceAfterInstall = false;
     AuthorizationTickets eDocumentAuthorization;
+    // Counters of the transaction-type group being sent.
+    int groupCount = 0;
+    int sentCount = 0;
 
   private:
     void Start(bool& Started) override { ServiceStart(Started); }

@@ -1,0 +1,265 @@
+#include "service/SendCycle.h"
+
+#include <array>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "core/eDocumentIntf.h"
+#include "foundation/LogFile.h"
+#include "foundation/TextUtils.h"
+#include "foundation/uIniUtils.h"
+#include "platform/db/DateTime.h"
+#include "service/ServiceGlobals.h"
+#include "service/ServiceQueries.h"
+#include "service/context/CompanyContext.h"
+#include "service/eDocService.h"
+
+namespace morvant::service {
+
+using foundation::Log;
+using foundation::TDocumentType;
+
+namespace {
+
+struct AdapterCodes {
+    const char* ClassName;
+    std::array<const char*, 4> Codes;
+};
+
+// In the order in which the codes are tested.
+constexpr std::array<AdapterCodes, 7> AdapterTable = {{
+    {"TdmDTP", {"DTP", "DTP_eIrsaliye", "DTP_eArsiv", "DTP_eMustahsil"}},
+    {"TdmSEN", {"SEN", "SEN_eIrsaliye", "SEN_eArsiv", "SEN_eMustahsil"}},
+    {"TdmFINANSBANK", {"EFB", "EFB_eArsiv", nullptr, nullptr}},
+    {"TdmING", {"ING", "ING_eArsiv", nullptr, nullptr}},
+    {"TdmFIT", {"FIT", "FIT_eArsiv", nullptr, nullptr}},
+    {"TdmPark", {"PARK", "PARK_eIrsaliye", "PARK_eArsiv", nullptr}},
+    {"TdmEDM", {"EDM", "EDM_eIrsaliye", "EDM_eArsiv", nullptr}},
+}};
+
+std::string AccountListSql() {
+    return std::string("SELECT * FROM EINVENTEGRATOR\r\nWHERE ") + DueAccountFilter;
+}
+
+std::string PeriodSql() {
+    return "SELECT (SELECT COMPANYID FROM VE_COMPANY WHERE VE_COMPANY.PARENTID=COMPANY.COMPANYID)  AS "
+           "CPERIODID "
+           "FROM COMPANY WHERE COMPANYTYPE = 1 AND  COMPANYID=" +
+           std::to_string(CurrentCompanyID);
+}
+
+bool FlagOf(const platform::db::DataSet& Row, const char* Name) {
+    const platform::db::Field* field = Row.FindField(Name);
+    return field != nullptr && foundation::VarToBoolSafe(field->Value());
+}
+
+}  // namespace
+
+std::string AdapterClassName(const std::string& Code) {
+    for (const AdapterCodes& adapter : AdapterTable) {
+        for (const char* code : adapter.Codes) {
+            if (code != nullptr && Code == code) {
+                return adapter.ClassName;
+            }
+        }
+    }
+    return {};
+}
+
+std::optional<TDocumentType> DocumentKindFromCode(const std::string& Code) {
+    if (Code.find("_eArsiv") != std::string::npos) {
+        return TDocumentType::dteArchiveInvoice;
+    }
+    if (Code.find("_eIrsaliye") != std::string::npos) {
+        return TDocumentType::dteDespatch;
+    }
+    if (Code.find('_') == std::string::npos) {
+        return TDocumentType::dteInvoice;
+    }
+    return std::nullopt;
+}
+
+std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSend, bool AutoSendReceipt) {
+    // The date in the fixed Turkish format that style 104 reads.
+    const std::string from = foundation::QuotedText("01.01." + std::to_string(StartYear) + " 00:00:00");
+    const std::string filter = GetCompanyPeriodFilter();
+    switch (Kind) {
+        case TDocumentType::dteInvoice:
+            return "SELECT * FROM VE_INVOICE\r\nWHERE " + filter +
+                   "AND TRANSTYPE IN(101,204) AND SALESTYPE = 4 AND TRANSDATE >= CONVERT(DATETIME, " + from +
+                   ", 104) AND (ISNULL(EINVGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\n"
+                   "ORDER BY TRANSTYPE, TRANSDATE";
+        case TDocumentType::dteArchiveInvoice: {
+            std::string salesType = "=''";
+            if (AutoSend && AutoSendReceipt) {
+                salesType = "IN(5,6)";
+            } else if (AutoSendReceipt) {
+                salesType = "='6'";
+            } else if (AutoSend) {
+                salesType = "='5'";
+            }
+            return "SELECT * FROM VE_INVOICE\r\nWHERE " + filter +
+                   "AND TRANSTYPE IN(101,204) AND\r\n SALESTYPE " + salesType +
+                   " AND TRANSDATE >= CONVERT(DATETIME, " + from +
+                   ", 104) AND (ISNULL(EARCHGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\n"
+                   "ORDER BY TRANSTYPE, TRANSDATE";
+        }
+        case TDocumentType::dteDespatch:
+            return "SELECT * FROM VE_DELIVERY\r\nWHERE " + filter +
+                   "AND (ISEDOC=1 OR RECEIPTTYPE IN(SELECT DOCUMENTTYPEID\r\nFROM DOCUMENTTYPE WHERE  "
+                   "COMPANYID = " +
+                   std::to_string(CurrentCompanyID) +
+                   "AND DOCUMENTTYPEID = RECEIPTTYPE AND EDESPATCH = 1))\r\n"
+                   "AND  TRANSTYPE IN(102,220) AND ACTID IN (\r\n"
+                   "SELECT A.ACTID FROM ACT A\r\n"
+                   "WHERE A.COMPANYID = VE_DELIVERY.COMPANYID AND\r\n"
+                   "A.ACTID = VE_DELIVERY.ACTID) AND TRANSDATE >= (\r\n"
+                   "SELECT TOP 1 CONVERT(DATE, ISNULL(A.EIRSALIYEREGISTERDATE, TRANSDATE))\r\n"
+                   " FROM ACT A WHERE A.COMPANYID = VE_DELIVERY.COMPANYID\r\n"
+                   " AND A.ACTID = VE_DELIVERY.ACTID)\r\n"
+                   "AND TRANSDATE >= CONVERT(DATETIME, " +
+                   from +
+                   ", 104) AND (ISNULL(EDESGUID,'')  = '' OR EDESSTATUS = 'OFFL')\r\n"
+                   "ORDER BY TRANSTYPE,TRANSDATE";
+        default:
+            throw std::invalid_argument("no selection for this document kind");
+    }
+}
+
+std::string CustomerQuerySql(TDocumentType Kind) {
+    return "SELECT B.TAXNO,B.TCNO,B.GIBETIKET FROM " +
+           std::string(foundation::DocumentFields[Kind].TableName) +
+           " A, ACT B \r\nWHERE A.COMPANYID = B.COMPANYID AND A.ACTID = B.ACTID AND \r\n"
+           "A.RECEIPTID = :RID AND A.COMPANYID = :CID";
+}
+
+std::unique_ptr<core::tEProvider> TeDocumentSendingService::LoadEntegratorProvider(
+    platform::db::DataSet* Query, std::string Code) {
+    if (Query == nullptr) {
+        return nullptr;
+    }
+    if (Code.empty()) {
+        Code = Query->FieldByName("ENTEGRATORCODE").AsString();
+    }
+    std::unique_ptr<core::tEProvider> provider;
+    std::exception_ptr rowError;
+    try {
+        provider = core::CreateProviderFromRow(*Query, core::CompanyTaxNumber());
+        provider->Provider = Code;
+    } catch (...) {
+        rowError = std::current_exception();
+        provider = std::make_unique<core::tEProvider>(Code);
+    }
+    // Never the module of an earlier account: a code without an adapter leaves none.
+    SetModule(nullptr);
+    const std::string className = AdapterClassName(provider->Provider);
+    if (!className.empty()) {
+        std::unique_ptr<core::TdataModuleDocument> module = core::CreateModule(className, &DBCon);
+        if (module) {
+            module->SetProviderAyarlar(provider.get(), "");
+            SetModule(std::move(module));
+        }
+    }
+    if (rowError) {
+        std::rethrow_exception(rowError);
+    }
+    return provider;
+}
+
+void TeDocumentSendingService::RunSendCycle() {
+    SendingContinue = true;
+    platform::db::Query accounts("qryEntegrator");
+    accounts.SetConnection(&DBCon);
+    platform::db::Query documents("qryDocuments");
+    documents.SetConnection(&DBCon);
+    try {
+        try {
+            accounts.SetSQL(AccountListSql());
+            try {
+                accounts.Open();
+            } catch (const std::exception& e) {
+                Log(SqlErrorText("Entegratör Listesi", accounts.SQL(), e.what()), 1);
+                SendingContinue = false;
+                throw;
+            }
+            if (accounts.IsEmpty()) {
+                ++NoEntegratorWarnCount;
+                if (NoEntegratorWarnCount < 2) {
+                    Log("Entegratör Ayarları : (Tanımlı herhangi bir eBelge Gönderim Şirketi mevcut değil.)",
+                        2);
+                }
+                return;
+            }
+            for (accounts.First(); !accounts.Eof() && SendingContinue; accounts.Next()) {
+                CurrentCompanyID = accounts.FieldByName("COMPANYID").AsInteger();
+                const std::string code = accounts.FieldByName("ENTEGRATORCODE").AsString();
+                const std::unique_ptr<core::tEProvider> provider = LoadEntegratorProvider(&accounts, code);
+                SendingBusy = true;
+                if (provider && Module()) {
+                    Log(provider->Provider, 2);
+                }
+                if (Module() == nullptr) {
+                    Log("eBelge (" + code + ") Dağıtım modülü yüklenemedi! Hesap atlandı.", 2);
+                    continue;
+                }
+                const std::optional<TDocumentType> kind = DocumentKindFromCode(code);
+                if (!kind) {
+                    Log("eBelge (" + code +
+                            ") hesabı için gönderilecek belge seçimi tanımlı değil. Hesap atlandı.",
+                        2);
+                    continue;
+                }
+
+                const auto period = GetData(PeriodSql());
+                CurrentPeriodID = foundation::VarToIntSafe(period ? *period : platform::db::Variant::Null());
+                Log("CPeriodID : " + std::to_string(CurrentPeriodID), 0);
+
+                platform::db::DateTime start = platform::db::DateTime::Today();
+                documents.SetSQL("SELECT STARTDATE FROM COMPANY WHERE PARENTID = " +
+                                 std::to_string(CurrentCompanyID));
+                try {
+                    documents.Open();
+                    start = documents.IsEmpty() ? platform::db::DateTime() : documents.Fields(0).AsDateTime();
+                } catch (const std::exception& e) {
+                    Log(SqlErrorText("[Tablo : \"COMPANY\"]", documents.SQL(), e.what()), 1);
+                    start = platform::db::DateTime::Today();
+                }
+                Log(code + "sonrası  SELECT STARTDATE FROM COMPANY WHERE PARENTID", 2);
+
+                const std::string caption(foundation::DocumentTypeCaptions[*kind]);
+                documents.Close();
+                documents.SetSQL(DocumentSelectionSql(*kind, start.Parts().Year, FlagOf(accounts, "AUTOSEND"),
+                                                      FlagOf(accounts, "AUTOSENDERECEIPT")));
+                foundation::LogToFile("'" + caption + "' belgeler gönderilmeye hazırlanıyor..");
+                try {
+                    documents.Open();
+                } catch (const std::exception& e) {
+                    Log(SqlErrorText(caption, documents.SQL(), e.what()), 1);
+                    continue;
+                }
+                DocumentType = *kind;
+                TeDocumentSendResult result;
+                SendDocuments(documents, *provider, result);
+                if (result.eDocumentSendResultType != TeDocumentSendResultType::seSuccessSend) {
+                    Log(result.Description, 1);
+                }
+            }
+        } catch (...) {
+            if (SendingContinue) {
+                Log("Gönderim için entegratör bilgileri alındı. eBelge gönderim işlemleri tamamlandı.", 0);
+            }
+            SendingBusy = false;
+            throw;
+        }
+        if (SendingContinue) {
+            Log("Gönderim için entegratör bilgileri alındı. eBelge gönderim işlemleri tamamlandı.", 0);
+        }
+        SendingBusy = false;
+    } catch (const std::exception& e) {
+        ++NoEntegratorWarnCount;
+        Log(std::string("0.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
+    }
+}
+
+}  // namespace morvant::service

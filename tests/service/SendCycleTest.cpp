@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SendFixture.h"
+#include "service/SendCycle.h"
+
+namespace morvant::service {
+namespace {
+
+using foundation::TDocumentType;
+using testing::SendFixture;
+
+TEST(SendCycleTables, AdapterClassAndKindByCode) {
+    struct Case {
+        std::string code;
+        std::string className;
+        std::optional<TDocumentType> kind;
+    };
+    const std::vector<Case> cases = {
+        {"DTP", "TdmDTP", TDocumentType::dteInvoice},
+        {"DTP_eArsiv", "TdmDTP", TDocumentType::dteArchiveInvoice},
+        {"DTP_eIrsaliye", "TdmDTP", TDocumentType::dteDespatch},
+        {"DTP_eMustahsil", "TdmDTP", std::nullopt},
+        {"SEN_eMustahsil", "TdmSEN", std::nullopt},
+        {"EFB_eArsiv", "TdmFINANSBANK", TDocumentType::dteArchiveInvoice},
+        {"EFB_eIrsaliye", "", TDocumentType::dteDespatch},
+        {"ING", "TdmING", TDocumentType::dteInvoice},
+        {"FIT_eArsiv", "TdmFIT", TDocumentType::dteArchiveInvoice},
+        {"PARK_eIrsaliye", "TdmPark", TDocumentType::dteDespatch},
+        {"EDM_eIrsaliye", "TdmEDM", TDocumentType::dteDespatch},
+        {"dtp", "", TDocumentType::dteInvoice},
+        {"XYZ", "", TDocumentType::dteInvoice},
+        {"DTP_earsiv", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AdapterClassName(c.code), c.className) << c.code;
+        EXPECT_EQ(DocumentKindFromCode(c.code), c.kind) << c.code;
+    }
+}
+
+class SelectionTest : public SendFixture {};
+
+// The selections as the server receives them, and what they select from the demo data.
+TEST_F(SelectionTest, GoldenTextsRunOnTheDemoData) {
+    struct Case {
+        TDocumentType kind;
+        bool autoSend;
+        bool autoSendReceipt;
+        std::string sql;
+        std::vector<int> receipts;
+    };
+    const std::string tail = " AND TRANSDATE >= CONVERT(DATETIME, '01.01.2025 00:00:00', 104) AND ";
+    const std::vector<Case> cases = {
+        {TDocumentType::dteInvoice,
+         true,
+         false,
+         "SELECT * FROM VE_INVOICE\r\nWHERE COMPANYID = 1 AND CPERIODID = 102AND TRANSTYPE IN(101,204) AND "
+         "SALESTYPE = 4" +
+             tail +
+             "(ISNULL(EINVGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\nORDER BY TRANSTYPE, "
+             "TRANSDATE",
+         {1001, 1002, 1003, 1004}},
+        {TDocumentType::dteArchiveInvoice,
+         true,
+         true,
+         "SELECT * FROM VE_INVOICE\r\nWHERE COMPANYID = 1 AND CPERIODID = 102AND TRANSTYPE IN(101,204) "
+         "AND\r\n "
+         "SALESTYPE IN(5,6)" +
+             tail +
+             "(ISNULL(EARCHGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\nORDER BY TRANSTYPE, "
+             "TRANSDATE",
+         {1011, 1012, 1013}},
+        {TDocumentType::dteArchiveInvoice,
+         false,
+         true,
+         "SELECT * FROM VE_INVOICE\r\nWHERE COMPANYID = 1 AND CPERIODID = 102AND TRANSTYPE IN(101,204) "
+         "AND\r\n "
+         "SALESTYPE ='6'" +
+             tail +
+             "(ISNULL(EARCHGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\nORDER BY TRANSTYPE, "
+             "TRANSDATE",
+         {1013}},
+        {TDocumentType::dteArchiveInvoice,
+         true,
+         false,
+         "SELECT * FROM VE_INVOICE\r\nWHERE COMPANYID = 1 AND CPERIODID = 102AND TRANSTYPE IN(101,204) "
+         "AND\r\n "
+         "SALESTYPE ='5'" +
+             tail +
+             "(ISNULL(EARCHGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\nORDER BY TRANSTYPE, "
+             "TRANSDATE",
+         {1011, 1012}},
+        {TDocumentType::dteArchiveInvoice,
+         false,
+         false,
+         "SELECT * FROM VE_INVOICE\r\nWHERE COMPANYID = 1 AND CPERIODID = 102AND TRANSTYPE IN(101,204) "
+         "AND\r\n "
+         "SALESTYPE =''" +
+             tail +
+             "(ISNULL(EARCHGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\nORDER BY TRANSTYPE, "
+             "TRANSDATE",
+         {}},
+        {TDocumentType::dteDespatch,
+         true,
+         false,
+         "SELECT * FROM VE_DELIVERY\r\nWHERE COMPANYID = 1 AND CPERIODID = 102AND (ISEDOC=1 OR RECEIPTTYPE "
+         "IN(SELECT DOCUMENTTYPEID\r\nFROM DOCUMENTTYPE WHERE  COMPANYID = 1AND DOCUMENTTYPEID = RECEIPTTYPE "
+         "AND "
+         "EDESPATCH = 1))\r\nAND  TRANSTYPE IN(102,220) AND ACTID IN (\r\nSELECT A.ACTID FROM ACT A\r\nWHERE "
+         "A.COMPANYID = VE_DELIVERY.COMPANYID AND\r\nA.ACTID = VE_DELIVERY.ACTID) AND TRANSDATE >= "
+         "(\r\nSELECT TOP 1 "
+         "CONVERT(DATE, ISNULL(A.EIRSALIYEREGISTERDATE, TRANSDATE))\r\n FROM ACT A WHERE A.COMPANYID = "
+         "VE_DELIVERY.COMPANYID\r\n AND A.ACTID = VE_DELIVERY.ACTID)\r\nAND TRANSDATE >= CONVERT(DATETIME, "
+         "'01.01.2025 00:00:00', 104) AND (ISNULL(EDESGUID,'')  = '' OR EDESSTATUS = 'OFFL')\r\nORDER BY "
+         "TRANSTYPE,TRANSDATE",
+         {2001, 2002}},
+    };
+    for (const Case& c : cases) {
+        const std::string sql = DocumentSelectionSql(c.kind, 2025, c.autoSend, c.autoSendReceipt);
+        EXPECT_EQ(sql, c.sql);
+        platform::db::Query q;
+        q.SetConnection(&service->DBCon);
+        q.SetSQL(sql);
+        q.Open();
+        std::vector<int> receipts;
+        for (q.First(); !q.Eof(); q.Next()) {
+            receipts.push_back(q.FieldByName("RECEIPTID").AsInteger());
+        }
+        EXPECT_EQ(receipts, c.receipts) << sql;
+    }
+}
+
+}  // namespace
+}  // namespace morvant::service

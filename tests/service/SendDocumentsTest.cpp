@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SendFixture.h"
+#include "service/SendCycle.h"
+
+namespace morvant::service {
+namespace {
+
+using foundation::TDocumentType;
+using testing::SendFixture;
+
+class SendDocumentsTest : public SendFixture {
+  protected:
+    // Sends the documents of a kind with the given receipts, in receipt order.
+    TeDocumentSendResult Send(TDocumentType kind, const std::string& receipts) {
+        service->DocumentType = kind;
+        platform::db::Query selection;
+        selection.SetConnection(&service->DBCon);
+        selection.SetSQL("SELECT * FROM " + std::string(foundation::DocumentViewNames[kind]) +
+                         " WHERE COMPANYID = 1 AND RECEIPTID IN (" + receipts + ") ORDER BY RECEIPTID");
+        selection.Open();
+        core::tEProvider account("DTP");
+        account.CompanyName = "Anadolu Gıda";
+        TeDocumentSendResult result;
+        service->SendDocuments(selection, account, result);
+        return result;
+    }
+};
+
+// What a document row holds after the send: status text, GUID, AUTOSENDED.
+TEST_F(SendDocumentsTest, WriteBackByRowsAnswerAndKind) {
+    struct Case {
+        TDocumentType kind;
+        bool several;
+        std::string answer;
+        std::string status;    // status text of the answered document
+        std::string guid;      // its GUID column
+        std::string autoSent;  // its AUTOSENDED
+        std::string logged;    // a line the log must hold ("" none)
+    };
+    const std::string okStatus = "İşlem Başarı İle Tamamlandı. :";
+    const std::vector<Case> cases = {
+        {TDocumentType::dteInvoice, false, "ok", "<NULL>", "<NULL>", "True", "İşlem Başarı İle Tamamlandı."},
+        {TDocumentType::dteInvoice, false, "Hata 17", "<NULL>", "", "False", "Hata 17"},
+        {TDocumentType::dteInvoice, false, "", "<NULL>", "", "False", ""},
+        {TDocumentType::dteInvoice, true, "ok", okStatus, "<NULL>", "True", ""},
+        {TDocumentType::dteInvoice, true, "Hata 17", "Hata 17", "", "False", ""},
+        {TDocumentType::dteInvoice, true, "", "", "", "False", ""},
+        {TDocumentType::dteDespatch, false, "ok", "<NULL>", "<NULL>", "True", "İşlem Başarı İle Tamamlandı."},
+        {TDocumentType::dteDespatch, false, "Hata 17", "<NULL>", "", "False", ""},
+        {TDocumentType::dteDespatch, false, "", "<NULL>", "", "False", ""},
+        {TDocumentType::dteDespatch, true, "ok", okStatus, "<NULL>", "True", ""},
+        {TDocumentType::dteDespatch, true, "Hata 17", "Hata 17", "", "False", ""},
+        {TDocumentType::dteDespatch, true, "", "", "", "False", ""},
+    };
+    for (const Case& c : cases) {
+        const bool invoice = c.kind == TDocumentType::dteInvoice;
+        const int first = invoice ? 1001 : 2001;
+        const int answered = c.several ? (invoice ? 1002 : 2002) : first;
+        const std::string table = invoice ? "INVOICE" : "DELIVERY";
+        const std::string status = invoice ? "EINVSTATUSDESC" : "EDESSTATUSDESC";
+        const std::string guid = invoice ? "EINVGUID" : "EDESGUID";
+        service->DBCon.ExecSQL("UPDATE " + table + " SET " + status + " = NULL, " + guid +
+                               " = NULL, AUTOSENDED = 0 WHERE COMPANYID = 1");
+        adapter->Answers = {{answered, c.answer}};
+        adapter->Calls.clear();
+        const std::string receipts =
+            c.several ? std::to_string(first) + "," + std::to_string(answered) : std::to_string(first);
+        const TeDocumentSendResult result = Send(c.kind, receipts);
+        const std::string where =
+            " FROM " + table + " WHERE COMPANYID = 1 AND RECEIPTID = " + std::to_string(answered);
+        SCOPED_TRACE(table + (c.several ? " several, answer " : " one, answer ") + c.answer + "\n" +
+                     LogText());
+        EXPECT_EQ(result.eDocumentSendResultType, TeDocumentSendResultType::seSuccessSend)
+            << result.Description;
+        ASSERT_EQ(adapter->Calls.size(), c.several ? 2u : 1u);
+        EXPECT_EQ(Value("SELECT " + status + where), c.status);
+        EXPECT_EQ(Value("SELECT " + guid + where), c.guid);
+        EXPECT_EQ(Value("SELECT AUTOSENDED" + where), c.autoSent);
+        if (!c.logged.empty()) {
+            EXPECT_NE(LogText().find(c.logged), std::string::npos);
+        }
+        if (c.several) {  // the first document was accepted
+            EXPECT_EQ(Value("SELECT " + status + " FROM " + table +
+                            " WHERE COMPANYID = 1 AND RECEIPTID = " + std::to_string(first)),
+                      okStatus);
+        }
+    }
+    // A despatch is handed over five minutes from now.
+    EXPECT_NE(Value("SELECT ACTUALDESPATCHTIME FROM DELIVERY WHERE RECEIPTID = 2001"), "<NULL>");
+}
+
+// A document prepared offline keeps its stored UUID when its send fails.
+TEST_F(SendDocumentsTest, FailedOfflineDocumentKeepsItsUuid) {
+    const std::string stored = Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");
+    ASSERT_NE(stored, "");
+    adapter->Answers = {{1004, "Hata 18"}};
+    Send(TDocumentType::dteInvoice, "1001,1004");
+    EXPECT_EQ(Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), stored) << LogText();
+    EXPECT_EQ(Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1004"), "Hata 18");
+}
+
+class ShortReceiptNumberTest : public SendDocumentsTest {
+  protected:
+    // Four copies of invoice 1001; the third document's receipt number has 15 characters.
+    std::string ExtraSql() const override {
+        return "CREATE TEMP TABLE C AS SELECT * FROM INVOICE WHERE RECEIPTID = 1001;"
+               "UPDATE C SET RECEIPTID = 1901, RECEIPTNO = 'ANA2026000000901'; INSERT INTO INVOICE SELECT * "
+               "FROM C;"
+               "UPDATE C SET RECEIPTID = 1902, RECEIPTNO = 'ANA202600000092'; INSERT INTO INVOICE SELECT * "
+               "FROM C;"
+               "UPDATE C SET RECEIPTID = 1903, RECEIPTNO = 'ANA2026000000903'; INSERT INTO INVOICE SELECT * "
+               "FROM C;"
+               "UPDATE C SET RECEIPTID = 1904, RECEIPTNO = 'ANA2026000000904'; INSERT INTO INVOICE SELECT * "
+               "FROM C;";
+    }
+};
+
+TEST_F(ShortReceiptNumberTest, EndsTheBatchAfterTwoSent) {
+    const TeDocumentSendResult result = Send(TDocumentType::dteInvoice, "1001,1901,1902,1903,1904");
+    EXPECT_EQ(result.eDocumentSendResultType, TeDocumentSendResultType::seDataLengthIsNotEnough);
+    EXPECT_EQ(result.Description, "RECEIPTNO 16 haneden küçük olmaz");
+    ASSERT_EQ(adapter->Calls.size(), 2u);
+    EXPECT_EQ(adapter->Calls[0].ReceiptID, 1001);
+    EXPECT_EQ(adapter->Calls[1].ReceiptID, 1901);
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1903"), "False");
+    const std::string log = LogText();
+    EXPECT_NE(log.find("RECEIPTNO alanının uzunluğu 16 olması gerekirken, şu anda sadece 15 karakter."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Satış Faturası işlemleri  tamamlandı. Toplamda 2 adetten 2 adedi gönderildi."),
+              std::string::npos)
+        << log;
+    EXPECT_FALSE(service->SendingContinue);
+}
+
+class ChecksTest : public SendDocumentsTest {
+  protected:
+    std::string Check(int receipt) {
+        service->DocumentType = TDocumentType::dteInvoice;
+        platform::db::Query document;
+        document.SetConnection(&service->DBCon);
+        document.SetSQL("SELECT * FROM VE_INVOICE WHERE COMPANYID = 1 AND RECEIPTID = " +
+                        std::to_string(receipt));
+        document.Open();
+        core::tEProvider account("DTP");
+        return service->CheckDocumentRequirements(document, &account);
+    }
+};
+
+TEST_F(ChecksTest, CustomerNumbers) {
+    struct Case {
+        std::string taxNo, tcNo, reason;
+    };
+    const std::vector<Case> cases = {
+        {"6120045678", "", ""},
+        {"61200456781", "", "Cari vergi numarasını kontrol edin."},
+        {"612004567", "12345678950", "Cari vergi numarasını kontrol edin."},
+        {"", "12345678950", ""},
+        {"", "1234567895", "Cari TC numarasını kontrol edin."},
+        {"", "", "Cari TC numarasını kontrol edin."},
+    };
+    for (const Case& c : cases) {
+        service->DBCon.ExecSQL("UPDATE ACT SET TAXNO = '" + c.taxNo + "', TCNO = '" + c.tcNo +
+                               "' WHERE COMPANYID = 1 AND ACTID = 1");
+        EXPECT_EQ(Check(1001), c.reason) << c.taxNo << " / " << c.tcNo;
+    }
+}
+
+TEST_F(ChecksTest, PublicSectorBank) {
+    const std::string heading = "Kamuya kesilen faturalarda şirket tanımlarında;\r\n\r\n";
+    const std::string note =
+        "\r\n Not : Kamu kurumlarına kesilen faturalarda şirket tanımlarında\r\niban ve kur kodu tanımlanmış "
+        "olmalı "
+        "ve ayrıca\r\n birden fazla banka var ise biri seçilmelidir.";
+    struct Case {
+        std::string name, sql, expected;
+    };
+    const std::vector<Case> cases = {
+        {"not public", "UPDATE INVOICE SET ISGOVINVOICE = 0", ""},
+        {"complete", "UPDATE INVOICE SET ISGOVINVOICE = 1", ""},
+        {"none chosen", "UPDATE COMPANYBANK SET PUBLICUSE = 0",
+         heading +
+             " - Kamuya kesilen fatura da şirket tanımlarında hangi IBAN ve\r\nKur Kodu kullanılacak "
+             "seçilmemiş.\r\n" +
+             note},
+        {"chosen without IBAN", "UPDATE COMPANYBANK SET PUBLICUSE = 1, IBAN_NO = '' WHERE COMPANYBANKID = 1",
+         heading + "- IBAN numarası tanımlanmamış.\r\n" + note},
+        {"no bank account", "DELETE FROM COMPANYBANK",
+         heading + "- IBAN numarası tanımlanmamış.\r\n- Kur kodu tanımlanmamış.\r\n" + note},
+    };
+    for (const Case& c : cases) {
+        service->DBCon.ExecSQL(c.sql);
+        platform::db::Query document;
+        document.SetConnection(&service->DBCon);
+        document.SetSQL("SELECT * FROM VE_INVOICE WHERE COMPANYID = 1 AND RECEIPTID = 1001");
+        document.Open();
+        EXPECT_EQ(service->CheckPublicInvoiceBank(document), c.expected) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace morvant::service

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "ServiceRoot.h"
+#include "foundation/HostIdentity.h"
+#include "platform/db/Connection.h"
+#include "platform/host/CodePage.h"
+#include "platform/service/SysLog.h"
+#include "scripted/ScriptedAdapter.h"
+#include "service/ServiceHelpers.h"
+#include "service/context/CompanyContext.h"
+#include "service/eDocService.h"
+#include "tests/support/TestIntegratorServer.h"
+
+namespace morvant::service::testing {
+
+inline std::string ReadSource(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Writes the demo database (schema and data) into File, then runs Extra on it.
+inline void CreateDemoDatabase(const std::filesystem::path& File, const std::string& Extra = {}) {
+    platform::db::Connection db(platform::db::Provider::Sqlite, File.string());
+    db.Open();
+    db.ExecScript(ReadSource("db/schema-sqlite.sql"));
+    db.ExecScript(ReadSource("db/demo.sql"));
+    if (!Extra.empty()) {
+        db.ExecScript(Extra);
+    }
+    db.Close();
+}
+
+// The service object connected to the demo database in a root folder, company 1 in its working period, a
+// scripted adapter as its module and a local address for the internet check.
+class SendFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = foundation::ReadHostIdentity();
+        foundation::HostIdentityValues moved = saved_;
+        moved.ExeDir = root.Path().string();
+        moved.ExeName = "morvant";
+        foundation::SetHostIdentity(moved);
+        platform::service::SetSysLogSocketPath((root.Path() / "no-syslog").string());
+        internet.OnOther(tests::Reply{});
+        root.WriteIni("[Service]\r\nInternetCheckURL=" + internet.Url("/") + "\r\n");
+        CreateDemoDatabase(root.Database(), ExtraSql());
+        service = std::make_unique<TeDocumentSendingService>();
+        service->TryConnectToServer();
+        ASSERT_TRUE(service->DBCon.Connected()) << LogText();
+        CurrentCompanyID = 1;
+        CurrentPeriodID = 102;
+        auto module = std::make_unique<ScriptedAdapter>(&service->DBCon);
+        adapter = module.get();
+        service->SetModule(std::move(module));
+    }
+    void TearDown() override {
+        service.reset();
+        InternetCheckURL = DefaultCheckURL;
+        CurrentCompanyID = 0;
+        CurrentPeriodID = 0;
+        foundation::SetHostIdentity(saved_);
+    }
+
+    // SQL run on the demo data before the test.
+    virtual std::string ExtraSql() const { return {}; }
+
+    std::string LogText() const {
+        std::string text;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(root.Path() / "logs", ec)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            text += platform::host::AnsiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        return text;
+    }
+
+    // The first column of the first row, "<NULL>" for NULL, "<none>" without a row.
+    std::string Value(const std::string& Sql) const {
+        platform::db::Query q;
+        q.SetConnection(&service->DBCon);
+        q.SetSQL(Sql);
+        q.Open();
+        if (q.IsEmpty()) {
+            return "<none>";
+        }
+        return q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
+    }
+
+    ServiceRoot root;
+    tests::TestIntegratorServer internet;
+    std::unique_ptr<TeDocumentSendingService> service;
+    ScriptedAdapter* adapter = nullptr;
+
+  private:
+    foundation::HostIdentityValues saved_;
+};
+
+}  // namespace morvant::service::testing

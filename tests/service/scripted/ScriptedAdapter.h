@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/dseDocumentBase.h"
+
+// A test-only adapter: it sends nothing and answers "ok", or the answer scripted for a receipt. It records
+// what the send loop handed it.
+namespace morvant::service::testing {
+
+class ScriptedAdapter : public core::TdataModuleDocument {
+  public:
+    struct Call {
+        int ReceiptID = 0;
+        std::string TaxNo;
+        std::string Alias;
+        std::string Scenario;
+        foundation::TDocumentType Kind = foundation::TDocumentType::dteInvoice;
+        std::string ExistingUUID;
+    };
+
+    explicit ScriptedAdapter(platform::db::Connection* Connection, std::string Class = "TdmDTP")
+        : TdataModuleDocument(Connection), class_(std::move(Class)) {}
+
+    std::string ClassName() const override { return class_; }
+
+    std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                  const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                  foundation::TDocumentType DocumentType, bool /*iseDocOffLine*/) override {
+        Calls.push_back({ReceiptID, MusteriTCKVVN, MusteriAlias, FaturaSenaryo, DocumentType, {}});
+        return AnswerFor(ReceiptID);
+    }
+
+    std::string SendEArchiveData(int ReceiptID, const std::string& FaturaSenaryo, bool /*iseDocOffLine*/,
+                                 const std::string& UseExistsETTN,
+                                 foundation::TDocumentType DocumentType) override {
+        Calls.push_back({ReceiptID, {}, {}, FaturaSenaryo, DocumentType, UseExistsETTN});
+        return AnswerFor(ReceiptID);
+    }
+
+    // No receiver has several mailboxes.
+    platform::db::DataSet* GetKullaniciListesi(const std::string&, const std::string&, bool,
+                                               foundation::TDocumentsType, core::TComponent*) override {
+        return nullptr;
+    }
+
+    // "1002=text|1004=" : receipt 1002 answers "text", 1004 an empty text; every other receipt "ok".
+    void Script(const std::string& Spec) {
+        std::size_t at = 0;
+        while (at < Spec.size()) {
+            std::size_t end = Spec.find('|', at);
+            if (end == std::string::npos) {
+                end = Spec.size();
+            }
+            const std::string item = Spec.substr(at, end - at);
+            const std::size_t eq = item.find('=');
+            if (eq != std::string::npos) {
+                Answers[std::stoi(item.substr(0, eq))] = item.substr(eq + 1);
+            }
+            at = end + 1;
+        }
+    }
+
+    std::map<int, std::string> Answers;
+    std::vector<Call> Calls;
+
+  private:
+    std::string AnswerFor(int ReceiptID) const {
+        const auto found = Answers.find(ReceiptID);
+        return found == Answers.end() ? "ok" : found->second;
+    }
+
+    std::string class_;
+};
+
+}  // namespace morvant::service::testing
