@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "SendFixture.h"
+#include "core/eDocumentIntf.h"
 #include "service/SendCycle.h"
+#include "service/ServiceGlobals.h"
 
 namespace morvant::service {
 namespace {
@@ -130,6 +132,72 @@ TEST_F(SelectionTest, GoldenTextsRunOnTheDemoData) {
         }
         EXPECT_EQ(receipts, c.receipts) << sql;
     }
+}
+
+}  // namespace
+}  // namespace morvant::service
+
+namespace morvant::service {
+namespace {
+
+int modulesMade = 0;
+
+class CycleTest : public SendFixture {
+  protected:
+    void SetUp() override {
+        SendFixture::SetUp();
+        static const bool registered = core::RegisterModuleClass("TdmDTP", [](platform::db::Connection* db) {
+            ++modulesMade;
+            return std::unique_ptr<core::TdataModuleDocument>(std::make_unique<testing::ScriptedAdapter>(db));
+        });
+        ASSERT_TRUE(registered);
+        modulesMade = 0;
+        NoEntegratorWarnCount = 0;
+    }
+};
+
+// A producer-receipt account and accounts without an adapter are passed over; a selection that fails to open
+// costs only its own account; no module outlives the account it was made for.
+TEST_F(CycleTest, AccountsSkippedAndFailedSelection) {
+    service->DBCon.ExecScript(
+        "UPDATE EINVENTEGRATOR SET AUTOSEND = 1, EFATURAREGISTERDATE = '2024-01-01 00:00:00' WHERE "
+        "ENTEGRATORCODE = "
+        "'DTP_eMustahsil'; DROP VIEW VE_DELIVERY;");
+    service->RunSendCycle();
+    const std::string log = LogText();
+    SCOPED_TRACE(log);
+    for (const std::string line : {
+             "eBelge (DTP_eMustahsil) hesabı için gönderilecek belge seçimi tanımlı değil. Hesap atlandı.",
+             "eBelge (EDM) Dağıtım modülü yüklenemedi! Hesap atlandı.",
+             "\"e-İrsaliye\" SQL Hatası meydana geldi.",
+             "[no such table: VE_DELIVERY]",
+             "Satış Faturası işlemleri  tamamlandı. Toplamda 4 adetten 4 adedi gönderildi.",
+             "CPeriodID : 102",
+             "DTPsonrası  SELECT STARTDATE FROM COMPANY WHERE PARENTID",
+             "Gönderim için entegratör bilgileri alındı. eBelge gönderim işlemleri tamamlandı.",
+         }) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(modulesMade, 4);  // DTP, DTP_eArsiv, DTP_eIrsaliye, DTP_eMustahsil
+    // The module of the last account handled, with that account's own values.
+    ASSERT_NE(service->Module(), nullptr);
+    ASSERT_NE(service->Module()->Provider(), nullptr);
+    EXPECT_EQ(service->Module()->Provider()->Provider, "DTP_eMustahsil");
+    EXPECT_FALSE(SendingBusy);
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1011"), "True");  // e-archive sent
+}
+
+TEST_F(CycleTest, NoDueAccountWarnsOnce) {
+    service->DBCon.ExecSQL("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0");
+    service->RunSendCycle();
+    service->RunSendCycle();
+    const std::string log = LogText();
+    const std::string warning =
+        "Entegratör Ayarları : (Tanımlı herhangi bir eBelge Gönderim Şirketi mevcut değil.)";
+    const auto first = log.find(warning);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(warning, first + 1), std::string::npos) << log;
+    EXPECT_EQ(NoEntegratorWarnCount, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SendFixture.h"
+#include "platform/host/CommandLine.h"
 #include "service/SendCycle.h"
 
 namespace morvant::service {
@@ -15,14 +16,15 @@ using testing::SendFixture;
 class SendDocumentsTest : public SendFixture {
   protected:
     // Sends the documents of a kind with the given receipts, in receipt order.
-    TeDocumentSendResult Send(TDocumentType kind, const std::string& receipts) {
+    TeDocumentSendResult Send(TDocumentType kind, const std::string& receipts,
+                              const std::string& code = "DTP") {
         service->DocumentType = kind;
         platform::db::Query selection;
         selection.SetConnection(&service->DBCon);
         selection.SetSQL("SELECT * FROM " + std::string(foundation::DocumentViewNames[kind]) +
                          " WHERE COMPANYID = 1 AND RECEIPTID IN (" + receipts + ") ORDER BY RECEIPTID");
         selection.Open();
-        core::tEProvider account("DTP");
+        core::tEProvider account(code);
         account.CompanyName = "Anadolu Gıda";
         TeDocumentSendResult result;
         service->SendDocuments(selection, account, result);
@@ -101,6 +103,36 @@ TEST_F(SendDocumentsTest, FailedOfflineDocumentKeepsItsUuid) {
     Send(TDocumentType::dteInvoice, "1001,1004");
     EXPECT_EQ(Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), stored) << LogText();
     EXPECT_EQ(Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1004"), "Hata 18");
+}
+
+// The receiver's alias decides what is sent: none in test mode, "NoSend!", a passenger invoice through FIT.
+TEST_F(SendDocumentsTest, ReceiverAliasRules) {
+    service->DBCon.ExecSQL("UPDATE ACT SET GIBETIKET = '' WHERE COMPANYID = 1 AND ACTID = 1");
+    platform::host::SetCommandLineParams({"-FC", "/NOSEND"});
+    Send(TDocumentType::dteInvoice, "1001");
+    platform::host::SetCommandLineParams({});
+    ASSERT_EQ(adapter->Calls.size(), 1u);
+    EXPECT_EQ(adapter->Calls[0].Alias, "test@etiket");
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1001"), "False");  // test mode
+
+    adapter->Calls.clear();
+    service->DBCon.ExecSQL("UPDATE INVOICE SET EXWITHPASSENGER = 1 WHERE RECEIPTID = 1001");
+    Send(TDocumentType::dteInvoice, "1001", "FIT");
+    ASSERT_EQ(adapter->Calls.size(), 1u);
+    EXPECT_EQ(adapter->Calls[0].Scenario, "YOLCUBERABERFATURA");
+    EXPECT_EQ(adapter->Calls[0].Alias, DefaultCustomsExportAlias);
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1001"), "True");
+
+    adapter->Calls.clear();
+    service->DBCon.ExecSQL("UPDATE ACT SET GIBETIKET = 'NoSend!' WHERE COMPANYID = 1 AND ACTID = 5");
+    Send(TDocumentType::dteDespatch, "2001,2002");
+    ASSERT_EQ(adapter->Calls.size(), 1u);
+    EXPECT_EQ(adapter->Calls[0].ReceiptID, 2002);
+    EXPECT_EQ(
+        Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"),
+        "<b>Alıcı Carinin </b><font color=Red><b>Gib Etiket Numarasını</b></font> Kontrol Ediniz!\r\n\r\n"
+        "<b><u>Belge gönderilmedi.</u></b>");
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM DELIVERY WHERE RECEIPTID = 2001"), "False");
 }
 
 class ShortReceiptNumberTest : public SendDocumentsTest {
