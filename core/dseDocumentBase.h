@@ -9,6 +9,7 @@
 #include "core/eDocumentIntf.h"
 #include "foundation/upMemoryData.h"
 #include "foundation/upQuery.h"
+#include "integrators/soap/THTTPRIO.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -108,6 +109,42 @@ class TdataModuleDocument : public TComponent,
                                   bool iseDocOffLine, TDocumentType DocumentType);
     // Re-opens the despatch advices and orders linked to the current header row.
     void IrsaliyeSiparisReQuery(TDocumentType DocumentType);
+
+    // ---- building the UBL document
+    // Builds the document that MakeDocumentQuery opened into UBL-TR XML, saves it in the kind's output folder
+    // and returns the text; empty text (and a warning) for an unknown scenario. Failures raise; the model is
+    // released in every case. MusteriTCKVVN and MusteriAlias are not used.
+    std::string MakeDocumentUBL(int ReceiptID, const std::string& MusteriTCKVVN,
+                                const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                bool iseDocOffLine, const std::string& UseExistsETTN,
+                                TDocumentType DocumentType);
+    // The type-code name of the open header and its lines, or empty text.
+    std::string GetDocumentType(platform::db::DataSet& DS, platform::db::DataSet& Detail);
+    // Exemption and export-registration reason texts; the ERP keeps none, so both are empty.
+    std::string GetMuafiyetString(const platform::db::DataSet& DS) const;
+    std::string GetIhracatKayitString(const platform::db::DataSet& DS) const;
+    // The company's signature image (COMPANYSIGNLOGO of qryCompany's row) as Base64; empty when unreadable.
+    std::string GetLogoCOMPANYSIGN_64();
+    // Fills a party of the model by its name: "Alıcı", "Gönderici", "KamuOYK" or "Gümrük".
+    void FillParty(TMuhatap& Party, TDocumentType DocumentType);
+    // One line per item row of qryDetay_, with units, discounts, prices and taxes. r is the exchange rate.
+    void AddDocumentLines(TUBLDocument& Doc, TDocumentType DocumentType, long double r, int ReceiptID);
+    // Marks the receipt's item rows without an action code as stock lines.
+    void MarkStockItems(TDocumentType DocumentType, int ReceiptID);
+
+    // Stamps the seller row of qSatici_ with sSaticiACTID (putting the row in edit state when needed).
+    void GenerateSenderACTID();
+
+    // ---- SOAP client set-up
+    // Sets up the caller's client (or a new one) for the account's service: proxy, addresses, request dump,
+    // time-outs. The EDM family gets the client back for its invoice and despatch ports; everything else
+    // gets none (a client of the caller's stays set up in place).
+    std::shared_ptr<integrators::soap::THTTPRIO> GeteDocLink(
+        foundation::TISoap ISoap, TDocumentType DocumentType,
+        std::shared_ptr<integrators::soap::THTTPRIO> HTTPRIO = nullptr);
+    // Saves the request about to be sent under XmlOutDir, passwords and tickets masked; the request is
+    // not changed.
+    void RequestDumpBeforeExecute(const std::string& MethodName, const std::string& Request);
 
     // "TICARIFATURA"/"TEMELFATURA" for EINVTYPE, "KAMU" for ISGOVINVOICE, whether the receipt type is an
     // export type for RECEIPTTYPE; unassigned when the set is closed or has no such field.

@@ -1,25 +1,79 @@
-#include "core/dseDocumentBase.h"
+#include <Poco/Zip/Compress.h>
 
-// Building and packaging a document and reading a received one. Until the UBL builder is part of the module,
-// every packaging call fails loudly: an empty package must never travel as if it were a document.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "core/DocumentFolders.h"
+#include "core/RequestDump.h"
+#include "core/dseDocumentBase.h"
+#include "core/ueDocumentProvider.h"
+#include "foundation/FileUtils.h"
+#include "foundation/uProxySettings.h"
+#include "service/context/ServerProgramPath.h"
+
+// Packaging a built document for the integrators (bytes, ZIP, Base64), the SOAP client set-up with its
+// request dump, and the analysis of "sent before" replies.
 namespace morvant::core {
 
-int TdataModuleDocument::UBLDocumentReader(const std::string& /*UBLFile*/, TDocumentType /*DocumentType*/) {
-    Abstract("UBLDocumentReader");
+using foundation::TDocumentType;
+
+namespace {
+
+// Texts of a reply that the document was sent before, per kind; only e-invoices have one.
+const foundation::ByDocumentType<std::string_view> ResendErrorFormats{
+    {"UUID=%s ID=%s için Daha önce gönderdiğiniz bir {%s}yı tekrar göndermeye çalıştınız", "", "", ""}};
+
+std::string FormatParts(std::string_view format, const std::vector<std::string>& values) {
+    std::string result;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
+            result += next < values.size() ? values[next] : std::string();
+            ++next;
+            ++i;
+        } else {
+            result += format[i];
+        }
+    }
+    return result;
 }
 
-ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int, const std::string&, const std::string&, bool,
-                                                       const std::string&, TDocumentType) {
-    Abstract("GenerateEfaturaZIP_Data");
+void WriteBytes(const std::string& fileName, std::string_view bytes) {
+    std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        throw std::runtime_error("Dosya yazılamadı: " + fileName);
+    }
 }
 
-std::string TdataModuleDocument::GenerateEfaturaBase64_Data(int, const std::string&, const std::string&) {
-    Abstract("GenerateEfaturaBase64_Data");
+bool IsEDMFamily(const tEProvider* provider) {
+    if (provider == nullptr) {
+        return false;
+    }
+    const std::string& name = provider->Provider;
+    const std::size_t underscore = name.find('_');
+    std::string family = "is" + (underscore == std::string::npos ? name : name.substr(0, underscore + 1));
+    std::transform(family.begin(), family.end(), family.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return family == "ISEDM";
 }
 
-ByteArray TdataModuleDocument::GenerateEDocumentByte_Data(int, const std::string&, const std::string&,
-                                                          TDocumentType, bool, const std::string&) {
-    Abstract("GenerateEDocumentByte_Data");
+}  // namespace
+
+ByteArray TdataModuleDocument::GenerateEDocumentByte_Data(int _ReceiptId, const std::string& _faturaSenaryo,
+                                                          const std::string& /*MusteriAlias*/,
+                                                          TDocumentType DocumentType, bool iseDocOffLine,
+                                                          const std::string& UseExistsETTN) {
+    const std::string xml =
+        MakeDocumentUBL(_ReceiptId, {}, {}, _faturaSenaryo, iseDocOffLine, UseExistsETTN, DocumentType);
+    if (iseDocOffLine) {
+        return {};
+    }
+    return ByteArray(xml.begin(), xml.end());
 }
 
 ByteArray TdataModuleDocument::GenerateEDocumentByte_Data(int _ReceiptId, const std::string& _faturaSenaryo,
@@ -34,9 +88,114 @@ ByteArray TdataModuleDocument::GenerateEDocumentByte_Data(int _ReceiptId, const 
                                       ettn);
 }
 
-std::string TdataModuleDocument::eMsgAnalysis(const std::string& eMsg, const RErrMsg& /*ErrMsg*/,
-                                              bool /*isReplaceErr*/) {
-    return eMsg;
+ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int _ReceiptId, const std::string& _faturaSenaryo,
+                                                       const std::string& /*MusteriAlias*/,
+                                                       bool iseDocOffLine, const std::string& UseExistsETTN,
+                                                       TDocumentType DocumentType) {
+    const std::string xml =
+        MakeDocumentUBL(_ReceiptId, {}, {}, _faturaSenaryo, iseDocOffLine, UseExistsETTN, DocumentType);
+    // No document, no package: an empty archive must never travel as one.
+    if (xml.empty()) {
+        return {};
+    }
+    const std::string xmlFile = service::ServerProgramPath + XmlOutDir + "/" + UID + ".xml";
+    WriteBytes(xmlFile, xml);
+    const std::string zipFile = service::ServerProgramPath + DataOutDir + "/" + UID + ".zip";
+    std::filesystem::create_directories(std::filesystem::path(zipFile).parent_path());
+    {
+        std::ofstream out(zipFile, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            throw std::runtime_error("Dosya yazılamadı: " + zipFile);
+        }
+        Poco::Zip::Compress compress(out, true);
+        compress.addFile(Poco::Path(xmlFile), Poco::Path(UID + ".xml"), Poco::Zip::ZipCommon::CM_DEFLATE,
+                         Poco::Zip::ZipCommon::CL_NORMAL);
+        compress.close();
+    }
+    if (!std::filesystem::exists(zipFile)) {
+        return {};
+    }
+    ByteArray result = foundation::FileToBytes(zipFile);
+    HashMD5 = foundation::FileMD5Hex(zipFile);
+    return result;
+}
+
+std::string TdataModuleDocument::GenerateEfaturaBase64_Data(int _ReceiptId, const std::string& _faturaSenaryo,
+                                                            const std::string& /*MusteriAlias*/) {
+    const std::string xml =
+        MakeDocumentUBL(_ReceiptId, {}, {}, _faturaSenaryo, false, {}, TDocumentType::dteInvoice);
+    if (xml.empty()) {
+        return {};
+    }
+    foundation::SaveTextToFile(xml, eDocumentXmlFile, foundation::TextEncoding::Utf8);
+    HashMD5 = foundation::FileMD5Hex(eDocumentXmlFile);
+    return foundation::FileToBase64(eDocumentXmlFile);
+}
+
+std::shared_ptr<integrators::soap::THTTPRIO> TdataModuleDocument::GeteDocLink(
+    foundation::TISoap ISoap, TDocumentType DocumentType,
+    std::shared_ptr<integrators::soap::THTTPRIO> HTTPRIO) {
+    using foundation::TISoap;
+    std::shared_ptr<integrators::soap::THTTPRIO> rio =
+        HTTPRIO ? HTTPRIO : std::make_shared<integrators::soap::THTTPRIO>();
+    integrators::soap::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
+    if (ISoap != TISoap::isEDM) {
+        rio->WSDLLocation = WSUrl;
+    }
+    rio->URL = WSUrl;
+    std::shared_ptr<integrators::soap::THTTPRIO> result;
+    if (ISoap == TISoap::isDTP) {
+        rio->Service = "IntegrationService";
+        rio->Port = "IntegrationServiceSoap";
+    } else if (ISoap == TISoap::isEDM && DocumentType != TDocumentType::dteGrowers) {
+        result = rio;
+    }
+    rio->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
+        RequestDumpBeforeExecute(operation, request);
+    };
+    rio->HTTPWebNode.ConnectTimeout = 200000;
+    rio->HTTPWebNode.SendTimeout = 200000;
+    rio->HTTPWebNode.ReceiveTimeout = 200000;
+    return result;
+}
+
+void TdataModuleDocument::RequestDumpBeforeExecute(const std::string& MethodName,
+                                                   const std::string& Request) {
+    std::string folder;
+    try {
+        const std::filesystem::path path(service::ServerProgramPath + XmlOutDir);
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (!ec && std::filesystem::is_directory(path)) {
+            folder = path.string() + "/";
+        }
+    } catch (const std::exception&) {
+        folder.clear();
+    }
+    std::vector<std::string> secrets = {WSPassword};
+    if (Provider() != nullptr) {
+        secrets.push_back(Provider()->Password);
+    }
+    WriteBytes(folder + MethodName + "_" + FileTag + "_Before_" + std::to_string(ReceiptID) + ".xml",
+               MaskSecrets(Request, secrets));
+}
+
+std::string TdataModuleDocument::eMsgAnalysis(const std::string& eMsg, const RErrMsg& ErrMsg,
+                                              bool isReplaceErr) {
+    std::string result = eMsg;
+    if (result.find("tekrar göndermeye çalıştınız") == std::string::npos || !IsEDMFamily(Provider())) {
+        return result;
+    }
+    if (isReplaceErr) {
+        FRetMessage = result;
+        FRetError = "11048";
+    } else if (ErrMsg.Msg.size() == 2 && !ResendErrorFormats[DocumentType].empty()) {
+        FRetError = "11048";
+        result = FormatParts(
+            ResendErrorFormats[DocumentType],
+            {ErrMsg.Msg[0], ErrMsg.Msg[1], std::string(foundation::DocumentTypeCaptions[DocumentType])});
+    }
+    return result;
 }
 
 }  // namespace morvant::core

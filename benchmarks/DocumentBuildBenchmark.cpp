@@ -1,0 +1,108 @@
+// Documents built per second from the demo database on SQLite: a 10-line e-invoice read (MakeDocumentQuery)
+// and built into UBL-TR bytes (GenerateEDocumentByte_Data), the XML file written each time.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "core/DocumentFolders.h"
+#include "core/dseDocumentBase.h"
+#include "core/ueDocumentProvider.h"
+#include "foundation/SqlLib.h"
+#include "platform/db/Connection.h"
+#include "service/context/CompanyContext.h"
+#include "service/context/ServerProgramPath.h"
+
+namespace {
+
+using namespace morvant::core;
+using morvant::foundation::TDocumentType;
+namespace fs = std::filesystem;
+
+class TdmBench : public TdataModuleDocument {
+  public:
+    using TdataModuleDocument::TdataModuleDocument;
+    std::string ClassName() const override { return "TdmBench"; }
+};
+
+std::string Source(const std::string& relative) {
+    std::ifstream in(fs::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Receipt 1901: ten lines of 100 units at 450, 1 % VAT.
+void AddTenLineInvoice(morvant::platform::db::Connection& connection) {
+    connection.ExecSQL(
+        "INSERT INTO INVOICE (COMPANYID, CPERIODID, RECEIPTID, TRANSTYPE, RECEIPTTYPE, SALESTYPE, STATUS, "
+        "RECEIPTNO, TRANSDATE, INSERTDATE, DUEDATE, DUEDAY, ACTID, NOTEID, EMPLOYEENAME, CURRCODE, CURREXC, "
+        "PAYMENTMEANSCODE, PRODUCTSUM, VATSUM, BREAKTOTAL, TOTAL, CURRTOTAL, EINVTYPE) VALUES (1, 102, 1901, "
+        "101, "
+        "1, 4, 2, 'ANA2026000000190', '2026-12-12 10:00:00', '2026-12-12 10:00:00', '2027-01-11 00:00:00', "
+        "30, 1, "
+        "1, 'Selin Koç', 'TL', 1, '1', 450000.00, 4500.00, 450000.00, 454500.00, 454500.00, 1)");
+    for (int item = 1; item <= 10; ++item) {
+        connection.ExecSQL(
+            "INSERT INTO INVOICEITEM (COMPANYID, CPERIODID, RECEIPTID, ITEMNO, ACTIONCODE, STOCKID, UNITID, "
+            "QTYSELECT, QUANTITY, PRICE, CURRPRICE, TOTAL, CURRTOTAL, NETTOTAL, VAT, VATTOTAL) VALUES (1, "
+            "102, 1901, " +
+            std::to_string(item) +
+            ", 'STOCK', 1, 2, 1, 100, 450.00, 450.00, 45000.00, 45000.00, 45000.00, 1, 450.00)");
+    }
+}
+
+void BM_BuildInvoiceFromDemoDatabase(benchmark::State& state) {
+    std::random_device rd;
+    const fs::path root = fs::temp_directory_path() / ("morvant-bench-" + std::to_string(rd()));
+    fs::create_directories(root / "eFatura/XMLTemp");
+    fs::copy_file(fs::path(MORVANT_SOURCE_DIR) / "resources/Fatura.Govde.xml",
+                  root / "eFatura/XMLTemp/Fatura.Govde.xml");
+    morvant::service::ServerProgramPath = root.string() + "/";
+    morvant::service::CurrentCompanyID = 1;
+    morvant::service::CurrentPeriodID = 102;
+    {
+        morvant::platform::db::Connection connection(morvant::platform::db::Provider::Sqlite,
+                                                     (root / "demo.db").string());
+        connection.Open();
+        connection.ExecScript(Source("db/schema-sqlite.sql"));
+        connection.ExecScript(Source("db/demo.sql"));
+        AddTenLineInvoice(connection);
+        SetDocumentFolders(TDocumentType::dteInvoice);
+
+        morvant::foundation::SetDefaultConnection(&connection);
+        TdmBench module(&connection);
+        tEProvider account("DTP");
+        account.UNIID = 1;
+        account.VKN = "1234567803";
+        account.CompanyName = "Anadolu Gıda Sanayi A.Ş.";
+        module.SetProviderAyarlar(&account, "");
+        module.DocumentType = TDocumentType::dteInvoice;
+        std::size_t bytes = 0;
+        for (auto _ : state) {
+            module.MakeDocumentQuery(1901, "", "", "TEMELFATURA", false, TDocumentType::dteInvoice);
+            const auto xml = module.GenerateEDocumentByte_Data(
+                1901, "TEMELFATURA", "", TDocumentType::dteInvoice, false, std::string());
+            bytes += xml.size();
+            benchmark::DoNotOptimize(xml.data());
+        }
+        state.SetItemsProcessed(state.iterations());
+        state.counters["documents/s"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["bytes/document"] =
+            static_cast<double>(bytes) / static_cast<double>(state.iterations());
+    }
+    morvant::foundation::SetDefaultConnection(nullptr);
+    morvant::service::ServerProgramPath.clear();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildInvoiceFromDemoDatabase)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "core/UBLContractTypes.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DateTime.h"
+#include "platform/db/Field.h"
+
+// Reading the open header and item rows while a document is built. A column the view lacks raises the data
+// set's field-not-found error, which reaches the caller of the build.
+namespace morvant::core::build {
+
+inline std::string Text(const platform::db::DataSet& ds, const std::string& field) {
+    return ds.FieldByName(field).AsString();
+}
+
+inline double Float(const platform::db::DataSet& ds, const std::string& field) {
+    return ds.FieldByName(field).AsFloat();
+}
+
+inline int Int(const platform::db::DataSet& ds, const std::string& field) {
+    return ds.FieldByName(field).AsInteger();
+}
+
+inline bool Bool(const platform::db::DataSet& ds, const std::string& field) {
+    return ds.FieldByName(field).AsBoolean();
+}
+
+inline bool Has(const platform::db::DataSet& ds, const std::string& field) {
+    return ds.FindField(field) != nullptr;
+}
+
+// The database's day count as the model's local date and time.
+TDateTime ToModelDate(platform::db::DateTime value);
+// The model's date as the database's day count.
+platform::db::DateTime ToDbDate(TDateTime value);
+
+inline TDateTime Date(const platform::db::DataSet& ds, const std::string& field) {
+    return ToModelDate(ds.FieldByName(field).AsDateTime());
+}
+
+// Value with two decimals, "," as decimal and "." as thousands separator ("###,##0.00").
+std::string FormatAmount(double value);
+
+// The divisor of an amount; a rate that is zero or not a number fails with a text that names it.
+long double CheckedDivisor(double value, const std::string& what);
+
+}  // namespace morvant::core::build

@@ -1,0 +1,371 @@
+#include <charconv>
+#include <filesystem>
+#include <map>
+
+#include "core/dseDocumentBase.h"
+#include "platform/xml/XmlDocument.h"
+
+// Reading a received UBL-TR document into the module's incoming tables, so a screen or report can show it.
+// The file comes from outside: it is parsed without network, DTD or external entities.
+namespace morvant::core {
+
+using foundation::TDocumentType;
+using platform::db::DataSet;
+using platform::db::FieldType;
+namespace xml = platform::xml;
+
+namespace {
+
+const std::map<std::string, std::string> kNs = {
+    {"cbc", "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"},
+    {"cac", "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"}};
+
+constexpr int kAllowanceColumns = 5;
+
+struct KindElements {
+    std::string typeCode, currency, supplier, customer, line, quantity, altCustomer, allowance;
+};
+
+KindElements ElementsOf(TDocumentType kind) {
+    switch (kind) {
+        case TDocumentType::dteInvoice:
+            return {"InvoiceTypeCode",         "DocumentCurrencyCode", "AccountingSupplierParty",
+                    "BuyerCustomerParty",      "InvoiceLine",          "Invoiced",
+                    "AccountingCustomerParty", "AllowanceCharge"};
+        case TDocumentType::dteArchiveInvoice:
+            return {"InvoiceTypeCode",
+                    "DocumentCurrencyCode",
+                    "AccountingSupplierParty",
+                    "AccountingCustomerParty",
+                    "InvoiceLine",
+                    "Invoiced",
+                    "",
+                    ""};
+        case TDocumentType::dteDespatch:
+            return {"DespatchAdviceTypeCode",
+                    "",
+                    "DespatchSupplierParty",
+                    "DeliveryCustomerParty",
+                    "DespatchLine",
+                    "Delivered",
+                    "",
+                    ""};
+        default:
+            return {
+                "", "", "AccountingSupplierParty", "AccountingCustomerParty", "CreditNoteLine", "Credited",
+                "", ""};
+    }
+}
+
+std::string Value(const xml::Node& at, const std::string& path) {
+    if (!at || path.empty()) {
+        return {};
+    }
+    const xml::Node node = at.SelectSingleNode(path, kNs);
+    return node ? node.Text() : std::string();
+}
+
+double Number(std::string text) {
+    for (char& c : text) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    double value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    while (begin < end && (*begin == ' ' || *begin == '+')) {
+        ++begin;
+    }
+    std::from_chars(begin, end, value);
+    return value;
+}
+
+platform::db::DateTime DateOf(const std::string& text) {
+    if (text.empty()) {
+        return platform::db::DateTime::Now();
+    }
+    if (auto iso = platform::db::DateTime::ParseIso(text)) {
+        return *iso;
+    }
+    // dd/mm/yyyy or dd-mm-yyyy
+    const char sep = text.find('/') != std::string::npos ? '/' : '-';
+    const std::size_t a = text.find(sep);
+    const std::size_t b = a == std::string::npos ? a : text.find(sep, a + 1);
+    if (b != std::string::npos) {
+        try {
+            return platform::db::DateTime::FromParts(
+                std::stoi(text.substr(b + 1)), std::stoi(text.substr(a + 1)), std::stoi(text.substr(0, a)));
+        } catch (const std::exception&) {
+        }
+    }
+    return platform::db::DateTime::Now();
+}
+
+// Stores text in the field by its type.
+void Put(DataSet& table, const std::string& field, const std::string& text) {
+    platform::db::Field& f = table.FieldByName(field);
+    if (platform::db::IsFloatType(f.DataType())) {
+        f.SetAsFloat(Number(text));
+    } else if (f.DataType() == FieldType::Integer) {
+        f.SetAsInteger(static_cast<int>(Number(text)));
+    } else if (f.DataType() == FieldType::DateTime) {
+        f.SetAsDateTime(DateOf(text));
+    } else if (f.DataType() == FieldType::Boolean) {
+        f.SetAsBoolean(!text.empty());
+    } else {
+        f.SetAsString(text);
+    }
+}
+
+void Define(DataSet& table, const std::vector<std::pair<std::string, FieldType>>& fields) {
+    table.Close();
+    table.FieldDefs().clear();
+    for (const auto& [name, type] : fields) {
+        table.AddFieldDef(name, type, type == FieldType::WideString ? 500 : 0);
+    }
+    table.Open();
+}
+
+std::vector<std::pair<std::string, FieldType>> WithAllowances(
+    std::vector<std::pair<std::string, FieldType>> f) {
+    for (int n = 1; n <= kAllowanceColumns; ++n) {
+        f.emplace_back("iskonto" + std::to_string(n), FieldType::Float);
+        f.emplace_back("iskontoToplami" + std::to_string(n), FieldType::Float);
+    }
+    return f;
+}
+
+const std::vector<std::pair<std::string, FieldType>> kPartyFields = {
+    {"vergiNo", FieldType::WideString},   {"unvan", FieldType::WideString},
+    {"adi", FieldType::WideString},       {"soyadi", FieldType::WideString},
+    {"sahis", FieldType::Boolean},        {"vergiDairesi", FieldType::WideString},
+    {"ulke", FieldType::WideString},      {"sehir", FieldType::WideString},
+    {"ilce", FieldType::WideString},      {"caddeSokak", FieldType::WideString},
+    {"kasabaKoy", FieldType::WideString}, {"binaAdi", FieldType::WideString},
+    {"binaNo", FieldType::WideString},    {"kapiNo", FieldType::WideString},
+    {"postaKodu", FieldType::WideString}, {"tel", FieldType::WideString},
+    {"fax", FieldType::WideString},       {"eposta", FieldType::WideString},
+    {"webSitesi", FieldType::WideString}, {"saticiACTID", FieldType::WideString}};
+
+const std::vector<std::pair<std::string, FieldType>> kTaxFields = {{"parent_id", FieldType::Integer},
+                                                                   {"ad", FieldType::WideString},
+                                                                   {"kod", FieldType::WideString},
+                                                                   {"matrah", FieldType::Float},
+                                                                   {"oran", FieldType::Float},
+                                                                   {"vergiTutari", FieldType::Float},
+                                                                   {"muafiyetSebebi", FieldType::WideString},
+                                                                   {"hesapOnceligi", FieldType::WideString}};
+
+void ReadAllowances(DataSet& table, const xml::Node& at, const std::string& element) {
+    if (element.empty()) {
+        return;
+    }
+    int n = 0;
+    for (const xml::Node& allowance :
+         at.SelectNodes("cac:" + element + "[cbc:ChargeIndicator='false']", kNs)) {
+        if (++n > kAllowanceColumns) {
+            break;
+        }
+        Put(table, "iskonto" + std::to_string(n), Value(allowance, "cbc:MultiplierFactorNumeric"));
+        Put(table, "iskontoToplami" + std::to_string(n), Value(allowance, "cbc:Amount"));
+    }
+}
+
+void ReadParty(DataSet& table, const xml::Node& party) {
+    table.Append();
+    for (const xml::Node& id : party.SelectNodes("cac:PartyIdentification/cbc:ID", kNs)) {
+        const std::string scheme = id.Attribute("schemeID");
+        if (scheme == "VKN" || scheme == "TCKN") {
+            Put(table, "vergiNo", id.Text());
+            break;
+        }
+    }
+    Put(table, "unvan", Value(party, "cac:PartyName/cbc:Name"));
+    const xml::Node person = party.SelectSingleNode("cac:Person", kNs);
+    Put(table, "adi", Value(person, "cbc:FirstName"));
+    Put(table, "soyadi", Value(person, "cbc:FamilyName"));
+    Put(table, "sahis", person ? "1" : "");
+    Put(table, "vergiDairesi", Value(party, "cac:PartyTaxScheme/cac:TaxScheme/cbc:Name"));
+    const xml::Node address = party.SelectSingleNode("cac:PostalAddress", kNs);
+    Put(table, "ulke", Value(address, "cac:Country/cbc:Name"));
+    Put(table, "sehir", Value(address, "cbc:CityName"));
+    Put(table, "ilce", Value(address, "cbc:CitySubdivisionName"));
+    Put(table, "caddeSokak", Value(address, "cbc:StreetName"));
+    Put(table, "kasabaKoy", Value(address, "cbc:Region"));
+    Put(table, "binaAdi", Value(address, "cbc:BuildingName"));
+    Put(table, "binaNo", Value(address, "cbc:BuildingNumber"));
+    Put(table, "kapiNo", Value(address, "cbc:Room"));
+    Put(table, "postaKodu", Value(address, "cbc:PostalZone"));
+    Put(table, "tel", Value(party, "cac:Contact/cbc:Telephone"));
+    Put(table, "fax", Value(party, "cac:Contact/cbc:Telefax"));
+    Put(table, "eposta", Value(party, "cac:Contact/cbc:ElectronicMail"));
+    Put(table, "webSitesi", Value(party, "cbc:WebsiteURI"));
+}
+
+void ReadTaxes(DataSet& table, const xml::Node& at, int parentId) {
+    for (const xml::Node& sub : at.SelectNodes("cac:TaxTotal/cac:TaxSubtotal", kNs)) {
+        table.Append();
+        table.FieldByName("parent_id").SetAsInteger(parentId);
+        Put(table, "ad", Value(sub, "cac:TaxCategory/cac:TaxScheme/cbc:Name"));
+        Put(table, "kod", Value(sub, "cac:TaxCategory/cac:TaxScheme/cbc:TaxTypeCode"));
+        Put(table, "matrah", Value(sub, "cbc:TaxableAmount"));
+        Put(table, "oran", Value(sub, "cbc:Percent"));
+        Put(table, "vergiTutari", Value(sub, "cbc:TaxAmount"));
+        Put(table, "muafiyetSebebi", Value(sub, "cac:TaxCategory/cbc:TaxExemptionReason"));
+        std::string sequence = Value(sub, "cbc:CalculationSequenceNumeric");
+        if (sequence.size() >= 2 && sequence.compare(sequence.size() - 2, 2, ".0") == 0) {
+            sequence.resize(sequence.size() - 2);
+        }
+        Put(table, "hesapOnceligi", sequence);
+        table.Post();
+    }
+}
+
+}  // namespace
+
+void TdataModuleDocument::GenerateSenderACTID() {
+    if (qSatici_.State() != platform::db::DataSetState::Insert &&
+        qSatici_.State() != platform::db::DataSetState::Edit) {
+        qSatici_.Edit();
+    }
+    qSatici_.FieldByName("saticiACTID").SetAsString(sSaticiACTID());
+}
+
+int TdataModuleDocument::UBLDocumentReader(const std::string& UBLFile, TDocumentType DocumentType) {
+    if (!std::filesystem::is_regular_file(UBLFile)) {
+        return -1;
+    }
+    xml::Document document;
+    try {
+        document = xml::Document::ParseFile(UBLFile, xml::ParseMode::Outside);
+    } catch (const std::exception&) {
+        return -2;
+    }
+    const xml::Node root = document.Root();
+    if (!root) {
+        return -2;
+    }
+    const KindElements e = ElementsOf(DocumentType);
+
+    Define(qBaslik_, WithAllowances({{"faturaId", FieldType::WideString},
+                                     {"faturaNo", FieldType::WideString},
+                                     {"faturaTarihi", FieldType::DateTime},
+                                     {"faturaZamani", FieldType::WideString},
+                                     {"faturaTipi", FieldType::WideString},
+                                     {"faturaTuru", FieldType::WideString},
+                                     {"paraBirimi", FieldType::WideString},
+                                     {"toplamMalHizmetMiktari", FieldType::Float},
+                                     {"toplamIskontoTutari", FieldType::Float},
+                                     {"toplamArtirimTutari", FieldType::Float},
+                                     {"vergiHaricToplam", FieldType::Float},
+                                     {"vergiDahilTutar", FieldType::Float},
+                                     {"yuvarlamaTutari", FieldType::Float},
+                                     {"odenecekTutar", FieldType::Float}}));
+    Define(qAlici_, kPartyFields);
+    Define(qSatici_, kPartyFields);
+    Define(qBaslikVergi_, kTaxFields);
+    Define(qDetayVergi_, kTaxFields);
+    Define(qDetay_, WithAllowances({{"id", FieldType::Integer},
+                                    {"siraNo", FieldType::WideString},
+                                    {"not", FieldType::WideString},
+                                    {"birimKodu", FieldType::WideString},
+                                    {"miktar", FieldType::Float},
+                                    {"malHizmetMiktari", FieldType::Float},
+                                    {"birimFiyat", FieldType::Float},
+                                    {"urunAdi", FieldType::WideString},
+                                    {"markaAdi", FieldType::WideString},
+                                    {"modelAdi", FieldType::WideString},
+                                    {"Tanim", FieldType::WideString},
+                                    {"aliciUrunKodu", FieldType::WideString},
+                                    {"saticiUrunKodu", FieldType::WideString},
+                                    {"ureticiUrunKodu", FieldType::WideString},
+                                    {"toplamVergiTutari", FieldType::Float}}));
+    Define(qSiparisler_, {{"ID", FieldType::WideString}, {"ISSUEDATE", FieldType::DateTime}});
+    Define(qIrsaliyeler_, {{"ID", FieldType::WideString}, {"ISSUEDATE", FieldType::DateTime}});
+    Define(qNotlar_, {{"not", FieldType::WideString}});
+
+    qBaslik_.Append();
+    Put(qBaslik_, "faturaId", Value(root, "cbc:UUID"));
+    Put(qBaslik_, "faturaNo", Value(root, "cbc:ID"));
+    Put(qBaslik_, "faturaTarihi", Value(root, "cbc:IssueDate"));
+    Put(qBaslik_, "faturaZamani", Value(root, "cbc:IssueTime"));
+    Put(qBaslik_, "faturaTipi", e.typeCode.empty() ? std::string() : Value(root, "cbc:" + e.typeCode));
+    Put(qBaslik_, "faturaTuru", Value(root, "cbc:ProfileID"));
+    Put(qBaslik_, "paraBirimi", e.currency.empty() ? std::string() : Value(root, "cbc:" + e.currency));
+    const xml::Node total = root.SelectSingleNode("cac:LegalMonetaryTotal", kNs);
+    Put(qBaslik_, "toplamMalHizmetMiktari", Value(total, "cbc:LineExtensionAmount"));
+    Put(qBaslik_, "toplamIskontoTutari", Value(total, "cbc:AllowanceTotalAmount"));
+    Put(qBaslik_, "toplamArtirimTutari", Value(total, "cbc:ChargeTotalAmount"));
+    Put(qBaslik_, "vergiHaricToplam", Value(total, "cbc:TaxExclusiveAmount"));
+    Put(qBaslik_, "vergiDahilTutar", Value(total, "cbc:TaxInclusiveAmount"));
+    Put(qBaslik_, "yuvarlamaTutari", Value(total, "cbc:PayableRoundingAmount"));
+    Put(qBaslik_, "odenecekTutar", Value(total, "cbc:PayableAmount"));
+    ReadAllowances(qBaslik_, root, e.allowance.empty() ? "AllowanceCharge" : e.allowance);
+
+    if (const xml::Node supplier = root.SelectSingleNode("cac:" + e.supplier + "/cac:Party", kNs)) {
+        ReadParty(qSatici_, supplier);
+        GenerateSenderACTID();
+        qSatici_.Post();
+    }
+    xml::Node customer = root.SelectSingleNode("cac:" + e.customer + "/cac:Party", kNs);
+    if (!customer && !e.altCustomer.empty()) {
+        customer = root.SelectSingleNode("cac:" + e.altCustomer + "/cac:Party", kNs);
+    }
+    if (customer) {
+        ReadParty(qAlici_, customer);
+        qAlici_.Post();
+    }
+
+    for (const xml::Node& note : root.SelectNodes("cbc:Note", kNs)) {
+        qNotlar_.Append();
+        Put(qNotlar_, "not", note.Text());
+        qNotlar_.Post();
+    }
+    const auto reference = [](DataSet& table, const xml::Node& node) {
+        table.Append();
+        Put(table, "ID", Value(node, "cbc:ID"));
+        Put(table, "ISSUEDATE", Value(node, "cbc:IssueDate"));
+        table.Post();
+    };
+    if (DocumentType != TDocumentType::dteDespatch) {
+        for (const xml::Node& node : root.SelectNodes("cac:DespatchDocumentReference", kNs)) {
+            reference(qIrsaliyeler_, node);
+        }
+    }
+    for (const xml::Node& node : root.SelectNodes(
+             "cac:OrderReference | cac:AdditionalDocumentReference[cbc:DocumentType='ORDERREFERENCE']",
+             kNs)) {
+        reference(qSiparisler_, node);
+    }
+
+    int lineId = 0;
+    for (const xml::Node& line : root.SelectNodes("cac:" + e.line, kNs)) {
+        ++lineId;
+        qDetay_.Append();
+        qDetay_.FieldByName("id").SetAsInteger(lineId);
+        Put(qDetay_, "siraNo", Value(line, "cbc:ID"));
+        Put(qDetay_, "not", Value(line, "cbc:Note"));
+        const xml::Node quantity = line.SelectSingleNode("cbc:" + e.quantity + "Quantity", kNs);
+        Put(qDetay_, "birimKodu", quantity ? quantity.Attribute("unitCode") : std::string());
+        Put(qDetay_, "miktar", quantity ? quantity.Text() : std::string());
+        Put(qDetay_, "malHizmetMiktari", Value(line, "cbc:LineExtensionAmount"));
+        Put(qDetay_, "birimFiyat", Value(line, "cac:Price/cbc:PriceAmount"));
+        Put(qDetay_, "urunAdi", Value(line, "cac:Item/cbc:Name"));
+        Put(qDetay_, "markaAdi", Value(line, "cac:Item/cbc:BrandName"));
+        Put(qDetay_, "modelAdi", Value(line, "cac:Item/cbc:ModelName"));
+        Put(qDetay_, "Tanim", Value(line, "cac:Item/cbc:Description"));
+        Put(qDetay_, "aliciUrunKodu", Value(line, "cac:Item/cac:BuyersItemIdentification/cbc:ID"));
+        Put(qDetay_, "saticiUrunKodu", Value(line, "cac:Item/cac:SellersItemIdentification/cbc:ID"));
+        Put(qDetay_, "ureticiUrunKodu", Value(line, "cac:Item/cac:ManufacturersItemIdentification/cbc:ID"));
+        Put(qDetay_, "toplamVergiTutari", Value(line, "cac:TaxTotal/cbc:TaxAmount"));
+        ReadAllowances(qDetay_, line, "AllowanceCharge");
+        qDetay_.Post();
+        ReadTaxes(qDetayVergi_, line, lineId);
+    }
+    ReadTaxes(qBaslikVergi_, root, 0);
+    qBaslik_.Post();
+    return 0;
+}
+
+}  // namespace morvant::core
