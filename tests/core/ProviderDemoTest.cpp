@@ -1,8 +1,8 @@
-#include "tests/support/DemoDatabase.h"
 #include "core/ScalarSQL.h"
 #include "core/ueDocumentProvider.h"
 #include "service/ServiceHelpers.h"
 #include "service/context/LastProviderFilter.h"
+#include "tests/support/DemoDatabase.h"
 
 #include <chrono>
 #include <set>

@@ -12,7 +12,9 @@ TEST(CodePage, TurkishLettersRoundTrip) {
     EXPECT_EQ(AnsiToUtf8(ansi), utf8);
 }
 
-TEST(CodePage, MissingCharacterBecomesQuestionMark) { EXPECT_EQ(Utf8ToAnsi("a\u4E2Db"), "a?b"); }
+TEST(CodePage, MissingCharacterBecomesQuestionMark) {
+    EXPECT_EQ(Utf8ToAnsi("a\u4E2Db"), "a?b");
+}
 
 }  // namespace
 }  // namespace morvant::platform::host

@@ -17,7 +17,8 @@ class ScriptedService : public ServiceHandlers {
         timer_.OnTimer = [this] {
             events.push_back("tick");
             ++ticks_;
-            // The timer stops before each control signal, so a slow signal thread cannot let an extra tick in.
+            // The timer stops before each control signal, so a slow signal thread cannot let an extra tick
+            // in.
             if (ticks_ >= 2) {
                 timer_.SetEnabled(false);
             }

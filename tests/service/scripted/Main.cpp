@@ -10,8 +10,8 @@
 int main(int argc, char** argv) {
     morvant::core::RegisterModuleClass("TdmDTP", [](morvant::platform::db::Connection* connection) {
         auto adapter = std::make_unique<morvant::service::testing::ScriptedAdapter>(connection);
-        if (const char* spec = std::getenv("MORVANT_TEST_ADAPTER_ANSWERS")) {
-            adapter->Script(spec);
+        if (const char* script = std::getenv("MORVANT_TEST_ADAPTER_ANSWERS")) {
+            adapter->Script(script);
         }
         return std::unique_ptr<morvant::core::TdataModuleDocument>(std::move(adapter));
     });

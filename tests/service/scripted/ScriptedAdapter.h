@@ -47,14 +47,14 @@ class ScriptedAdapter : public core::TdataModuleDocument {
     }
 
     // "1002=text|1004=" : receipt 1002 answers "text", 1004 an empty text; every other receipt "ok".
-    void Script(const std::string& Spec) {
+    void Script(const std::string& Text) {
         std::size_t at = 0;
-        while (at < Spec.size()) {
-            std::size_t end = Spec.find('|', at);
+        while (at < Text.size()) {
+            std::size_t end = Text.find('|', at);
             if (end == std::string::npos) {
-                end = Spec.size();
+                end = Text.size();
             }
-            const std::string item = Spec.substr(at, end - at);
+            const std::string item = Text.substr(at, end - at);
             const std::size_t eq = item.find('=');
             if (eq != std::string::npos) {
                 Answers[std::stoi(item.substr(0, eq))] = item.substr(eq + 1);
