@@ -69,7 +69,7 @@ void ColumnData::Clear() {
     Nulls.clear();
 }
 
-void ColumnData::PushNull() {
+void ColumnData::PushEmptySlot() {
     switch (Kind) {
         case Storage::Int:
             Ints.push_back(0);
@@ -84,27 +84,17 @@ void ColumnData::PushNull() {
             Vars.emplace_back(Variant::Null());
             break;
     }
+}
+
+void ColumnData::PushNull() {
+    PushEmptySlot();
     Nulls.push_back(1);
 }
 
 void ColumnData::Push(const Variant& v) {
+    PushEmptySlot();
     Nulls.push_back(0);
-    const std::size_t row = Nulls.size() - 1;
-    switch (Kind) {
-        case Storage::Int:
-            Ints.push_back(0);
-            break;
-        case Storage::Real:
-            Reals.push_back(0);
-            break;
-        case Storage::Text:
-            Texts.emplace_back();
-            break;
-        case Storage::Var:
-            Vars.emplace_back();
-            break;
-    }
-    Set(row, v);
+    Set(Nulls.size() - 1, v);
 }
 
 Variant ColumnData::Get(std::size_t row) const {

@@ -53,6 +53,8 @@ struct ColumnData {
     void Set(std::size_t row, const Variant& v);
     void InsertAt(std::size_t row, const Variant& v);
     void EraseAt(std::size_t row);
+    // A zero or empty value in the column's own storage, for the caller to mark as NULL or overwrite.
+    void PushEmptySlot();
     // Changes the storage of a column whose type was open (rows so far all NULL).
     void Retype(FieldType type);
 };
