@@ -211,6 +211,22 @@ std::vector<std::string> Query::UpdateKeys(const std::string& table) {
     return keyCache_;
 }
 
+std::string Query::KeyCondition(const std::string& table, std::vector<Variant>& values) {
+    std::string where;
+    for (const std::string& key : UpdateKeys(table)) {
+        const Field* f = FindField(key);
+        if (!f) {
+            throw DataSetError("Key column '" + key + "' of table '" + table + "' is not in the query");
+        }
+        const Variant old = f->OldValue();
+        where += (where.empty() ? "" : " AND ") + Quote(key) + (old.IsNull() ? " IS NULL" : " = ?");
+        if (!old.IsNull()) {
+            values.push_back(old);
+        }
+    }
+    return where;
+}
+
 void Query::InternalPost() {
     Connection& connection = RequireConnection();
     const std::string table = TargetTable();
@@ -255,18 +271,7 @@ void Query::InternalPost() {
     if (sets.empty()) {
         return;
     }
-    std::string where;
-    for (const std::string& key : UpdateKeys(table)) {
-        const Field* f = FindField(key);
-        if (!f) {
-            throw DataSetError("Key column '" + key + "' of table '" + table + "' is not in the query");
-        }
-        const Variant old = f->OldValue();
-        where += (where.empty() ? "" : " AND ") + Quote(key) + (old.IsNull() ? " IS NULL" : " = ?");
-        if (!old.IsNull()) {
-            values.push_back(old);
-        }
-    }
+    const std::string where = KeyCondition(table, values);
     const std::int64_t affected = connection.Execute(
         "UPDATE " + Quote(table) + " SET " + sets + " WHERE " + where, values, commandTimeout_);
     if (affected == 0) {
@@ -281,19 +286,8 @@ void Query::InternalDelete() {
     if (table.empty()) {
         throw DataSetError("Cannot delete: the query does not read one single table");
     }
-    std::string where;
     std::vector<Variant> values;
-    for (const std::string& key : UpdateKeys(table)) {
-        const Field* f = FindField(key);
-        if (!f) {
-            throw DataSetError("Key column '" + key + "' of table '" + table + "' is not in the query");
-        }
-        const Variant old = f->OldValue();
-        where += (where.empty() ? "" : " AND ") + Quote(key) + (old.IsNull() ? " IS NULL" : " = ?");
-        if (!old.IsNull()) {
-            values.push_back(old);
-        }
-    }
+    const std::string where = KeyCondition(table, values);
     const std::int64_t affected =
         connection.Execute("DELETE FROM " + Quote(table) + " WHERE " + where, values, commandTimeout_);
     if (affected == 0) {

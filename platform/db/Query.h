@@ -93,6 +93,8 @@ class Query : public DataSet {
     std::vector<Variant> BindValues(const std::vector<std::string>& names);
     const std::string& NativeSql();
     std::vector<std::string> UpdateKeys(const std::string& table);
+    // The WHERE condition that finds the current row by its key as read; appends the key values it binds.
+    std::string KeyCondition(const std::string& table, std::vector<Variant>& values);
     std::string TargetTable() const;
     Connection& RequireConnection() const;
 
