@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/db/SqlText.h"
+#include "platform/host/Utf8.h"
 
 namespace morvant::foundation {
 
@@ -15,6 +16,8 @@ using platform::db::Variant;
 TChangeLogContext* ChangeLogContext = nullptr;
 
 namespace {
+
+using platform::host::Utf8Length;
 
 // Texts in a driver's message that mean the server is out of reach. Compared with case.
 constexpr std::array<const char*, 9> kConnectionLostTexts = {"ConnectionOpen (Connect())",
@@ -29,24 +32,8 @@ constexpr std::array<const char*, 9> kConnectionLostTexts = {"ConnectionOpen (Co
 
 constexpr int kSqliteIoErr = 10;
 
-std::size_t Utf8Length(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
-}
-
 std::string Utf8Prefix(const std::string& s, std::size_t chars) {
-    std::size_t i = 0;
-    while (i < s.size() && chars > 0) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
-            ++i;
-        }
-        --chars;
-    }
-    return s.substr(0, i);
+    return s.substr(0, platform::host::Utf8Offset(s, chars));
 }
 
 std::string PadRight(std::string s, std::size_t width) {

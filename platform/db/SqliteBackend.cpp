@@ -10,11 +10,14 @@
 
 #include "platform/db/Backend.h"
 #include "platform/db/TSqlOnSqlite.h"
+#include "platform/host/Utf8.h"
 
 // SQLite through Poco's session; statements run on the session's handle so that every row lands directly in
 // typed columns, with SQLite's own column origins and error codes.
 namespace morvant::platform::db {
 namespace {
+
+using host::Utf8Length;
 
 using Clock = std::chrono::steady_clock;
 
@@ -30,14 +33,6 @@ class Statement {
   private:
     sqlite3_stmt* stmt_ = nullptr;
 };
-
-std::size_t Utf8Length(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
-}
 
 class SqliteBackend final : public Backend {
   public:

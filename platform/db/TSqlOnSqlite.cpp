@@ -11,9 +11,13 @@
 #include "platform/db/DateTime.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Variant.h"
+#include "platform/host/Utf8.h"
 
 namespace morvant::platform::db {
 namespace {
+
+using host::Utf8Length;
+using host::Utf8Offset;
 
 using Tokens = std::vector<Token>;
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -487,27 +491,6 @@ std::string ArgText(sqlite3_value* v) {
     const unsigned char* s = sqlite3_value_text(v);
     return s ? std::string(reinterpret_cast<const char*>(s), static_cast<std::size_t>(sqlite3_value_bytes(v)))
              : std::string();
-}
-
-std::size_t Utf8Length(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
-}
-
-// Byte offset of the character with 0-based index `chars`.
-std::size_t Utf8Offset(std::string_view s, std::size_t chars) {
-    std::size_t i = 0;
-    while (i < s.size() && chars > 0) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
-            ++i;
-        }
-        --chars;
-    }
-    return i;
 }
 
 std::string LowerAscii(std::string s) {

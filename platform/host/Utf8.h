@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Counting in characters rather than bytes, for column sizes and the T-SQL string functions.
+namespace morvant::platform::host {
+
+// The number of characters (lead bytes) in UTF-8 text.
+std::size_t Utf8Length(std::string_view s);
+
+// Byte offset of the character with 0-based index `chars`, or the size when the text is shorter.
+std::size_t Utf8Offset(std::string_view s, std::size_t chars);
+
+}  // namespace morvant::platform::host
