@@ -47,6 +47,18 @@ void CountryName(xml::Node address, const std::string& name) {
     Cbc(Cac(address, "cac:Country"), "cbc:Name", name);
 }
 
+// A party's street address up to its country; room, building name and region stay empty.
+void StreetAddress(xml::Node address, const TMuhatap& party) {
+    Cbc(address, "cbc:Room", "");
+    Cbc(address, "cbc:StreetName", party.StreetName);
+    Cbc(address, "cbc:BuildingName", "");
+    Cbc(address, "cbc:BuildingNumber", party.BinaNo);
+    Cbc(address, "cbc:CitySubdivisionName", party.Ilce);
+    Cbc(address, "cbc:CityName", party.Il);
+    Cbc(address, "cbc:PostalZone", party.PostalZone);
+    Cbc(address, "cbc:Region", "");
+}
+
 xml::Node FirstElement(xml::Node parent) {
     for (xml::Node child = parent.FirstChild(); child; child = child.NextSibling()) {
         if (child.IsElement()) {
@@ -178,14 +190,7 @@ void TUBLWriter::AddParty(xml::Node Container, TMuhatap* Party, const std::strin
         }
         Cbc(address, "cbc:ID", Party->Id);
     }
-    Cbc(address, "cbc:Room", "");
-    Cbc(address, "cbc:StreetName", Party->StreetName);
-    Cbc(address, "cbc:BuildingName", "");
-    Cbc(address, "cbc:BuildingNumber", Party->BinaNo);
-    Cbc(address, "cbc:CitySubdivisionName", Party->Ilce);
-    Cbc(address, "cbc:CityName", Party->Il);
-    Cbc(address, "cbc:PostalZone", Party->PostalZone);
-    Cbc(address, "cbc:Region", "");
+    StreetAddress(address, *Party);
     xml::Node country = Cac(address, "cac:Country");
     if (!foundation::TrimStr(Party->UlkeKodu).empty()) {
         Cbc(country, "cbc:IdentificationCode", Party->UlkeKodu);
@@ -272,14 +277,7 @@ void TUBLWriter::AddSpecialBuyerParty(xml::Node Container, TMuhatap* Party) {
     Identification(party, "EXPORT", "PARTYTYPE");
     Cbc(Cac(party, "cac:PartyName"), "cbc:Name", Party->Unvan);
     xml::Node address = Cac(party, "cac:PostalAddress");
-    Cbc(address, "cbc:Room", "");
-    Cbc(address, "cbc:StreetName", Party->StreetName);
-    Cbc(address, "cbc:BuildingName", "");
-    Cbc(address, "cbc:BuildingNumber", Party->BinaNo);
-    Cbc(address, "cbc:CitySubdivisionName", Party->Ilce);
-    Cbc(address, "cbc:CityName", Party->Il);
-    Cbc(address, "cbc:PostalZone", Party->PostalZone);
-    Cbc(address, "cbc:Region", "");
+    StreetAddress(address, *Party);
     CountryName(address, Party->Ulke);
     xml::Node legal = Cac(party, "cac:PartyLegalEntity");
     Cbc(legal, "cbc:RegistrationName", Party->Unvan);
