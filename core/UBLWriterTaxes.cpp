@@ -25,6 +25,14 @@ std::string TaxSchemeId(const TVergi& tax) {
            foundation::TrimStr(UBLNumber(2, tax.TRTutar));
 }
 
+// The tax's scheme with its code, name and type code.
+void NamedScheme(xml::Node category, const TVergi& tax) {
+    xml::Node scheme = AddUBLNode(category, NsCac, "cac:TaxScheme");
+    SetCbcValue(scheme, NsCbc, "cbc:ID", TaxSchemeId(tax));
+    SetCbcValue(scheme, NsCbc, "cbc:Name", tax.Adi);
+    SetCbcValue(scheme, NsCbc, "cbc:TaxTypeCode", tax.Kodu);
+}
+
 }  // namespace
 
 void TUBLWriter::WriteTaxTotal(xml::Node Node, TVergiler* Taxes, const std::string& Currency, TKalem* Line,
@@ -128,10 +136,7 @@ void TUBLWriter::WriteTaxSubtotal(xml::Node Node, TVergi& Tax, const std::string
         }
         xml::Node category = AddUBLNode(subtotal, NsCac, "cac:TaxCategory");
         if (Tax.isWithHolding) {
-            xml::Node scheme = AddUBLNode(category, NsCac, "cac:TaxScheme");
-            SetCbcValue(scheme, NsCbc, "cbc:ID", TaxSchemeId(Tax));
-            SetCbcValue(scheme, NsCbc, "cbc:Name", Tax.Adi);
-            SetCbcValue(scheme, NsCbc, "cbc:TaxTypeCode", Tax.Kodu);
+            NamedScheme(category, Tax);
         } else {
             emptyScheme(category);
         }
@@ -177,10 +182,7 @@ void TUBLWriter::WriteTaxSubtotal(xml::Node Node, TVergi& Tax, const std::string
         SetCbcValue(category, NsCbc, "cbc:TaxExemptionReason", Tax.MuafiyetAciklama);
     }
     if (!Tax.Adi.empty()) {
-        xml::Node scheme = AddUBLNode(category, NsCac, "cac:TaxScheme");
-        SetCbcValue(scheme, NsCbc, "cbc:ID", TaxSchemeId(Tax));
-        SetCbcValue(scheme, NsCbc, "cbc:Name", Tax.Adi);
-        SetCbcValue(scheme, NsCbc, "cbc:TaxTypeCode", Tax.Kodu);
+        NamedScheme(category, Tax);
     } else {
         emptyScheme(category);
     }
