@@ -27,12 +27,7 @@ CREATE TABLE LOGS (COMPANYID INT, RECEIPTID INT, ITEMNO INT, TAG INT, TRANSDATE 
 
 class UpQuery : public ::testing::TestWithParam<Provider> {
   protected:
-    void SetUp() override {
-        auto setup = db_.Connect(Provider::Sqlite);
-        setup->ExecScript(kSchema);
-        setup->Close();
-        connection_ = db_.Connect(GetParam());
-    }
+    void SetUp() override { connection_ = db_.ConnectWithSchema(kSchema, GetParam()); }
 
     void TearDown() override { ChangeLogContext = nullptr; }
 

@@ -32,12 +32,7 @@ INSERT INTO LINES VALUES (1, 1, 1, 'a'), (1, 1, 2, 'b'), (1, 2, 1, 'c'), (2, 1, 
 
 class Connector : public ::testing::TestWithParam<Provider> {
   protected:
-    void SetUp() override {
-        auto setup = db_.Connect(Provider::Sqlite);
-        setup->ExecScript(kSchema);
-        setup->Close();
-        connection_ = db_.Connect(GetParam());
-    }
+    void SetUp() override { connection_ = db_.ConnectWithSchema(kSchema, GetParam()); }
 
     std::unique_ptr<Query> MakeQuery(const std::string& sql) {
         auto q = std::make_unique<Query>("qry");

@@ -34,6 +34,14 @@ class TempDatabase {
         return connection;
     }
 
+    // Runs a schema script on the file through SQLite, then connects with the connector under test.
+    std::unique_ptr<Connection> ConnectWithSchema(const std::string& script, Provider provider) const {
+        auto setup = Connect(Provider::Sqlite);
+        setup->ExecScript(script);
+        setup->Close();
+        return Connect(provider);
+    }
+
   private:
     std::filesystem::path folder_;
 };
