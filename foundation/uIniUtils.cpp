@@ -89,8 +89,15 @@ bool TryDecodeBase64(std::string_view text, std::string& decoded) {
     }
 }
 
-// Deciphering with a wrong key gives noise, not an error; a settings text starts with a section header.
+// Deciphering with a wrong key gives noise, not an error. A settings text holds no control characters but
+// line ends and tabs, and starts with a section header; noise passes both tests only by a rare chance.
 bool LooksLikeIniText(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < ' ' && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F) {
+            return false;
+        }
+    }
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, end);
