@@ -1,112 +1,13 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <fstream>
-#include <thread>
-#include <vector>
-
-#include "ServiceRoot.h"
-#include "platform/host/CodePage.h"
-
-extern char** environ;
+#include "ServiceProcess.h"
 
 namespace morvant::service {
 namespace {
 
+using testing::ServiceProcess;
 using testing::ServiceRoot;
-
-// The real executable, copied into the root folder so that SYSTEM.INI and the logs lie beside it.
-class ServiceProcess {
-  public:
-    explicit ServiceProcess(const ServiceRoot& root) : root_(root) {
-        exe_ = root.Path() / "morvant";
-        std::filesystem::copy_file(std::filesystem::path(MORVANT_BINARY_DIR) / "bin" / "morvant", exe_);
-    }
-
-    pid_t Start(const std::vector<std::string>& args) const {
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string item = *e;
-            if (item.rfind("MORVANT_", 0) != 0) {
-                env.push_back(item);
-            }
-        }
-        env.push_back("MORVANT_UNIT_DIR=" + root_.Units().string());
-        env.push_back("MORVANT_SYSLOG_SOCKET=" + (root_.Path() / "no-syslog").string());
-        std::vector<std::string> argv{exe_.string()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> a, e;
-        for (auto& s : argv)
-            a.push_back(s.data());
-        a.push_back(nullptr);
-        for (auto& s : env)
-            e.push_back(s.data());
-        e.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (root_.Path() / "stdout.txt").c_str(),
-                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, exe_.c_str(), &actions, nullptr, a.data(), e.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
-    }
-
-    // Exit status as the shell sees it; -1 after a signal or a time-out (the process is then killed).
-    static int Wait(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(60)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    int Run(const std::vector<std::string>& args) const { return Wait(Start(args)); }
-
-    // Everything the log files hold, as UTF-8.
-    std::string LogText() const {
-        std::string text;
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(root_.Path() / "logs", ec)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            text += platform::host::AnsiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
-        }
-        return text;
-    }
-
-    std::string Stdout() const {
-        std::ifstream in(root_.Path() / "stdout.txt", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    bool WaitForLog(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(30)) const {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (LogText().find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
-  private:
-    const ServiceRoot& root_;
-    std::filesystem::path exe_;
-};
 
 TEST(ServiceProcess, InstallRunPauseContinueStop) {
     ServiceRoot root;
