@@ -8,6 +8,7 @@
 #include <map>
 
 #include "DemoModule.h"
+#include "UBLSchemas.h"
 #include "core/RequestDump.h"
 #include "core/dseDocumentBaseLines.h"
 #include "core/ueDocumentProvider.h"
@@ -20,6 +21,7 @@
 namespace morvant::core::test {
 namespace {
 
+using fixtures::Schema;
 using foundation::TDocumentType;
 namespace fs = std::filesystem;
 
@@ -42,19 +44,6 @@ std::string ReadFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-const platform::xml::SchemaValidator& Schema(TDocumentType kind) {
-    static std::map<TDocumentType, std::unique_ptr<platform::xml::SchemaValidator>> cache;
-    auto& validator = cache[kind];
-    if (!validator) {
-        const std::string name = kind == TDocumentType::dteDespatch  ? "DespatchAdvice"
-                                 : kind == TDocumentType::dteGrowers ? "CreditNote"
-                                                                     : "Invoice";
-        validator = std::make_unique<platform::xml::SchemaValidator>(std::string(MORVANT_UBL_XSD_DIR) +
-                                                                     "/maindoc/UBL-" + name + "-2.1.xsd");
-    }
-    return *validator;
 }
 
 class DocumentBuildTest : public DemoModuleTest {

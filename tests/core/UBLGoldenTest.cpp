@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "UBLSchemas.h"
 #include "platform/xml/XmlSchema.h"
 #include "tests/core/UBLFixtures.h"
 #include "tests/support/ubl/UBLTestWriter.h"
@@ -17,22 +18,6 @@ namespace morvant::core {
 namespace {
 
 using namespace fixtures;
-
-const platform::xml::SchemaValidator& Schema(const std::string& document) {
-    static std::map<std::string, std::unique_ptr<platform::xml::SchemaValidator>> cache;
-    auto& validator = cache[document];
-    if (!validator) {
-        validator = std::make_unique<platform::xml::SchemaValidator>(std::string(MORVANT_UBL_XSD_DIR) +
-                                                                     "/maindoc/UBL-" + document + "-2.1.xsd");
-    }
-    return *validator;
-}
-
-std::string SchemaOf(TDocumentType kind) {
-    return kind == TDocumentType::dteDespatch  ? "DespatchAdvice"
-           : kind == TDocumentType::dteGrowers ? "CreditNote"
-                                               : "Invoice";
-}
 
 struct GoldenCase {
     const char* name;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "UBLSchemas.h"
 #include "core/UBLSpecialBuyer.h"
 #include "core/UBLWriter.h"
 #include "platform/xml/XmlSchema.h"
@@ -17,19 +18,6 @@ namespace {
 using namespace fixtures;
 
 const std::map<std::string, std::string> kNs{{"cbc", std::string(NsCbc)}, {"cac", std::string(NsCac)}};
-
-const platform::xml::SchemaValidator& Schema(TDocumentType kind) {
-    static std::map<TDocumentType, std::unique_ptr<platform::xml::SchemaValidator>> cache;
-    auto& validator = cache[kind];
-    if (!validator) {
-        const std::string name = kind == TDocumentType::dteDespatch  ? "DespatchAdvice"
-                                 : kind == TDocumentType::dteGrowers ? "CreditNote"
-                                                                     : "Invoice";
-        validator = std::make_unique<platform::xml::SchemaValidator>(std::string(MORVANT_UBL_XSD_DIR) +
-                                                                     "/maindoc/UBL-" + name + "-2.1.xsd");
-    }
-    return *validator;
-}
 
 // Exposes the signature step alone.
 class SignatureWriter : public TUBLWriter {
