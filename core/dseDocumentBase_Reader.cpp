@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/UBLWriter.h"
 #include "core/dseDocumentBase.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -16,9 +17,7 @@ namespace xml = platform::xml;
 
 namespace {
 
-const std::map<std::string, std::string> kNs = {
-    {"cbc", "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"},
-    {"cac", "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"}};
+const std::map<std::string, std::string> kNs = {{"cbc", std::string(NsCbc)}, {"cac", std::string(NsCac)}};
 
 constexpr int kAllowanceColumns = 5;
 
