@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -45,12 +46,7 @@ inline void CreateDemoDatabase(const std::filesystem::path& File, const std::str
 class SendFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved_ = foundation::ReadHostIdentity();
-        foundation::HostIdentityValues moved = saved_;
-        moved.ExeDir = root.Path().string();
-        moved.ExeName = "morvant";
-        foundation::SetHostIdentity(moved);
-        platform::service::SetSysLogSocketPath((root.Path() / "no-syslog").string());
+        executable_.emplace(root);
         internet.OnOther(tests::Reply{});
         root.WriteIni("[Service]\r\nInternetCheckURL=" + internet.Url("/") + "\r\n");
         CreateDemoDatabase(root.Database(), ExtraSql());
@@ -68,21 +64,13 @@ class SendFixture : public ::testing::Test {
         InternetCheckURL = DefaultCheckURL;
         CurrentCompanyID = 0;
         CurrentPeriodID = 0;
-        foundation::SetHostIdentity(saved_);
+        executable_.reset();
     }
 
     // SQL run on the demo data before the test.
     virtual std::string ExtraSql() const { return {}; }
 
-    std::string LogText() const {
-        std::string text;
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(root.Path() / "logs", ec)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            text += platform::host::AnsiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
-        }
-        return text;
-    }
+    std::string LogText() const { return root.LogText(); }
 
     // The first column of the first row, "<NULL>" for NULL, "<none>" without a row.
     std::string Value(const std::string& Sql) const {
@@ -102,7 +90,7 @@ class SendFixture : public ::testing::Test {
     ScriptedAdapter* adapter = nullptr;
 
   private:
-    foundation::HostIdentityValues saved_;
+    std::optional<ExecutableInRoot> executable_;
 };
 
 }  // namespace morvant::service::testing

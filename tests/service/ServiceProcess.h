@@ -83,15 +83,7 @@ class ServiceProcess {
     int Run(const std::vector<std::string>& args) const { return Wait(Start(args)); }
 
     // Everything the log files hold, as UTF-8.
-    std::string LogText() const {
-        std::string text;
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(root_.Path() / "logs", ec)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            text += platform::host::AnsiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
-        }
-        return text;
-    }
+    std::string LogText() const { return root_.LogText(); }
 
     std::string Stdout() const {
         std::ifstream in(root_.Path() / "stdout.txt", std::ios::binary);

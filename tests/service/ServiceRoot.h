@@ -8,6 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/HostIdentity.h"
+#include "platform/host/CodePage.h"
+#include "platform/service/SysLog.h"
+
 // A root folder for the service on the embedded database: SYSTEM.INI in plain form and a small SQLite
 // database with the integrator accounts table. Removed at the end of the test.
 namespace morvant::service::testing {
@@ -26,6 +30,17 @@ class ServiceRoot {
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path Units() const { return path_ / "units"; }
     std::filesystem::path Database() const { return path_ / "erp.db"; }
+
+    // Everything the log files beside the executable hold, as UTF-8.
+    std::string LogText() const {
+        std::string text;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path_ / "logs", ec)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            text += platform::host::AnsiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        return text;
+    }
 
     void WriteIni(const std::string& extraLines = {}) const {
         std::ofstream(path_ / "SYSTEM.INI", std::ios::binary)
@@ -58,6 +73,25 @@ class ServiceRoot {
 
   private:
     std::filesystem::path path_;
+};
+
+// While it lives, the root folder stands in for the executable's folder (so logs and SYSTEM.INI lie there)
+// and the event log goes to a socket nobody listens on, so every line reaches the log file.
+class ExecutableInRoot {
+  public:
+    explicit ExecutableInRoot(const ServiceRoot& root) : saved_(foundation::ReadHostIdentity()) {
+        foundation::HostIdentityValues moved = saved_;
+        moved.ExeDir = root.Path().string();
+        moved.ExeName = "morvant";
+        foundation::SetHostIdentity(moved);
+        platform::service::SetSysLogSocketPath((root.Path() / "no-syslog").string());
+    }
+    ~ExecutableInRoot() { foundation::SetHostIdentity(saved_); }
+    ExecutableInRoot(const ExecutableInRoot&) = delete;
+    ExecutableInRoot& operator=(const ExecutableInRoot&) = delete;
+
+  private:
+    foundation::HostIdentityValues saved_;
 };
 
 }  // namespace morvant::service::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "ServiceRoot.h"
 #include "foundation/HostIdentity.h"
@@ -23,30 +24,15 @@ using testing::ServiceRoot;
 // The service object on a root folder that stands in for the executable's folder.
 class ServiceObjectTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        saved_ = foundation::ReadHostIdentity();
-        foundation::HostIdentityValues moved = saved_;
-        moved.ExeDir = root.Path().string();
-        moved.ExeName = "morvant";
-        foundation::SetHostIdentity(moved);
-        platform::service::SetSysLogSocketPath((root.Path() / "no-syslog").string());
-    }
-    void TearDown() override { foundation::SetHostIdentity(saved_); }
+    void SetUp() override { executable_.emplace(root); }
+    void TearDown() override { executable_.reset(); }
 
-    std::string LogText() const {
-        std::string text;
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(root.Path() / "logs", ec)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            text += platform::host::AnsiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
-        }
-        return text;
-    }
+    std::string LogText() const { return root.LogText(); }
 
     ServiceRoot root;
 
   private:
-    foundation::HostIdentityValues saved_;
+    std::optional<testing::ExecutableInRoot> executable_;
 };
 
 TEST_F(ServiceObjectTest, IntervalFromMaxSendingTime) {
