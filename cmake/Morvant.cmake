@@ -26,7 +26,8 @@ function(morvant_test name)
   target_compile_definitions(${name} PRIVATE
     MORVANT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     MORVANT_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    MORVANT_UBL_XSD_DIR="${PROJECT_SOURCE_DIR}/../shared/ubl/xsdrt")
+    MORVANT_UBL_XSD_DIR="${PROJECT_SOURCE_DIR}/third_party/ubl/xsdrt"
+    MORVANT_UBL_SCHEMATRON="${PROJECT_SOURCE_DIR}/third_party/ubl/schematron/UBL-TR-EInvoice-Schematron.xsl")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES TIMEOUT 300)
 endfunction()
