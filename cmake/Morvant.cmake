@@ -57,3 +57,18 @@ function(morvant_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# An integrator adapter: a library like any other whose adapter classes register themselves by name when the
+# program starts, so every program that links the adapters takes each library whole.
+function(morvant_adapter name)
+  morvant_library(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY MORVANT_ADAPTER_LIBRARIES ${name})
+endfunction()
+
+# Links every adapter library into target, whole, so their registrations are kept.
+function(morvant_link_adapters target)
+  get_property(adapters GLOBAL PROPERTY MORVANT_ADAPTER_LIBRARIES)
+  if(adapters)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${adapters}>")
+  endif()
+endfunction()
