@@ -1,0 +1,79 @@
+#include "integrators/park/earsiv/ParkEArchiveService.h"
+
+#include <stdexcept>
+
+namespace morvant::integrators::park::earsiv {
+
+using platform::soap::BodyStyle;
+using platform::soap::Operation;
+using platform::soap::Part;
+
+namespace {
+
+ArchiveOperation Plain(const char* name, bool resultRequired = false) {
+    return {Operation(name, BodyStyle::Wrapped, {}, std::string(name) + "Result"), {}, {}, resultRequired};
+}
+
+ArchiveOperation WithRequest(const char* name, const char* param, const char* returnName = nullptr) {
+    const std::string result = returnName != nullptr ? returnName : std::string(name) + "Result";
+    return {Operation(name, BodyStyle::Wrapped, {}, result), param, kArchiveNs, false};
+}
+
+}  // namespace
+
+const std::vector<ArchiveOperation>& EArchiveOperations() {
+    static const std::vector<ArchiveOperation> operations = {
+        Plain("Login"),
+        Plain("LoginWithTaxOrIdNo"),
+        Plain("Logout", true),
+        WithRequest("ArchiveGenericDocument", "ArchiveGenericDocumentRequest"),
+        WithRequest("ArchiveGetInvoiceInfo", "ArchiveGetInvoiceInfoRequest"),
+        WithRequest("CancelEArchiveInvoice", "CancelEArchiveInvoiceRequest"),
+        WithRequest("CancelEDefter", "CancelEDefterRequest"),
+        WithRequest("CopyToArchive", "ArchiveInvoiceCopyRequest"),
+        WithRequest("EArchiveInvoiceCount", "EArchiveInvoiceCountRequest"),
+        WithRequest("GenericRead", "GenericReadRequest"),
+        WithRequest("GetEArchiveInvoice", "GetEArchiveInvoiceRequest"),
+        WithRequest("GetEArchiveInvoiceList", "GetEArchiveInvoiceListRequest"),
+        WithRequest("GetEArchiveInvoiceStatus", "GetEArchiveInvoiceStatusRequest"),
+        WithRequest("GetEArchiveReport", "GetEArchiveReportRequest"),
+        WithRequest("GetEmailEarchiveInvoice", "GetEmailEarchiveInvoiceRequest"),
+        WithRequest("GetGenericArchiveByPeriod", "GetGenericArchiveByPeriodRequest"),
+        WithRequest("GetGenericArchiveStatus", "GetGenericArchiveStatusRequest"),
+        WithRequest("MarkEArchiveInvoice", "MarkEArchiveInvoiceRequest"),
+        WithRequest("ReadEArchiveReport", "ReadEArchiveReportRequest"),
+        WithRequest("ReadFromArchive", "ArchiveInvoiceReadRequest"),
+        WithRequest("WriteToArchive", "ArchiveInvoiceWriteRequest"),
+        WithRequest("WriteToArchiveExtended", "ArchiveInvoiceExtendedRequest"),
+    };
+    return operations;
+}
+
+const ArchiveOperation& EArchiveOperation(std::string_view Name) {
+    for (const ArchiveOperation& op : EArchiveOperations()) {
+        if (op.Op.Name == Name) {
+            return op;
+        }
+    }
+    throw std::invalid_argument("EArchiveServiceSoap has no operation " + std::string(Name));
+}
+
+const platform::soap::Port& EArchiveServicePort() {
+    static const platform::soap::Port port(kParkServiceNs, platform::soap::SoapVersion::Soap11,
+                                           kParkServiceNs + "%operationName%");
+    return port;
+}
+
+LoginRes EArchiveServiceSoap::Login(const std::string& userName, const std::string& password) const {
+    return rio_->Call<LoginRes>(EArchiveServicePort(), EArchiveOperation("Login").Op,
+                                {Part::Param("userName", userName), Part::Param("password", password)});
+}
+
+ArchiveInvoiceExtendedResponse EArchiveServiceSoap::WriteToArchiveExtended(
+    const ArchiveInvoiceExtendedRequest& Request) const {
+    const ArchiveOperation& op = EArchiveOperation("WriteToArchiveExtended");
+    return rio_->Call<ArchiveInvoiceExtendedResponse>(
+        EArchiveServicePort(), op.Op, {Part::Param(op.RequestParam, Request, op.ParamNamespace)});
+}
+
+}  // namespace morvant::integrators::park::earsiv

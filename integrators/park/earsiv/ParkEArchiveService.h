@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "integrators/park/earsiv/ParkEArchiveTypes.h"
+#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/Client.h"
+
+// Park's e-archive service: document style without literal use over SOAP 1.1. A call is one element named
+// after the operation holding its parameters; the answer's result element is the operation's name followed
+// by "Result" (for the copy and the read/write operations their own names, see the table).
+namespace morvant::integrators::park::earsiv {
+
+// One operation with what its method and parameter information say: its request parameter's element name
+// (empty for the plain-parameter operations) and the namespace of the request parameter and return element
+// (empty: the service namespace).
+struct ArchiveOperation {
+    platform::soap::Operation Op;
+    std::string RequestParam;
+    std::string ParamNamespace;
+    bool ResultRequired = false;
+};
+
+// The 22 operations in slot order.
+const std::vector<ArchiveOperation>& EArchiveOperations();
+const ArchiveOperation& EArchiveOperation(std::string_view Name);
+const platform::soap::Port& EArchiveServicePort();
+
+// The port interface of the e-archive service on one proxy.
+class EArchiveServiceSoap {
+  public:
+    explicit EArchiveServiceSoap(std::shared_ptr<soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+
+    // The login result; an answer without one reads as an unsuccessful login.
+    LoginRes Login(const std::string& userName, const std::string& password) const;
+    ArchiveInvoiceExtendedResponse WriteToArchiveExtended(const ArchiveInvoiceExtendedRequest& Request) const;
+
+    soap::THTTPRIO& Rio() const { return *rio_; }
+
+  private:
+    std::shared_ptr<soap::THTTPRIO> rio_;
+};
+
+}  // namespace morvant::integrators::park::earsiv

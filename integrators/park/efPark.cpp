@@ -1,0 +1,655 @@
+#include "integrators/park/efPark.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "core/DocumentFolders.h"
+#include "foundation/LogFile.h"
+#include "foundation/SqlLib.h"
+#include "foundation/TextUtils.h"
+#include "foundation/uProxySettings.h"
+#include "service/context/CompanyContext.h"
+#include "service/eDocService.h"
+
+namespace morvant::integrators::park {
+
+using foundation::ByteArray;
+using foundation::DocumentFields;
+using foundation::DocumentFilePrefixes;
+using foundation::DocumentTypeCaptions;
+using foundation::DocumentViewNames;
+using foundation::Log;
+
+namespace {
+
+[[maybe_unused]] const bool registered = core::RegisterModuleClass(
+    "TdmPark", [](platform::db::Connection* Connection) { return std::make_unique<TdmPark>(Connection); });
+
+constexpr const char* NotSupportedText = "Bu seçenek bu entegratörde aktif değildir!";
+constexpr const char* SendFailedLog = "(PARK) (SendeDocumentData) Bir hata meydana geldi.";
+constexpr const char* DuplicateText = "fatura uuid/id daha önce gönderilmiş bir faturayla eşleşmektedir";
+constexpr const char* NoSessionText = "Park oturumu açılamadı, belge gönderilmedi.";
+constexpr const char* NoAddressText = "Park servis adresi tanımlı değil, belge gönderilmedi.";
+constexpr const char* OfflineText = "Entegratör hesabı çevrimdışı (OffLine) tanımlı, belge gönderilmedi.";
+constexpr const char* UnreadableAnswerText = "Park'ın cevabında işlem sonucu yok, belge gönderilmedi.";
+constexpr int ProxyTimeoutMs = 200000;
+
+std::string Str(std::string_view text) {
+    return std::string(text);
+}
+
+// The result text of a failed call, after the rules for Park's own duplicate and schema messages.
+std::string FailureText(const std::string& Message, TDocumentType Kind, const char* Operation) {
+    const std::string folded = FoldTurkish(Message);
+    if (folded.find(DuplicateText) != std::string::npos) {
+        return Message;
+    }
+    if (folded.find("invalid xml") != std::string::npos) {
+        return "Şematron Hatası : " + Message;
+    }
+    return Str(DocumentTypeCaptions[Kind]) + " Gönderim(" + Operation + ") hatası : " + Message;
+}
+
+// The reason of a return code other than 0, with Park's warnings when it gave any.
+std::string ReturnCodeText(const efatura::REQUEST_RETURNType& Return) {
+    std::string text = "Park belgeyi kabul etmedi (RETURN_CODE : " + std::to_string(Return.RETURN_CODE) + ")";
+    if (Return.WARNINGS.Stored()) {
+        for (const std::string& warning : Return.WARNINGS.Get()) {
+            text += " " + warning;
+        }
+    }
+    return text;
+}
+
+efatura::REQUEST_HEADERType RequestHeader(const std::string& Session) {
+    efatura::REQUEST_HEADERType header;
+    header.SESSION_ID = Session;
+    header.COMPRESSED = std::string("N");
+    return header;
+}
+
+efatura::base64Binary Content64(const ByteArray& Content) {
+    efatura::base64Binary content;
+    content.Value = Content;
+    return content;
+}
+
+}  // namespace
+
+std::string FoldTurkish(const std::string& Text) {
+    std::string out;
+    out.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(Text[i]);
+        if (c < 0x80) {
+            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+            continue;
+        }
+        if (i + 1 < Text.size()) {
+            const auto d = static_cast<unsigned char>(Text[i + 1]);
+            const char* folded = nullptr;
+            if (c == 0xC4 && (d == 0xB0 || d == 0xB1)) {
+                folded = "i";  // İ, ı
+            } else if (c == 0xC3 && d == 0x87) {
+                folded = "\xC3\xA7";  // Ç
+            } else if (c == 0xC4 && d == 0x9E) {
+                folded = "\xC4\x9F";  // Ğ
+            } else if (c == 0xC3 && d == 0x96) {
+                folded = "\xC3\xB6";  // Ö
+            } else if (c == 0xC5 && d == 0x9E) {
+                folded = "\xC5\x9F";  // Ş
+            } else if (c == 0xC3 && d == 0x9C) {
+                folded = "\xC3\xBC";  // Ü
+            }
+            if (folded != nullptr) {
+                out += folded;
+                ++i;
+                continue;
+            }
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+TdmPark::TdmPark(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
+
+void TdmPark::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
+    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
+}
+
+service::AuthorizationTickets& TdmPark::Tickets() const {
+    static service::AuthorizationTickets standalone;
+    return service::eDocumentSendingService != nullptr
+               ? service::eDocumentSendingService->eDocumentAuthorization
+               : standalone;
+}
+
+std::string TdmPark::SessionAccount() const {
+    const core::tEProvider* account = Provider();
+    if (account == nullptr) {
+        return "PARK";
+    }
+    return account->Provider + "|" + std::to_string(account->CompanyID) + "|" + account->UserName;
+}
+
+std::shared_ptr<soap::THTTPRIO> TdmPark::NewRio() {
+    auto rio = std::make_shared<soap::THTTPRIO>();
+    soap::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
+    // Straight to the address: no service description is read.
+    rio->URL = WSUrl;
+    rio->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
+        HTTPRIO1BeforeExecute(operation, request);
+    };
+    rio->HTTPWebNode.ConnectTimeout = ProxyTimeoutMs;
+    rio->HTTPWebNode.SendTimeout = ProxyTimeoutMs;
+    rio->HTTPWebNode.ReceiveTimeout = ProxyTimeoutMs;
+    return rio;
+}
+
+bool TdmPark::BuildProxy(TDocumentType DocumentType) {
+    const core::tEProvider* account = Provider();
+    if (account == nullptr || account->isOffLine) {
+        return false;
+    }
+    if (DocumentType == TDocumentType::dteInvoice || DocumentType == TDocumentType::dteArchiveInvoice) {
+        WSUrl = account->wsURL;
+    } else if (DocumentType == TDocumentType::dteDespatch) {
+        WSUrl = account->IrsWsURL;
+    }
+    if (WSUrl.empty()) {
+        return false;
+    }
+    WSUserName = account->UserName;
+    WSPassword = account->Password;
+    switch (DocumentType) {
+        case TDocumentType::dteInvoice:
+            Servis = std::make_unique<efatura::IntegrationServiceSoap>(NewRio());
+            break;
+        case TDocumentType::dteArchiveInvoice:
+            eArchiveService = std::make_unique<earsiv::EArchiveServiceSoap>(NewRio());
+            break;
+        case TDocumentType::dteDespatch:
+            eDespatchService = std::make_unique<eirsaliye::EIrsaliyeServiceSoap>(NewRio());
+            break;
+        case TDocumentType::dteGrowers:
+            break;
+    }
+    return true;
+}
+
+bool TdmPark::HasProxy(TDocumentType DocumentType) const {
+    switch (DocumentType) {
+        case TDocumentType::dteInvoice:
+            return Servis != nullptr;
+        case TDocumentType::dteArchiveInvoice:
+            return eArchiveService != nullptr;
+        case TDocumentType::dteDespatch:
+            return eDespatchService != nullptr;
+        case TDocumentType::dteGrowers:
+            return false;
+    }
+    return false;
+}
+
+std::string TdmPark::GetSessionID(TDocumentType DocumentType) {
+    if (Provider() == nullptr) {
+        return {};
+    }
+    if (Provider()->isOffLine) {
+        return OfflineSessionMarker;
+    }
+    try {
+        if (!BuildProxy(DocumentType)) {
+            return {};
+        }
+        return GetNewSessionID(DocumentType);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string TdmPark::GetNewSessionID(TDocumentType DocumentType) {
+    std::string result;
+    try {
+        if (DocumentType == TDocumentType::dteInvoice || DocumentType == TDocumentType::dteArchiveInvoice) {
+            if (Servis != nullptr) {
+                efatura::Login request;
+                request.userName = WSUserName;
+                request.password = WSPassword;
+                const efatura::LoginResponse answer = Servis->Login(request);
+                if (answer.LoginResult.Stored() && answer.LoginResult.Get().IsSuccessLogin) {
+                    result = answer.LoginResult.Get().SessionId.Get();
+                }
+            } else if (eArchiveService != nullptr) {
+                const earsiv::LoginRes answer = eArchiveService->Login(WSUserName, WSPassword);
+                if (answer.IsSuccessLogin) {
+                    result = answer.SessionId.Get();
+                }
+            }
+        } else if (DocumentType == TDocumentType::dteDespatch && eDespatchService != nullptr) {
+            const eirsaliye::LoginRes answer = eDespatchService->Login(WSUserName, WSPassword);
+            if (answer.IsSuccessLogin) {
+                result = answer.SessionId.Get();
+            }
+        }
+    } catch (const std::exception& e) {
+        Log("(PARK) * Hata : " + MaskPassword(e.what()), 1);
+        result.clear();
+    }
+    if (result.empty()) {
+        Log("(PARK) WSUserName : " + WSUserName + "\r\nWSPassword : " + "*****" +
+                " Bilgileri İle Oturum açılamadı, oturum kimliği boş döndü.",
+            1);
+    }
+    return result;
+}
+
+void TdmPark::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest) {
+    RequestDumpBeforeExecute(MethodName, SOAPRequest);
+}
+
+std::string TdmPark::LogInStep(TDocumentType LoginKind, TDocumentType CacheKind) {
+    service::AuthorizationTickets& tickets = Tickets();
+    std::string session = tickets.Get(SessionAccount(), CacheKind);
+    if (session.empty()) {
+        session = GetSessionID(LoginKind);
+        tickets.Set(SessionAccount(), CacheKind, session);
+    } else if (!HasProxy(LoginKind)) {
+        try {
+            BuildProxy(LoginKind);
+        } catch (const std::exception&) {
+        }
+    }
+    return session;
+}
+
+std::string TdmPark::NoCallReason(TDocumentType DocumentType, const std::string& Session) const {
+    if (Session == OfflineSessionMarker) {
+        return OfflineText;
+    }
+    if (Session.empty()) {
+        return WSUrl.empty() ? NoAddressText : NoSessionText;
+    }
+    if (!HasProxy(DocumentType)) {
+        return NoAddressText;
+    }
+    return {};
+}
+
+void TdmPark::DropRefusedSession(TDocumentType CacheKind, const std::string& Text) {
+    const std::string folded = FoldTurkish(Text);
+    if (folded.find("session") != std::string::npos || folded.find("oturum") != std::string::npos) {
+        Tickets().Drop(SessionAccount(), CacheKind);
+    }
+}
+
+std::string TdmPark::MaskPassword(std::string Text) const {
+    if (!WSPassword.empty()) {
+        for (std::size_t at = Text.find(WSPassword); at != std::string::npos;
+             at = Text.find(WSPassword, at + 5)) {
+            Text.replace(at, WSPassword.size(), "*****");
+        }
+    }
+    return Text;
+}
+
+std::pair<std::string, std::string> TdmPark::ReselectDocument(TDocumentType Kind, int ReceiptID) {
+    const auto& fields = DocumentFields[Kind];
+    foundation::TdataClass query({}, DBConnection());
+    query.SetSQL("SELECT RECEIPTNO," + Str(fields.GuidField) + " FROM " + Str(DocumentViewNames[Kind]) +
+                 " WHERE " + service::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) + " = " +
+                 std::to_string(ReceiptID));
+    query.Open();
+    if (query.IsEmpty()) {
+        return {};
+    }
+    const platform::db::Field& guid = query.FieldByName(Str(fields.GuidField));
+    return {query.FieldByName("RECEIPTNO").AsString(), guid.IsNull() ? std::string() : guid.AsString()};
+}
+
+void TdmPark::WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::int64_t TxnId,
+                                      bool WithStatus) {
+    const auto& fields = DocumentFields[Kind];
+    const std::string status(fields.StatusField);
+    foundation::TdataClass query({}, DBConnection());
+    query.SetSQL("UPDATE " + Str(DocumentViewNames[Kind]) + " SET DOCUMENTNO = :DOCUMENTNO, " +
+                 Str(fields.GuidField) + " = :GUID, " + Str(fields.EnvelopeGuidField) +
+                 " = :ENVGUID, PARK_INTTXNID = :TXNID, " + status + " = " +
+                 (WithStatus ? std::string("''")
+                             : "CASE WHEN " + status + " = 'OFFL' THEN '' ELSE " + status + " END") +
+                 " WHERE " + service::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) + " = :RID");
+    query.ParamByName("DOCUMENTNO").SetAsString(qryBaslik.FieldByName("RECEIPTNO").AsString());
+    query.ParamByName("GUID").SetAsString(UID);
+    query.ParamByName("ENVGUID").SetAsString(UID);
+    query.ParamByName("TXNID").SetAsLargeInt(TxnId);
+    query.ParamByName("RID").SetAsInteger(ReceiptID);
+    query.ExecSQL();
+}
+
+std::string TdmPark::SendInvoiceDocument(int ReceiptID, const std::string& MusteriAlias,
+                                         const std::string& Session, const ByteArray& Content) {
+    efatura::SendInvoice call;
+    efatura::SendInvoiceRequest& request = call.SendInvoiceRequest.Edit();
+    request.REQUEST_HEADER = RequestHeader(Session);
+    efatura::SENDER sender;
+    sender.vkn = Provider()->GetTCKVKN();
+    sender.alias = Provider()->Etiket;
+    request.SENDER = sender;
+    efatura::RECEIVER receiver;
+    receiver.vkn = AliciVKN;
+    receiver.alias = MusteriAlias;
+    request.RECEIVER = receiver;
+    efatura::INVOICE invoice;
+    invoice.CONTENT = Content64(Content);
+    request.INVOICE.Edit().push_back(std::move(invoice));
+
+    const efatura::SendInvoiceResponse answer = Servis->SendInvoice(call);
+    if (!answer.SendInvoiceResult.Stored() || !answer.SendInvoiceResult.Get().REQUEST_RETURN.Stored()) {
+        Log(SendFailedLog, 1);
+        return UnreadableAnswerText;
+    }
+    const efatura::REQUEST_RETURNType& result = answer.SendInvoiceResult.Get().REQUEST_RETURN.Get();
+    if (result.RETURN_CODE != 0) {
+        Log(SendFailedLog, 1);
+        return ReturnCodeText(result);
+    }
+    WriteBackParkDocumentNo(TDocumentType::dteInvoice, ReceiptID, result.INTL_TXN_ID, true);
+    return "ok";
+}
+
+std::string TdmPark::SendDraftInvoice(int ReceiptID, const std::string& MusteriAlias,
+                                      const std::string& Session, const ByteArray& Content) {
+    const auto [receiptNo, storedGuid] = ReselectDocument(TDocumentType::dteInvoice, ReceiptID);
+    efatura::LoadInvoice call;
+    efatura::LoadInvoiceRequest& request = call.LoadInvoiceRequest.Edit();
+    request.REQUEST_HEADER = RequestHeader(Session);
+    efatura::INVOICE invoice;
+    invoice.ID = receiptNo;
+    // The UUID the document was built with: a new document's GUID column is still empty here.
+    invoice.UUID = UID.empty() ? storedGuid : UID;
+    invoice.CONTENT = Content64(Content);
+    efatura::HEADER2& header = invoice.HEADER.Edit();
+    header.SENDER = Provider()->GetTCKVKN();
+    header.RECEIVER = AliciVKN;
+    header.TO_ = MusteriAlias;
+    request.INVOICE.Edit().push_back(std::move(invoice));
+
+    const efatura::LoadInvoiceResponse answer = Servis->LoadInvoice(call);
+    if (!answer.LoadInvoiceResult.Stored() || !answer.LoadInvoiceResult.Get().REQUEST_RETURN.Stored()) {
+        Log(SendFailedLog, 1);
+        return UnreadableAnswerText;
+    }
+    const efatura::REQUEST_RETURNType& result = answer.LoadInvoiceResult.Get().REQUEST_RETURN.Get();
+    if (result.RETURN_CODE != 0) {
+        Log(SendFailedLog, 1);
+        return ReturnCodeText(result);
+    }
+    WriteBackParkDocumentNo(TDocumentType::dteInvoice, ReceiptID, result.INTL_TXN_ID, false);
+    return "ok";
+}
+
+std::string TdmPark::SendDespatch(int ReceiptID, const std::string& MusteriAlias, const std::string& Session,
+                                  const ByteArray& Content) {
+    const auto [receiptNo, storedGuid] = ReselectDocument(TDocumentType::dteDespatch, ReceiptID);
+    eirsaliye::DESPATCHADVICE advice;
+    advice.ID = receiptNo;
+    advice.UUID = UID.empty() ? storedGuid : UID;
+    eirsaliye::DESPATCHADVICEHEADER& header = advice.DESPATCHADVICEHEADER.Edit();
+    eirsaliye::PARTINFO sender;
+    sender.VKN = Provider()->GetTCKVKN();
+    header.SENDER = sender;
+    eirsaliye::PARTINFO receiver;
+    receiver.VKN = AliciVKN;
+    receiver.ALIAS = MusteriAlias;
+    header.RECEIVER = receiver;
+    advice.CONTENT = Content64(Content);
+
+    std::optional<efatura::REQUEST_RETURNType> result;
+    std::optional<eirsaliye::REQUEST_ERRORType> error;
+    if (Provider()->DocSendToDraft) {
+        eirsaliye::LoadDespatchAdviceRequest request;
+        request.REQUEST_HEADER = RequestHeader(Session);
+        request.DESPATCHADVICE.Edit().push_back(std::move(advice));
+        const eirsaliye::LoadDespatchAdviceResponse answer = eDespatchService->LoadDespatchAdvice(request);
+        if (answer.ERROR_TYPE.Stored()) {
+            error = answer.ERROR_TYPE.Get();
+        }
+        if (answer.REQUEST_RETURN.Stored()) {
+            result = answer.REQUEST_RETURN.Get();
+        }
+    } else {
+        eirsaliye::SendDespatchAdviceRequest request;
+        request.REQUEST_HEADER = RequestHeader(Session);
+        request.DESPATCHADVICE.Edit().push_back(std::move(advice));
+        const eirsaliye::SendDespatchAdviceResponse answer = eDespatchService->SendDespatchAdvice(request);
+        if (answer.ERROR_TYPE.Stored()) {
+            error = answer.ERROR_TYPE.Get();
+        }
+        if (answer.REQUEST_RETURN.Stored()) {
+            result = answer.REQUEST_RETURN.Get();
+        }
+    }
+    if (error) {
+        const std::string description = error->ERROR_SHORT_DES.Get();
+        DropRefusedSession(TDocumentType::dteDespatch, description);
+        if (description.empty()) {
+            return "Park belgeyi reddetti (ERROR_CODE : " + std::to_string(error->ERROR_CODE) + ")";
+        }
+        return description;
+    }
+    if (!result) {
+        return UnreadableAnswerText;
+    }
+    if (result->RETURN_CODE != 0) {
+        Log(SendFailedLog, 1);
+        return ReturnCodeText(*result);
+    }
+    WriteBackParkDocumentNo(TDocumentType::dteDespatch, ReceiptID, result->INTL_TXN_ID, true);
+    return "ok";
+}
+
+std::string TdmPark::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                       const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                       TDocumentType DocumentType, bool iseDocOffLine) {
+    const TDocumentType kind = DocumentType;
+    FileTag = Str(DocumentFilePrefixes[kind]);
+    std::string result = "ok";
+    try {
+        result = TdataModuleDocument::SendeDocumentData(ReceiptID, MusteriTCKVVN, MusteriAlias, FaturaSenaryo,
+                                                        kind, iseDocOffLine);
+        if (result.empty()) {
+            return result;
+        }
+        result = NotSupportedText;
+        const std::string session = LogInStep(kind, kind);
+
+        ByteArray content;
+        try {
+            std::string offlineGuid;
+            if (kind != TDocumentType::dteGrowers) {
+                const auto& fields = DocumentFields[kind];
+                foundation::TdataClass offline(
+                    "SELECT " + Str(fields.GuidField) + " FROM " + Str(DocumentViewNames[kind]) + " WHERE " +
+                        service::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID) +
+                        " AND " + Str(fields.StatusField) + "=" + foundation::QuotedText("OFFL"),
+                    DBConnection());
+                if (!offline.IsEmpty() && !offline.Fields(0).IsNull()) {
+                    offlineGuid = offline.Fields(0).AsString();
+                }
+            }
+            content = GenerateEDocumentByte_Data(ReceiptID, FaturaSenaryo, MusteriAlias, kind, iseDocOffLine,
+                                                 offlineGuid);
+        } catch (const std::exception& e) {
+            return "UBL belge oluşturulamadı. (Hata : " + std::string(e.what()) + ")";
+        }
+        if (kind == TDocumentType::dteGrowers) {
+            return result;
+        }
+        if (const std::string reason = NoCallReason(kind, session); !reason.empty()) {
+            Log("(PARK) () " + reason, 1);
+            return reason;
+        }
+
+        if (kind == TDocumentType::dteDespatch) {
+            result = SendDespatch(ReceiptID, MusteriAlias, session, content);
+        } else if (Provider()->DocSendToDraft) {
+            result = SendDraftInvoice(ReceiptID, MusteriAlias, session, content);
+        } else {
+            result = SendInvoiceDocument(ReceiptID, MusteriAlias, session, content);
+        }
+    } catch (const std::exception& e) {
+        const std::string message = MaskPassword(e.what());
+        DropRefusedSession(kind, message);
+        result = FailureText(message, kind, "SendeDocumentData");
+        Log("(PARK) () " + result, 1);
+    }
+    return result;
+}
+
+std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                      const std::string& UseExistsETTN, TDocumentType DocumentType) {
+    const TDocumentType kind = DocumentType;
+    FileTag = Str(DocumentFilePrefixes[kind]);
+    std::string result = "ok";
+    try {
+        result =
+            TdataModuleDocument::SendEArchiveData(ReceiptID, FaturaTipi, iseDocOffLine, UseExistsETTN, kind);
+        if (result.empty()) {
+            return result;
+        }
+        const std::string session = LogInStep(TDocumentType::dteArchiveInvoice, kind);
+        const ByteArray content = GenerateEDocumentByte_Data(ReceiptID, FaturaTipi, std::string(), kind,
+                                                             iseDocOffLine, UseExistsETTN);
+        if (std::string reason = NoCallReason(TDocumentType::dteArchiveInvoice, session); !reason.empty()) {
+            result = std::move(reason);
+        } else {
+            // The customer of this invoice, in this company.
+            std::string email;
+            {
+                foundation::TdataClass query({}, DBConnection());
+                query.SetSQL(
+                    "SELECT EMAIL FROM ACT A INNER JOIN INVOICE I ON A.ACTID = I.ACTID AND A.COMPANYID = "
+                    "I.COMPANYID WHERE " +
+                    service::GetCompanyPeriodFilter("I") + " AND I.RECEIPTID = " + std::to_string(ReceiptID));
+                query.Open();
+                if (!query.IsEmpty() && !query.Fields(0).IsNull()) {
+                    email = query.Fields(0).AsString();
+                }
+            }
+
+            earsiv::ArchiveInvoiceExtendedRequest request;
+            earsiv::REQUEST_HEADERType& header = request.REQUEST_HEADER.Edit();
+            header.SESSION_ID = session;
+            header.COMPRESSED = std::string("N");
+            earsiv::INVOICE_PROPERTIES properties;
+            properties.INVOICE_CONTENT = Content64(content);
+            properties.EARSIV_FLAG = earsiv::FLAG_VALUE::Y;
+            earsiv::EARSIV_PROPERTIES& archive = properties.EARSIV_PROPERTIES.Edit();
+            archive.EARSIV_TYPE = earsiv::EARSIV_TYPE_VALUE::NORMAL;
+            if (!email.empty()) {
+                archive.EARSIV_EMAIL_FLAG = earsiv::FLAG_VALUE::Y;
+                archive.EARSIV_EMAIL = std::vector<std::string>{email};
+            }
+            archive.SUB_STATUS = earsiv::SUB_STATUS_VALUE::NEW;
+            request.ArchiveInvoiceExtendedContent.Edit().push_back(std::move(properties));
+
+            const earsiv::ArchiveInvoiceExtendedResponse answer =
+                eArchiveService->WriteToArchiveExtended(request);
+            if (answer.REQUEST_RETURN.Stored() && answer.REQUEST_RETURN.Get().RETURN_CODE == 0) {
+                const std::string invoiceId = answer.INVOICE_ID.Get();
+                // Without Park's number the invoice keeps the number it has.
+                foundation::TdataClass update({}, DBConnection());
+                update.SetSQL(std::string("UPDATE INVOICE SET  EARCHGUID = :GUID, ") +
+                              (invoiceId.empty() ? "" : "DOCUMENTNO = :DOCUMENTNO, ") +
+                              "EINVSTATUS = NULL, EENVGUID = :ENVGUID, PARK_INTTXNID = :TXNID WHERE " +
+                              service::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID");
+                update.ParamByName("GUID").SetAsString(UID);
+                if (!invoiceId.empty()) {
+                    update.ParamByName("DOCUMENTNO").SetAsString(invoiceId);
+                }
+                update.ParamByName("ENVGUID").SetAsString(UID);
+                update.ParamByName("TXNID").SetAsLargeInt(answer.REQUEST_RETURN.Get().INTL_TXN_ID);
+                update.ParamByName("RID").SetAsInteger(ReceiptID);
+                update.ExecSQL();
+                result = "ok";
+            } else {
+                const std::string description = answer.ERROR_TYPE.Stored()
+                                                    ? answer.ERROR_TYPE.Get().ERROR_SHORT_DES.Get()
+                                                    : std::string();
+                DropRefusedSession(kind, description);
+                result = "* Hata : [ \r" + description + "]";
+            }
+        }
+    } catch (const std::exception& e) {
+        const std::string message = MaskPassword(e.what());
+        DropRefusedSession(kind, message);
+        result = FailureText(message, kind, "SendEArchiveData");
+    }
+    Log("(PARK) (SendEArchiveData)" + result, 1);
+    return result;
+}
+
+platform::db::DataSet* TdmPark::GetCustomerByVN(const std::string&, foundation::TDocumentsType,
+                                                core::TComponent*) {
+    return nullptr;
+}
+
+int TdmPark::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
+    return TdataModuleDocument::LoadEkleBelge(FileName, Sender);
+}
+
+platform::db::DataSet* TdmPark::GetKullaniciListesi(const std::string&, const std::string&, bool,
+                                                    foundation::TDocumentsType, core::TComponent*) {
+    return nullptr;
+}
+
+int TdmPark::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
+    return -767;
+}
+
+std::string TdmPark::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
+                                           const std::string&) {
+    return {};
+}
+
+int TdmPark::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
+    return -667;
+}
+
+std::string TdmPark::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
+                                        const std::string&) {
+    return {};
+}
+
+std::string TdmPark::CheckeDocumentState(int, TDocumentType, bool) {
+    return {};
+}
+
+std::string TdmPark::CheckEArchiveInvoiceState(int, bool) {
+    return {};
+}
+
+std::string TdmPark::AcceptDocument(const std::string&, const std::string&, TDocumentType,
+                                    core::TdataModuleDocument*) {
+    return {};
+}
+
+int TdmPark::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
+                    core::TComponent*) {
+    return -1;
+}
+
+std::string TdmPark::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
+                                  platform::db::DateTime, core::TComponent*) {
+    return {};
+}
+
+std::string TdmPark::RejectDocument(const std::string&, const std::string&, const std::string&,
+                                    const std::string&, const std::string&, TDocumentType,
+                                    core::TdataModuleDocument*) {
+    return {};
+}
+
+}  // namespace morvant::integrators::park

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/dseDocumentBase.h"
+#include "integrators/park/earsiv/ParkEArchiveService.h"
+#include "integrators/park/efatura/ParkEFaturaService.h"
+#include "integrators/park/eirsaliye/ParkeDespatchService.h"
+#include "service/AuthorizationTickets.h"
+
+// The adapter of the integrator Park: e-invoices (also as drafts) through the e-invoice service, e-archive
+// invoices through the e-archive service, despatch advices through the e-despatch service. Each service is
+// entered with a session id from its Login, cached per account and document kind for the life of the
+// process and dropped when Park refuses it.
+namespace morvant::integrators::park {
+
+using foundation::TDocumentType;
+
+// The marker cached for an account marked offline: no call is made for it.
+inline constexpr const char* OfflineSessionMarker = "OFFLINEDOCUMENT";
+
+class TdmPark : public core::TdataModuleDocument {
+  public:
+    explicit TdmPark(platform::db::Connection* Connection);
+
+    std::string ClassName() const override { return "TdmPark"; }
+
+    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
+    std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                  const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                  TDocumentType DocumentType, bool iseDocOffLine) override;
+    std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                 const std::string& UseExistsETTN, TDocumentType DocumentType) override;
+    platform::db::DataSet* GetCustomerByVN(const std::string& VN, foundation::TDocumentsType ForDocuments,
+                                           core::TComponent* dmBase) override;
+
+    // Operations Park does not offer answer fixed values.
+    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
+    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
+                                               bool ReLoad, foundation::TDocumentsType ForDocuments,
+                                               core::TComponent* dmBase) override;
+    int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
+                               core::TComponent* Sender) override;
+    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
+                                      const std::string& InvType, const std::string& InvDirection) override;
+    int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih) override;
+    std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
+                                   const std::string& receiver, const std::string& uuid) override;
+    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
+    std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
+    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
+                               core::TdataModuleDocument* Module) override;
+    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
+               TDocumentType DocumentType, core::TComponent* ThisModule) override;
+    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
+                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
+                             core::TComponent* Sender) override;
+    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
+                               const std::string& aliciVKN, const std::string& DocNo,
+                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
+
+    // Builds the kind's proxy and logs in: the session id, OfflineSessionMarker or empty text.
+    std::string GetSessionID(TDocumentType DocumentType);
+    // The Login call on the kind's proxy: the session id, or empty text (logged).
+    std::string GetNewSessionID(TDocumentType DocumentType);
+    // Saves the request about to be sent as a file; the request goes out unchanged.
+    void HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
+
+    // The proxies of the three services; none until the log-in step of the kind builds one.
+    std::unique_ptr<efatura::IntegrationServiceSoap> Servis;
+    std::unique_ptr<earsiv::EArchiveServiceSoap> eArchiveService;
+    std::unique_ptr<eirsaliye::EIrsaliyeServiceSoap> eDespatchService;
+
+  private:
+    // The session cache of the service object (a process-wide one when there is none).
+    service::AuthorizationTickets& Tickets() const;
+    // The cache key of this module's account.
+    std::string SessionAccount() const;
+    // Takes the cached session of CacheKind, logging in as LoginKind when there is none, and makes sure the
+    // login kind's proxy exists.
+    std::string LogInStep(TDocumentType LoginKind, TDocumentType CacheKind);
+    // Points WSUrl and the credentials at the kind's service and builds its proxy; false without an address.
+    bool BuildProxy(TDocumentType DocumentType);
+    bool HasProxy(TDocumentType DocumentType) const;
+    std::shared_ptr<soap::THTTPRIO> NewRio();
+    // Why no call can be made for the kind with that session; empty when one can.
+    std::string NoCallReason(TDocumentType DocumentType, const std::string& Session) const;
+    // Drops the cached session when Park's text says it refused it.
+    void DropRefusedSession(TDocumentType CacheKind, const std::string& Text);
+    std::string MaskPassword(std::string Text) const;
+
+    std::string SendInvoiceDocument(int ReceiptID, const std::string& MusteriAlias,
+                                    const std::string& Session, const foundation::ByteArray& Content);
+    std::string SendDraftInvoice(int ReceiptID, const std::string& MusteriAlias, const std::string& Session,
+                                 const foundation::ByteArray& Content);
+    std::string SendDespatch(int ReceiptID, const std::string& MusteriAlias, const std::string& Session,
+                             const foundation::ByteArray& Content);
+    // The document's number and GUID column as the view holds them now.
+    std::pair<std::string, std::string> ReselectDocument(TDocumentType Kind, int ReceiptID);
+    // The write-back after Park accepted a document; WithStatus clears the status column, otherwise only an
+    // "OFFL" status is cleared.
+    void WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::int64_t TxnId, bool WithStatus);
+};
+
+// Lower-cases Turkish and ASCII letters without regard to the process locale; the dotted and dotless i of
+// either case become "i", so "UUID/ID" and "uuid/ıd" match alike.
+std::string FoldTurkish(const std::string& Text);
+
+}  // namespace morvant::integrators::park
