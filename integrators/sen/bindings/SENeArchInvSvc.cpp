@@ -1,0 +1,108 @@
+#include "integrators/sen/bindings/SENeArchInvSvc.h"
+
+namespace morvant::integrators::sen::earchive {
+
+using platform::soap::BodyStyle;
+using platform::soap::FaultOf;
+using platform::soap::Operation;
+using platform::soap::Part;
+using platform::soap::Port;
+using platform::soap::SoapVersion;
+
+IEArchiveInvoice::IEArchiveInvoice(std::shared_ptr<soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+
+const Port& IEArchiveInvoice::Description() {
+    static const Port port(EArchiveNs(), SoapVersion::Soap11, "%operationName%",
+                           {FaultOf<ServiceFaultType>()});
+    return port;
+}
+
+::morvant::integrators::sen::earchive::SendInvoiceResponse IEArchiveInvoice::SendDocument(
+    const AuthToken& token,
+    const ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::SendInvoiceResponse>(
+        Description(), Operation("SendDocument", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::SendInvoiceResponse IEArchiveInvoice::SendEReceipt(
+    const AuthToken& token,
+    const ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::SendInvoiceResponse>(
+        Description(), Operation("SendEReceipt", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::GetReportResponse IEArchiveInvoice::GetReport(
+    const AuthToken& token, const ::morvant::integrators::sen::earchive::GetReportRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::GetReportResponse>(
+        Description(), Operation("GetReport", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::GetReportStatusResponse IEArchiveInvoice::GetReportStatus(
+    const AuthToken& token,
+    const ::morvant::integrators::sen::earchive::GetReportStatusRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::GetReportStatusResponse>(
+        Description(), Operation("GetReportStatus", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::GetDocumentListResponse IEArchiveInvoice::GetDocumentList(
+    const AuthToken& token,
+    const ::morvant::integrators::sen::earchive::GetDocumentListRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::GetDocumentListResponse>(
+        Description(), Operation("GetDocumentList", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::GetReportListResponse IEArchiveInvoice::GetReportList(
+    const AuthToken& token,
+    const ::morvant::integrators::sen::earchive::GetReportListRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::GetReportListResponse>(
+        Description(), Operation("GetReportList", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::GetDocumentResponse IEArchiveInvoice::GetDocument(
+    const AuthToken& token, const ::morvant::integrators::sen::earchive::GetDocumentRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::GetDocumentResponse>(
+        Description(), Operation("GetDocument", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::GetInvoiceStatusResponse IEArchiveInvoice::GetInvoiceStatus(
+    const AuthToken& token,
+    const ::morvant::integrators::sen::earchive::GetInvoiceStatusRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::GetInvoiceStatusResponse>(
+        Description(), Operation("GetInvoiceStatus", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::GetInvoiceListStatusResponse IEArchiveInvoice::GetInvoiceListStatus(
+    const AuthToken& token,
+    const ::morvant::integrators::sen::earchive::GetInvoiceListStatusRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::GetInvoiceListStatusResponse>(
+        Description(), Operation("GetInvoiceListStatus", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()),
+         Part::Param("GetInvoiceListStatusRequest", request, EArchiveNs())});
+}
+
+::morvant::integrators::sen::earchive::CancelInvoiceResponse IEArchiveInvoice::CancelInvoice(
+    const AuthToken& token,
+    const ::morvant::integrators::sen::earchive::CancelInvoiceRequest& request) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::CancelInvoiceResponse>(
+        Description(), Operation("CancelInvoice", BodyStyle::Bare, {}),
+        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+}
+
+::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceResType IEArchiveInvoice::ApproveEArchiveInvoice(
+    const ::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceReqType& request,
+    const AuthToken& token) const {
+    return rio_->Call<::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceResType>(
+        Description(), Operation("ApproveEArchiveInvoice", BodyStyle::Bare, {}),
+        {Part::Param("ApproveEArchiveInvoiceReqType", request, EArchiveNs()),
+         Part::Param("AuthToken", token, EArchiveNs())});
+}
+
+}  // namespace morvant::integrators::sen::earchive

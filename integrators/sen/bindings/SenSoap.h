@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/Descriptor.h"
+#include "platform/soap/Fault.h"
+
+// What the SEN bindings share: the namespaces of SEN's services and the value kinds of their messages.
+namespace morvant::integrators::sen {
+
+using platform::soap::Bytes;
+using platform::soap::DateTime;
+using platform::soap::Decimal;
+using platform::soap::Opt;
+
+// SEN's services tell their namespaces apart by path under one base.
+inline constexpr std::string_view SenNamespaceBase = "http://services.sen.com.tr";
+
+const std::string& AuthNs();
+const std::string& EInvoiceNs();
+const std::string& EArchiveNs();
+const std::string& EDespatchNs();
+const std::string& EProducersReceiptNs();
+const std::string& GibUserListNs();
+const std::string& GibUserAliasesNs();
+const std::string& XmlSchemaNs();
+
+// One output document of a GetInvoice or GetDespatchAdvice answer. It arrives as base64; reading it decodes
+// the bytes as UTF-8 and cuts out the first ext:UBLExtensions element (the signature block), so Xml holds
+// the document's XML text. Text that is no base64 makes the answer unreadable.
+struct UblOutputData {
+    std::string Xml;
+};
+std::string ToText(const UblOutputData& value);
+void FromText(std::string_view text, UblOutputData& value);
+
+}  // namespace morvant::integrators::sen
