@@ -1,0 +1,256 @@
+#include "integrators/dtp/efDTP.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "core/DocumentFolders.h"
+#include "core/RequestDump.h"
+#include "foundation/LogFile.h"
+#include "service/context/CompanyContext.h"
+#include "service/context/ServerProgramPath.h"
+#include "service/eDocService.h"
+
+namespace morvant::integrators::dtp {
+
+using foundation::Log;
+
+namespace {
+
+const bool Registered = core::RegisterModuleClass("TdmDTP", [](platform::db::Connection* Connection) {
+    return std::unique_ptr<core::TdataModuleDocument>(std::make_unique<TdmDTP>(Connection));
+});
+
+std::size_t Index(TDocumentType Kind) {
+    return static_cast<std::size_t>(Kind);
+}
+
+}  // namespace
+
+TdmDTP::TdmDTP(platform::db::Connection* Connection) : core::TdataModuleDocument(Connection) {
+    (void)Registered;
+}
+
+void TdmDTP::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
+    core::TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
+}
+
+platform::db::DataSet* TdmDTP::GetCustomerByVN(const std::string&, core::TDocumentsType, core::TComponent*) {
+    return nullptr;
+}
+
+// ---- log-in
+
+service::AuthorizationTickets& TdmDTP::Tickets() {
+    return service::eDocumentSendingService != nullptr
+               ? service::eDocumentSendingService->eDocumentAuthorization
+               : ownTickets_;
+}
+
+std::string TdmDTP::AccountKey() const {
+    const core::tEProvider* account = Provider();
+    if (account == nullptr) {
+        return {};
+    }
+    return account->Provider + "|" + std::to_string(service::CurrentCompanyID) + "|" + account->Corporate +
+           "|" + account->UserName;
+}
+
+std::string TdmDTP::TicketOf(TDocumentType Kind) {
+    return Tickets().Get(AccountKey(), Kind);
+}
+
+void TdmDTP::SetTicket(TDocumentType Kind, const std::string& Ticket) {
+    Tickets().Set(AccountKey(), Kind, Ticket);
+}
+
+void TdmDTP::DropTicket(TDocumentType Kind) {
+    Tickets().Drop(AccountKey(), Kind);
+}
+
+std::shared_ptr<soap::THTTPRIO> TdmDTP::CreateServiceRIO(TDocumentType Kind, const std::string& URL) {
+    auto rio = std::make_shared<soap::THTTPRIO>();
+    WSUrl = URL;
+    GeteDocLink(foundation::TISoap::isDTP, Kind, rio);
+    rio->OnAfterExecute = [this](const std::string& operation, std::string& answer) {
+        HTTPRIO1AfterExecute(operation, answer);
+    };
+    return rio;
+}
+
+std::string TdmDTP::GetTicket(TDocumentType DocumentType, bool isOffLine) {
+    if (isOffLine) {
+        return "OFFLINEDOCUMENT";
+    }
+    const core::tEProvider* account = Provider();
+    if (account == nullptr) {
+        return {};
+    }
+    switch (DocumentType) {
+        case TDocumentType::dteDespatch:
+            WSUrl = account->IrsWsURL;
+            break;
+        case TDocumentType::dteGrowers:
+            WSUrl = account->MusWsURL;
+            break;
+        default:
+            WSUrl = account->wsURL;
+            break;
+    }
+    if (WSUrl.empty()) {
+        throw std::runtime_error("Özel Entegratör Tanımlarınız Eksik");
+    }
+    WSCorporateCode = account->Corporate;
+    WSUserName = account->UserName;
+    WSPassword = account->Password;
+    try {
+        auto rio = CreateServiceRIO(DocumentType, WSUrl);
+        switch (DocumentType) {
+            case TDocumentType::dteDespatch:
+                ServiceDesPatch = std::make_shared<edespatch::IntegrationServiceSoap>(rio);
+                break;
+            case TDocumentType::dteGrowers:
+                ServiceeGrowers = std::make_shared<egrowers::IntegrationServiceSoap>(rio);
+                break;
+            default:
+                Servis = std::make_shared<einvoice::IntegrationServiceSoap>(rio);
+                break;
+        }
+        const std::string held = TicketOf(DocumentType);
+        if (!held.empty()) {
+            return held;
+        }
+        if (!loginFailure_[Index(DocumentType)].empty()) {
+            return {};
+        }
+        return GetNewTicket(DocumentType);
+    } catch (const std::exception& e) {
+        Log(std::string("(DTP)-(GetTicket) : ") + e.what(), 1);
+        loginFailure_[Index(DocumentType)] = std::string("(DTP)-(GetTicket) : ") + e.what();
+        return {};
+    }
+}
+
+std::string TdmDTP::GetNewTicket(TDocumentType DocumentType) {
+    std::string ticket;
+    std::string failure;
+    try {
+        switch (DocumentType) {
+            case TDocumentType::dteDespatch:
+                ticket =
+                    ServiceDesPatch->GetFormsAuthenticationTicket(WSCorporateCode, WSUserName, WSPassword);
+                break;
+            case TDocumentType::dteGrowers:
+                ticket =
+                    ServiceeGrowers->GetFormsAuthenticationToken(WSCorporateCode, WSUserName, WSPassword);
+                break;
+            default:
+                ticket = Servis->GetFormsAuthenticationTicket(WSCorporateCode, WSUserName, WSPassword);
+                break;
+        }
+    } catch (const std::exception& e) {
+        failure = std::string("(DTP) * Hata (GetNewTicket) : ") + e.what();
+        Log(failure, 2);
+        ticket.clear();
+    }
+    if (ticket.empty()) {
+        const std::string text = "(DTP) WSCorporateCode : " + WSCorporateCode + "\r\n" +
+                                 "WSUserName : " + WSUserName + "\r\n" + "WSPassword : " + "*****" +
+                                 " Bilgileri İle Ticket Alınamadı";
+        Log(text, 2);
+        loginFailure_[Index(DocumentType)] = failure.empty() ? text : failure + "\r\n" + text;
+    }
+    return ticket;
+}
+
+std::string TdmDTP::NoTicketText(TDocumentType Kind) const {
+    const std::string& failure = loginFailure_[Index(Kind)];
+    return failure.empty()
+               ? "(DTP) " + std::string(foundation::DocumentTypeCaptions[Kind]) + " için Ticket Alınamadı"
+               : failure;
+}
+
+// ---- request and answer files
+
+void TdmDTP::HTTPRIO1AfterExecute(const std::string& MethodName, const std::string& SOAPResponse) {
+    std::string folder;
+    try {
+        const std::filesystem::path path(service::ServerProgramPath + core::XmlOutDir);
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (!ec && std::filesystem::is_directory(path)) {
+            folder = path.string() + "/";
+        }
+    } catch (const std::exception&) {
+        folder.clear();
+    }
+    const std::string file =
+        folder + MethodName + "_" + FileTag + "_After_" + std::to_string(ReceiptID) + ".xml";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const std::string masked = core::MaskSecrets(SOAPResponse, {WSPassword});
+    out.write(masked.data(), static_cast<std::streamsize>(masked.size()));
+    out.close();
+    if (!out) {
+        throw std::runtime_error("Dosya yazılamadı: " + file);
+    }
+}
+
+// ---- the operations DTP does not offer here
+
+int TdmDTP::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
+    return core::TdataModuleDocument::LoadEkleBelge(FileName, Sender);
+}
+
+platform::db::DataSet* TdmDTP::GetKullaniciListesi(const std::string&, const std::string&, bool,
+                                                   core::TDocumentsType, core::TComponent*) {
+    return nullptr;
+}
+
+int TdmDTP::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
+    return -767;
+}
+
+std::string TdmDTP::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
+                                          const std::string&) {
+    return {};
+}
+
+int TdmDTP::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
+    return -667;
+}
+
+std::string TdmDTP::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
+                                       const std::string&) {
+    return {};
+}
+
+std::string TdmDTP::CheckeDocumentState(int, TDocumentType, bool) {
+    return {};
+}
+
+std::string TdmDTP::CheckEArchiveInvoiceState(int, bool) {
+    return {};
+}
+
+std::string TdmDTP::AcceptDocument(const std::string&, const std::string&, TDocumentType,
+                                   core::TdataModuleDocument*) {
+    return {};
+}
+
+int TdmDTP::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
+                   core::TComponent*) {
+    return -1;
+}
+
+std::string TdmDTP::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
+                                 platform::db::DateTime, core::TComponent*) {
+    return {};
+}
+
+std::string TdmDTP::RejectDocument(const std::string&, const std::string&, const std::string&,
+                                   const std::string&, const std::string&, TDocumentType,
+                                   core::TdataModuleDocument*) {
+    return {};
+}
+
+}  // namespace morvant::integrators::dtp

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/dseDocumentBase.h"
+#include "integrators/dtp/edespatch/DTPeDesPatchService.h"
+#include "integrators/dtp/egrowers/DTPeGrowersService.h"
+#include "integrators/dtp/einvoice/EFaturaDTPWebService.h"
+#include "service/AuthorizationTickets.h"
+
+// The adapter of the integrator DTP: e-invoices and e-archive invoices through its e-invoice service,
+// despatch advices through its e-despatch service, producer receipts through its producer-receipt service.
+// It logs in once per account and kind, sends one document per call and writes DTP's answer back.
+namespace morvant::integrators::dtp {
+
+using foundation::TDocumentType;
+
+class TdmDTP : public core::TdataModuleDocument {
+  public:
+    explicit TdmDTP(platform::db::Connection* Connection);
+
+    std::string ClassName() const override { return "TdmDTP"; }
+
+    // ---- virtual operations
+    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
+    std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                  const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                  TDocumentType DocumentType, bool iseDocOffLine) override;
+    std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                 const std::string& UseExistsETTN, TDocumentType DocumentType) override;
+    platform::db::DataSet* GetCustomerByVN(const std::string& VN, core::TDocumentsType ForDocuments,
+                                           core::TComponent* dmBase) override;
+
+    // ---- the operations DTP does not offer through this adapter
+    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
+    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
+                                               bool ReLoad, core::TDocumentsType ForDocuments,
+                                               core::TComponent* dmBase) override;
+    int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
+                               core::TComponent* Sender) override;
+    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
+                                      const std::string& InvType, const std::string& InvDirection) override;
+    int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih) override;
+    std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
+                                   const std::string& receiver, const std::string& uuid) override;
+    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
+    std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
+    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
+                               core::TdataModuleDocument* Module) override;
+    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
+               TDocumentType DocumentType, core::TComponent* ThisModule) override;
+    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
+                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
+                             core::TComponent* Sender) override;
+    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
+                               const std::string& aliciVKN, const std::string& DocNo,
+                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
+
+    // ---- log-in
+    // Sets up the kind's service on the account and answers the account's ticket for the kind, logging in
+    // when none is held; "OFFLINEDOCUMENT" for an offline document; empty when no ticket could be had. An
+    // account without the kind's address raises "Özel Entegratör Tanımlarınız Eksik".
+    std::string GetTicket(TDocumentType DocumentType, bool isOffLine);
+    // Logs in to the kind's service; empty on failure (logged, the password masked).
+    std::string GetNewTicket(TDocumentType DocumentType);
+
+    // The proxies of the last set-up of each service.
+    std::shared_ptr<edespatch::IntegrationServiceSoap> ServiceDesPatch;
+    std::shared_ptr<einvoice::IntegrationServiceSoap> Servis;
+    std::shared_ptr<egrowers::IntegrationServiceSoap> ServiceeGrowers;
+
+    // Saves the answer that just arrived beside the request file, secrets masked.
+    void HTTPRIO1AfterExecute(const std::string& MethodName, const std::string& SOAPResponse);
+
+  private:
+    // The tickets of the service object (or the module's own when there is none) and this account's key.
+    service::AuthorizationTickets& Tickets();
+    std::string AccountKey() const;
+    std::string TicketOf(TDocumentType Kind);
+    void SetTicket(TDocumentType Kind, const std::string& Ticket);
+    void DropTicket(TDocumentType Kind);
+    // The text of a send that did not happen because no ticket could be had.
+    std::string NoTicketText(TDocumentType Kind) const;
+    std::shared_ptr<soap::THTTPRIO> CreateServiceRIO(TDocumentType Kind, const std::string& URL);
+
+    std::string SendInvoice(const std::string& Ticket, const platform::soap::Bytes& Data,
+                            const std::string& MusteriAlias);
+    std::string SendDespatch(const std::string& Ticket, const platform::soap::Bytes& Data,
+                             const std::string& MusteriAlias);
+    std::string SendGrowers(const std::string& Ticket, const platform::soap::Bytes& Data);
+
+    service::AuthorizationTickets ownTickets_;
+    // Per kind: why the log-in failed in this module's life (one tick's account), so it is not tried for
+    // every document again.
+    std::array<std::string, 4> loginFailure_;
+};
+
+}  // namespace morvant::integrators::dtp

@@ -1,0 +1,279 @@
+#include "integrators/dtp/efDTP_Answers.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/LogFile.h"
+#include "foundation/TextUtils.h"
+#include "foundation/uUtility_eBelge.h"
+#include "integrators/dtp/DtpTexts.h"
+#include "platform/db/Query.h"
+#include "service/context/CompanyContext.h"
+
+namespace morvant::integrators::dtp {
+
+using foundation::TDocumentType;
+
+namespace {
+
+struct Column {
+    const char* Name;
+    const char* Param;
+    std::string Value;
+};
+
+using Params = std::vector<std::pair<std::string, std::string>>;
+
+// "A = :P, B = :Q" for the columns that have a value; their values join Bound.
+std::string Assignments(const std::vector<Column>& Columns, Params& Bound) {
+    std::string text;
+    for (const Column& column : Columns) {
+        if (column.Value.empty()) {
+            continue;
+        }
+        text += (text.empty() ? "" : ", ") + std::string(column.Name) + " = :" + column.Param;
+        Bound.emplace_back(column.Param, column.Value);
+    }
+    return text;
+}
+
+std::string Joined(std::string Assigned, std::string_view Fixed) {
+    if (Fixed.empty()) {
+        return Assigned;
+    }
+    return Assigned.empty() ? std::string(Fixed) : Assigned + ", " + std::string(Fixed);
+}
+
+std::int64_t Execute(platform::db::Connection* Db, const std::string& Sql, const Params& Bound,
+                     int ReceiptID) {
+    platform::db::Query query;
+    query.SetConnection(Db);
+    query.SetSQL(Sql);
+    for (const auto& [name, value] : Bound) {
+        query.ParamByName(name).SetAsString(value);
+    }
+    query.ParamByName("RID").SetAsInteger(ReceiptID);
+    return query.ExecSQL();
+}
+
+// The document row of the current company and period.
+std::string RowFilter() {
+    return " WHERE " + service::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
+}
+
+// "\r\n(İlgili Fiş Ref. : <receipt>,<type name>)" for the document of the company that already holds the
+// number DTP reports as processed before.
+std::string ReferenceSuffix(platform::db::Connection* Db, const char* View, const char* GuidColumn,
+                            const std::string& Number, int FirstType, const char* FirstName, int SecondType,
+                            const char* SecondName) {
+    platform::db::Query query;
+    query.SetConnection(Db);
+    query.SetSQL(std::string("SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM ") + View + " WHERE " +
+                 service::GetCompanyFilter() + " AND DOCUMENTNO = :DOCNO AND " + GuidColumn + " <> ''");
+    query.ParamByName("DOCNO").SetAsString(Number);
+    query.Open();
+    std::string receipt;
+    std::string typeName;
+    if (!query.IsEmpty()) {
+        receipt = query.FieldByName("RECEIPTID").AsString();
+        const int type =
+            query.FieldByName("TRANSTYPE").IsNull() ? 0 : query.FieldByName("TRANSTYPE").AsInteger();
+        typeName = type == FirstType ? FirstName : type == SecondType ? SecondName : "";
+    }
+    return "\r\n(İlgili Fiş Ref. : " + receipt + "," + typeName + ")";
+}
+
+std::string OrUnknown(const std::string& Text) {
+    return Text.empty() ? std::string(UnknownErrorText) : Text;
+}
+
+bool IsInvalidUUID(const std::string& UUID) {
+    return UUID.find(InvalidUUIDMark) != std::string::npos;
+}
+
+}  // namespace
+
+std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int ReceiptID,
+                                platform::db::Connection* Db) {
+    const auto& invoices = Answer.Invoices.Get();
+    const std::string& envelope = Answer.InstanceIdentifier.Get();
+    std::string result = "ok";
+    if (Answer.ServiceResult == einvoice::Result::Successful) {
+        for (const einvoice::InvoiceStateResult& invoice : invoices) {
+            const std::string& uuid = invoice.UUID.Get();
+            if (IsInvalidUUID(uuid)) {
+                // No such UUID may reach the row: the document is sent again with a real one.
+                result = "Hatalı UID :" + uuid;
+                continue;
+            }
+            result = "ok";
+            Params bound;
+            const std::string sets = Joined(Assignments({{"DOCUMENTNO", "DOCNO", invoice.InvoiceId.Get()},
+                                                         {"EINVGUID", "GUID", uuid},
+                                                         {"EENVGUID", "ENVGUID", envelope}},
+                                                        bound),
+                                            "EINVSTATUS = ''");
+            Execute(Db, "UPDATE INVOICE SET " + sets + RowFilter(), bound, ReceiptID);
+        }
+        return result;
+    }
+    result =
+        invoices.empty() ? Answer.ServiceResultDescription.Get() : invoices.front().StatusDescription.Get();
+    if (result.empty()) {
+        result = OrUnknown(Answer.ServiceResultDescription.Get());
+    }
+    if (invoices.empty() || invoices.front().InvoiceId.Get().empty() ||
+        !ContainsTurkish(Answer.ServiceResultDescription.Get(), "fatura daha önce işlenmiştir")) {
+        return result;
+    }
+    // Processed before: the row that already carries the number and envelope but lost its UUID gets them
+    // back; otherwise the text names the document that holds the number.
+    const einvoice::InvoiceStateResult& first = invoices.front();
+    Params bound;
+    const std::string sets = Joined(
+        Assignments({{"DOCUMENTNO", "DOCNO", first.InvoiceId.Get()},
+                     {"EINVGUID", "GUID", IsInvalidUUID(first.UUID.Get()) ? std::string() : first.UUID.Get()},
+                     {"EENVGUID", "ENVGUID", envelope}},
+                    bound),
+        "EINVSTATUS = ''");
+    bound.emplace_back("DOCNO2", first.InvoiceId.Get());
+    const std::int64_t changed = Execute(
+        Db,
+        "UPDATE INVOICE SET " + sets + "  WHERE " + service::GetCompanyPeriodFilter() +
+            " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = :RID AND "
+            "RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :DOCNO2 AND EENVGUID <> '')",
+        bound, ReceiptID);
+    if (changed == 0) {
+        result += ReferenceSuffix(Db, "VE_INVOICE", "EENVGUID", first.InvoiceId.Get(), 101, "Satış Faturası",
+                                  204, "Satınalma İade Faturası");
+    }
+    return result;
+}
+
+std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, int ReceiptID,
+                                 platform::db::Connection* Db) {
+    const auto& despatches = Answer.Despatches.Get();
+    const std::string& envelope = Answer.InstanceIdentifier.Get();
+    std::string result = "ok";
+    if (Answer.ServiceResult == edespatch::Result::Successful) {
+        for (const edespatch::DespatchStateResult& despatch : despatches) {
+            const std::string& uuid = despatch.UUID.Get();
+            if (IsInvalidUUID(uuid)) {
+                result = "Hatalı UID :" + uuid;
+                continue;
+            }
+            result = "ok";
+            Params bound;
+            const std::string sets = Joined(Assignments({{"DOCUMENTNO", "DOCNO", despatch.DespatchId.Get()},
+                                                         {"EDESGUID", "GUID", uuid},
+                                                         {"EEDESGUID", "ENVGUID", envelope}},
+                                                        bound),
+                                            "EDESSTATUS=''");
+            Execute(Db, "UPDATE DELIVERY SET " + sets + RowFilter(), bound, ReceiptID);
+        }
+        return result;
+    }
+    result = OrUnknown(Answer.ServiceResultDescription.Get());
+    if (despatches.empty() || despatches.front().DespatchId.Get().empty() ||
+        !ContainsTurkish(Answer.ServiceResultDescription.Get(), "irsaliye daha önce işlenmiştir")) {
+        return result;
+    }
+    const edespatch::DespatchStateResult& first = despatches.front();
+    Params bound;
+    const std::string sets = Joined(
+        Assignments({{"DOCUMENTNO", "DOCNO", first.DespatchId.Get()},
+                     {"EDESGUID", "GUID", IsInvalidUUID(first.UUID.Get()) ? std::string() : first.UUID.Get()},
+                     {"EEDESGUID", "ENVGUID", envelope}},
+                    bound),
+        "EDESSTATUS = ''");
+    bound.emplace_back("DOCNO2", first.DespatchId.Get());
+    const std::int64_t changed = Execute(
+        Db,
+        "UPDATE DELIVERY SET " + sets + " WHERE " + service::GetCompanyPeriodFilter() +
+            " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = :RID AND "
+            "RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :DOCNO2 AND EDESGUID <> '')",
+        bound, ReceiptID);
+    if (changed == 0) {
+        result += ReferenceSuffix(Db, "VE_DELIVERY", "EDESGUID", first.DespatchId.Get(), 102,
+                                  "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi");
+    }
+    return result;
+}
+
+std::string HandleGrowersAnswer(const egrowers::ReceiptPackResult& Answer, int ReceiptID,
+                                platform::db::Connection* Db) {
+    if (Answer.ServiceResult != egrowers::Result::Successful) {
+        return OrUnknown(Answer.ServiceResultDescription.Get());
+    }
+    std::string result = "ok";
+    for (const egrowers::ReceiptInfoResult& receipt : Answer.Receipts.Get()) {
+        const std::string& uuid = receipt.UUID.Get();
+        if (IsInvalidUUID(uuid)) {
+            result = "Hatalı UID :" + uuid;
+            continue;
+        }
+        result = "ok";
+        Params bound;
+        const std::string sets = Assignments({{"DOCUMENTNO", "DOCNO", receipt.ReceiptId.Get()},
+                                              {"EGROWGUID", "GUID", uuid},
+                                              {"EGROWSTATUS", "STATUS", receipt.StatusDescription.Get()}},
+                                             bound);
+        if (!sets.empty()) {
+            Execute(Db,
+                    "UPDATE " + std::string(foundation::DocumentViewNames[TDocumentType::dteGrowers]) +
+                        " SET " + sets + RowFilter(),
+                    bound, ReceiptID);
+        }
+    }
+    return result;
+}
+
+std::string HandleEArchiveAnswer(const einvoice::EArchiveStateResult& Answer, int ReceiptID,
+                                 platform::db::Connection* Db) {
+    const auto& invoices = Answer.Invoices.Get();
+    const std::string& description = Answer.ServiceResultDescription.Get();
+    if (invoices.empty() && Answer.ServiceResult != einvoice::Result::Successful) {
+        // An error without elements is still an error.
+        return OrUnknown(description);
+    }
+    const std::string note = description.empty() ? std::string() : "(" + description + ")";
+    std::string result = "ok";
+    for (const einvoice::InvoiceStateResult& invoice : invoices) {
+        const std::string& uuid = invoice.UUID.Get();
+        if (IsInvalidUUID(uuid)) {
+            result = "* Hata : [ \r\nHatalı UID :" + uuid + "\r\n" + note;
+        }
+        std::string number = invoice.InvoiceId.Get();
+        if (foundation::TrimStr(number).empty()) {
+            number = invoice.ReferenceNo.Get();
+        }
+        if (invoice.ServiceResult == einvoice::Result::Error) {
+            if (result.find(" Hata :") == std::string::npos) {
+                result = "* Hata : [ \r";
+            }
+            result += invoice.ServiceResultDescription.Get() + "Referans No (" + invoice.ReferenceNo.Get() +
+                      ")," + "\r\n" + note;
+            foundation::Log("(DTP) * Hata (" + std::to_string(invoice.ErrorCode) + ")" +
+                                invoice.ServiceResultDescription.Get(),
+                            1);
+        } else if (result.find(" Hata :") == std::string::npos) {
+            result = "ok";
+            Params bound;
+            const std::string sets =
+                Joined(Assignments({{"EARCHGUID", "GUID", uuid},
+                                    {"DOCUMENTNO", "DOCNO", number},
+                                    {"EENVGUID", "ENVGUID", Answer.InstanceIdentifier.Get()}},
+                                   bound),
+                       "EINVSTATUS = NULL");
+            Execute(Db, "UPDATE INVOICE SET " + sets + RowFilter(), bound, ReceiptID);
+        }
+    }
+    result = foundation::CutSuffix(result, ",\r\n", true, true);
+    if (result.find('[') != std::string::npos) {
+        result += " ]";
+    }
+    return result;
+}
+
+}  // namespace morvant::integrators::dtp

@@ -1,0 +1,209 @@
+#include <exception>
+#include <string>
+
+#include "foundation/LogFile.h"
+#include "foundation/SqlLib.h"
+#include "foundation/TextUtils.h"
+#include "integrators/dtp/DtpTexts.h"
+#include "integrators/dtp/efDTP.h"
+#include "integrators/dtp/efDTP_Answers.h"
+#include "service/context/CompanyContext.h"
+
+// Sending one document through DTP: read it, log in, build it, call the kind's service, write the answer
+// back.
+namespace morvant::integrators::dtp {
+
+using foundation::Log;
+using platform::soap::Bytes;
+
+namespace {
+
+struct StoredUUID {
+    const char* Column;
+    const char* StatusColumn;
+    const char* View;
+};
+
+StoredUUID StoredUUIDOf(TDocumentType Kind) {
+    switch (Kind) {
+        case TDocumentType::dteArchiveInvoice:
+            return {"EARCHGUID", "EINVSTATUS", "VE_INVOICE"};
+        case TDocumentType::dteDespatch:
+            return {"EDESGUID", "EDESSTATUS", "VE_DELIVERY"};
+        case TDocumentType::dteGrowers:
+            return {"EGROWGUID", "EGROWSTATUS", "VE_MUSTAHSIL"};
+        default:
+            return {"EINVGUID", "EINVSTATUS", "VE_INVOICE"};
+    }
+}
+
+// The UUID an offline preparation stored for the receipt; empty when there is none.
+std::string OfflineUUID(TDocumentType Kind, int ReceiptID, platform::db::Connection* Db) {
+    const StoredUUID stored = StoredUUIDOf(Kind);
+    foundation::TdataClass query(std::string("SELECT ") + stored.Column + " FROM " + stored.View + " WHERE " +
+                                     service::GetCompanyPeriodFilter() +
+                                     " AND RECEIPTID = " + std::to_string(ReceiptID) + " AND " +
+                                     stored.StatusColumn + "=" + "'OFFL'",
+                                 Db);
+    if (query.IsEmpty() || query.Fields(0).IsNull()) {
+        return {};
+    }
+    return query.Fields(0).AsString();
+}
+
+// The text of a failure: its message, or a word that says which send failed when it has none.
+std::string FailureText(const std::exception& Error, TDocumentType Kind) {
+    const std::string message = Error.what();
+    return message.empty()
+               ? "(DTP) " + std::string(foundation::DocumentTypeCaptions[Kind]) + " Gönderim hatası"
+               : message;
+}
+
+}  // namespace
+
+std::string TdmDTP::SendInvoice(const std::string& Ticket, const Bytes& Data,
+                                const std::string& MusteriAlias) {
+    const auto answer = Servis->SendUBLInvoice(Ticket, Data, WSCorporateCode, "", MusteriAlias);
+    if (!answer) {
+        return "(DTP) SendUBLInvoice cevabı boş döndü.";
+    }
+    const std::string result = HandleInvoiceAnswer(*answer, ReceiptID, DBConnection());
+    if (answer->ServiceResult != einvoice::Result::Successful &&
+        IsTicketRefusal(answer->ServiceResultDescription.Get())) {
+        DropTicket(TDocumentType::dteInvoice);
+    }
+    return result;
+}
+
+std::string TdmDTP::SendDespatch(const std::string& Ticket, const Bytes& Data,
+                                 const std::string& MusteriAlias) {
+    const auto answer = ServiceDesPatch->SendDespatchData(Ticket, edespatch::FileType::UBL, Data,
+                                                          WSCorporateCode, "", MusteriAlias);
+    if (!answer) {
+        return "(DTP) SendDespatchData cevabı boş döndü.";
+    }
+    const std::string result = HandleDespatchAnswer(*answer, ReceiptID, DBConnection());
+    if (answer->ServiceResult != edespatch::Result::Successful &&
+        IsTicketRefusal(answer->ServiceResultDescription.Get())) {
+        DropTicket(TDocumentType::dteDespatch);
+    }
+    return result;
+}
+
+std::string TdmDTP::SendGrowers(const std::string& Ticket, const Bytes& Data) {
+    const auto answer =
+        ServiceeGrowers->SendReceiptData(Ticket, egrowers::File_::UBL, Data, WSCorporateCode, "-1");
+    if (!answer) {
+        return "(DTP) SendReceiptData cevabı boş döndü.";
+    }
+    const std::string result = HandleGrowersAnswer(*answer, ReceiptID, DBConnection());
+    if (answer->ServiceResult != egrowers::Result::Successful &&
+        IsTicketRefusal(answer->ServiceResultDescription.Get())) {
+        DropTicket(TDocumentType::dteGrowers);
+    }
+    return result;
+}
+
+std::string TdmDTP::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                      const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                      TDocumentType DocumentType, bool iseDocOffLine) {
+    FileTag = std::string(foundation::DocumentFilePrefixes[DocumentType]);
+    this->ReceiptID = ReceiptID;
+    std::string result = "ok";
+    try {
+        result = core::TdataModuleDocument::SendeDocumentData(ReceiptID, MusteriTCKVVN, MusteriAlias,
+                                                              FaturaSenaryo, DocumentType, iseDocOffLine);
+        if (result.empty()) {
+            return result;
+        }
+        if (!iseDocOffLine) {
+            SetTicket(DocumentType, GetTicket(DocumentType, false));
+        }
+        Bytes data;
+        try {
+            const std::string uuid = OfflineUUID(DocumentType, ReceiptID, DBConnection());
+            data = GenerateEDocumentByte_Data(ReceiptID, FaturaSenaryo, MusteriAlias, DocumentType,
+                                              iseDocOffLine, uuid);
+        } catch (const std::exception& e) {
+            return std::string("UBL belge oluşturulamadı. (Hata : ") + e.what() + ")";
+        }
+        if (MusteriAlias.find("test@etiket") != std::string::npos) {
+            return result;
+        }
+        const std::string ticket = TicketOf(DocumentType);
+        if (foundation::FindParam("/NOSEND") > 0) {
+            Log("(DTP) /NOSEND parametresi gönderimi Engelledi.", 0);
+            return result;
+        }
+        if (ticket.empty()) {
+            // No log-in, no send: the document stays unsent with the reason.
+            return NoTicketText(DocumentType);
+        }
+        switch (DocumentType) {
+            case TDocumentType::dteDespatch:
+                result = SendDespatch(ticket, data, MusteriAlias);
+                break;
+            case TDocumentType::dteGrowers:
+                result = SendGrowers(ticket, data);
+                break;
+            default:
+                result = SendInvoice(ticket, data, MusteriAlias);
+                break;
+        }
+    } catch (const std::exception& e) {
+        Log("(DTP) " + std::string(foundation::DocumentTypeCaptions[DocumentType]) +
+                " Gönderim(SendeDocumentData) hatası : " + e.what(),
+            1);
+        if (IsTicketRefusal(e.what())) {
+            DropTicket(DocumentType);
+        }
+        result = FailureText(e, DocumentType);
+    }
+    return result;
+}
+
+std::string TdmDTP::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                     const std::string& UseExistsETTN, TDocumentType DocumentType) {
+    FileTag = std::string(foundation::DocumentFilePrefixes[DocumentType]);
+    this->ReceiptID = ReceiptID;
+    std::string result = "ok";
+    try {
+        result = core::TdataModuleDocument::SendEArchiveData(ReceiptID, FaturaTipi, iseDocOffLine,
+                                                             UseExistsETTN, DocumentType);
+        if (result.empty()) {
+            return result;
+        }
+        if (!iseDocOffLine) {
+            // The e-invoice service takes e-archive invoices too; the ticket is kept under the e-archive
+            // kind.
+            SetTicket(DocumentType, GetTicket(DocumentType, false));
+        }
+        const Bytes data =
+            GenerateEDocumentByte_Data(ReceiptID, FaturaTipi, "", DocumentType, iseDocOffLine, UseExistsETTN);
+        const std::string ticket = TicketOf(DocumentType);
+        if (ticket.empty()) {
+            return NoTicketText(DocumentType);
+        }
+        const auto answer = Servis->SendEArchiveData(ticket, einvoice::File_::UBL, data, WSCorporateCode, "");
+        if (!answer) {
+            return "(DTP) SendEArchiveData cevabı boş döndü.";
+        }
+        result = HandleEArchiveAnswer(*answer, ReceiptID, DBConnection());
+        if (answer->ServiceResult != einvoice::Result::Successful &&
+            IsTicketRefusal(answer->ServiceResultDescription.Get())) {
+            DropTicket(DocumentType);
+        }
+    } catch (const std::exception& e) {
+        // One document's failure is that document's: the other documents of the tick still go.
+        Log("(DTP) " + std::string(foundation::DocumentTypeCaptions[DocumentType]) +
+                " Gönderim(SendEArchiveData) hatası : " + e.what(),
+            1);
+        if (IsTicketRefusal(e.what())) {
+            DropTicket(DocumentType);
+        }
+        result = FailureText(e, DocumentType);
+    }
+    return result;
+}
+
+}  // namespace morvant::integrators::dtp
