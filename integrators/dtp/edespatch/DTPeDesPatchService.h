@@ -139,6 +139,9 @@ class IntegrationServiceSoap {
   public:
     explicit IntegrationServiceSoap(std::shared_ptr<const soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
 
+    // The proxy the calls go through.
+    const soap::THTTPRIO& HTTPRIO() const { return *rio_; }
+
     std::string GetFormsAuthenticationTicket(const std::string& CorporateCode, const std::string& LoginName,
                                              const std::string& Password) const;
     std::optional<EnvelopeStateResult> SendDespatchData(const std::string& Ticket,

@@ -142,6 +142,9 @@ class IntegrationServiceSoap {
   public:
     explicit IntegrationServiceSoap(std::shared_ptr<const soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
 
+    // The proxy the calls go through.
+    const soap::THTTPRIO& HTTPRIO() const { return *rio_; }
+
     std::string GetFormsAuthenticationToken(const std::string& CorporateCode, const std::string& LoginName,
                                             const std::string& Password) const;
     std::optional<ReceiptPackResult> SendReceiptData(const std::string& Ticket, const File_& FileType,

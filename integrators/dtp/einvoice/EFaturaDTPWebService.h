@@ -213,6 +213,9 @@ class IntegrationServiceSoap {
   public:
     explicit IntegrationServiceSoap(std::shared_ptr<const soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
 
+    // The proxy the calls go through.
+    const soap::THTTPRIO& HTTPRIO() const { return *rio_; }
+
     std::optional<ApplicationResponsePackResult> GetAvailableApplicationResponses(
         const std::string& Ticket, const std::string& CorporateCode) const;
     std::optional<ApplicationResponseResult> SendApplicationResponse(
