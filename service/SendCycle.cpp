@@ -1,6 +1,7 @@
 #include "service/SendCycle.h"
 
 #include <array>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -54,6 +55,15 @@ bool FlagOf(const platform::db::DataSet& Row, const char* Name) {
     return field != nullptr && foundation::VarToBoolSafe(field->Value());
 }
 
+// The account's registration date for producer receipts, when the row has one.
+std::optional<platform::db::DateTime> GrowersRegisterDate(const platform::db::DataSet& Row) {
+    const platform::db::Field* field = Row.FindField("EMUSTAHSILREGISTERDATE");
+    if (field == nullptr || field->IsNull()) {
+        return std::nullopt;
+    }
+    return field->AsDateTime();
+}
+
 }  // namespace
 
 std::string AdapterClassName(const std::string& Code) {
@@ -74,13 +84,17 @@ std::optional<TDocumentType> DocumentKindFromCode(const std::string& Code) {
     if (Code.find("_eIrsaliye") != std::string::npos) {
         return TDocumentType::dteDespatch;
     }
+    if (Code.find("_eMustahsil") != std::string::npos) {
+        return TDocumentType::dteGrowers;
+    }
     if (Code.find('_') == std::string::npos) {
         return TDocumentType::dteInvoice;
     }
     return std::nullopt;
 }
 
-std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSend, bool AutoSendReceipt) {
+std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSend, bool AutoSendReceipt,
+                                 const std::optional<platform::db::DateTime>& KindRegisterDate) {
     // The date in the fixed Turkish format that style 104 reads.
     const std::string from = foundation::QuotedText("01.01." + std::to_string(StartYear) + " 00:00:00");
     const std::string filter = GetCompanyPeriodFilter();
@@ -122,6 +136,20 @@ std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSen
                    from +
                    ", 104) AND (ISNULL(EDESGUID,'')  = '' OR EDESSTATUS = 'OFFL')\r\n"
                    "ORDER BY TRANSTYPE,TRANSDATE";
+        case TDocumentType::dteGrowers: {
+            std::string registered;
+            if (KindRegisterDate) {
+                const platform::db::DateParts p = KindRegisterDate->Parts();
+                char text[32];
+                std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", p.Day, p.Month, p.Year,
+                              p.Hour, p.Minute, p.Second);
+                registered = " AND TRANSDATE >= CONVERT(DATETIME, " + foundation::QuotedText(text) + ", 104)";
+            }
+            return "SELECT * FROM VE_MUSTAHSIL\r\nWHERE " + filter + "AND TRANSDATE >= CONVERT(DATETIME, " +
+                   from + ", 104)" + registered +
+                   " AND (ISNULL(EGROWGUID,'')  = '' OR EGROWSTATUS = 'OFFL' ) AND STATUS='2'\r\n"
+                   "ORDER BY TRANSTYPE, TRANSDATE";
+        }
         default:
             throw std::invalid_argument("no selection for this document kind");
     }
@@ -229,8 +257,10 @@ void TeDocumentSendingService::RunSendCycle() {
 
                 const std::string caption(foundation::DocumentTypeCaptions[*kind]);
                 documents.Close();
-                documents.SetSQL(DocumentSelectionSql(*kind, start.Parts().Year, FlagOf(accounts, "AUTOSEND"),
-                                                      FlagOf(accounts, "AUTOSENDERECEIPT")));
+                documents.SetSQL(DocumentSelectionSql(
+                    *kind, start.Parts().Year, FlagOf(accounts, "AUTOSEND"),
+                    FlagOf(accounts, "AUTOSENDERECEIPT"),
+                    *kind == TDocumentType::dteGrowers ? GrowersRegisterDate(accounts) : std::nullopt));
                 foundation::LogToFile("'" + caption + "' belgeler gönderilmeye hazırlanıyor..");
                 try {
                     documents.Open();

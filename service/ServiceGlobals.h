@@ -57,7 +57,8 @@ inline constexpr const char* LostConnectionTag = "P1047 :";
 inline constexpr const char* DueAccountFilter =
     "(((AUTOSENDDATE <= GETDATE()) OR (AUTOSENDDATE IS NULL)) AND ((AUTOSEND='1') OR (CHARINDEX('_eArsiv', "
     "ENTEGRATORCODE) > 0 AND AUTOSENDERECEIPT='1'))) AND (EFATURAREGISTERDATE IS NOT NULL OR "
-    "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL)";
+    "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL OR EMUSTAHSILREGISTERDATE IS NOT "
+    "NULL)";
 
 // The report of a failed SQL step of the send cycle.
 std::string SqlErrorText(const std::string& Step, const std::string& Sql, const std::string& Message);

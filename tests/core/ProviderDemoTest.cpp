@@ -50,7 +50,7 @@ TEST_F(ProviderDemoTest, AddProviderFromDB2PerKind) {
         {1, TDocumentType::dteGrowers, {"DTP_eMustahsil"}},
         {2, TDocumentType::dteInvoice, {"EDM", "PARK_eIrsaliye", "FIT"}},
         {2, TDocumentType::dteArchiveInvoice, {"SEN_eArsiv"}},
-        {2, TDocumentType::dteGrowers, {}},
+        {2, TDocumentType::dteGrowers, {"SEN_eMustahsil"}},
     };
     for (const Case& c : cases) {
         service::CurrentCompanyID = c.company;

@@ -451,17 +451,21 @@ TEST_F(DemoDatabase, DueAccountFilterSelectsTheAutomaticAccounts) {
         "(((AUTOSENDDATE <= datetime('now', 'localtime')) OR (AUTOSENDDATE IS NULL)) AND ((AUTOSEND='1') OR "
         "(instr(ENTEGRATORCODE, '_eArsiv') > 0 AND AUTOSENDERECEIPT='1'))) AND (EFATURAREGISTERDATE IS NOT "
         "NULL OR "
-        "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL)";
+        "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL OR EMUSTAHSILREGISTERDATE IS "
+        "NOT "
+        "NULL)";
     EXPECT_EQ(Db().Column("SELECT UNIID FROM EINVENTEGRATOR WHERE " + filter),
-              (Ids{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(Db().Column("SELECT ENTEGRATORCODE FROM EINVENTEGRATOR WHERE " + filter),
-              (Ids{"DTP", "DTP_eArsiv", "DTP_eIrsaliye", "EDM", "SEN_eArsiv"}));
+              (Ids{"1", "2", "3", "4", "5", "7", "9"}));
+    EXPECT_EQ(
+        Db().Column("SELECT ENTEGRATORCODE FROM EINVENTEGRATOR WHERE " + filter),
+        (Ids{"DTP", "DTP_eArsiv", "DTP_eIrsaliye", "EDM", "SEN_eArsiv", "DTP_eMustahsil", "SEN_eMustahsil"}));
     EXPECT_EQ(Db().Value("SELECT MAX(SENDINGTIME) FROM EINVENTEGRATOR WHERE " + filter), "10");
     // The installer's account count.
     EXPECT_EQ(
         Db().Value("SELECT Count(COMPANYID) FROM EINVENTEGRATOR WHERE EFATURAREGISTERDATE IS NOT NULL OR "
-                   "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL"),
-        "7");
+                   "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL OR "
+                   "EMUSTAHSILREGISTERDATE IS NOT NULL"),
+        "9");
 }
 
 TEST_F(DemoDatabase, EachCompanyHasOneWorkingPeriod) {

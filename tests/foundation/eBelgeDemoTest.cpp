@@ -71,10 +71,12 @@ TEST_F(eBelgeDemoTest, SelectDocNameReadsTheDocumentAndTheAccountsPattern) {
 
 TEST_F(eBelgeDemoTest, UnitCodeChoice) {
     service::CurrentCompanyID = 2;
-    EXPECT_EQ(foundation::BuildUnitCodeXslChoose(),
-              "<xsl:choose>\r\n\t<xsl:when test=\"@unitCode = "
-              "'C62'\">\r\n\t\t<xsl:text>Adet</xsl:text>\r\n\t</xsl:when>"
-              "\r\n\t<xsl:when test=\"@unitCode = 'MTR'\">\r\n\t\t<xsl:text>Metre</xsl:text>\r\n\t</xsl:when>"
-              "\r\n\t<xsl:when test=\"@unitCode = 'RO'\">\r\n\t\t<xsl:text>Top</xsl:text>\r\n\t</xsl:when>"
-              "</xsl:choose>");
+    EXPECT_EQ(
+        foundation::BuildUnitCodeXslChoose(),
+        "<xsl:choose>\r\n\t<xsl:when test=\"@unitCode = "
+        "'C62'\">\r\n\t\t<xsl:text>Adet</xsl:text>\r\n\t</xsl:when>"
+        "\r\n\t<xsl:when test=\"@unitCode = 'MTR'\">\r\n\t\t<xsl:text>Metre</xsl:text>\r\n\t</xsl:when>"
+        "\r\n\t<xsl:when test=\"@unitCode = 'RO'\">\r\n\t\t<xsl:text>Top</xsl:text>\r\n\t</xsl:when>"
+        "\r\n\t<xsl:when test=\"@unitCode = 'KGM'\">\r\n\t\t<xsl:text>Kilogram</xsl:text>\r\n\t</xsl:when>"
+        "</xsl:choose>");
 }

@@ -24,8 +24,9 @@ TEST(SendCycleTables, AdapterClassAndKindByCode) {
         {"DTP", "TdmDTP", TDocumentType::dteInvoice},
         {"DTP_eArsiv", "TdmDTP", TDocumentType::dteArchiveInvoice},
         {"DTP_eIrsaliye", "TdmDTP", TDocumentType::dteDespatch},
-        {"DTP_eMustahsil", "TdmDTP", std::nullopt},
-        {"SEN_eMustahsil", "TdmSEN", std::nullopt},
+        {"DTP_eMustahsil", "TdmDTP", TDocumentType::dteGrowers},
+        {"SEN_eMustahsil", "TdmSEN", TDocumentType::dteGrowers},
+        {"DTP_eFoo", "", std::nullopt},
         {"EFB_eArsiv", "TdmFINANSBANK", TDocumentType::dteArchiveInvoice},
         {"EFB_eIrsaliye", "", TDocumentType::dteDespatch},
         {"ING", "TdmING", TDocumentType::dteInvoice},
@@ -52,6 +53,7 @@ TEST_F(SelectionTest, GoldenTextsRunOnTheDemoData) {
         bool autoSendReceipt;
         std::string sql;
         std::vector<int> receipts;
+        std::optional<platform::db::DateTime> registered = std::nullopt;
     };
     const std::string tail = " AND TRANSDATE >= CONVERT(DATETIME, '01.01.2025 00:00:00', 104) AND ";
     const std::vector<Case> cases = {
@@ -118,9 +120,29 @@ TEST_F(SelectionTest, GoldenTextsRunOnTheDemoData) {
          "'01.01.2025 00:00:00', 104) AND (ISNULL(EDESGUID,'')  = '' OR EDESSTATUS = 'OFFL')\r\nORDER BY "
          "TRANSTYPE,TRANSDATE",
          {2001, 2002}},
+        {TDocumentType::dteGrowers,
+         true,
+         false,
+         "SELECT * FROM VE_MUSTAHSIL\r\nWHERE COMPANYID = 1 AND CPERIODID = 102AND TRANSDATE >= "
+         "CONVERT(DATETIME, '01.01.2025 00:00:00', 104) AND (ISNULL(EGROWGUID,'')  = '' OR EGROWSTATUS = "
+         "'OFFL' ) "
+         "AND STATUS='2'\r\nORDER BY TRANSTYPE, TRANSDATE",
+         {4001}},
+        // Registered for producer receipts after the waiting one was written: nothing to send.
+        {TDocumentType::dteGrowers,
+         true,
+         false,
+         "SELECT * FROM VE_MUSTAHSIL\r\nWHERE COMPANYID = 1 AND CPERIODID = 102AND TRANSDATE >= "
+         "CONVERT(DATETIME, '01.01.2025 00:00:00', 104) AND TRANSDATE >= CONVERT(DATETIME, '10.12.2026 "
+         "08:30:00', 104) AND (ISNULL(EGROWGUID,'')  = '' OR EGROWSTATUS = 'OFFL' ) AND STATUS='2'\r\nORDER "
+         "BY "
+         "TRANSTYPE, TRANSDATE",
+         {},
+         platform::db::DateTime::FromParts(2026, 12, 10, 8, 30)},
     };
     for (const Case& c : cases) {
-        const std::string sql = DocumentSelectionSql(c.kind, 2025, c.autoSend, c.autoSendReceipt);
+        const std::string sql =
+            DocumentSelectionSql(c.kind, 2025, c.autoSend, c.autoSendReceipt, c.registered);
         EXPECT_EQ(sql, c.sql);
         platform::db::Query q;
         q.SetConnection(&service->DBCon);
@@ -156,18 +178,15 @@ class CycleTest : public SendFixture {
     }
 };
 
-// A producer-receipt account and accounts without an adapter are passed over; a selection that fails to open
-// costs only its own account; no module outlives the account it was made for.
+// Accounts without an adapter are passed over; a producer-receipt account sends its receipts; a selection
+// that fails to open costs only its own account; no module outlives the account it was made for.
 TEST_F(CycleTest, AccountsSkippedAndFailedSelection) {
-    service->DBCon.ExecScript(
-        "UPDATE EINVENTEGRATOR SET AUTOSEND = 1, EFATURAREGISTERDATE = '2024-01-01 00:00:00' WHERE "
-        "ENTEGRATORCODE = "
-        "'DTP_eMustahsil'; DROP VIEW VE_DELIVERY;");
+    service->DBCon.ExecScript("DROP VIEW VE_DELIVERY;");
     service->RunSendCycle();
     const std::string log = LogText();
     SCOPED_TRACE(log);
     for (const std::string line : {
-             "eBelge (DTP_eMustahsil) hesabı için gönderilecek belge seçimi tanımlı değil. Hesap atlandı.",
+             "'e-Müstahsil' belgeler gönderilmeye hazırlanıyor..",
              "eBelge (EDM) Dağıtım modülü yüklenemedi! Hesap atlandı.",
              "\"e-İrsaliye\" SQL Hatası meydana geldi.",
              "[no such table: VE_DELIVERY]",
@@ -179,12 +198,12 @@ TEST_F(CycleTest, AccountsSkippedAndFailedSelection) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(modulesMade, 4);  // DTP, DTP_eArsiv, DTP_eIrsaliye, DTP_eMustahsil
-    // The module of the last account handled, with that account's own values.
-    ASSERT_NE(service->Module(), nullptr);
-    ASSERT_NE(service->Module()->Provider(), nullptr);
-    EXPECT_EQ(service->Module()->Provider()->Provider, "DTP_eMustahsil");
+    // The last due account (SEN_eMustahsil) has no adapter here: no module of an earlier account is kept.
+    EXPECT_EQ(service->Module(), nullptr);
     EXPECT_FALSE(SendingBusy);
-    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1011"), "True");  // e-archive sent
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1011"), "True");    // e-archive sent
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM MUSTAHSIL WHERE RECEIPTID = 4001"), "True");  // producer receipt
+    EXPECT_EQ(log.find("hesabı için gönderilecek belge seçimi tanımlı değil"), std::string::npos);
 }
 
 TEST_F(CycleTest, NoDueAccountWarnsOnce) {
