@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <regex>
+
+#include "ParkFixture.h"
+#include "foundation/FileUtils.h"
+#include "tests/service/ServiceProcess.h"
+
+// One tick of the installed program on the demo data, company 1 sending through Park accounts that point at
+// the test integrator: every document shows what Park answered or why it was not sent.
+namespace morvant::integrators::park::testing {
+namespace {
+
+using service::testing::ServiceProcess;
+using service::testing::ServiceRoot;
+
+const std::string kPassword = "Park&<Gizli>'Parola";
+
+std::string Value(const ServiceRoot& root, const std::string& sql) {
+    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
+    db.Open();
+    platform::db::Query q;
+    q.SetConnection(&db);
+    q.SetSQL(sql);
+    q.Open();
+    return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
+}
+
+// The document number a request carries: the ID attribute of a draft or despatch, or the cbc:ID of the
+// archived invoice's content.
+std::string DocumentNumber(const std::string& body) {
+    std::smatch match;
+    if (std::regex_search(body, match, std::regex(" ID=\"([A-Z0-9]+)\""))) {
+        return match[1];
+    }
+    const std::string content = foundation::Base64ToAnsiString(ElementText(body, "INVOICE_CONTENT"));
+    if (std::regex_search(content, match, std::regex("<cbc:ID>([A-Z0-9]+)</cbc:ID>"))) {
+        return match[1];
+    }
+    return {};
+}
+
+TEST(ParkProcess, OneTickSendsEveryKindThroughPark) {
+    tests::TestIntegratorServer park;
+    park.OnOther(Reply{});  // the internet check and the address checks
+    std::mutex lock;
+    std::map<std::string, int> logins;  // path -> count
+    park.On(efatura::kParkServiceNs + "Login", [&](const tests::RecordedRequest& r) {
+        std::lock_guard<std::mutex> guard(lock);
+        return LoginAnswer("SID-" + r.Path + "-" + std::to_string(++logins[r.Path]));
+    });
+    park.On(efatura::kPlaceholderServiceNs + "Login", [&](const tests::RecordedRequest& r) {
+        std::lock_guard<std::mutex> guard(lock);
+        return LoginAnswer("SID-" + r.Path + "-" + std::to_string(++logins[r.Path]));
+    });
+    park.On(efatura::kParkServiceNs + "LoadInvoice", [](const tests::RecordedRequest& r) {
+        const std::string number = DocumentNumber(r.Body);
+        if (number == "ANA2026000000102") {
+            return Reply::Fault("Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.");
+        }
+        if (number == "ANA2026000000101" || number == "ANA2026000000104") {
+            return InvoiceAnswer("LoadInvoice",
+                                 RequestReturn(0, number == "ANA2026000000101" ? 98 : 4294967396));
+        }
+        return InvoiceAnswer("LoadInvoice", RequestReturn(1, 0));
+    });
+    park.On(efatura::kParkServiceNs + "WriteToArchiveExtended", [](const tests::RecordedRequest& r) {
+        const std::string number = DocumentNumber(r.Body);
+        if (number == "ARS2026000000051") {
+            return ArchiveAnswer(RequestReturn(0, 7) + "<INVOICE_ID>GIB2026000000051</INVOICE_ID>");
+        }
+        if (number == "ARS2026000000052") {
+            return ArchiveAnswer(RequestReturn(1, 8) + ErrorType("Alıcı & <e-posta> hatalı"));
+        }
+        return ArchiveAnswer(RequestReturn(0, 9));
+    });
+    park.On(efatura::kPlaceholderServiceNs + "SendDespatchAdvice", [](const tests::RecordedRequest& r) {
+        if (DocumentNumber(r.Body) == "IRS2026000000031") {
+            return DespatchAnswer("SendDespatchAdvice", RequestReturn(0, 31));
+        }
+        return DespatchAnswer("SendDespatchAdvice", ErrorType("Taşıyıcı bilgisi eksik"));
+    });
+
+    ServiceRoot root;
+    root.WriteIni("[Service]\r\nInternetCheckURL=" + park.Url("/") + "\r\n");
+    std::string accounts = ReadSource("tests/integrators/park/park-accounts.sql");
+    for (std::size_t at = accounts.find("{URL}"); at != std::string::npos; at = accounts.find("{URL}")) {
+        accounts.replace(at, 5, park.Url(""));
+    }
+    {
+        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
+        db.Open();
+        db.ExecScript(ReadSource("db/schema-sqlite.sql"));
+        db.ExecScript(ReadSource("db/demo.sql"));
+        db.ExecScript(accounts);
+    }
+    std::filesystem::copy(
+        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    const std::string offlineGuid = Value(root, "SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");
+
+    const ServiceProcess service(root);
+    ASSERT_EQ(service.Run({"/install"}), 0) << service.LogText();
+    const pid_t pid = service.Start({"-FC"});
+    const bool ticked = service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", std::chrono::seconds(90));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ServiceProcess::Wait(pid), 0);
+    const std::string log = service.LogText();
+    SCOPED_TRACE(log);
+    ASSERT_TRUE(ticked);
+
+    const std::string okStatus = "İşlem Başarı İle Tamamlandı. :";
+    // Drafts: accepted, refused as a duplicate, the offline one accepted under its stored UUID and cleared.
+    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"), okStatus);
+    EXPECT_EQ(Value(root, "SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1001"), "98");
+    EXPECT_EQ(Value(root, "SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1001"), "ANA2026000000101");
+    EXPECT_EQ(Value(root, "SELECT LENGTH(EINVGUID) FROM INVOICE WHERE RECEIPTID = 1001"), "36");
+    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
+              "Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.");
+    EXPECT_EQ(Value(root, "SELECT IFNULL(EINVGUID, '') FROM INVOICE WHERE RECEIPTID = 1002"), "");
+    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1003")
+                  .rfind("Park belgeyi kabul etmedi (RETURN_CODE : 1) Ağ & <ışık>", 0),
+              0u);
+    EXPECT_EQ(Value(root, "SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), offlineGuid);
+    EXPECT_EQ(Value(root, "SELECT EINVSTATUS FROM INVOICE WHERE RECEIPTID = 1004"), "");
+    EXPECT_EQ(Value(root, "SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1004"), "4294967396");
+    // E-archive invoices: Park's number, a refusal with its reason, an acceptance without a number.
+    EXPECT_EQ(Value(root, "SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1011"), "GIB2026000000051");
+    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1011"), okStatus);
+    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1012"),
+              "* Hata : [ \rAlıcı & <e-posta> hatalı]");
+    EXPECT_EQ(Value(root, "SELECT IFNULL(EARCHGUID, '') FROM INVOICE WHERE RECEIPTID = 1012"), "");
+    EXPECT_EQ(Value(root, "SELECT LENGTH(EARCHGUID) FROM INVOICE WHERE RECEIPTID = 1013"), "36");
+    EXPECT_EQ(Value(root, "SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1013"), "9");
+    // Despatch advices.
+    EXPECT_EQ(Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"), okStatus);
+    EXPECT_EQ(Value(root, "SELECT PARK_INTTXNID FROM DELIVERY WHERE RECEIPTID = 2001"), "31");
+    EXPECT_EQ(Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2002"),
+              "Taşıyıcı bilgisi eksik");
+
+    // One log-in per account and kind.
+    EXPECT_EQ(logins["/park/EFaturaService"], 2);  // PARK and PARK_eArsiv
+    EXPECT_EQ(logins["/park/EIrsaliyeService"], 1);
+
+    // No saved request and no log line holds the password.
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml" ||
+            entry.path().filename().string().find("_Before_") == std::string::npos) {
+            continue;
+        }
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text.find("Gizli"), std::string::npos) << entry.path();
+        EXPECT_EQ(text.find("SID-"), std::string::npos) << entry.path();
+    }
+    EXPECT_GE(files, 3);
+    EXPECT_EQ(log.find("Gizli"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvant::integrators::park::testing
