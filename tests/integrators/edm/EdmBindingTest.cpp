@@ -143,6 +143,10 @@ const OperationCase kOperations[] = {
      "GetDespatchSerialRequest", "GetDespatchSerialRequest", common::DefaultServiceNamespace},
 };
 
+void PrintTo(const OperationCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class EdmOperation : public testing::TestWithParam<OperationCase> {};
 
 TEST_P(EdmOperation, TravelsWithItsActionAndBodyElement) {

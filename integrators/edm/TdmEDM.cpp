@@ -1,0 +1,269 @@
+#include "integrators/edm/TdmEDM.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "foundation/HostIdentity.h"
+#include "foundation/SqlLib.h"
+#include "integrators/edm/efatura/EFaturaEDMPort.h"
+#include "integrators/edm/eirsaliye/EIrsaliyeEDMPort.h"
+#include "platform/db/DateTime.h"
+#include "service/context/CompanyContext.h"
+#include "service/eDocService.h"
+
+// Log-in, sessions and request headers of the EDM adapter, and the operations it answers with defaults.
+namespace morvant::integrators::edm {
+
+namespace {
+
+[[maybe_unused]] const bool registered = core::RegisterModuleClass(
+    "TdmEDM", [](platform::db::Connection* connection) { return std::make_unique<TdmEDM>(connection); });
+
+platform::soap::DateTime LocalNow() {
+    const platform::db::DateParts now = platform::db::DateTime::Now().Parts();
+    platform::soap::DateTime result;
+    result.Year = now.Year;
+    result.Month = now.Month;
+    result.Day = now.Day;
+    result.Hour = now.Hour;
+    result.Minute = now.Minute;
+    result.Second = now.Second;
+    result.Millisecond = now.Millisecond;
+    return result;
+}
+
+}  // namespace
+
+void TdmEDM::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
+    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
+}
+
+platform::db::DataSet* TdmEDM::GetCustomerByVN(const std::string&, foundation::TDocumentsType,
+                                               core::TComponent*) {
+    return nullptr;
+}
+
+int TdmEDM::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
+    return TdataModuleDocument::LoadEkleBelge(FileName, Sender);
+}
+
+platform::db::DataSet* TdmEDM::GetKullaniciListesi(const std::string&, const std::string&, bool,
+                                                   foundation::TDocumentsType, core::TComponent*) {
+    return nullptr;
+}
+
+int TdmEDM::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
+    return -767;
+}
+
+std::string TdmEDM::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
+                                          const std::string&) {
+    return {};
+}
+
+int TdmEDM::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
+    return 0;
+}
+
+std::string TdmEDM::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
+                                       const std::string&) {
+    return {};
+}
+
+std::string TdmEDM::CheckeDocumentState(int, TDocumentType, bool) {
+    return {};
+}
+
+std::string TdmEDM::CheckEArchiveInvoiceState(int, bool) {
+    return {};
+}
+
+std::string TdmEDM::AcceptDocument(const std::string&, const std::string&, TDocumentType,
+                                   core::TdataModuleDocument*) {
+    return {};
+}
+
+int TdmEDM::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
+                   core::TComponent*) {
+    return -1;
+}
+
+std::string TdmEDM::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
+                                 platform::db::DateTime, core::TComponent*) {
+    return {};
+}
+
+std::string TdmEDM::RejectDocument(const std::string&, const std::string&, const std::string&,
+                                   const std::string&, const std::string&, TDocumentType,
+                                   core::TdataModuleDocument*) {
+    return {};
+}
+
+service::AuthorizationTickets& TdmEDM::Tickets() const {
+    if (service::eDocumentSendingService != nullptr) {
+        return service::eDocumentSendingService->eDocumentAuthorization;
+    }
+    static service::AuthorizationTickets own;
+    return own;
+}
+
+std::string TdmEDM::AccountKey(TDocumentType Kind) const {
+    const core::tEProvider* account = Provider();
+    if (account == nullptr) {
+        return "EDM";
+    }
+    const std::string& url = Kind == TDocumentType::dteDespatch  ? account->IrsWsURL
+                             : Kind == TDocumentType::dteGrowers ? account->MusWsURL
+                                                                 : account->wsURL;
+    return "EDM\n" + account->Provider + "\n" + std::to_string(account->CompanyID) + "\n" +
+           account->UserName + "\n" + url;
+}
+
+std::string TdmEDM::GetTicket(TDocumentType Kind, bool isOffLine) {
+    if (isOffLine) {
+        return "OFFLINEDOCUMENT";
+    }
+    const core::tEProvider* account = Provider();
+    if (account == nullptr) {
+        return {};
+    }
+    switch (Kind) {
+        case TDocumentType::dteDespatch:
+            WSUrl = account->IrsWsURL;
+            break;
+        case TDocumentType::dteGrowers:
+            WSUrl = account->MusWsURL;
+            break;
+        default:
+            WSUrl = account->wsURL;
+            break;
+    }
+    if (WSUrl.empty()) {
+        throw std::runtime_error("Özel Entegratör Tanımlarınız Eksik");
+    }
+    WSCorporateCode = account->Corporate;
+    WSUserName = account->UserName;
+    WSPassword = account->Password;
+    WSTempCode = account->TempCode.empty() ? "MANUAL" : account->TempCode;
+    CompanyName = account->CompanyName;
+    try {
+        const std::string held = Tickets().Get(AccountKey(Kind), Kind);
+        return held.empty() ? GetNewTicket(Kind) : held;
+    } catch (const std::exception& e) {
+        LoginFailure = e.what();
+        return {};
+    }
+}
+
+std::string TdmEDM::GetNewTicket(TDocumentType Kind) {
+    // The two services are static descriptor tables, so there is no registration to switch.
+    if (DocumentType != Kind) {
+        DocumentType = Kind;
+    }
+    return EdmLogin(Kind);
+}
+
+namespace {
+
+// The log-in of one service: request, call, the session and the return it answered.
+template <class Port>
+std::string LoginThrough(TdmEDM& module, int requestKind, TDocumentType kind) {
+    common::LoginRequest request;
+    module.FillRequestHeader(&request, {}, requestKind);
+    const Port port(module.GeteDocLink(foundation::TISoap::isEDM, kind));
+    const common::LoginResponse answer = port.Login(request);
+    const std::string session = answer.SESSION_ID.Stored() ? answer.SESSION_ID.Get() : std::string();
+    if (answer.REQUEST_RETURN.Stored()) {
+        const common::REQUEST_RETURNType& ret = answer.REQUEST_RETURN.Get();
+        module.SetReturnMessage(ret.WARNINGS.empty() ? std::string() : ret.WARNINGS.front());
+        module.SetReturnErrorCode(std::to_string(ret.RETURN_CODE));
+    } else {
+        module.SetReturnMessage({});
+        module.SetReturnErrorCode("0");
+    }
+    return session;
+}
+
+}  // namespace
+
+std::string TdmEDM::EdmLogin(TDocumentType Kind) {
+    LoginFailure.clear();
+    if (Kind == TDocumentType::dteGrowers) {
+        LoginFailure = GrowersNotSupportedText;
+        return {};
+    }
+    SetReturnMessage("Kullanıcı Bulunamadı!");
+    SetReturnErrorCode("11010");
+    try {
+        return Kind == TDocumentType::dteDespatch ? LoginThrough<eirsaliye::EIrsaliyeEDMPort>(*this, 1, Kind)
+                                                  : LoginThrough<efatura::EFaturaEDMPort>(*this, 0, Kind);
+    } catch (const std::exception& e) {
+        LoginFailure = e.what();
+        return {};
+    }
+}
+
+std::string TdmEDM::ApplicationName() const {
+    std::string version = foundation::FileVersion();
+    for (char& c : version) {
+        if (c == foundation::CommaChar) {
+            c = '.';
+        }
+    }
+    return foundation::ExeName() + " " + version;
+}
+
+void TdmEDM::FillRequestHeader(common::REQUEST* Request, const std::string& ClientTxnId, int RequestKind) {
+    if (Request == nullptr) {
+        return;
+    }
+    const bool test = Provider() != nullptr && Provider()->TestAccount;
+    common::REQUEST_HEADERType header;
+    if (!ClientTxnId.empty()) {
+        header.SESSION_ID = Tickets().Get(AccountKey(DocumentType), DocumentType);
+        header.CLIENT_TXN_ID = ClientTxnId;
+        header.COMPRESSED = "N";
+    } else {
+        // Log-in (kinds 0 and 1) and the queries no operation issues (2 to 7).
+        header.SESSION_ID =
+            RequestKind <= 1 ? std::string("0") : Tickets().Get(AccountKey(DocumentType), DocumentType);
+        header.CLIENT_TXN_ID = foundation::NewGUIDString();
+    }
+    header.APPLICATION_NAME = ApplicationName();
+    header.CHANNEL_NAME = CompanyName;
+    header.HOSTNAME = foundation::ComputerName();
+    header.ACTION_DATE = LocalNow();
+    header.REASON = test ? "TEST" : "PROD";
+    Request->REQUEST_HEADER = header;
+}
+
+void TdmEDM::FillRequestHeader(common::LoginRequest2* Request, const std::string& ClientTxnId,
+                               int RequestKind) {
+    FillRequestHeader(static_cast<common::REQUEST*>(Request), ClientTxnId, RequestKind);
+    if (Request != nullptr && ClientTxnId.empty() && RequestKind <= 1) {
+        Request->USER_NAME = WSUserName;
+        Request->PASSWORD = WSPassword;
+    }
+}
+
+void TdmEDM::ReadReceiptNo() {
+    const std::string uuidColumn(foundation::DocumentFields[DocumentType].GuidField);
+    const std::string view(foundation::DocumentViewNames[DocumentType]);
+    foundation::TdataClass query("SELECT RECEIPTNO," + uuidColumn + " FROM " + view + " WHERE " +
+                                     service::GetCompanyPeriodFilter() +
+                                     " AND RECEIPTID = " + std::to_string(ReceiptID),
+                                 DBConnection());
+    ReceiptNo = query.IsEmpty() || query.FieldByName("RECEIPTNO").IsNull()
+                    ? std::string()
+                    : query.FieldByName("RECEIPTNO").AsString();
+}
+
+std::string TdmEDM::JoinLines(const std::vector<std::string>& Lines) {
+    std::string result;
+    for (const std::string& line : Lines) {
+        result += line + "\r\n";
+    }
+    return result;
+}
+
+}  // namespace morvant::integrators::edm

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/dseDocumentBase.h"
+#include "core/ueDocumentProvider.h"
+#include "integrators/edm/common/EdmTypes.h"
+#include "service/AuthorizationTickets.h"
+
+// The adapter of the integrator EDM: e-invoices and e-archive invoices through its e-invoice service,
+// e-despatch advices through its e-despatch service. It logs in once per account and document kind, sends
+// one document per request as the UTF-8 bytes of its UBL-TR XML, and writes the returned number, UUID and
+// envelope back into the document's row.
+namespace morvant::integrators::edm {
+
+using foundation::TDocumentType;
+
+// What EDM answered to one send, the same for both services.
+struct EdmAnswerEntry {
+    std::string Id;        // the document number EDM gave
+    std::string Uuid;      // the document's UUID
+    std::string Envelope;  // the envelope identifier
+};
+
+struct EdmAnswer {
+    bool HasReturn = false;  // the answer carried REQUEST_RETURN
+    std::int32_t ReturnCode = 0;
+    std::vector<std::string> Warnings;
+    std::vector<EdmAnswerEntry> Entries;
+};
+
+// Result texts of sends that did not happen.
+inline constexpr const char* GrowersNotSupportedText = "Bu özellik EDM de kurulmadı.";
+inline constexpr const char* TestAliasNotSentText = "Belge gönderilmedi: alıcının etiketi bir test etiketi.";
+inline constexpr const char* TestModeNotSentText = "Belge gönderilmedi: test modu (/NOSEND).";
+inline constexpr const char* NoReturnText =
+    "EDM cevabında işlem sonucu (REQUEST_RETURN) yok; belge gönderilmedi.";
+
+class TdmEDM : public core::TdataModuleDocument {
+  public:
+    explicit TdmEDM(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
+
+    std::string ClassName() const override { return "TdmEDM"; }
+
+    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
+    std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                  const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                  TDocumentType DocumentType, bool iseDocOffLine) override;
+    std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                 const std::string& UseExistsETTN, TDocumentType DocumentType) override;
+    platform::db::DataSet* GetCustomerByVN(const std::string& VN, foundation::TDocumentsType ForDocuments,
+                                           core::TComponent* dmBase) override;
+
+    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
+    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
+                                               bool ReLoad, foundation::TDocumentsType ForDocuments,
+                                               core::TComponent* dmBase) override;
+    int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
+                               core::TComponent* Sender) override;
+    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
+                                      const std::string& InvType, const std::string& InvDirection) override;
+    int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih) override;
+    std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
+                                   const std::string& receiver, const std::string& uuid) override;
+    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
+    std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
+    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
+                               core::TdataModuleDocument* Module) override;
+    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
+               TDocumentType DocumentType, core::TComponent* ThisModule) override;
+    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
+                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
+                             core::TComponent* Sender) override;
+    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
+                               const std::string& aliciVKN, const std::string& DocNo,
+                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
+
+    // The session of the kind: "OFFLINEDOCUMENT" for an offline preparation, the one held for this account
+    // and kind, or a fresh log-in. Copies the account's connection settings first; an account without an
+    // address for the kind raises "Özel Entegratör Tanımlarınız Eksik". Empty when the log-in failed.
+    std::string GetTicket(TDocumentType Kind, bool isOffLine);
+    // Logs in for the kind; empty on failure, with the reason in LoginFailure.
+    std::string GetNewTicket(TDocumentType Kind);
+    std::string EdmLogin(TDocumentType Kind);
+    // Fills the request's header: a send header when ClientTxnId is given (the document's UUID), otherwise a
+    // log-in header with "0" as session and a new GUID, and the account's credentials when it is a log-in.
+    void FillRequestHeader(common::REQUEST* Request, const std::string& ClientTxnId, int RequestKind);
+    void FillRequestHeader(common::LoginRequest2* Request, const std::string& ClientTxnId, int RequestKind);
+    // ReceiptNo := RECEIPTNO of the document's row in the current kind's view.
+    void ReadReceiptNo();
+    // Each text followed by CR LF, in one text.
+    static std::string JoinLines(const std::vector<std::string>& Lines);
+
+    // Where the sessions are kept: the service's, or the process's own while no service runs.
+    service::AuthorizationTickets& Tickets() const;
+    // The key of this module's account in Tickets.
+    std::string AccountKey(TDocumentType Kind) const;
+
+    core::ByteArray Bytes;     // the UBL-TR document of the current send
+    std::string MusteriAlias;  // receiver's alias of the current e-invoice or e-despatch send
+    std::string LoginFailure;  // why the last log-in gave no session
+
+  private:
+    std::string SendAndWriteBack(TDocumentType Kind);
+    std::string SendArchiveAndWriteBack();
+    // The invoice answer handling of an accepted or refused e-invoice or e-despatch send.
+    std::string WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answer);
+    std::string WriteBackArchive(const EdmAnswer& Answer);
+    // The reference of the document that already carries the number, appended to a failed recovery.
+    std::string RelatedReceiptText(TDocumentType Kind, const std::string& DocumentNo);
+    // The text of a send that raised.
+    std::string FailureText(const std::exception& Error);
+    std::string LoginFailureText() const;
+    std::string OfflineUuid(TDocumentType Kind);
+    std::string ApplicationName() const;
+};
+
+// The report of an answer whose RETURN_CODE is not 0.
+std::string RefusalText(const EdmAnswer& Answer);
+
+}  // namespace morvant::integrators::edm

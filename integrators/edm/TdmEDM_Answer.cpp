@@ -1,0 +1,184 @@
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/DocumentFolders.h"
+#include "foundation/LogFile.h"
+#include "integrators/edm/TdmEDM.h"
+#include "platform/db/Query.h"
+#include "service/context/CompanyContext.h"
+#include "service/context/ServerProgramPath.h"
+
+// What an EDM answer leaves in the document's row, and the result text of the send. Values from the answer
+// reach SQL only as bound parameters.
+namespace morvant::integrators::edm {
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// The row's columns and where it stands in its kind's table.
+struct RowColumns {
+    const char* Table;
+    const char* View;
+    const char* Guid;
+    const char* Envelope;
+    const char* Status;
+};
+
+constexpr RowColumns InvoiceRow{"INVOICE", "VE_INVOICE", "EINVGUID", "EENVGUID", "EINVSTATUS"};
+constexpr RowColumns DespatchRow{"DELIVERY", "VE_DELIVERY", "EDESGUID", "EEDESGUID", "EDESSTATUS"};
+
+const RowColumns& RowOf(TDocumentType kind) {
+    return kind == TDocumentType::dteDespatch ? DespatchRow : InvoiceRow;
+}
+
+// Runs "UPDATE table SET <values>, <fixed> WHERE <company and period> <condition> AND RECEIPTID = id";
+// answers the number of rows it changed. Empty answer values are left out, so no stored number or UUID is
+// ever overwritten with empty text.
+std::int64_t UpdateRow(platform::db::Connection* db, const std::string& table, const Values& values,
+                       const std::string& fixed, const std::string& condition, int receiptId,
+                       const Values& conditionValues = {}) {
+    std::string sets;
+    Values bound;
+    for (const auto& [column, value] : values) {
+        if (value.empty()) {
+            continue;
+        }
+        const std::string name = "V" + std::to_string(bound.size());
+        sets += (sets.empty() ? "" : ", ") + column + " = :" + name;
+        bound.emplace_back(name, value);
+    }
+    sets += (sets.empty() ? "" : ", ") + fixed;
+    for (const auto& [name, value] : conditionValues) {
+        bound.emplace_back(name, value);
+    }
+    platform::db::Query update;
+    update.SetConnection(db);
+    update.SetSQL("UPDATE " + table + " SET " + sets + " WHERE " + service::GetCompanyPeriodFilter() +
+                  condition + " AND RECEIPTID = " + std::to_string(receiptId));
+    for (const auto& [name, value] : bound) {
+        update.ParamByName(name).SetAsString(value);
+    }
+    return update.ExecSQL();
+}
+
+std::string TransTypeName(TDocumentType kind, int transType) {
+    if (kind == TDocumentType::dteDespatch) {
+        return transType == 102 ? "Satış İrsaliyesi" : transType == 220 ? "Satınalma İade İrsaliyesi" : "";
+    }
+    return transType == 101 ? "Satış Faturası" : transType == 204 ? "Satınalma İade Faturası" : "";
+}
+
+}  // namespace
+
+std::string RefusalText(const EdmAnswer& Answer) {
+    const std::string warnings = "(" + TdmEDM::JoinLines(Answer.Warnings) + ")";
+    std::string text = "* Hata : [ \r" + warnings + "Referans No (" + std::to_string(Answer.ReturnCode) +
+                       ")," + "\r\n" + warnings;
+    text = foundation::CutSuffix(text, ",\r\n", true, true);
+    if (text.find('[') != std::string::npos) {
+        text += " ]";
+    }
+    return text;
+}
+
+std::string TdmEDM::WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answer) {
+    if (!Answer.HasReturn) {
+        return NoReturnText;
+    }
+    const RowColumns& row = RowOf(Kind);
+    const std::string status = std::string(row.Status) + " = ''";
+    if (Answer.ReturnCode == 0) {
+        // Accepted: the row keeps the last entry; without entries it takes the UUID that was sent, so the
+        // document is not selected and sent again.
+        if (Answer.Entries.empty()) {
+            UpdateRow(DBConnection(), row.Table, {{row.Guid, UID}}, status, "", ReceiptID);
+        }
+        for (const EdmAnswerEntry& entry : Answer.Entries) {
+            UpdateRow(DBConnection(), row.Table,
+                      {{"DOCUMENTNO", entry.Id},
+                       {row.Guid, entry.Uuid.empty() ? UID : entry.Uuid},
+                       {row.Envelope, entry.Envelope}},
+                      status, "", ReceiptID);
+        }
+        return "ok";
+    }
+    // Refused: a document EDM already holds under that number gets its UUID back (duplicate recovery).
+    bool recovered = false;
+    std::string related;
+    for (const EdmAnswerEntry& entry : Answer.Entries) {
+        if (entry.Id.empty() || entry.Uuid.empty()) {
+            continue;
+        }
+        const std::string condition =
+            " AND (ISNULL(" + std::string(row.Guid) + ", '') = '' OR " + row.Status +
+            " = 'OFFL') AND RECEIPTID IN(SELECT RECEIPTID FROM " + row.View + " WHERE " +
+            service::GetCompanyFilter() + " AND DOCUMENTNO = :DOCREF AND " +
+            (Kind == TDocumentType::dteDespatch ? "EDESGUID" : "EENVGUID") + " <> '')";
+        const std::int64_t changed =
+            UpdateRow(DBConnection(), row.Table,
+                      {{"DOCUMENTNO", entry.Id}, {row.Guid, entry.Uuid}, {row.Envelope, entry.Envelope}},
+                      status, condition, ReceiptID, {{"DOCREF", entry.Id}});
+        if (changed > 0) {
+            recovered = true;
+        } else {
+            related += RelatedReceiptText(Kind, entry.Id);
+        }
+    }
+    if (recovered) {
+        return "ok";
+    }
+    return RefusalText(Answer) + related;
+}
+
+std::string TdmEDM::RelatedReceiptText(TDocumentType Kind, const std::string& DocumentNo) {
+    const RowColumns& row = RowOf(Kind);
+    platform::db::Query query;
+    query.SetConnection(DBConnection());
+    query.SetSQL(std::string("SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM ") + row.View + " WHERE " +
+                 service::GetCompanyFilter() + " AND DOCUMENTNO = :DOCNO AND " +
+                 (Kind == TDocumentType::dteDespatch ? "EDESGUID" : "EENVGUID") + " <> ''");
+    query.ParamByName("DOCNO").SetAsString(DocumentNo);
+    query.Open();
+    std::string receipt;
+    int transType = 0;
+    if (!query.IsEmpty()) {
+        receipt = query.FieldByName("RECEIPTID").AsString();
+        transType = query.FieldByName("TRANSTYPE").IsNull() ? 0 : query.FieldByName("TRANSTYPE").AsInteger();
+    }
+    return "\r\n(İlgili Fiş Ref. : " + receipt + "," + TransTypeName(Kind, transType) + ")";
+}
+
+std::string TdmEDM::WriteBackArchive(const EdmAnswer& Answer) {
+    if (!Answer.HasReturn) {
+        return NoReturnText;
+    }
+    if (Answer.ReturnCode != 0) {
+        const std::string result = RefusalText(Answer);
+        foundation::Log("EDM (SendEArchiveData) : " + result, 1);
+        return result;
+    }
+    std::vector<EdmAnswerEntry> entries = Answer.Entries;
+    if (entries.empty()) {
+        entries.emplace_back();
+    }
+    for (const EdmAnswerEntry& entry : entries) {
+        const bool bareName = !UID.empty() && UID != "." && UID != ".." && UID.find('/') == std::string::npos;
+        if (DocumentType == TDocumentType::dteArchiveInvoice && bareName) {
+            // The offline copy is no longer needed once EDM holds the document.
+            std::error_code ignored;
+            std::filesystem::remove(service::ServerProgramPath + core::XmlOutOffLineDir + "/" + UID + ".xml",
+                                    ignored);
+        }
+        UpdateRow(DBConnection(), "INVOICE",
+                  {{"EARCHGUID", entry.Uuid.empty() ? UID : entry.Uuid},
+                   {"DOCUMENTNO", entry.Id},
+                   {"EENVGUID", entry.Envelope}},
+                  "EINVSTATUS = NULL", "", ReceiptID);
+    }
+    return "ok";
+}
+
+}  // namespace morvant::integrators::edm
