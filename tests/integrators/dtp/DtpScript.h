@@ -18,9 +18,11 @@ inline constexpr const char* kDespatchPath = "/dtp/EIrsaliyeService";
 inline constexpr const char* kGrowersPath = "/dtp/EMustahsilService";
 
 // The answer envelope of an operation whose result element holds Inner.
-inline tests::Reply OperationAnswer(const std::string& Operation, const std::string& Inner, bool Soap12 = false) {
-    return tests::Reply::Envelope("<" + Operation + "Response xmlns=\"" + kNs + "\"><" + Operation + "Result>" +
-                                      Inner + "</" + Operation + "Result></" + Operation + "Response>",
+inline tests::Reply OperationAnswer(const std::string& Operation, const std::string& Inner,
+                                    bool Soap12 = false) {
+    return tests::Reply::Envelope("<" + Operation + "Response xmlns=\"" + kNs + "\"><" + Operation +
+                                      "Result>" + Inner + "</" + Operation + "Result></" + Operation +
+                                      "Response>",
                                   Soap12);
 }
 
@@ -30,8 +32,8 @@ inline std::string InvoiceState(const std::string& Result, const std::string& UU
     return "<InvoiceStateResult><ServiceResult>" + Result + "</ServiceResult><ServiceResultDescription>" +
            Description + "</ServiceResultDescription><UUID>" + UUID + "</UUID><InvoiceId>" + Id +
            "</InvoiceId><StatusDescription>" + Status +
-           "</StatusDescription><StatusCode>0</StatusCode><ErrorCode>17</ErrorCode><ReferenceNo>" + Reference +
-           "</ReferenceNo></InvoiceStateResult>";
+           "</StatusDescription><StatusCode>0</StatusCode><ErrorCode>17</ErrorCode><ReferenceNo>" +
+           Reference + "</ReferenceNo></InvoiceStateResult>";
 }
 
 // An EnvelopeStateResult (or EArchiveStateResult) with the given Invoices content; no Invoices element when
@@ -40,26 +42,30 @@ inline std::string EnvelopeState(const std::string& Result, const std::string& D
                                  const std::string& Items, const std::string& ListName = "Invoices") {
     return (Items == "-" ? std::string() : "<" + ListName + ">" + Items + "</" + ListName + ">") +
            "<ServiceResult>" + Result + "</ServiceResult>" +
-           (Description.empty() ? std::string()
-                                : "<ServiceResultDescription>" + Description + "</ServiceResultDescription>") +
+           (Description.empty()
+                ? std::string()
+                : "<ServiceResultDescription>" + Description + "</ServiceResultDescription>") +
            "<InstanceIdentifier>ENV-0001</InstanceIdentifier><ErrorCode>0</ErrorCode>";
 }
 
 inline std::string DespatchState(const std::string& Result, const std::string& UUID, const std::string& Id) {
-    return "<DespatchStateResult><ServiceResult>" + Result + "</ServiceResult><UUID>" + UUID + "</UUID><DespatchId>" +
-           Id + "</DespatchId><StatusCode>0</StatusCode><ErrorCode>0</ErrorCode></DespatchStateResult>";
+    return "<DespatchStateResult><ServiceResult>" + Result + "</ServiceResult><UUID>" + UUID +
+           "</UUID><DespatchId>" + Id +
+           "</DespatchId><StatusCode>0</StatusCode><ErrorCode>0</ErrorCode></DespatchStateResult>";
 }
 
 inline std::string ReceiptInfo(const std::string& UUID, const std::string& Id, const std::string& Status) {
-    return "<ReceiptInfoResult><ServiceResult>Successful</ServiceResult><UUID>" + UUID + "</UUID><ReceiptId>" + Id +
-           "</ReceiptId><StatusDescription>" + Status +
+    return "<ReceiptInfoResult><ServiceResult>Successful</ServiceResult><UUID>" + UUID +
+           "</UUID><ReceiptId>" + Id + "</ReceiptId><StatusDescription>" + Status +
            "</StatusDescription><StatusCode>0</StatusCode><ErrorCode>0</ErrorCode></ReceiptInfoResult>";
 }
 
-inline std::string ReceiptPack(const std::string& Result, const std::string& Description, const std::string& Items) {
+inline std::string ReceiptPack(const std::string& Result, const std::string& Description,
+                               const std::string& Items) {
     return "<ServiceResult>" + Result + "</ServiceResult>" +
-           (Description.empty() ? std::string()
-                                : "<ServiceResultDescription>" + Description + "</ServiceResultDescription>") +
+           (Description.empty()
+                ? std::string()
+                : "<ServiceResultDescription>" + Description + "</ServiceResultDescription>") +
            "<ErrorCode>0</ErrorCode><ReceiptsCount>1</ReceiptsCount><RecordId>5</RecordId>" +
            (Items == "-" ? std::string() : "<Receipts>" + Items + "</Receipts>");
 }
@@ -69,8 +75,8 @@ inline std::string ReceiptPack(const std::string& Result, const std::string& Des
 class DtpScript {
   public:
     DtpScript() : state_(std::make_shared<State>()) {
-        for (const char* op : {"GetFormsAuthenticationTicket", "GetFormsAuthenticationToken", "SendUBLInvoice",
-                               "SendEArchiveData", "SendDespatchData", "SendReceiptData"}) {
+        for (const char* op : {"GetFormsAuthenticationTicket", "GetFormsAuthenticationToken",
+                               "SendUBLInvoice", "SendEArchiveData", "SendDespatchData", "SendReceiptData"}) {
             const std::string name = op;
             server.On(std::string(kNs) + name, [state = state_, name](const tests::RecordedRequest& request) {
                 std::lock_guard guard(state->lock);
