@@ -42,30 +42,35 @@ platform::db::DataSet* TdmDTP::GetCustomerByVN(const std::string&, core::TDocume
 // ---- log-in
 
 service::AuthorizationTickets& TdmDTP::Tickets() {
+    // Without a service object (a module made outside the service) the process keeps them here.
+    static service::AuthorizationTickets processTickets;
     return service::eDocumentSendingService != nullptr
                ? service::eDocumentSendingService->eDocumentAuthorization
-               : ownTickets_;
+               : processTickets;
 }
 
-std::string TdmDTP::AccountKey() const {
+std::string TdmDTP::AccountKey(TDocumentType Kind) const {
     const core::tEProvider* account = Provider();
     if (account == nullptr) {
         return {};
     }
+    const std::string& url = Kind == TDocumentType::dteDespatch  ? account->IrsWsURL
+                             : Kind == TDocumentType::dteGrowers ? account->MusWsURL
+                                                                 : account->wsURL;
     return account->Provider + "|" + std::to_string(service::CurrentCompanyID) + "|" + account->Corporate +
-           "|" + account->UserName;
+           "|" + account->UserName + "|" + url;
 }
 
 std::string TdmDTP::TicketOf(TDocumentType Kind) {
-    return Tickets().Get(AccountKey(), Kind);
+    return Tickets().Get(AccountKey(Kind), Kind);
 }
 
 void TdmDTP::SetTicket(TDocumentType Kind, const std::string& Ticket) {
-    Tickets().Set(AccountKey(), Kind, Ticket);
+    Tickets().Set(AccountKey(Kind), Kind, Ticket);
 }
 
 void TdmDTP::DropTicket(TDocumentType Kind) {
-    Tickets().Drop(AccountKey(), Kind);
+    Tickets().Drop(AccountKey(Kind), Kind);
 }
 
 std::shared_ptr<soap::THTTPRIO> TdmDTP::CreateServiceRIO(TDocumentType Kind, const std::string& URL) {
@@ -125,8 +130,8 @@ std::string TdmDTP::GetTicket(TDocumentType DocumentType, bool isOffLine) {
         }
         return GetNewTicket(DocumentType);
     } catch (const std::exception& e) {
-        Log(std::string("(DTP)-(GetTicket) : ") + e.what(), 1);
-        loginFailure_[Index(DocumentType)] = std::string("(DTP)-(GetTicket) : ") + e.what();
+        loginFailure_[Index(DocumentType)] = "(DTP)-(GetTicket) : " + WithoutSecrets(e.what());
+        Log(loginFailure_[Index(DocumentType)], 1);
         return {};
     }
 }
@@ -149,7 +154,8 @@ std::string TdmDTP::GetNewTicket(TDocumentType DocumentType) {
                 break;
         }
     } catch (const std::exception& e) {
-        failure = std::string("(DTP) * Hata (GetNewTicket) : ") + e.what();
+        // A service that repeats the password in its error must not bring it into the log.
+        failure = "(DTP) * Hata (GetNewTicket) : " + WithoutSecrets(e.what());
         Log(failure, 2);
         ticket.clear();
     }
@@ -161,6 +167,19 @@ std::string TdmDTP::GetNewTicket(TDocumentType DocumentType) {
         loginFailure_[Index(DocumentType)] = failure.empty() ? text : failure + "\r\n" + text;
     }
     return ticket;
+}
+
+std::string TdmDTP::WithoutSecrets(std::string Text) const {
+    for (const std::string& secret :
+         {WSPassword, Provider() != nullptr ? Provider()->Password : std::string()}) {
+        if (secret.empty()) {
+            continue;
+        }
+        for (auto at = Text.find(secret); at != std::string::npos; at = Text.find(secret, at + 5)) {
+            Text.replace(at, secret.size(), "*****");
+        }
+    }
+    return Text;
 }
 
 std::string TdmDTP::NoTicketText(TDocumentType Kind) const {

@@ -75,14 +75,17 @@ class TdmDTP : public core::TdataModuleDocument {
     void HTTPRIO1AfterExecute(const std::string& MethodName, const std::string& SOAPResponse);
 
   private:
-    // The tickets of the service object (or the module's own when there is none) and this account's key.
+    // The tickets of the service object and this account's key.
     service::AuthorizationTickets& Tickets();
-    std::string AccountKey() const;
+    // Account code, company, corporate code, user name and the kind's service address.
+    std::string AccountKey(TDocumentType Kind) const;
     std::string TicketOf(TDocumentType Kind);
     void SetTicket(TDocumentType Kind, const std::string& Ticket);
     void DropTicket(TDocumentType Kind);
     // The text of a send that did not happen because no ticket could be had.
     std::string NoTicketText(TDocumentType Kind) const;
+    // Text with the account's password masked.
+    std::string WithoutSecrets(std::string Text) const;
     std::shared_ptr<soap::THTTPRIO> CreateServiceRIO(TDocumentType Kind, const std::string& URL);
 
     std::string SendInvoice(const std::string& Ticket, const platform::soap::Bytes& Data,
@@ -91,7 +94,6 @@ class TdmDTP : public core::TdataModuleDocument {
                              const std::string& MusteriAlias);
     std::string SendGrowers(const std::string& Ticket, const platform::soap::Bytes& Data);
 
-    service::AuthorizationTickets ownTickets_;
     // Per kind: why the log-in failed in this module's life (one tick's account), so it is not tried for
     // every document again.
     std::array<std::string, 4> loginFailure_;

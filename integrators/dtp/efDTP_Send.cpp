@@ -52,8 +52,7 @@ std::string OfflineUUID(TDocumentType Kind, int ReceiptID, platform::db::Connect
 }
 
 // The text of a failure: its message, or a word that says which send failed when it has none.
-std::string FailureText(const std::exception& Error, TDocumentType Kind) {
-    const std::string message = Error.what();
+std::string FailureText(const std::string& message, TDocumentType Kind) {
     return message.empty()
                ? "(DTP) " + std::string(foundation::DocumentTypeCaptions[Kind]) + " Gönderim hatası"
                : message;
@@ -151,13 +150,14 @@ std::string TdmDTP::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                 break;
         }
     } catch (const std::exception& e) {
+        const std::string message = WithoutSecrets(e.what());
         Log("(DTP) " + std::string(foundation::DocumentTypeCaptions[DocumentType]) +
-                " Gönderim(SendeDocumentData) hatası : " + e.what(),
+                " Gönderim(SendeDocumentData) hatası : " + message,
             1);
-        if (IsTicketRefusal(e.what())) {
+        if (IsTicketRefusal(message)) {
             DropTicket(DocumentType);
         }
-        result = FailureText(e, DocumentType);
+        result = FailureText(message, DocumentType);
     }
     return result;
 }
@@ -195,13 +195,14 @@ std::string TdmDTP::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         }
     } catch (const std::exception& e) {
         // One document's failure is that document's: the other documents of the tick still go.
+        const std::string message = WithoutSecrets(e.what());
         Log("(DTP) " + std::string(foundation::DocumentTypeCaptions[DocumentType]) +
-                " Gönderim(SendEArchiveData) hatası : " + e.what(),
+                " Gönderim(SendEArchiveData) hatası : " + message,
             1);
-        if (IsTicketRefusal(e.what())) {
+        if (IsTicketRefusal(message)) {
             DropTicket(DocumentType);
         }
-        result = FailureText(e, DocumentType);
+        result = FailureText(message, DocumentType);
     }
     return result;
 }
