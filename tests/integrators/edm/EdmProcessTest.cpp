@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "foundation/FileUtils.h"
+#include "tests/integrators/edm/EdmFixture.h"
+#include "tests/service/ServiceProcess.h"
+
+// One tick of the installed program on the demo data, company 2 sending through its EDM accounts on the test
+// integrator: every document shows what EDM answered or why it was not sent.
+namespace morvant::integrators::edm::testing {
+namespace {
+
+using service::testing::ServiceProcess;
+using service::testing::ServiceRoot;
+
+const std::string kOfflineUuid = "B3F0C1D2-0000-4000-8000-00000000ABCD";
+
+std::string Value(const ServiceRoot& root, const std::string& sql) {
+    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
+    db.Open();
+    return foundation::GetSqlValue(sql, &db);
+}
+
+// The receipt number a request carries in its document's ID attribute.
+std::string ReceiptNoOf(const std::string& body) {
+    const auto at = body.find(" ID=\"");
+    return at == std::string::npos ? std::string() : body.substr(at + 5, body.find('"', at + 5) - at - 5);
+}
+
+TEST(EdmProcess, OneTickSendsEveryKindThroughEdm) {
+    tests::TestIntegratorServer edm;
+    edm.OnOther(Reply{});  // the internet check and the address checks
+    std::mutex lock;
+    std::map<std::string, int> logins;  // path -> count
+    edm.On("LoginRequest", [&](const tests::RecordedRequest& r) {
+        std::lock_guard<std::mutex> guard(lock);
+        return LoginReply("S" + r.Path + "-" + std::to_string(++logins[r.Path]));
+    });
+    edm.On("SendInvoiceRequest", [](const tests::RecordedRequest& r) {
+        const std::string no = ReceiptNoOf(r.Body);
+        if (no == "EGE2026000000201") {
+            return EdmAnswerReply(
+                "SendInvoiceResponse",
+                ReturnXml(0) + EntryXml("INVOICE", "GIB2026000000201", "F-UUID-1", "ENV-F1"));
+        }
+        if (no == "EAR2026000000031") {
+            return EdmAnswerReply(
+                "SendInvoiceResponse",
+                ReturnXml(0) + EntryXml("INVOICE", "GIB2026000000031", kOfflineUuid, "ENV-A1"));
+        }
+        return EdmAnswerReply("SendInvoiceResponse",
+                              ReturnXml(1, "<WARNINGS>Alıcı &amp; &lt;etiket&gt; bulunamadı</WARNINGS>"));
+    });
+    edm.On("LoadDespatchRequest", [](const tests::RecordedRequest& r) {
+        if (ReceiptNoOf(r.Body) == "EIR2026000000011") {
+            return EdmAnswerReply(
+                "LoadDespatchResponse",
+                ReturnXml(0) + EntryXml("DESPATCH", "IRS2026000000011", "D-UUID-1", "ENV-D1"));
+        }
+        // A number EDM already holds for another advice: refused, and that advice is named.
+        return EdmAnswerReply("LoadDespatchResponse",
+                              ReturnXml(1, "<WARNINGS>Belge numarası kullanılmış</WARNINGS>") +
+                                  EntryXml("DESPATCH", "IRS2026000000011", "D-UUID-2", "ENV-D2"));
+    });
+
+    ServiceRoot root;
+    root.WriteIni("[Service]\r\nInternetCheckURL=" + edm.Url("/") + "\r\n");
+    std::string accounts = ReadSource("tests/integrators/edm/edm-accounts.sql");
+    for (std::size_t at = accounts.find("{URL}"); at != std::string::npos; at = accounts.find("{URL}")) {
+        accounts.replace(at, 5, edm.Url(""));
+    }
+    {
+        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
+        db.Open();
+        db.ExecScript(ReadSource("db/schema-sqlite.sql"));
+        db.ExecScript(ReadSource("db/demo.sql"));
+        db.ExecScript(accounts);
+        // 1111 was prepared offline: it keeps its UUID, and its offline copy goes once EDM accepts it.
+        db.ExecSQL("UPDATE INVOICE SET EARCHGUID = '" + kOfflineUuid +
+                   "', EINVSTATUS = 'OFFL' WHERE COMPANYID = 2 AND RECEIPTID = 1111");
+    }
+    std::filesystem::copy(
+        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    const std::filesystem::path offlineCopy =
+        root.Path() / "eFatura/XmlOut/e-Arşiv FaturaOffLine" / (kOfflineUuid + ".xml");
+    std::filesystem::create_directories(offlineCopy.parent_path());
+    std::ofstream(offlineCopy) << "<Invoice/>";
+
+    const ServiceProcess service(root);
+    ASSERT_EQ(service.Run({"/install"}), 0) << service.LogText();
+    const pid_t pid = service.Start({"-FC"});
+    const bool ticked = service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", std::chrono::seconds(90));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ServiceProcess::Wait(pid), 0);
+    const std::string log = service.LogText();
+    SCOPED_TRACE(log);
+    ASSERT_TRUE(ticked);
+
+    const std::string ok = "İşlem Başarı İle Tamamlandı. :";
+    const std::string refused =
+        "* Hata : [ \r(Alıcı & <etiket> bulunamadı\r\n)Referans No (1),\r\n"
+        "(Alıcı & <etiket> bulunamadı\r\n) ]";
+    auto invoice = [&](int id, const std::string& columns) {
+        return Value(root, "SELECT " + columns +
+                               " FROM INVOICE WHERE COMPANYID = 2 AND RECEIPTID = " + std::to_string(id));
+    };
+    // E-invoices: EDM's number, UUID and envelope; a refusal with its reason, still unsent.
+    EXPECT_EQ(invoice(1101, "DOCUMENTNO || '|' || EINVGUID || '|' || EENVGUID || '|' || EINVSTATUS"),
+              "GIB2026000000201|F-UUID-1|ENV-F1|");
+    EXPECT_EQ(invoice(1101, "EINVSTATUSDESC"), ok);
+    EXPECT_EQ(invoice(1102, "EINVSTATUSDESC"), refused);
+    EXPECT_EQ(invoice(1102, "IFNULL(EINVGUID, '')"), "");
+    // E-archive invoices: the offline one under its own UUID, its offline copy gone; a refusal.
+    EXPECT_EQ(invoice(1111,
+                      "DOCUMENTNO || '|' || EARCHGUID || '|' || EENVGUID || '|' || IFNULL(EINVSTATUS, "
+                      "'<NULL>')"),
+              "GIB2026000000031|" + kOfflineUuid + "|ENV-A1|<NULL>");
+    EXPECT_FALSE(std::filesystem::exists(offlineCopy));
+    EXPECT_EQ(invoice(1112, "EINVSTATUSDESC"), refused);
+    EXPECT_EQ(invoice(1112, "IFNULL(EARCHGUID, '')"), "");
+    // Despatch advices, as drafts: EDM's number, UUID and envelope; a refusal naming the advice that holds
+    // the number.
+    EXPECT_EQ(Value(root,
+                    "SELECT DOCUMENTNO || '|' || EDESGUID || '|' || EEDESGUID || '|' || EDESSTATUS || '|' "
+                    "|| EDESSTATUSDESC FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2101"),
+              "IRS2026000000011|D-UUID-1|ENV-D1||" + ok);
+    EXPECT_EQ(
+        Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2102"),
+        "* Hata : [ \r(Belge numarası kullanılmış\r\n)Referans No (1),\r\n(Belge numarası kullanılmış\r\n) "
+        "]\r\n(İlgili Fiş Ref. : 2101,Satış İrsaliyesi)");
+    EXPECT_EQ(
+        Value(root, "SELECT IFNULL(EDESGUID, '') FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2102"),
+        "");
+
+    // One log-in per account: EDM and EDM_eArsiv on the e-invoice service, EDM_eIrsaliye on the despatch one.
+    EXPECT_EQ(logins["/edm/EFaturaEDM"], 2);
+    EXPECT_EQ(logins["/edm/EIrsaliyeEDM"], 1);
+
+    // No saved request and no log line holds the password or a session.
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
+        if (!entry.is_regular_file() ||
+            entry.path().filename().string().find("_Before_") == std::string::npos) {
+            continue;
+        }
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text.find("Gizli"), std::string::npos) << entry.path();
+        EXPECT_EQ(text.find("S/edm"), std::string::npos) << entry.path();
+    }
+    EXPECT_GE(files, 9);
+    EXPECT_EQ(log.find("Gizli"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvant::integrators::edm::testing
