@@ -11,10 +11,10 @@
 #include "core/DocumentFolders.h"
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "platform/db/Connection.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ void BM_BuildInvoiceFromDemoDatabase(benchmark::State& state) {
     fs::create_directories(root / "eFatura/XMLTemp");
     fs::copy_file(fs::path(MORVANT_SOURCE_DIR) / "resources/Fatura.Govde.xml",
                   root / "eFatura/XMLTemp/Fatura.Govde.xml");
-    morvant::service::ServerProgramPath = root.string() + "/";
-    morvant::service::CurrentCompanyID = 1;
-    morvant::service::CurrentPeriodID = 102;
+    morvant::foundation::ServerProgramPath = root.string() + "/";
+    morvant::foundation::CurrentCompanyID = 1;
+    morvant::foundation::CurrentPeriodID = 102;
     {
         morvant::platform::db::Connection connection(morvant::platform::db::Provider::Sqlite,
                                                      (root / "demo.db").string());
@@ -96,7 +96,7 @@ void BM_BuildInvoiceFromDemoDatabase(benchmark::State& state) {
             static_cast<double>(bytes) / static_cast<double>(state.iterations());
     }
     morvant::foundation::SetDefaultConnection(nullptr);
-    morvant::service::ServerProgramPath.clear();
+    morvant::foundation::ServerProgramPath.clear();
     std::error_code ec;
     fs::remove_all(root, ec);
 }

@@ -1,7 +1,7 @@
 #include "core/DocumentFolders.h"
 
 #include "foundation/LogFile.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/ServerProgramPath.h"
 
 #include <filesystem>
 #include <system_error>
@@ -23,7 +23,7 @@ std::string UygulamaYanitiDir = "eFatura/UygulamaYaniti";
 namespace {
 
 void CreateFolder(const std::string& relative) {
-    const std::filesystem::path path = service::ServerProgramPath + relative;
+    const std::filesystem::path path = foundation::ServerProgramPath + relative;
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error || !std::filesystem::is_directory(path)) {

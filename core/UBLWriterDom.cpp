@@ -7,8 +7,8 @@
 #include "core/DocumentFolders.h"
 #include "core/UBLWriter.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/ServerProgramPath.h"
 #include "platform/host/CodePage.h"
-#include "service/context/ServerProgramPath.h"
 
 namespace morvant::core {
 
@@ -62,7 +62,7 @@ void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, 
     if (auto pos = name.find("%s"); pos != std::string::npos) {
         name.replace(pos, 2, Suffix);
     }
-    const fs::path root(service::ServerProgramPath);
+    const fs::path root(foundation::ServerProgramPath);
     fs::path path = root / XMLTempDir / name;
     std::error_code ec;
     if (!fs::exists(path, ec) && fs::exists(root / name, ec)) {

@@ -13,12 +13,12 @@
 #include "foundation/FileUtils.h"
 #include "foundation/HostIdentity.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/VersionInfo.h"
 #include "platform/host/FormatSettings.h"
 #include "resources/ViewLogo.h"
-#include "service/context/ServerProgramPath.h"
 
 // The view stylesheet embedded in a document: loading, placeholders, logos and the two references.
 namespace morvant::core {
@@ -186,7 +186,7 @@ void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
         name = std::string(UBLTemplateFiles[kind][Column]);
     }
 
-    const fs::path root(service::ServerProgramPath);
+    const fs::path root(foundation::ServerProgramPath);
     const fs::path path = root / XMLTempDir / name;
     std::error_code ec;
     if (!fs::exists(path, ec) && fs::exists(root / name, ec)) {

@@ -10,15 +10,15 @@
 #include "core/UBLWriter.h"
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/DateUtils.h"
 #include "foundation/LogFile.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/RoundValue.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
-#include "service/ServiceHelpers.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
 
 // Building the UBL document of the receipt that MakeDocumentQuery opened: header, totals, discounts,
 // withholding, notes, references, despatch data and bank accounts; parties and lines come from their own
@@ -193,7 +193,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     if (IsExport(senaryo)) {
         auto address = foundation::OpenDataClass(kExportAddressSql +
                                                      foundation::QuotedText(Text(h, "DELIVERYADDRESSID")) +
-                                                     " AND " + service::GetCompanyFilter(),
+                                                     " AND " + foundation::GetCompanyFilter(),
                                                  DBConnection());
         if (address->IsEmpty()) {
             throw std::runtime_error(
@@ -232,11 +232,11 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     HashMD5.clear();
 
     qryAct.Close();
-    qryAct.SetSQL("SELECT * FROM ACT WHERE COMPANYID = " + std::to_string(service::CurrentCompanyID) +
+    qryAct.SetSQL("SELECT * FROM ACT WHERE COMPANYID = " + std::to_string(foundation::CurrentCompanyID) +
                   " AND ACTID = " + std::to_string(Int(h, "ACTID")));
     qryAct.Open();
     qryCompany.Close();
-    qryCompany.ParamByName("CID").SetAsInteger(service::CurrentCompanyID);
+    qryCompany.ParamByName("CID").SetAsInteger(foundation::CurrentCompanyID);
     qryCompany.Open();
 
     doc.CurrExchange = r;
@@ -322,7 +322,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
         std::string name;
         if (!reason.empty()) {
             name = foundation::TrimStr(foundation::GetSqlValue(
-                "SELECT DESCRIPTION FROM GLBSPECDEF WHERE " + service::GetCompanyFilter() +
+                "SELECT DESCRIPTION FROM GLBSPECDEF WHERE " + foundation::GetCompanyFilter() +
                     " AND CODE = " + foundation::QuotedText(Text(h, "EXCLUDEREASON")),
                 DBConnection()));
         }
@@ -401,7 +401,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     const auto rateDiscount = [&](TDiscount& discount, const char* column) {
         const double rate = Float(h, column);
         discount.MultiplierFactor = rate / 100;
-        discount.Amount = service::RoundValue("-1", static_cast<double>(rate * base / 100));
+        discount.Amount = foundation::RoundValue("-1", static_cast<double>(rate * base / 100));
         discount.BaseAmount = base;
         base -= discount.Amount;
     };
@@ -535,7 +535,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
         }
         auto address = foundation::OpenDataClass(kExportAddressSql +
                                                      foundation::QuotedText(Text(h, "DELIVERYADDRESSID")) +
-                                                     " AND " + service::GetCompanyFilter(),
+                                                     " AND " + foundation::GetCompanyFilter(),
                                                  DBConnection());
         if (!address->IsEmpty()) {
             doc.Shipment.DeliveryAddress = ReadAddress(*address);
@@ -546,7 +546,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
         doc.YazileBelgeTutari = "YALNIZ ";
         if (IsInvoice(DocumentType)) {
             auto banks = foundation::OpenDataClass(
-                "SELECT * FROM COMPANYBANK WHERE COMPANYID=" + std::to_string(service::CurrentCompanyID),
+                "SELECT * FROM COMPANYBANK WHERE COMPANYID=" + std::to_string(foundation::CurrentCompanyID),
                 DBConnection());
             for (banks->First(); !banks->Eof(); banks->Next()) {
                 doc.Banks.push_back(TBank{Text(*banks, "BANKA_ADI"), Text(*banks, "CURRCODE"),
@@ -595,7 +595,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     const std::string folder = iseDocOffLine ? XmlOutOffLineDir : XmlOutDir;
     const std::string name =
         foundation::SelectDocName(UID, Provider()->UNIID, DocumentType, ReceiptID_, false);
-    SaveXmlLines(xml, service::ServerProgramPath + folder + "/" + (name.empty() ? UID : name) + ".xml");
+    SaveXmlLines(xml, foundation::ServerProgramPath + folder + "/" + (name.empty() ? UID : name) + ".xml");
     if (qryDetay_.FindField("ACTIONCODE") != nullptr) {
         MarkStockItems(DocumentType, ReceiptID_);
         qryDetay_.Close();

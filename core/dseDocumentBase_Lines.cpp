@@ -5,11 +5,11 @@
 #include "core/dseDocumentBase.h"
 #include "core/dseDocumentBaseLines.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
-#include "service/context/CompanyContext.h"
 
 // The lines of a document being built: units and quantities, line discounts, prices, export delivery data
 // and the taxes of each line.
@@ -48,7 +48,7 @@ void SpreadLineDiscount(TDiscounts& Discounts, long double Total, long double Di
 void TdataModuleDocument::MarkStockItems(TDocumentType DocumentType, int ReceiptID_) {
     foundation::TdataClass update("", DBConnection());
     update.ReQuerySql("UPDATE " + std::string(foundation::DocumentViewNames[DocumentType]) +
-                          "ITEM SET ACTIONCODE= 'STOCK'\r\nWHERE " + service::GetCompanyFilter() +
+                          "ITEM SET ACTIONCODE= 'STOCK'\r\nWHERE " + foundation::GetCompanyFilter() +
                           " AND RECEIPTID = " + foundation::QuotedText(std::to_string(ReceiptID_)) +
                           " AND ACTIONCODE = ''",
                       true);
@@ -67,7 +67,7 @@ void TdataModuleDocument::AddDocumentLines(TUBLDocument& Doc, TDocumentType Docu
     if (invoice) {
         const std::string description =
             foundation::GetSqlValue("SELECT DESCRIPTION FROM GLBSPECDEF WHERE " +
-                                        service::GetCompanyFilter() + " AND ROOTFIELD = 'EXCLUDEREASON'" +
+                                        foundation::GetCompanyFilter() + " AND ROOTFIELD = 'EXCLUDEREASON'" +
                                         " AND CODE = " + foundation::QuotedText(Text(h, "EXCLUDEREASON")),
                                     DBConnection());
         if (!description.empty()) {
@@ -103,14 +103,14 @@ void TdataModuleDocument::AddDocumentLines(TUBLDocument& Doc, TDocumentType Docu
         std::string unitCode;
         const auto unitOf = [&](int unitId) {
             qryUnit.Close();
-            qryUnit.ParamByName("CID").SetAsInteger(service::CurrentCompanyID);
+            qryUnit.ParamByName("CID").SetAsInteger(foundation::CurrentCompanyID);
             qryUnit.ParamByName("UID").SetAsInteger(unitId);
             qryUnit.Open();
             return qryUnit.IsEmpty() ? std::string() : Text(qryUnit, "UNITCODE");
         };
         if (Int(d, "STOCKID") >= 1) {
             qryGetBirimCevrim.Close();
-            qryGetBirimCevrim.ParamByName("COMPANYID").SetAsInteger(service::CurrentCompanyID);
+            qryGetBirimCevrim.ParamByName("COMPANYID").SetAsInteger(foundation::CurrentCompanyID);
             qryGetBirimCevrim.ParamByName("STOCKID").SetAsInteger(Int(d, "STOCKID"));
             qryGetBirimCevrim.Open();
             int position = 1;

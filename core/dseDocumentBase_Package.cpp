@@ -10,8 +10,8 @@
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/FileUtils.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/uProxySettings.h"
-#include "service/context/ServerProgramPath.h"
 
 // Packaging a built document for the integrators (bytes, ZIP, Base64), the SOAP client set-up with its
 // request dump, and the analysis of "sent before" replies.
@@ -98,9 +98,9 @@ ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int _ReceiptId, const std
     if (xml.empty()) {
         return {};
     }
-    const std::string xmlFile = service::ServerProgramPath + XmlOutDir + "/" + UID + ".xml";
+    const std::string xmlFile = foundation::ServerProgramPath + XmlOutDir + "/" + UID + ".xml";
     WriteBytes(xmlFile, xml);
-    const std::string zipFile = service::ServerProgramPath + DataOutDir + "/" + UID + ".zip";
+    const std::string zipFile = foundation::ServerProgramPath + DataOutDir + "/" + UID + ".zip";
     std::filesystem::create_directories(std::filesystem::path(zipFile).parent_path());
     {
         std::ofstream out(zipFile, std::ios::binary | std::ios::trunc);
@@ -163,7 +163,7 @@ void TdataModuleDocument::RequestDumpBeforeExecute(const std::string& MethodName
                                                    const std::string& Request) {
     std::string folder;
     try {
-        const std::filesystem::path path(service::ServerProgramPath + XmlOutDir);
+        const std::filesystem::path path(foundation::ServerProgramPath + XmlOutDir);
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
         if (!ec && std::filesystem::is_directory(path)) {

@@ -4,10 +4,10 @@
 #include "core/UBLContractNames.h"
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/DateUtils.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
-#include "service/context/CompanyContext.h"
 
 // The parties of a document being built: the receiver from the header or the party and address tables, the
 // sender from the integrator account, the public buyer from its party row and the customs authority.
@@ -108,7 +108,7 @@ void TdataModuleDocument::FillParty(TMuhatap& Party, TDocumentType DocumentType)
                 qryGlbAdres.Close();
                 qryGlbAdres.ParamByName("GAID").SetAsInteger(Int(h, "ADDRESSID"));
                 qryGlbAdres.ParamByName("GACTID").SetAsInteger(Int(h, "ACTID"));
-                qryGlbAdres.ParamByName("GCOMPID").SetAsInteger(service::CurrentCompanyID);
+                qryGlbAdres.ParamByName("GCOMPID").SetAsInteger(foundation::CurrentCompanyID);
                 qryGlbAdres.Open();
                 address = &qryGlbAdres;
             }
@@ -137,7 +137,7 @@ void TdataModuleDocument::FillParty(TMuhatap& Party, TDocumentType DocumentType)
             auto broker = foundation::OpenDataClass(
                 "SELECT TAXNO,TCNO,ACTNAME,ACTNAME2,TOWN,CITY,COUNTRY,GIBETIKET FROM ACT\r\n WHERE COMPANYID "
                 "= " +
-                    std::to_string(service::CurrentCompanyID) +
+                    std::to_string(foundation::CurrentCompanyID) +
                     "\r\n AND ACTID = " + std::to_string(Int(h, "ACTIDBROKER")),
                 DBConnection());
             Party.TuristAraciVergiNo = Text(*broker, "TAXNO");
@@ -181,7 +181,7 @@ void TdataModuleDocument::FillParty(TMuhatap& Party, TDocumentType DocumentType)
                 "SELECT top 1 CONTACTNAME,ADDRESS1,ADDRESS2,ADDRESS3,POSTALCODE,TOWN,CITY,COUNTRY,PHONE1,GSM "
                 "FROM "
                 "VE_GLBADDRESS WHERE " +
-                    service::GetCompanyFilter() +
+                    foundation::GetCompanyFilter() +
                     " AND GLBADDRESSID =" + foundation::QuotedText(Text(h, "DELIVERYADDRESSID")),
                 DBConnection());
             if (!delivery->IsEmpty()) {
@@ -253,7 +253,7 @@ void TdataModuleDocument::FillParty(TMuhatap& Party, TDocumentType DocumentType)
             "SELECT TAXNO,TCNO,WEB,ACTNAME,ACTNAME2,TOWN,CITY,COUNTRY,TAXOFFICE,ADDRESS1 + ' ' + ADDRESS2 + "
             "' ' + "
             "ADDRESS3 ADDRESS,POSTALCODE,PHONE1,FAX,EMAIL FROM ACT  WHERE " +
-                service::GetCompanyFilter() +
+                foundation::GetCompanyFilter() +
                 " AND ACTID= " + foundation::QuotedText(std::to_string(reference)),
             DBConnection());
         const std::string govTaxNo = Text(h, "TAXNO_GOV");

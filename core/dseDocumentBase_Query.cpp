@@ -3,8 +3,8 @@
 #include "core/DocumentFolders.h"
 #include "core/ServiceErrors.h"
 #include "core/dseDocumentBase.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 
 // Reading one document: its header and item rows, the receiver, the path of its XML file, and the despatch
 // advices and orders linked to it.
@@ -54,8 +54,8 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
            "SELECT A.*,(SELECT CUSTOMERCODE FROM ACT WHERE ACTID=A.ACTID AND COMPANYID=A.COMPANYID) AS "
            "CUSTOMERCODE,B.NOTES, B.NOTES2 FROM " +
                view + " A LEFT OUTER JOIN NOTES B ON " +
-               "A.COMPANYID = B.COMPANYID AND A.NOTEID = B.NOTESID WHERE " + service::GetCompanyFilter("A") +
-               " AND A.RECEIPTID = " + receipt);
+               "A.COMPANYID = B.COMPANYID AND A.NOTEID = B.NOTESID WHERE " +
+               foundation::GetCompanyFilter("A") + " AND A.RECEIPTID = " + receipt);
     // Every later step reads the header row: a receipt that is not in the view stops here, by name.
     if (qryBaslik.IsEmpty()) {
         throw std::runtime_error(GetServiceErrorText(11) + " : " + view + " RECEIPTID = " + receipt);
@@ -66,13 +66,13 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
            "UNITNAME "
            "FROM VE_STOCKUNITS WHERE STOCKID=SI.STOCKID AND ITEMNO=2 AND COMPANYID=SI.COMPANYID) ELSE "
            "SI.UNITIDNAME END UNITNAME2 FROM " +
-               view + "ITEM SI " + "WHERE " + service::GetCompanyFilter("SI") +
+               view + "ITEM SI " + "WHERE " + foundation::GetCompanyFilter("SI") +
                " AND SI.RECEIPTID = " + receipt);
 
     // Documents prepared offline keep their XML apart, except despatch advices and producer receipts.
     const bool offlineFolder = iseDocOffLine && (this->DocumentType == TDocumentType::dteArchiveInvoice ||
                                                  DocumentType == TDocumentType::dteInvoice);
-    eDocumentXmlFile = service::ServerProgramPath + (offlineFolder ? XmlOutOffLineDir : XmlOutDir) + "/" +
+    eDocumentXmlFile = foundation::ServerProgramPath + (offlineFolder ? XmlOutOffLineDir : XmlOutDir) + "/" +
                        std::string(foundation::DocumentFilePrefixes[DocumentType]) + receipt + ".xml";
 
     fisUseManualAddreArch = false;
@@ -88,7 +88,7 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
         AliciVKN = Text(qryBaslik, "RECEIVER_TAXNO");
         AliciePosta = Text(qryBaslik, "RECEIVER_EMAIL");
     } else {
-        Reopen(qryAct, "SELECT * FROM ACT WHERE COMPANYID = " + std::to_string(service::CurrentCompanyID) +
+        Reopen(qryAct, "SELECT * FROM ACT WHERE COMPANYID = " + std::to_string(foundation::CurrentCompanyID) +
                            " AND ACTID = " + std::to_string(qryBaslik.FieldByName("ACTID").AsInteger()));
         AliciVKN = Text(qryAct, "TAXNO");
         if (AliciVKN.empty()) {
@@ -106,8 +106,8 @@ void TdataModuleDocument::IrsaliyeSiparisReQuery(TDocumentType DocumentType) {
     const int transType = qryBaslik.FieldByName("TRANSTYPE").AsInteger();
     const int receiptId = qryBaslik.FieldByName("RECEIPTID").AsInteger();
     const auto open = [&](TupQuery& query) {
-        query.ParamByName("CID").SetAsInteger(service::CurrentCompanyID);
-        query.ParamByName("CPID").SetAsInteger(service::CurrentPeriodID);
+        query.ParamByName("CID").SetAsInteger(foundation::CurrentCompanyID);
+        query.ParamByName("CPID").SetAsInteger(foundation::CurrentPeriodID);
         query.ParamByName("ROOT").SetAsInteger(transType);
         query.ParamByName("ROOTID").SetAsInteger(receiptId);
         if (query.Active()) {
@@ -146,7 +146,7 @@ platform::db::Variant TdataModuleDocument::DetectProFileID(platform::db::DataSet
             receiptTypes.SetSQL(
                 "SELECT INVEXPORT FROM DOCUMENTTYPE WHERE COMPANYID = :CID AND DOCUMENTTYPEID = "
                 ":RECEIPTTYPE");
-            receiptTypes.ParamByName("CID").SetAsInteger(service::CurrentCompanyID);
+            receiptTypes.ParamByName("CID").SetAsInteger(foundation::CurrentCompanyID);
             receiptTypes.ParamByName("RECEIPTTYPE").SetAsString(receiptType);
             receiptTypes.Open();
             const bool isExport =

@@ -1,11 +1,11 @@
 #include "core/ScalarSQL.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/DateUtils.h"
+#include "foundation/LastProviderFilter.h"
 #include "foundation/LogFile.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
-#include "service/ServiceHelpers.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/LastProviderFilter.h"
 
 #include <algorithm>
 #include <exception>
@@ -28,7 +28,7 @@ bool Flag(const DataSet& row, const std::string& column) {
 
 // Today (from the service's clock) minus a number of days.
 DateTime ServerDateMinusDays(int days) {
-    const std::chrono::sys_days today{service::GetServerDateTime()};
+    const std::chrono::sys_days today{foundation::GetServerDateTime()};
     const std::chrono::year_month_day date{today - std::chrono::days{days}};
     return DateTime::FromParts(static_cast<int>(date.year()),
                                static_cast<int>(static_cast<unsigned>(date.month())),
@@ -37,7 +37,7 @@ DateTime ServerDateMinusDays(int days) {
 
 // The company's own address block, for an account that carries none.
 void TakeCompanyAddress(tEProvider& provider) {
-    foundation::TdataClass company("SELECT * FROM COMPANY where " + service::GetCompanyFilter());
+    foundation::TdataClass company("SELECT * FROM COMPANY where " + foundation::GetCompanyFilter());
     const std::pair<const char*, std::string*> columns[] = {
         {"CONTACTNAME", &provider.A_ContactName},
         {"WEB", &provider.A_WEB},
@@ -82,7 +82,7 @@ std::string KindCondition(TDocumentType kind) {
 }  // namespace
 
 std::string CompanyTaxNumber() {
-    return GetScalarSQL("SELECT TAXNO FROM COMPANY WHERE " + service::GetCompanyFilter());
+    return GetScalarSQL("SELECT TAXNO FROM COMPANY WHERE " + foundation::GetCompanyFilter());
 }
 
 std::unique_ptr<tEProvider> CreateProviderFromRow(const DataSet& row, const std::string& companyTaxNo) {
@@ -190,7 +190,7 @@ void tProviderList::AddProviderFromDB2(std::int32_t companyID, TDocumentType doc
     const std::string condition = KindCondition(documentType) + std::string(sqlEk);
     AddProviderFromDB("SELECT * FROM EINVENTEGRATOR WHERE COMPANYID=" + std::to_string(companyID) + " " +
                       condition);
-    service::LastProviderFilter = service::GetCompanyFilter() + " " + condition;
+    foundation::LastProviderFilter = foundation::GetCompanyFilter() + " " + condition;
 }
 
 }  // namespace morvant::core

@@ -1,6 +1,7 @@
 #include "foundation/DateUtils.h"
 
 #include <cctype>
+#include <ctime>
 
 namespace morvant::foundation {
 
@@ -181,6 +182,24 @@ int YearOfDate(DateTime Date) {
 
 int DayOfWeekIndex(DateTime Date) {
     return static_cast<int>(weekday{floor<std::chrono::days>(Date)}.c_encoding());
+}
+
+std::int32_t ServerTimeHourOffset = 0;
+std::int32_t ServerTimeSecondOffset = 0;
+
+std::chrono::year_month_day GetServerDateTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    if (ServerTimeHourOffset > 0) {
+        now += static_cast<std::time_t>(ServerTimeHourOffset) * 3600 + ServerTimeSecondOffset;
+        gmtime_r(&now, &parts);
+    } else {
+        now += ServerTimeSecondOffset;
+        localtime_r(&now, &parts);
+    }
+    return std::chrono::year_month_day{std::chrono::year(parts.tm_year + 1900),
+                                       std::chrono::month(static_cast<unsigned>(parts.tm_mon + 1)),
+                                       std::chrono::day(static_cast<unsigned>(parts.tm_mday))};
 }
 
 }  // namespace morvant::foundation

@@ -43,4 +43,11 @@ int YearOfDate(DateTime Date);
 // 0 Sunday ... 6 Saturday.
 int DayOfWeekIndex(DateTime Date);
 
+// Offsets applied by GetServerDateTime; nothing assigns them, so it gives the local date.
+extern std::int32_t ServerTimeHourOffset;
+extern std::int32_t ServerTimeSecondOffset;
+
+// Today's date (time part 0).
+std::chrono::year_month_day GetServerDateTime();
+
 }  // namespace morvant::foundation

@@ -1,8 +1,8 @@
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
-#include "service/context/CompanyContext.h"
 
 #include <exception>
 
@@ -22,7 +22,8 @@ std::string SelectDocName(std::string_view defaultName, std::int32_t uniID, TDoc
                           std::int64_t receiptID, bool isPdf) {
     try {
         TdataClass query("SELECT RECEIPTNO,DOCUMENTNO,TRANSDATE FROM " +
-                         std::string(DocumentViewNames[docType]) + " WHERE " + service::GetCompanyFilter() +
+                         std::string(DocumentViewNames[docType]) + " WHERE " +
+                         foundation::GetCompanyFilter() +
                          " AND RECEIPTID = " + QuotedText(std::to_string(receiptID)));
         std::string number;
         platform::host::DateTime date = platform::host::Now();
@@ -68,7 +69,7 @@ int CountPriorUnsentDocuments(const platform::db::DataSet* dataset, TDocumentTyp
 }
 
 std::string BuildUnitCodeXslChoose() {
-    TdataClass query("SELECT UNITNAME,UNITCODE FROM STOCKUNIT WHERE " + service::GetCompanyFilter());
+    TdataClass query("SELECT UNITNAME,UNITCODE FROM STOCKUNIT WHERE " + foundation::GetCompanyFilter());
     std::string rows;
     for (query.First(); !query.Eof(); query.Next()) {
         rows += "\r\n\t<xsl:when test=\"@unitCode = '" +

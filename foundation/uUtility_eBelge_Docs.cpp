@@ -1,7 +1,7 @@
+#include "foundation/CompanyContext.h"
 #include "foundation/DateUtils.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
-#include "service/context/CompanyContext.h"
 
 namespace morvant::foundation {
 
@@ -81,7 +81,7 @@ std::string PriorUnsentDocumentsSQL(TDocumentType docType, std::string_view call
     }
     const std::string status(fields.StatusField);
     std::string sql = "SELECT Count(*) FROM " + std::string(DocumentViewNames[docType]);
-    sql += " WHERE " + service::GetCompanyFilter();
+    sql += " WHERE " + foundation::GetCompanyFilter();
     sql +=
         " AND TRANSTYPE = '101' AND SUBSTRING(RECEIPTNO, 4, 16) < " + QuotedText(CopyChars(receiptNo, 4, 16));
     sql += " AND  (((" + guidCondition + " AND " + status + " = '') OR ISNULL(" + status +

@@ -1,11 +1,11 @@
 #include <exception>
 #include <string>
 
+#include "foundation/CompanyContext.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uIniUtils.h"
 #include "service/SendCycle.h"
 #include "service/ServiceQueries.h"
-#include "service/context/CompanyContext.h"
 #include "service/eDocService.h"
 
 // The checks of a document's master data before it is sent as an e-document.
@@ -109,7 +109,7 @@ std::string TeDocumentSendingService::CheckDocumentRequirements(platform::db::Da
 }
 
 std::string TeDocumentSendingService::CheckItemDefinitions(platform::db::DataSet& Query, bool isExport) {
-    const std::string company = std::to_string(CurrentCompanyID);
+    const std::string company = std::to_string(foundation::CurrentCompanyID);
     std::string R;
     try {
         platform::db::Query items("qryItems");
@@ -222,11 +222,11 @@ std::string TeDocumentSendingService::CheckItemDefinitions(platform::db::DataSet
 std::string TeDocumentSendingService::CheckPublicInvoiceBank(platform::db::DataSet& Query) {
     std::string Result;
     if (IsGovernmentInvoice(Query)) {
-        ExecuteTempSQL("SELECT Count(IBAN_NO) rc FROM COMPANYBANK WHERE " + GetCompanyFilter());
+        ExecuteTempSQL("SELECT Count(IBAN_NO) rc FROM COMPANYBANK WHERE " + foundation::GetCompanyFilter());
         const int accounts =
             qryTemp.Active() && !qryTemp.IsEmpty() ? foundation::VarToIntSafe(qryTemp.Fields(0).Value()) : 0;
         Result = BankHeading;
-        ExecuteTempSQL("SELECT IBAN_NO,CURRCODE FROM COMPANYBANK WHERE " + GetCompanyFilter() +
+        ExecuteTempSQL("SELECT IBAN_NO,CURRCODE FROM COMPANYBANK WHERE " + foundation::GetCompanyFilter() +
                        " AND PUBLICUSE = 1");
         if (accounts <= 0 || (qryTemp.Active() && !qryTemp.IsEmpty())) {
             Result += CheckPublicBankFields();

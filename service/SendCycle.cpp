@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "core/eDocumentIntf.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uIniUtils.h"
 #include "platform/db/DateTime.h"
 #include "service/ServiceGlobals.h"
 #include "service/ServiceQueries.h"
-#include "service/context/CompanyContext.h"
 #include "service/eDocService.h"
 
 namespace morvant::service {
@@ -47,7 +47,7 @@ std::string PeriodSql() {
     return "SELECT (SELECT COMPANYID FROM VE_COMPANY WHERE VE_COMPANY.PARENTID=COMPANY.COMPANYID)  AS "
            "CPERIODID "
            "FROM COMPANY WHERE COMPANYTYPE = 1 AND  COMPANYID=" +
-           std::to_string(CurrentCompanyID);
+           std::to_string(foundation::CurrentCompanyID);
 }
 
 bool FlagOf(const platform::db::DataSet& Row, const char* Name) {
@@ -97,7 +97,7 @@ std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSen
                                  const std::optional<platform::db::DateTime>& KindRegisterDate) {
     // The date in the fixed Turkish format that style 104 reads.
     const std::string from = foundation::QuotedText("01.01." + std::to_string(StartYear) + " 00:00:00");
-    const std::string filter = GetCompanyPeriodFilter();
+    const std::string filter = foundation::GetCompanyPeriodFilter();
     switch (Kind) {
         case TDocumentType::dteInvoice:
             return "SELECT * FROM VE_INVOICE\r\nWHERE " + filter +
@@ -123,7 +123,7 @@ std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSen
             return "SELECT * FROM VE_DELIVERY\r\nWHERE " + filter +
                    "AND (ISEDOC=1 OR RECEIPTTYPE IN(SELECT DOCUMENTTYPEID\r\nFROM DOCUMENTTYPE WHERE  "
                    "COMPANYID = " +
-                   std::to_string(CurrentCompanyID) +
+                   std::to_string(foundation::CurrentCompanyID) +
                    "AND DOCUMENTTYPEID = RECEIPTTYPE AND EDESPATCH = 1))\r\n"
                    "AND  TRANSTYPE IN(102,220) AND ACTID IN (\r\n"
                    "SELECT A.ACTID FROM ACT A\r\n"
@@ -220,7 +220,7 @@ void TeDocumentSendingService::RunSendCycle() {
                 return;
             }
             for (accounts.First(); !accounts.Eof() && SendingContinue; accounts.Next()) {
-                CurrentCompanyID = accounts.FieldByName("COMPANYID").AsInteger();
+                foundation::CurrentCompanyID = accounts.FieldByName("COMPANYID").AsInteger();
                 const std::string code = accounts.FieldByName("ENTEGRATORCODE").AsString();
                 const std::unique_ptr<core::tEProvider> provider = LoadEntegratorProvider(&accounts, code);
                 SendingBusy = true;
@@ -240,12 +240,13 @@ void TeDocumentSendingService::RunSendCycle() {
                 }
 
                 const auto period = GetData(PeriodSql());
-                CurrentPeriodID = foundation::VarToIntSafe(period ? *period : platform::db::Variant::Null());
-                Log("CPeriodID : " + std::to_string(CurrentPeriodID), 0);
+                foundation::CurrentPeriodID =
+                    foundation::VarToIntSafe(period ? *period : platform::db::Variant::Null());
+                Log("CPeriodID : " + std::to_string(foundation::CurrentPeriodID), 0);
 
                 platform::db::DateTime start = platform::db::DateTime::Today();
                 documents.SetSQL("SELECT STARTDATE FROM COMPANY WHERE PARENTID = " +
-                                 std::to_string(CurrentCompanyID));
+                                 std::to_string(foundation::CurrentCompanyID));
                 try {
                     documents.Open();
                     start = documents.IsEmpty() ? platform::db::DateTime() : documents.Fields(0).AsDateTime();

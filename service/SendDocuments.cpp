@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DocumentFolders.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uIniUtils.h"
@@ -11,7 +12,6 @@
 #include "service/SendCycle.h"
 #include "service/ServiceHelpers.h"
 #include "service/ServiceQueries.h"
-#include "service/context/CompanyContext.h"
 #include "service/eDocService.h"
 
 namespace morvant::service {
@@ -58,9 +58,9 @@ std::string RefusalText(const platform::db::DataSet& Query, const std::string& R
     const std::string id = FieldText(Query, "RECEIPTID");
     return "RECEIPTID = " + id + " olan fiş gönderilemedi.\r\nFiş RECEIPTID : " + id +
            "\r\nFiş RECEIPTNO : \"" + FieldText(Query, "RECEIPTNO") +
-           "\"\r\nŞirket Kimlik No : " + std::to_string(CurrentCompanyID) +
-           "\r\nŞirket Kimlik No : " + std::to_string(CurrentPeriodID) + "\r\n\r\nGönderilememe Nedeni : \"" +
-           Reason + "\"";
+           "\"\r\nŞirket Kimlik No : " + std::to_string(foundation::CurrentCompanyID) +
+           "\r\nŞirket Kimlik No : " + std::to_string(foundation::CurrentPeriodID) +
+           "\r\n\r\nGönderilememe Nedeni : \"" + Reason + "\"";
 }
 
 // The despatch answer when the customer's alias forbids sending.

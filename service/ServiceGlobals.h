@@ -7,7 +7,7 @@
 #include "core/UBLErrors.h"
 
 // Process-wide values of the service unit that the rest of the system reads. The company context
-// (CurrentCompanyID, CurrentPeriodID) and ServerProgramPath live in service/context.
+// (CurrentCompanyID, CurrentPeriodID) and ServerProgramPath live in foundation.
 namespace morvant::service {
 
 // The root folder as ReadSettings read it, before it is copied to ServerProgramPath.

@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
 #include "service/ServiceGlobals.h"
-#include "service/context/CompanyContext.h"
 #include "service/eDocService.h"
 
 namespace morvant::service {
@@ -125,8 +125,8 @@ int ExecuteTempSQL(const std::string& SQL) {
 }
 
 std::string GetCompanyCurrency() {
-    const std::string code = FirstText(
-        GetData("SELECT CURRCODE FROM COMPANY WHERE COMPANYID=" + std::to_string(CurrentCompanyID)));
+    const std::string code = FirstText(GetData("SELECT CURRCODE FROM COMPANY WHERE COMPANYID=" +
+                                               std::to_string(foundation::CurrentCompanyID)));
     std::string unicode;
     if (!code.empty()) {
         unicode =

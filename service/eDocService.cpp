@@ -9,6 +9,7 @@
 #include "foundation/HostIdentity.h"
 #include "foundation/LogFile.h"
 #include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "foundation/uIniUtils.h"
 #include "foundation/uProxySettings.h"
@@ -18,7 +19,6 @@
 #include "service/ServiceInstallation.h"
 #include "service/ServiceQueries.h"
 #include "service/ServiceTexts.h"
-#include "service/context/ServerProgramPath.h"
 
 namespace morvant::service {
 
@@ -177,7 +177,7 @@ void TeDocumentSendingService::ReadSettings() {
     CustomsExportAlias = ini.ReadString("Service", "CustomsExportAlias", DefaultCustomsExportAlias);
 
     PrgPath = ResolveProgramPath(s.ServerPrgPath, foundation::ExeDir());
-    ServerProgramPath = PrgPath;
+    foundation::ServerProgramPath = PrgPath;
 
     const std::string enciphered = ini.ReadString(section, "SQLPassword", "");
     if (!enciphered.empty()) {

@@ -6,9 +6,9 @@
 
 #include "core/DocumentFolders.h"
 #include "core/RequestDump.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/ServerProgramPath.h"
 #include "service/eDocService.h"
 
 namespace morvant::integrators::dtp {
@@ -57,7 +57,7 @@ std::string TdmDTP::AccountKey(TDocumentType Kind) const {
     const std::string& url = Kind == TDocumentType::dteDespatch  ? account->IrsWsURL
                              : Kind == TDocumentType::dteGrowers ? account->MusWsURL
                                                                  : account->wsURL;
-    return account->Provider + "|" + std::to_string(service::CurrentCompanyID) + "|" + account->Corporate +
+    return account->Provider + "|" + std::to_string(foundation::CurrentCompanyID) + "|" + account->Corporate +
            "|" + account->UserName + "|" + url;
 }
 
@@ -194,7 +194,7 @@ std::string TdmDTP::NoTicketText(TDocumentType Kind) const {
 void TdmDTP::HTTPRIO1AfterExecute(const std::string& MethodName, const std::string& SOAPResponse) {
     std::string folder;
     try {
-        const std::filesystem::path path(service::ServerProgramPath + core::XmlOutDir);
+        const std::filesystem::path path(foundation::ServerProgramPath + core::XmlOutDir);
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
         if (!ec && std::filesystem::is_directory(path)) {

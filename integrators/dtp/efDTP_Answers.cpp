@@ -9,7 +9,7 @@
 #include "foundation/uUtility_eBelge.h"
 #include "integrators/dtp/DtpTexts.h"
 #include "platform/db/Query.h"
-#include "service/context/CompanyContext.h"
+#include "foundation/CompanyContext.h"
 
 namespace morvant::integrators::dtp {
 
@@ -59,7 +59,7 @@ std::int64_t Execute(platform::db::Connection* Db, const std::string& Sql, const
 
 // The document row of the current company and period.
 std::string RowFilter() {
-    return " WHERE " + service::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
+    return " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
 }
 
 // "\r\n(İlgili Fiş Ref. : <receipt>,<type name>)" for the document of the company that already holds the
@@ -70,7 +70,7 @@ std::string ReferenceSuffix(platform::db::Connection* Db, const char* View, cons
     platform::db::Query query;
     query.SetConnection(Db);
     query.SetSQL(std::string("SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM ") + View + " WHERE " +
-                 service::GetCompanyFilter() + " AND DOCUMENTNO = :DOCNO AND " + GuidColumn + " <> ''");
+                 foundation::GetCompanyFilter() + " AND DOCUMENTNO = :DOCNO AND " + GuidColumn + " <> ''");
     query.ParamByName("DOCNO").SetAsString(Number);
     query.Open();
     std::string receipt;
@@ -140,7 +140,7 @@ std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int
     bound.emplace_back("DOCNO2", first.InvoiceId.Get());
     const std::int64_t changed = Execute(
         Db,
-        "UPDATE INVOICE SET " + sets + "  WHERE " + service::GetCompanyPeriodFilter() +
+        "UPDATE INVOICE SET " + sets + "  WHERE " + foundation::GetCompanyPeriodFilter() +
             " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = :RID AND "
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :DOCNO2 AND EENVGUID <> '')",
         bound, ReceiptID);
@@ -190,7 +190,7 @@ std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, i
     bound.emplace_back("DOCNO2", first.DespatchId.Get());
     const std::int64_t changed = Execute(
         Db,
-        "UPDATE DELIVERY SET " + sets + " WHERE " + service::GetCompanyPeriodFilter() +
+        "UPDATE DELIVERY SET " + sets + " WHERE " + foundation::GetCompanyPeriodFilter() +
             " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = :RID AND "
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :DOCNO2 AND EDESGUID <> '')",
         bound, ReceiptID);

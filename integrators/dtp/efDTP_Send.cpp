@@ -7,7 +7,7 @@
 #include "integrators/dtp/DtpTexts.h"
 #include "integrators/dtp/efDTP.h"
 #include "integrators/dtp/efDTP_Answers.h"
-#include "service/context/CompanyContext.h"
+#include "foundation/CompanyContext.h"
 
 // Sending one document through DTP: read it, log in, build it, call the kind's service, write the answer
 // back.
@@ -41,7 +41,7 @@ StoredUUID StoredUUIDOf(TDocumentType Kind) {
 std::string OfflineUUID(TDocumentType Kind, int ReceiptID, platform::db::Connection* Db) {
     const StoredUUID stored = StoredUUIDOf(Kind);
     foundation::TdataClass query(std::string("SELECT ") + stored.Column + " FROM " + stored.View + " WHERE " +
-                                     service::GetCompanyPeriodFilter() +
+                                     foundation::GetCompanyPeriodFilter() +
                                      " AND RECEIPTID = " + std::to_string(ReceiptID) + " AND " +
                                      stored.StatusColumn + "=" + "'OFFL'",
                                  Db);

@@ -8,7 +8,7 @@
 #include "integrators/edm/efatura/EFaturaEDMPort.h"
 #include "integrators/edm/eirsaliye/EIrsaliyeEDMPort.h"
 #include "platform/db/DateTime.h"
-#include "service/context/CompanyContext.h"
+#include "foundation/CompanyContext.h"
 #include "service/eDocService.h"
 
 // Log-in, sessions and request headers of the EDM adapter, and the operations it answers with defaults.
@@ -250,7 +250,7 @@ void TdmEDM::ReadReceiptNo() {
     const std::string uuidColumn(foundation::DocumentFields[DocumentType].GuidField);
     const std::string view(foundation::DocumentViewNames[DocumentType]);
     foundation::TdataClass query("SELECT RECEIPTNO," + uuidColumn + " FROM " + view + " WHERE " +
-                                     service::GetCompanyPeriodFilter() +
+                                     foundation::GetCompanyPeriodFilter() +
                                      " AND RECEIPTID = " + std::to_string(ReceiptID),
                                  DBConnection());
     ReceiptNo = query.IsEmpty() || query.FieldByName("RECEIPTNO").IsNull()

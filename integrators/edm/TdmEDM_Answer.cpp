@@ -7,8 +7,8 @@
 #include "foundation/LogFile.h"
 #include "integrators/edm/TdmEDM.h"
 #include "platform/db/Query.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 
 // What an EDM answer leaves in the document's row, and the result text of the send. Values from the answer
 // reach SQL only as bound parameters.
@@ -56,7 +56,7 @@ std::int64_t UpdateRow(platform::db::Connection* db, const std::string& table, c
     }
     platform::db::Query update;
     update.SetConnection(db);
-    update.SetSQL("UPDATE " + table + " SET " + sets + " WHERE " + service::GetCompanyPeriodFilter() +
+    update.SetSQL("UPDATE " + table + " SET " + sets + " WHERE " + foundation::GetCompanyPeriodFilter() +
                   condition + " AND RECEIPTID = " + std::to_string(receiptId));
     for (const auto& [name, value] : bound) {
         update.ParamByName(name).SetAsString(value);
@@ -115,7 +115,7 @@ std::string TdmEDM::WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answe
         const std::string condition =
             " AND (ISNULL(" + std::string(row.Guid) + ", '') = '' OR " + row.Status +
             " = 'OFFL') AND RECEIPTID IN(SELECT RECEIPTID FROM " + row.View + " WHERE " +
-            service::GetCompanyFilter() + " AND DOCUMENTNO = :DOCREF AND " +
+            foundation::GetCompanyFilter() + " AND DOCUMENTNO = :DOCREF AND " +
             (Kind == TDocumentType::dteDespatch ? "EDESGUID" : "EENVGUID") + " <> '')";
         const std::int64_t changed =
             UpdateRow(DBConnection(), row.Table,
@@ -138,7 +138,7 @@ std::string TdmEDM::RelatedReceiptText(TDocumentType Kind, const std::string& Do
     platform::db::Query query;
     query.SetConnection(DBConnection());
     query.SetSQL(std::string("SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM ") + row.View + " WHERE " +
-                 service::GetCompanyFilter() + " AND DOCUMENTNO = :DOCNO AND " +
+                 foundation::GetCompanyFilter() + " AND DOCUMENTNO = :DOCNO AND " +
                  (Kind == TDocumentType::dteDespatch ? "EDESGUID" : "EENVGUID") + " <> ''");
     query.ParamByName("DOCNO").SetAsString(DocumentNo);
     query.Open();
@@ -169,7 +169,7 @@ std::string TdmEDM::WriteBackArchive(const EdmAnswer& Answer) {
         if (DocumentType == TDocumentType::dteArchiveInvoice && bareName) {
             // The offline copy is no longer needed once EDM holds the document.
             std::error_code ignored;
-            std::filesystem::remove(service::ServerProgramPath + core::XmlOutOffLineDir + "/" + UID + ".xml",
+            std::filesystem::remove(foundation::ServerProgramPath + core::XmlOutOffLineDir + "/" + UID + ".xml",
                                     ignored);
         }
         UpdateRow(DBConnection(), "INVOICE",

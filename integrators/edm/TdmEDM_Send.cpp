@@ -6,7 +6,7 @@
 #include "integrators/edm/efatura/EFaturaEDMPort.h"
 #include "integrators/edm/eirsaliye/EIrsaliyeEDMPort.h"
 #include "platform/db/Query.h"
-#include "service/context/CompanyContext.h"
+#include "foundation/CompanyContext.h"
 
 // Sending one e-invoice, e-archive invoice or e-despatch advice through EDM.
 namespace morvant::integrators::edm {
@@ -234,7 +234,7 @@ std::string TdmEDM::OfflineUuid(TDocumentType Kind) {
     query.SetConnection(DBConnection());
     query.SetSQL("SELECT " + std::string(fields.GuidField) + " FROM " +
                  std::string(foundation::DocumentViewNames[Kind]) + " WHERE " +
-                 service::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID) +
+                 foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID) +
                  " AND " + std::string(fields.StatusField) + "=" + "'OFFL'");
     query.Open();
     if (query.IsEmpty() || query.Fields(0).IsNull()) {

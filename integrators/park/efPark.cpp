@@ -9,7 +9,7 @@
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uProxySettings.h"
-#include "service/context/CompanyContext.h"
+#include "foundation/CompanyContext.h"
 #include "service/eDocService.h"
 
 namespace morvant::integrators::park {
@@ -299,7 +299,7 @@ std::pair<std::string, std::string> TdmPark::ReselectDocument(TDocumentType Kind
     const auto& fields = DocumentFields[Kind];
     foundation::TdataClass query({}, DBConnection());
     query.SetSQL("SELECT RECEIPTNO," + Str(fields.GuidField) + " FROM " + Str(DocumentViewNames[Kind]) +
-                 " WHERE " + service::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) + " = " +
+                 " WHERE " + foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) + " = " +
                  std::to_string(ReceiptID));
     query.Open();
     if (query.IsEmpty()) {
@@ -319,7 +319,7 @@ void TdmPark::WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::in
                  " = :ENVGUID, PARK_INTTXNID = :TXNID, " + status + " = " +
                  (WithStatus ? std::string("''")
                              : "CASE WHEN " + status + " = 'OFFL' THEN '' ELSE " + status + " END") +
-                 " WHERE " + service::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) + " = :RID");
+                 " WHERE " + foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) + " = :RID");
     query.ParamByName("DOCUMENTNO").SetAsString(qryBaslik.FieldByName("RECEIPTNO").AsString());
     query.ParamByName("GUID").SetAsString(UID);
     query.ParamByName("ENVGUID").SetAsString(UID);
@@ -472,7 +472,7 @@ std::string TdmPark::SendeDocumentData(int ReceiptID, const std::string& Musteri
                 const auto& fields = DocumentFields[kind];
                 foundation::TdataClass offline(
                     "SELECT " + Str(fields.GuidField) + " FROM " + Str(DocumentViewNames[kind]) + " WHERE " +
-                        service::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID) +
+                        foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID) +
                         " AND " + Str(fields.StatusField) + "=" + foundation::QuotedText("OFFL"),
                     DBConnection());
                 if (!offline.IsEmpty() && !offline.Fields(0).IsNull()) {
@@ -532,7 +532,7 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
                 query.SetSQL(
                     "SELECT EMAIL FROM ACT A INNER JOIN INVOICE I ON A.ACTID = I.ACTID AND A.COMPANYID = "
                     "I.COMPANYID WHERE " +
-                    service::GetCompanyPeriodFilter("I") + " AND I.RECEIPTID = " + std::to_string(ReceiptID));
+                    foundation::GetCompanyPeriodFilter("I") + " AND I.RECEIPTID = " + std::to_string(ReceiptID));
                 query.Open();
                 if (!query.IsEmpty() && !query.Fields(0).IsNull()) {
                     email = query.Fields(0).AsString();
@@ -564,7 +564,7 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
                 update.SetSQL(std::string("UPDATE INVOICE SET  EARCHGUID = :GUID, ") +
                               (invoiceId.empty() ? "" : "DOCUMENTNO = :DOCUMENTNO, ") +
                               "EINVSTATUS = NULL, EENVGUID = :ENVGUID, PARK_INTTXNID = :TXNID WHERE " +
-                              service::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID");
+                              foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID");
                 update.ParamByName("GUID").SetAsString(UID);
                 if (!invoiceId.empty()) {
                     update.ParamByName("DOCUMENTNO").SetAsString(invoiceId);

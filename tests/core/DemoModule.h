@@ -11,9 +11,9 @@
 
 #include "core/DocumentFolders.h"
 #include "core/dseDocumentBase.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 #include "platform/db/Connection.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
 
 namespace morvant::core::test {
 
@@ -61,9 +61,9 @@ class DemoModuleTest : public testing::Test {
         root_ = std::filesystem::temp_directory_path() /
                 ("morvant-module-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(root_);
-        service::ServerProgramPath = root_.string() + "/";
-        service::CurrentCompanyID = 1;
-        service::CurrentPeriodID = 102;
+        foundation::ServerProgramPath = root_.string() + "/";
+        foundation::CurrentCompanyID = 1;
+        foundation::CurrentPeriodID = 102;
         std::filesystem::copy_file(templateFolder_ / "demo.db", root_ / "demo.db");
         connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                                  (root_ / "demo.db").string());
@@ -75,15 +75,15 @@ class DemoModuleTest : public testing::Test {
         module_.reset();
         connection_.reset();
         SetDocumentFolders(foundation::TDocumentType::dteInvoice);  // other tests expect the invoice folders
-        service::ServerProgramPath.clear();
-        service::CurrentCompanyID = 0;
-        service::CurrentPeriodID = 0;
+        foundation::ServerProgramPath.clear();
+        foundation::CurrentCompanyID = 0;
+        foundation::CurrentPeriodID = 0;
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
 
     void Exec(const std::string& sql) { connection_->ExecSQL(sql); }
-    std::string Root() const { return service::ServerProgramPath; }
+    std::string Root() const { return foundation::ServerProgramPath; }
 
     static inline std::filesystem::path templateFolder_;
     std::filesystem::path root_;

@@ -1,7 +1,7 @@
 #include "core/DocumentFolders.h"
 
 #include "core/ServiceErrors.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/ServerProgramPath.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@ class DocumentFoldersTest : public testing::Test {
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("morvant-folders-" + std::to_string(std::random_device{}()));
         fs::create_directories(root_);
-        service::ServerProgramPath = root_.string() + "/";
+        foundation::ServerProgramPath = root_.string() + "/";
     }
     void TearDown() override {
         core::SetDocumentFolders(TDocumentType::dteInvoice);  // other tests expect the invoice folders
-        service::ServerProgramPath.clear();
+        foundation::ServerProgramPath.clear();
         fs::remove_all(root_);
     }
     fs::path root_;

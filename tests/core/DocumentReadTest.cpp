@@ -60,7 +60,7 @@ TEST_F(DemoModuleTest, AReceiptWithoutHeaderRowFailsByName) {
         EXPECT_NE(std::string(e.what()).find("VE_DELIVERY RECEIPTID = 5870"), std::string::npos) << e.what();
     }
     // Another company's receipt is not this company's document either.
-    service::CurrentCompanyID = 2;
+    foundation::CurrentCompanyID = 2;
     EXPECT_THROW(module_->SendeDocumentData(1001, "", "", "TEMELFATURA", Invoice, false), std::runtime_error);
 }
 

@@ -1,7 +1,7 @@
 #include "core/ScalarSQL.h"
 #include "core/ueDocumentProvider.h"
-#include "service/ServiceHelpers.h"
-#include "service/context/LastProviderFilter.h"
+#include "foundation/DateUtils.h"
+#include "foundation/LastProviderFilter.h"
 #include "tests/support/DemoDatabase.h"
 
 #include <chrono>
@@ -53,16 +53,16 @@ TEST_F(ProviderDemoTest, AddProviderFromDB2PerKind) {
         {2, TDocumentType::dteGrowers, {"SEN_eMustahsil"}},
     };
     for (const Case& c : cases) {
-        service::CurrentCompanyID = c.company;
+        foundation::CurrentCompanyID = c.company;
         tProviderList list;
         list.AddProviderFromDB2(c.company, c.kind);
         EXPECT_EQ(list.thisCompanyID, c.company);
         EXPECT_EQ(CodesOf(list), c.expected) << c.company << " " << static_cast<int>(c.kind);
     }
-    EXPECT_EQ(service::LastProviderFilter.rfind(
+    EXPECT_EQ(foundation::LastProviderFilter.rfind(
                   "COMPANYID = 2  and (charindex('eMustahsil',ENTEGRATORCODE) > 0", 0),
               0u)
-        << service::LastProviderFilter;
+        << foundation::LastProviderFilter;
 
     // The caller's further SQL narrows the choice.
     tProviderList list;
@@ -100,7 +100,7 @@ TEST_F(ProviderDemoTest, RowMappingTakesTheAccountAndTheCompany) {
     EXPECT_TRUE(ByCode(list, "DTP_eArsiv").ProviderEarsiv);
 
     // Neither an e-invoice nor an e-despatch registration date: today minus 360 days.
-    const std::chrono::sys_days today{service::GetServerDateTime()};
+    const std::chrono::sys_days today{foundation::GetServerDateTime()};
     const std::chrono::year_month_day expected{today - std::chrono::days{360}};
     EXPECT_EQ(ByCode(list, "DTP_eMustahsil").RegisterDate,
               platform::db::DateTime::FromParts(static_cast<int>(expected.year()),
@@ -109,7 +109,7 @@ TEST_F(ProviderDemoTest, RowMappingTakesTheAccountAndTheCompany) {
 }
 
 TEST_F(ProviderDemoTest, AccountsOwnAddressAndBranch) {
-    service::CurrentCompanyID = 2;
+    foundation::CurrentCompanyID = 2;
     tProviderList list;
     list.AddProviderFromDB("SELECT * FROM EINVENTEGRATOR WHERE UNIID = 4");
     ASSERT_EQ(list.Count(), 1);
@@ -125,7 +125,7 @@ TEST_F(ProviderDemoTest, AccountsOwnAddressAndBranch) {
 TEST_F(ProviderDemoTest, WithoutACompanyTaxNumberTCVKNIsAnIdentityNumber) {
     Db().ExecSQL("UPDATE COMPANY SET TAXNO = '' WHERE COMPANYID = 2");
     Db().ExecSQL("UPDATE EINVENTEGRATOR SET TCVKN = '12345678901' WHERE UNIID = 4");
-    service::CurrentCompanyID = 2;
+    foundation::CurrentCompanyID = 2;
     tProviderList list;
     list.AddProviderFromDB("SELECT * FROM EINVENTEGRATOR WHERE UNIID = 4");
     ASSERT_EQ(list.Count(), 1);

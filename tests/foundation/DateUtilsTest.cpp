@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace morvant::foundation {
 namespace {
 
@@ -51,6 +53,15 @@ TEST(DateUtils, Patterns) {
         EXPECT_EQ(FormatDateTimeEx(c.Format, t), c.Expected);
     }
     EXPECT_EQ(DateSeparatorChar(), '.');
+}
+
+TEST(GetServerDateTime, TodayWithoutTime) {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    const auto today = GetServerDateTime();
+    EXPECT_EQ(static_cast<int>(today.year()), parts.tm_year + 1900);
+    EXPECT_EQ(static_cast<unsigned>(today.month()), static_cast<unsigned>(parts.tm_mon + 1));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(eBelgeDemoTest, SelectDocNameReadsTheDocumentAndTheAccountsPattern) {
     const std::string name = foundation::SelectDocName("UID", 1, TDocumentType::dteInvoice, 1001, false);
     EXPECT_EQ(name, "____etc_x - ___2026");
     // A document of another company is not found: today's date under the pattern.
-    service::CurrentCompanyID = 2;
+    foundation::CurrentCompanyID = 2;
     platform::host::SetClock([] { return platform::host::MakeDateTime(2025, 3, 5, 8); });
     EXPECT_EQ(foundation::SelectDocName("UID", 1, TDocumentType::dteInvoice, 1001, false), " - ___2025");
     platform::host::SetClock({});
@@ -70,7 +70,7 @@ TEST_F(eBelgeDemoTest, SelectDocNameReadsTheDocumentAndTheAccountsPattern) {
 }
 
 TEST_F(eBelgeDemoTest, UnitCodeChoice) {
-    service::CurrentCompanyID = 2;
+    foundation::CurrentCompanyID = 2;
     EXPECT_EQ(
         foundation::BuildUnitCodeXslChoose(),
         "<xsl:choose>\r\n\t<xsl:when test=\"@unitCode = "

@@ -1,5 +1,5 @@
+#include "foundation/CompanyContext.h"
 #include "foundation/uUtility_eBelge.h"
-#include "service/context/CompanyContext.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ using namespace morvant::foundation;
 using morvant::platform::host::MakeDateTime;
 
 TEST(PriorUnsentDocumentsSQL, GoldenTextPerForm) {
-    morvant::service::CurrentCompanyID = 3;
+    morvant::foundation::CurrentCompanyID = 3;
     const std::string head =
         "SELECT Count(*) FROM VE_INVOICE WHERE COMPANYID = 3 AND TRANSTYPE = '101' AND SUBSTRING(RECEIPTNO, "
         "4, "
@@ -37,7 +37,7 @@ TEST(PriorUnsentDocumentsSQL, GoldenTextPerForm) {
     EXPECT_NE(PriorUnsentDocumentsSQL(TDocumentType::dteInvoice, "", "A'B2024' OR 1=1", "05.03.2024")
                   .find("SUBSTRING(RECEIPTNO, 1, 3)='A''B'"),
               std::string::npos);
-    morvant::service::CurrentCompanyID = 0;
+    morvant::foundation::CurrentCompanyID = 0;
 }
 
 TEST(SelectDocNameFrom, NumberAndDateInTheAccountsPattern) {

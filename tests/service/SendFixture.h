@@ -10,13 +10,13 @@
 #include <string>
 
 #include "ServiceRoot.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/HostIdentity.h"
 #include "platform/db/Connection.h"
 #include "platform/host/CodePage.h"
 #include "platform/service/SysLog.h"
 #include "scripted/ScriptedAdapter.h"
 #include "service/ServiceHelpers.h"
-#include "service/context/CompanyContext.h"
 #include "service/eDocService.h"
 #include "tests/support/TestIntegratorServer.h"
 
@@ -53,8 +53,8 @@ class SendFixture : public ::testing::Test {
         service = std::make_unique<TeDocumentSendingService>();
         service->TryConnectToServer();
         ASSERT_TRUE(service->DBCon.Connected()) << LogText();
-        CurrentCompanyID = 1;
-        CurrentPeriodID = 102;
+        foundation::CurrentCompanyID = 1;
+        foundation::CurrentPeriodID = 102;
         auto module = std::make_unique<ScriptedAdapter>(&service->DBCon);
         adapter = module.get();
         service->SetModule(std::move(module));
@@ -62,8 +62,8 @@ class SendFixture : public ::testing::Test {
     void TearDown() override {
         service.reset();
         InternetCheckURL = DefaultCheckURL;
-        CurrentCompanyID = 0;
-        CurrentPeriodID = 0;
+        foundation::CurrentCompanyID = 0;
+        foundation::CurrentPeriodID = 0;
         executable_.reset();
     }
 

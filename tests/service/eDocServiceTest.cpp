@@ -4,16 +4,16 @@
 #include <optional>
 
 #include "ServiceRoot.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/HostIdentity.h"
 #include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "foundation/uProxySettings.h"
 #include "platform/crypto/SettingsCipher.h"
 #include "platform/host/CodePage.h"
 #include "platform/service/SysLog.h"
 #include "service/ServiceQueries.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
 #include "service/eDocService.h"
 
 namespace morvant::service {
@@ -50,7 +50,7 @@ TEST_F(ServiceObjectTest, IntervalFromMaxSendingTime) {
         EXPECT_TRUE(service.DBCon.Connected()) << LogText();
         EXPECT_TRUE(service.Timer1.Enabled());
         EXPECT_EQ(service.Timer1.Interval(), c.interval) << c.sendingTime;
-        EXPECT_EQ(ServerProgramPath, root.Path().string() + "/");
+        EXPECT_EQ(foundation::ServerProgramPath, root.Path().string() + "/");
         EXPECT_EQ(foundation::DefaultConnection(), &service.DBCon);
         EXPECT_EQ(foundation::GetSqlValue("SELECT COUNT(*) FROM EINVENTEGRATOR"), "1");
         bool stopped = false;
@@ -195,10 +195,10 @@ TEST_F(ServiceQueriesTest, CompanyCurrencyAndGetData) {
         std::string currency;
     };
     for (const Case& c : std::vector<Case>{{1, "949"}, {2, "TRL"}, {3, "TRL"}, {9, "TRL"}}) {
-        CurrentCompanyID = c.company;
+        foundation::CurrentCompanyID = c.company;
         EXPECT_EQ(GetCompanyCurrency(), c.currency) << c.company;
     }
-    CurrentCompanyID = 0;
+    foundation::CurrentCompanyID = 0;
     const auto changed = GetData("UPDATE COMPANY SET CURRCODE = 'TL'", 0, true);
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->AsInteger(), 3);

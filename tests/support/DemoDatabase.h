@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/CompanyContext.h"
 #include "foundation/SqlLib.h"
 #include "platform/db/Connection.h"
-#include "service/context/CompanyContext.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +28,13 @@ class DemoDatabase : public testing::Test {
         connection_->ExecScript(ReadFile("schema-sqlite.sql"));
         connection_->ExecScript(ReadFile("demo.sql"));
         foundation::SetDefaultConnection(connection_.get());
-        service::CurrentCompanyID = 1;
-        service::CurrentPeriodID = 102;
+        foundation::CurrentCompanyID = 1;
+        foundation::CurrentPeriodID = 102;
     }
     void TearDown() override {
         foundation::SetDefaultConnection(nullptr);
-        service::CurrentCompanyID = 0;
-        service::CurrentPeriodID = 0;
+        foundation::CurrentCompanyID = 0;
+        foundation::CurrentPeriodID = 0;
         connection_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

@@ -15,8 +15,8 @@
 #include "integrators/dtp/efDTP.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 #include "tests/service/ServiceRoot.h"
 
 // A DTP module on a copy of the demo database in a root folder (company 1 in its working period), whose
@@ -51,9 +51,9 @@ class DtpModuleTest : public ::testing::Test {
         std::filesystem::copy_file(demo_->Database(), root.Database());
         std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
                               std::filesystem::copy_options::recursive);
-        service::ServerProgramPath = root.Path().string() + "/";
-        service::CurrentCompanyID = 1;
-        service::CurrentPeriodID = 102;
+        foundation::ServerProgramPath = root.Path().string() + "/";
+        foundation::CurrentCompanyID = 1;
+        foundation::CurrentPeriodID = 102;
         db_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                          root.Database().string());
         db_->Open();
@@ -81,9 +81,9 @@ class DtpModuleTest : public ::testing::Test {
         foundation::SetDefaultConnection(nullptr);
         db_.reset();
         core::SetDocumentFolders(TDocumentType::dteInvoice);
-        service::ServerProgramPath.clear();
-        service::CurrentCompanyID = 0;
-        service::CurrentPeriodID = 0;
+        foundation::ServerProgramPath.clear();
+        foundation::CurrentCompanyID = 0;
+        foundation::CurrentPeriodID = 0;
         executable_.reset();
     }
 

@@ -15,8 +15,8 @@
 #include "integrators/edm/TdmEDM.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::integrators::edm::testing {
@@ -64,7 +64,7 @@ class EdmFixture : public ::testing::Test {
         std::filesystem::create_directories(root_);
         std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_,
                               std::filesystem::copy_options::recursive);
-        service::ServerProgramPath = root_.string() + "/";
+        foundation::ServerProgramPath = root_.string() + "/";
         db_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                          (root_ / "erp.db").string());
         db_->Open();
@@ -72,8 +72,8 @@ class EdmFixture : public ::testing::Test {
         db_->ExecScript(ReadSource("db/demo.sql"));
         db_->ExecScript(ReadSource("tests/integrators/edm/edm-accounts.sql"));
         foundation::SetDefaultConnection(db_.get());
-        service::CurrentCompanyID = 2;
-        service::CurrentPeriodID = 201;
+        foundation::CurrentCompanyID = 2;
+        foundation::CurrentPeriodID = 201;
         savedHost_ = foundation::ReadHostIdentity();
         foundation::HostIdentityValues host = savedHost_;
         host.ExeName = "morvant";
@@ -88,9 +88,9 @@ class EdmFixture : public ::testing::Test {
         foundation::SetHostIdentity(savedHost_);
         foundation::SetDefaultConnection(nullptr);
         core::SetDocumentFolders(TDocumentType::dteInvoice);
-        service::ServerProgramPath.clear();
-        service::CurrentCompanyID = 0;
-        service::CurrentPeriodID = 0;
+        foundation::ServerProgramPath.clear();
+        foundation::CurrentCompanyID = 0;
+        foundation::CurrentPeriodID = 0;
         db_.reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);

@@ -157,13 +157,13 @@ TEST_F(EdmFixture, SendsThatCannotHappenAnswerWhy) {
     AnswerEverySend(server);
     auto module = Module("EDM");
     EXPECT_EQ(Send(*module, TDocumentType::dteInvoice, "urn:mail:test@etiket"), TestAliasNotSentText);
-    service::CurrentCompanyID = 1;  // the demo's producer receipt belongs to company 1
-    service::CurrentPeriodID = 102;
+    foundation::CurrentCompanyID = 1;  // the demo's producer receipt belongs to company 1
+    foundation::CurrentPeriodID = 102;
     core::SetDocumentFolders(TDocumentType::dteGrowers);
     EXPECT_EQ(module->SendeDocumentData(4001, "", "", "EARSIVBELGE", TDocumentType::dteGrowers, false),
               GrowersNotSupportedText);
-    service::CurrentCompanyID = 2;
-    service::CurrentPeriodID = 201;
+    foundation::CurrentCompanyID = 2;
+    foundation::CurrentPeriodID = 201;
     EXPECT_TRUE(Requests("SendInvoiceRequest").empty());
 
     core::tEProvider noAddress("EDM_eArsiv");

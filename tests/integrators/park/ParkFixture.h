@@ -21,8 +21,8 @@
 #include "integrators/park/efatura/ParkNamespaces.h"
 #include "platform/db/Connection.h"
 #include "platform/soap/XmlReader.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 #include "tests/support/TestIntegratorServer.h"
 
 // The Park adapter on a copy of the demo database in a root folder of its own, its account pointed at a
@@ -216,9 +216,9 @@ class ParkFixture : public ::testing::Test {
         root_ = std::filesystem::temp_directory_path() /
                 ("morvant-park-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(root_);
-        service::ServerProgramPath = root_.string() + "/";
-        service::CurrentCompanyID = 1;
-        service::CurrentPeriodID = 102;
+        foundation::ServerProgramPath = root_.string() + "/";
+        foundation::CurrentCompanyID = 1;
+        foundation::CurrentPeriodID = 102;
         std::filesystem::copy_file(templateFolder_ / "demo.db", root_ / "demo.db");
         connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                                  (root_ / "demo.db").string());
@@ -234,9 +234,9 @@ class ParkFixture : public ::testing::Test {
         foundation::SetDefaultConnection(nullptr);
         connection_.reset();
         core::SetDocumentFolders(TDocumentType::dteInvoice);
-        service::ServerProgramPath.clear();
-        service::CurrentCompanyID = 0;
-        service::CurrentPeriodID = 0;
+        foundation::ServerProgramPath.clear();
+        foundation::CurrentCompanyID = 0;
+        foundation::CurrentPeriodID = 0;
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }

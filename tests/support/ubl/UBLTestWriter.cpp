@@ -4,8 +4,8 @@
 #include <atomic>
 
 #include "core/DocumentFolders.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
-#include "service/context/ServerProgramPath.h"
 
 namespace morvant::testsupport {
 
@@ -13,14 +13,14 @@ using namespace morvant::core;
 using foundation::TDocumentType;
 
 TemplateRoot::TemplateRoot(const std::filesystem::path& builtTemplates)
-    : previousRoot_(service::ServerProgramPath), previousTemplates_(XMLTempDir) {
+    : previousRoot_(foundation::ServerProgramPath), previousTemplates_(XMLTempDir) {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
             ("morvant-ubl-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     std::filesystem::copy(builtTemplates, path_, std::filesystem::copy_options::recursive);
-    service::ServerProgramPath = path_.string() + "/";
+    foundation::ServerProgramPath = path_.string() + "/";
 
     accounts_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                            (path_ / "accounts.db").string());
@@ -37,7 +37,7 @@ TemplateRoot::TemplateRoot(const std::filesystem::path& builtTemplates)
 TemplateRoot::~TemplateRoot() {
     foundation::SetDefaultConnection(previousConnection_);
     accounts_->Close();
-    service::ServerProgramPath = previousRoot_;
+    foundation::ServerProgramPath = previousRoot_;
     XMLTempDir = previousTemplates_;
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace morvant::service {
+namespace morvant::foundation {
 
 // The filter of the last load of an account list: the company filter and the kind condition.
 extern std::string LastProviderFilter;
 
-}  // namespace morvant::service
+}  // namespace morvant::foundation

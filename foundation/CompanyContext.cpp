@@ -1,9 +1,9 @@
-#include "service/context/CompanyContext.h"
+#include "foundation/CompanyContext.h"
 
-#include "service/context/LastProviderFilter.h"
-#include "service/context/ServerProgramPath.h"
+#include "foundation/LastProviderFilter.h"
+#include "foundation/ServerProgramPath.h"
 
-namespace morvant::service {
+namespace morvant::foundation {
 
 std::int32_t CurrentCompanyID = 0;
 std::int32_t CurrentPeriodID = 0;
@@ -35,4 +35,4 @@ std::string GetCompanyPeriodFilter(std::string_view alias) {
     return GetCompanyFilter(alias) + " AND " + GetPeriodFilter(alias);
 }
 
-}  // namespace morvant::service
+}  // namespace morvant::foundation

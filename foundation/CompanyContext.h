@@ -6,7 +6,7 @@
 
 // The company context: the company and accounting period of the integrator account being processed. Every
 // query of every module is restricted to them through the filter texts below.
-namespace morvant::service {
+namespace morvant::foundation {
 
 // COMPANYID of the integrator account being processed; 0 at start.
 extern std::int32_t CurrentCompanyID;
@@ -20,4 +20,4 @@ std::string GetPeriodFilter(std::string_view alias = {});
 // Both, joined by " AND ".
 std::string GetCompanyPeriodFilter(std::string_view alias = {});
 
-}  // namespace morvant::service
+}  // namespace morvant::foundation

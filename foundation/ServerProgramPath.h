@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace morvant::service {
+namespace morvant::foundation {
 
 // The root folder under which all working folders and request files lie; it ends with "/".
 extern std::string ServerProgramPath;
 
-}  // namespace morvant::service
+}  // namespace morvant::foundation

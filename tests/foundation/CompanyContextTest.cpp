@@ -1,8 +1,8 @@
-#include "service/context/CompanyContext.h"
+#include "foundation/CompanyContext.h"
 
 #include <gtest/gtest.h>
 
-using namespace morvant::service;
+using namespace morvant::foundation;
 
 TEST(CompanyContext, FiltersCarryTheCurrentCompanyAndPeriod) {
     CurrentCompanyID = 12;
