@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
 #include "integrators/dtp/DtpTexts.h"
 #include "platform/db/Query.h"
-#include "foundation/CompanyContext.h"
 
 namespace morvant::integrators::dtp {
 

@@ -1,13 +1,13 @@
 #include <exception>
 #include <string>
 
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "integrators/dtp/DtpTexts.h"
 #include "integrators/dtp/efDTP.h"
 #include "integrators/dtp/efDTP_Answers.h"
-#include "foundation/CompanyContext.h"
 
 // Sending one document through DTP: read it, log in, build it, call the kind's service, write the answer
 // back.

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/DocumentFolders.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uProxySettings.h"
-#include "foundation/CompanyContext.h"
 #include "service/eDocService.h"
 
 namespace morvant::integrators::park {
@@ -319,7 +319,8 @@ void TdmPark::WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::in
                  " = :ENVGUID, PARK_INTTXNID = :TXNID, " + status + " = " +
                  (WithStatus ? std::string("''")
                              : "CASE WHEN " + status + " = 'OFFL' THEN '' ELSE " + status + " END") +
-                 " WHERE " + foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) + " = :RID");
+                 " WHERE " + foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) +
+                 " = :RID");
     query.ParamByName("DOCUMENTNO").SetAsString(qryBaslik.FieldByName("RECEIPTNO").AsString());
     query.ParamByName("GUID").SetAsString(UID);
     query.ParamByName("ENVGUID").SetAsString(UID);
@@ -472,8 +473,9 @@ std::string TdmPark::SendeDocumentData(int ReceiptID, const std::string& Musteri
                 const auto& fields = DocumentFields[kind];
                 foundation::TdataClass offline(
                     "SELECT " + Str(fields.GuidField) + " FROM " + Str(DocumentViewNames[kind]) + " WHERE " +
-                        foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID) +
-                        " AND " + Str(fields.StatusField) + "=" + foundation::QuotedText("OFFL"),
+                        foundation::GetCompanyPeriodFilter() +
+                        " AND RECEIPTID = " + std::to_string(ReceiptID) + " AND " + Str(fields.StatusField) +
+                        "=" + foundation::QuotedText("OFFL"),
                     DBConnection());
                 if (!offline.IsEmpty() && !offline.Fields(0).IsNull()) {
                     offlineGuid = offline.Fields(0).AsString();
@@ -532,7 +534,8 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
                 query.SetSQL(
                     "SELECT EMAIL FROM ACT A INNER JOIN INVOICE I ON A.ACTID = I.ACTID AND A.COMPANYID = "
                     "I.COMPANYID WHERE " +
-                    foundation::GetCompanyPeriodFilter("I") + " AND I.RECEIPTID = " + std::to_string(ReceiptID));
+                    foundation::GetCompanyPeriodFilter("I") +
+                    " AND I.RECEIPTID = " + std::to_string(ReceiptID));
                 query.Open();
                 if (!query.IsEmpty() && !query.Fields(0).IsNull()) {
                     email = query.Fields(0).AsString();
