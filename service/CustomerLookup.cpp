@@ -5,10 +5,10 @@
 
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/SqlLib.h"
 #include "service/ServiceHelpers.h"
-#include "service/context/CompanyContext.h"
 
 namespace morvant::service {
 
@@ -77,7 +77,7 @@ std::unique_ptr<foundation::TupMemoryData> FindCustomerInProviders(const std::st
                                                                    const std::string& SQLEk,
                                                                    const std::string& LogText, bool Flag) {
     CheckInternetConnection(Flag, LogText);
-    core::ProviderList.AddProviderFromDB2(CurrentCompanyID, TDocumentType::dteInvoice, SQLEk);
+    core::ProviderList.AddProviderFromDB2(foundation::CurrentCompanyID, TDocumentType::dteInvoice, SQLEk);
     for (TDocumentType kind : AllKinds) {
         if (Kinds.Contains(kind) && !HasAccountFor(core::ProviderList, kind)) {
             Kinds.Exclude(kind);

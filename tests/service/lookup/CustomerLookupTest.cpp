@@ -69,7 +69,7 @@ class CustomerLookup : public test::DemoDatabase, public ::testing::WithParamInt
 
 TEST_P(CustomerLookup, AnswersPerAccountFamily) {
     const LookupCase& c = GetParam();
-    CurrentCompanyID = c.Company;
+    foundation::CurrentCompanyID = c.Company;
     if (!c.Before.empty()) {
         Db().ExecSQL(c.Before);
     }
