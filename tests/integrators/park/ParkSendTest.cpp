@@ -82,6 +82,12 @@ std::vector<AnswerCase> Cases() {
          InvoiceAnswer("SendInvoice", RequestReturn(0, 98)), "ok", sent + "98"},
         {"InvoiceTransactionAbove32Bits", K::dteInvoice, false, 1001, "SendInvoice",
          InvoiceAnswer("SendInvoice", RequestReturn(0, (std::int64_t{1} << 32) + 5)), "ok", sent + kBig},
+        {"InvoiceTransactionBeyond64Bits", K::dteInvoice, false, 1001, "SendInvoice",
+         InvoiceAnswer(
+             "SendInvoice",
+             "<REQUEST_RETURN><INTL_TXN_ID>99999999999999999999</INTL_TXN_ID><RETURN_CODE>0</RETURN_CODE>"
+             "</REQUEST_RETURN>"),
+         "e-Fatura Gönderim(SendeDocumentData) hatası : ", ""},
         {"InvoiceReturnCode1", K::dteInvoice, false, 1001, "SendInvoice",
          InvoiceAnswer("SendInvoice", RequestReturn(1, 98)),
          "Park belgeyi kabul etmedi (RETURN_CODE : 1)" + kWarning, ""},
@@ -133,6 +139,9 @@ std::vector<AnswerCase> Cases() {
         {"DespatchError", K::dteDespatch, false, 2001, "SendDespatchAdvice",
          DespatchAnswer("SendDespatchAdvice", ErrorType("Alıcı & <etiket> bulunamadı")),
          "Alıcı & <etiket> bulunamadı", ""},
+        {"DespatchHugeError", K::dteDespatch, false, 2001, "SendDespatchAdvice",
+         DespatchAnswer("SendDespatchAdvice", ErrorType(std::string(200000, 'x') + "Ş")),
+         std::string(200000, 'x') + "Ş", ""},
         {"DespatchErrorAndReturn", K::dteDespatch, false, 2001, "SendDespatchAdvice",
          DespatchAnswer("SendDespatchAdvice", RequestReturn(0, 11) + ErrorType("Reddedildi")), "Reddedildi",
          ""},
