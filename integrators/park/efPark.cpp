@@ -131,7 +131,9 @@ std::string TdmPark::SessionAccount() const {
     if (account == nullptr) {
         return "PARK";
     }
-    return account->Provider + "|" + std::to_string(account->CompanyID) + "|" + account->UserName;
+    // A session belongs to one user at one service: the addresses are part of the account.
+    return account->Provider + "|" + std::to_string(account->CompanyID) + "|" + account->UserName + "|" +
+           account->wsURL + "|" + account->IrsWsURL;
 }
 
 std::shared_ptr<soap::THTTPRIO> TdmPark::NewRio() {
