@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/UBLContractDocument.h"
 #include "core/UBLContractTypes.h"
@@ -134,6 +137,17 @@ class TdataModuleDocument : public TComponent,
 
     // Stamps the seller row of qSatici_ with sSaticiACTID (putting the row in edit state when needed).
     void GenerateSenderACTID();
+
+    // ---- writing an integrator's answer back
+    // Runs one statement that writes what the integrator answered for ReceiptID (document number, UUIDs,
+    // status) into the document tables: the system's SQL dialect, values as :NAME parameters or quoted
+    // literals. When the database cannot take it now (lost connection, replaced file, full disk) the
+    // statement is kept durably and written before this account sends again; the send loop then does not
+    // count the document as sent until it is written. The rows it changed, or nothing when it was kept. A
+    // wrong statement raises.
+    std::optional<std::int64_t> WriteBackAnswer(
+        int ReceiptID, const std::string& Sql,
+        const std::vector<std::pair<std::string, platform::db::Variant>>& Params = {});
 
     // ---- SOAP client set-up
     // Sets up the caller's client (or a new one) for the account's service: proxy, addresses, request dump,

@@ -102,6 +102,7 @@ int ProgramMain(int argc, char** argv) {
         case ProgramAction::Uninstall:
             return service.Uninstall();
         default:
+            service.StopRequested = [&signals] { return signals->StopPending(); };
             return platform::service::RunServiceLoop(service, service.Timer1, *signals);
     }
 }

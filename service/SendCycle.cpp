@@ -10,6 +10,7 @@
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
+#include "foundation/WriteBackJournal.h"
 #include "foundation/uIniUtils.h"
 #include "platform/db/DateTime.h"
 #include "service/ServiceGlobals.h"
@@ -195,6 +196,66 @@ std::unique_ptr<core::tEProvider> TeDocumentSendingService::LoadEntegratorProvid
     return provider;
 }
 
+void TeDocumentSendingService::SendAccount(platform::db::Query& accounts, platform::db::Query& documents) {
+    foundation::CurrentCompanyID = accounts.FieldByName("COMPANYID").AsInteger();
+    const std::string code = accounts.FieldByName("ENTEGRATORCODE").AsString();
+    const std::unique_ptr<core::tEProvider> provider = LoadEntegratorProvider(&accounts, code);
+    SendingBusy = true;
+    if (provider && Module()) {
+        Log(provider->Provider, 2);
+    }
+    if (Module() == nullptr) {
+        Log("eBelge (" + code + ") Dağıtım modülü yüklenemedi! Hesap atlandı.", 2);
+        return;
+    }
+    const std::optional<TDocumentType> kind = DocumentKindFromCode(code);
+    if (!kind) {
+        Log("eBelge (" + code + ") hesabı için gönderilecek belge seçimi tanımlı değil. Hesap atlandı.", 2);
+        return;
+    }
+
+    const auto period = GetData(PeriodSql());
+    foundation::CurrentPeriodID = foundation::VarToIntSafe(period ? *period : platform::db::Variant::Null());
+    Log("CPeriodID : " + std::to_string(foundation::CurrentPeriodID), 0);
+
+    platform::db::DateTime start = platform::db::DateTime::Today();
+    documents.SetSQL("SELECT STARTDATE FROM COMPANY WHERE PARENTID = " +
+                     std::to_string(foundation::CurrentCompanyID));
+    try {
+        documents.Open();
+        start = documents.IsEmpty() ? platform::db::DateTime() : documents.Fields(0).AsDateTime();
+    } catch (const std::exception& e) {
+        Log(SqlErrorText("[Tablo : \"COMPANY\"]", documents.SQL(), e.what()), 1);
+        start = platform::db::DateTime::Today();
+    }
+    Log(code + "sonrası  SELECT STARTDATE FROM COMPANY WHERE PARENTID", 2);
+
+    const std::string caption(foundation::DocumentTypeCaptions[*kind]);
+    // Kept answers of the account go into the database before its documents are selected again.
+    if (!foundation::PendingWriteBacks().Flush(
+            DBCon, foundation::WriteBackAccount(foundation::CurrentCompanyID, code))) {
+        Log("eBelge (" + code + ") " + PendingAnswersText, 2);
+        return;
+    }
+    documents.Close();
+    documents.SetSQL(DocumentSelectionSql(
+        *kind, start.Parts().Year, FlagOf(accounts, "AUTOSEND"), FlagOf(accounts, "AUTOSENDERECEIPT"),
+        *kind == TDocumentType::dteGrowers ? GrowersRegisterDate(accounts) : std::nullopt));
+    foundation::LogToFile("'" + caption + "' belgeler gönderilmeye hazırlanıyor..");
+    try {
+        documents.Open();
+    } catch (const std::exception& e) {
+        Log(SqlErrorText(caption, documents.SQL(), e.what()), 1);
+        return;
+    }
+    DocumentType = *kind;
+    TeDocumentSendResult result;
+    SendDocuments(documents, *provider, result);
+    if (result.eDocumentSendResultType != TeDocumentSendResultType::seSuccessSend) {
+        Log(result.Description, 1);
+    }
+}
+
 void TeDocumentSendingService::RunSendCycle() {
     SendingContinue = true;
     platform::db::Query accounts("qryEntegrator");
@@ -220,60 +281,18 @@ void TeDocumentSendingService::RunSendCycle() {
                 return;
             }
             for (accounts.First(); !accounts.Eof() && SendingContinue; accounts.Next()) {
-                foundation::CurrentCompanyID = accounts.FieldByName("COMPANYID").AsInteger();
-                const std::string code = accounts.FieldByName("ENTEGRATORCODE").AsString();
-                const std::unique_ptr<core::tEProvider> provider = LoadEntegratorProvider(&accounts, code);
-                SendingBusy = true;
-                if (provider && Module()) {
-                    Log(provider->Provider, 2);
-                }
-                if (Module() == nullptr) {
-                    Log("eBelge (" + code + ") Dağıtım modülü yüklenemedi! Hesap atlandı.", 2);
-                    continue;
-                }
-                const std::optional<TDocumentType> kind = DocumentKindFromCode(code);
-                if (!kind) {
-                    Log("eBelge (" + code +
-                            ") hesabı için gönderilecek belge seçimi tanımlı değil. Hesap atlandı.",
-                        2);
-                    continue;
-                }
-
-                const auto period = GetData(PeriodSql());
-                foundation::CurrentPeriodID =
-                    foundation::VarToIntSafe(period ? *period : platform::db::Variant::Null());
-                Log("CPeriodID : " + std::to_string(foundation::CurrentPeriodID), 0);
-
-                platform::db::DateTime start = platform::db::DateTime::Today();
-                documents.SetSQL("SELECT STARTDATE FROM COMPANY WHERE PARENTID = " +
-                                 std::to_string(foundation::CurrentCompanyID));
+                // One account's error is logged; the next account still runs, unless the database is gone.
                 try {
-                    documents.Open();
-                    start = documents.IsEmpty() ? platform::db::DateTime() : documents.Fields(0).AsDateTime();
+                    SendAccount(accounts, documents);
                 } catch (const std::exception& e) {
-                    Log(SqlErrorText("[Tablo : \"COMPANY\"]", documents.SQL(), e.what()), 1);
-                    start = platform::db::DateTime::Today();
+                    if (foundation::IsTransientDatabaseFailure(DBCon, e)) {
+                        throw;
+                    }
+                    ++NoEntegratorWarnCount;
+                    Log(std::string("0.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
                 }
-                Log(code + "sonrası  SELECT STARTDATE FROM COMPANY WHERE PARENTID", 2);
-
-                const std::string caption(foundation::DocumentTypeCaptions[*kind]);
-                documents.Close();
-                documents.SetSQL(DocumentSelectionSql(
-                    *kind, start.Parts().Year, FlagOf(accounts, "AUTOSEND"),
-                    FlagOf(accounts, "AUTOSENDERECEIPT"),
-                    *kind == TDocumentType::dteGrowers ? GrowersRegisterDate(accounts) : std::nullopt));
-                foundation::LogToFile("'" + caption + "' belgeler gönderilmeye hazırlanıyor..");
-                try {
-                    documents.Open();
-                } catch (const std::exception& e) {
-                    Log(SqlErrorText(caption, documents.SQL(), e.what()), 1);
-                    continue;
-                }
-                DocumentType = *kind;
-                TeDocumentSendResult result;
-                SendDocuments(documents, *provider, result);
-                if (result.eDocumentSendResultType != TeDocumentSendResultType::seSuccessSend) {
-                    Log(result.Description, 1);
+                if (StopRequested && StopRequested()) {
+                    SendingContinue = false;
                 }
             }
         } catch (...) {

@@ -50,6 +50,12 @@ struct TeDocumentSendResult {
     std::string Description;
 };
 
+// The journal of integrator answers that wait for the database, in the root folder.
+inline constexpr const char* WriteBackJournalFileName = "writeback.journal";
+// Logged after the account code when an account's kept answers could not be written before it sends.
+inline constexpr const char* PendingAnswersText =
+    "hesabının saklanan cevapları veritabanına yazılamadı; hesap bu turda gönderim yapmıyor.";
+
 // Begins the report of a lost database connection.
 inline constexpr const char* LostConnectionTag = "P1047 :";
 

@@ -11,6 +11,7 @@
 #include "foundation/Qovi_CryptoUtils.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
+#include "foundation/WriteBackJournal.h"
 #include "foundation/uIniUtils.h"
 #include "foundation/uProxySettings.h"
 #include "platform/host/CodePage.h"
@@ -122,6 +123,10 @@ void TeDocumentSendingService::ServiceStop(bool& Stopped) {
         ServiceState = 0;
         NoEntegratorWarnCount = 0;
         Timer1.SetEnabled(false);
+        // Answers still waiting for the database get one more chance; what stays is kept for the next start.
+        if (foundation::PendingWriteBacks().Count() > 0 && DBCon.Connected()) {
+            foundation::PendingWriteBacks().FlushAll(DBCon);
+        }
         Log("Hizmet durduruldu." + StopMessageSuffix, 0);
         Stopped = true;
         StopMessageSuffix.clear();
@@ -178,6 +183,7 @@ void TeDocumentSendingService::ReadSettings() {
 
     PrgPath = ResolveProgramPath(s.ServerPrgPath, foundation::ExeDir());
     foundation::ServerProgramPath = PrgPath;
+    foundation::PendingWriteBacks().SetFile(std::filesystem::path(PrgPath) / WriteBackJournalFileName);
 
     const std::string enciphered = ini.ReadString(section, "SQLPassword", "");
     if (!enciphered.empty()) {
@@ -217,6 +223,12 @@ void TeDocumentSendingService::Connect() {
 void TeDocumentSendingService::TryConnectToServer() {
     if (DBCon.Connected()) {
         return;
+    }
+    if (DBCon.Lost()) {
+        // The server went away or the database file was replaced: its session is closed and opened anew.
+        Log(std::string(LostConnectionTag) + "\r\nVeritabanı sunucu bağlantısı kayboldu.", 1);
+        DBCon.Close();
+        nextConnectAttempt_ = {};
     }
     const auto now = std::chrono::steady_clock::now();
     if (now < nextConnectAttempt_) {

@@ -60,6 +60,9 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
 
     // The send cycle: each due integrator account with its adapter module, company context and selection.
     void RunSendCycle();
+    // One due account of the cycle: the row accounts stands on, its adapter module, company context and
+    // selection (made in documents), then the send loop.
+    void SendAccount(platform::db::Query& accounts, platform::db::Query& documents);
     // A new account object from the EINVENTEGRATOR row Query stands on (Code empty: the row's own code), and
     // the adapter module of its code made the current Module. An error of the row is raised after the module
     // step; none when Query is missing.
@@ -77,6 +80,9 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     std::string CheckItemDefinitions(platform::db::DataSet& Query, bool isExport);
     std::string CheckPublicInvoiceBank(platform::db::DataSet& Query);
     std::string CheckPublicBankFields();
+
+    // Whether a stop request waits: the send loop then ends after the current document. None: never.
+    std::function<bool()> StopRequested;
 
     // The installing user's answer to a question: true to go on. A terminal prompt by default.
     std::function<bool(const std::string&)> Confirm;

@@ -1,5 +1,7 @@
 #include "platform/db/Connection.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "platform/db/Backend.h"
@@ -42,7 +44,8 @@ void Connection::Open() {
     if (Connected()) {
         return;
     }
-    backend_.reset();
+    // A session whose server or file went away: its datasets close with it before the new one opens.
+    Close();
     backend_ = provider_ == Provider::Sqlite ? OpenSqlite(connectionString_) : OpenOdbc(connectionString_);
 }
 
@@ -66,9 +69,17 @@ bool Connection::Connected() const {
     return backend_ && backend_->Connected();
 }
 
+bool Connection::Lost() const {
+    return backend_ && !backend_->Connected();
+}
+
 Backend& Connection::RequireOpen() {
     if (!backend_) {
         throw DatabaseError("Connection is closed", "08003");
+    }
+    // Nothing may reach a session that was lost, least of all a write into a replaced database file.
+    if (!backend_->Connected()) {
+        throw DatabaseError("Connection is lost", "08S01");
     }
     return *backend_;
 }
@@ -107,6 +118,34 @@ void Connection::Attach(Query* query) {
 
 void Connection::Detach(Query* query) {
     queries_.erase(std::remove(queries_.begin(), queries_.end(), query), queries_.end());
+}
+
+bool IsUnavailableFailure(const Connection& Db, const std::exception& Error) {
+    const auto* database = dynamic_cast<const DatabaseError*>(&Error);
+    if (database == nullptr) {
+        return false;
+    }
+    const std::string& state = database->SqlState();
+    if (state.rfind("08", 0) == 0 || state.rfind("HYT", 0) == 0) {
+        return true;
+    }
+    if (Db.GetProvider() != Provider::Sqlite) {
+        return false;
+    }
+    switch (database->NativeError() & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOTADB:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace morvant::platform::db

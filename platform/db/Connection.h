@@ -55,7 +55,11 @@ class Connection {
     void Open();
     // Closes every dataset on the connection, then the connection; OnDisconnect hears of it.
     void Close();
+    // False also when the session was lost: the server went away, or the SQLite file was deleted or
+    // replaced since it was opened.
     bool Connected() const;
+    // Opened once, but no longer connected.
+    bool Lost() const;
     void SetConnected(bool connected) { connected ? Open() : Close(); }
 
     // Seconds a command may run; 0 waits without limit.
@@ -92,5 +96,9 @@ class Connection {
     std::unique_ptr<Backend> backend_;
     std::vector<Query*> queries_;
 };
+
+// Whether a failure means the database cannot take statements now (lost connection, time-out, a full, locked,
+// read-only or broken file) rather than that the statement itself is wrong.
+bool IsUnavailableFailure(const Connection& Db, const std::exception& Error);
 
 }  // namespace morvant::platform::db

@@ -161,7 +161,19 @@ class OdbcBackend final : public Backend {
 
     ~OdbcBackend() override { Close(); }
 
-    bool Connected() const override { return session_ != nullptr; }
+    // A server that went away shows in the driver's dead-connection attribute, or in the "08" class of
+    // the last failure: either way the session is gone, and the next tick connects anew.
+    bool Connected() const override {
+        if (session_ == nullptr || lost_) {
+            return false;
+        }
+        SQLUINTEGER dead = SQL_CD_FALSE;
+        if (SQL_SUCCEEDED(SQLGetConnectAttr(dbc_, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+            dead == SQL_CD_TRUE) {
+            return false;
+        }
+        return true;
+    }
 
     void Close() override {
         if (session_) {
@@ -175,7 +187,7 @@ class OdbcBackend final : public Backend {
     }
 
     std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeout) override {
-        return Run(sql, values, timeout, nullptr, nullptr);
+        return Watch([&] { return Run(sql, values, timeout, nullptr, nullptr); });
     }
 
     void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeout,
@@ -183,10 +195,12 @@ class OdbcBackend final : public Backend {
         fields.clear();
         rows.Columns.clear();
         rows.Ids.clear();
-        Run(sql, values, timeout, &fields, &rows);
+        Watch([&] { return Run(sql, values, timeout, &fields, &rows); });
     }
 
-    void ExecScript(const std::string& script) override { Run(script, {}, 0, nullptr, nullptr); }
+    void ExecScript(const std::string& script) override {
+        Watch([&] { return Run(script, {}, 0, nullptr, nullptr); });
+    }
 
     std::vector<std::string> PrimaryKey(const std::string& table) override {
         StatementHandle stmt(dbc_);
@@ -213,6 +227,19 @@ class OdbcBackend final : public Backend {
     }
 
   private:
+    // SQLSTATE class 08 is a connection exception: the link to the server is gone.
+    template <typename F>
+    std::int64_t Watch(F&& run) {
+        try {
+            return run();
+        } catch (const DatabaseError& e) {
+            if (e.SqlState().rfind("08", 0) == 0) {
+                lost_ = true;
+            }
+            throw;
+        }
+    }
+
     void Bind(const StatementHandle& stmt, const std::vector<Variant>& values,
               std::vector<ParamBuffer>& buffers) {
         buffers.resize(values.size());
@@ -429,6 +456,7 @@ class OdbcBackend final : public Backend {
 
     std::unique_ptr<Poco::Data::Session> session_;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
+    bool lost_ = false;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <Poco/Data/Session.h>
 #include <Poco/Exception.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,13 +37,19 @@ class Statement {
 
 class SqliteBackend final : public Backend {
   public:
-    explicit SqliteBackend(const std::string& path) {
+    explicit SqliteBackend(const std::string& path) : path_(path) {
         static std::once_flag once;
         std::call_once(once, [] { Poco::Data::SQLite::Connector::registerConnector(); });
+        Probe(path);
         try {
-            session_ = std::make_unique<Poco::Data::Session>("SQLite", path);
+            // The probe has shown that the file opens, so the session's own wait is never needed.
+            session_ = std::make_unique<Poco::Data::Session>("SQLite", path, 5);
         } catch (const Poco::Exception& e) {
-            throw DatabaseError(e.displayText(), "08001", SQLITE_CANTOPEN);
+            throw DatabaseError("'" + path + "': " + e.displayText(), "08001", SQLITE_CANTOPEN);
+        }
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0) {
+            file_ = FileId{info.st_dev, info.st_ino};
         }
         db_ = Poco::Data::SQLite::Utility::dbHandle(*session_);
         RegisterTSqlFunctions(db_);
@@ -51,7 +58,21 @@ class SqliteBackend final : public Backend {
 
     ~SqliteBackend() override { Close(); }
 
-    bool Connected() const override { return session_ && session_->isConnected(); }
+    // A file that was deleted or replaced since it was opened counts as a lost connection: the session
+    // would go on reading and writing the old, unlinked file.
+    bool Connected() const override {
+        if (!session_ || !session_->isConnected()) {
+            return false;
+        }
+        if (file_) {
+            struct stat info {};
+            if (::stat(path_.c_str(), &info) != 0 || info.st_dev != file_->Device ||
+                info.st_ino != file_->Inode) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     void Close() override {
         if (session_) {
@@ -102,6 +123,29 @@ class SqliteBackend final : public Backend {
     }
 
   private:
+    struct FileId {
+        dev_t Device;
+        ino_t Inode;
+    };
+
+    // Opens the file once without creating it and reads its schema, so that a missing, unreadable or
+    // foreign file fails at once and names its path.
+    static void Probe(const std::string& path) {
+        sqlite3* probe = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &probe,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_exec(probe, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        }
+        if (rc != SQLITE_OK) {
+            const std::string text = probe != nullptr ? sqlite3_errmsg(probe) : sqlite3_errstr(rc);
+            const int code = probe != nullptr ? sqlite3_extended_errcode(probe) : rc;
+            sqlite3_close_v2(probe);
+            throw DatabaseError("'" + path + "' veritabanı açılamadı: " + text, "08001", code);
+        }
+        sqlite3_close_v2(probe);
+    }
+
     static int Progress(void* self) {
         auto* backend = static_cast<SqliteBackend*>(self);
         return backend->deadline_ && Clock::now() > *backend->deadline_ ? 1 : 0;
@@ -306,6 +350,8 @@ class SqliteBackend final : public Backend {
         }
     }
 
+    std::string path_;
+    std::optional<FileId> file_;
     std::unique_ptr<Poco::Data::Session> session_;
     sqlite3* db_ = nullptr;
     std::optional<Clock::time_point> deadline_;

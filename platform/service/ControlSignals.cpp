@@ -5,6 +5,9 @@
 namespace morvant::platform::service {
 
 ControlSignals::ControlSignals() {
+    // A file size limit then fails the write with an error the service reports, as a full disk does,
+    // instead of ending the process.
+    signal(SIGXFSZ, SIG_IGN);
     sigemptyset(&signals_);
     sigaddset(&signals_, SIGTERM);
     sigaddset(&signals_, SIGINT);
@@ -51,6 +54,17 @@ void ControlSignals::Listen() {
 void ControlSignals::Post(ControlRequest Request) {
     {
         std::lock_guard lock(mutex_);
+        if (Request == ControlRequest::Stop) {
+            if (stopPending_) {
+                return;
+            }
+            stopPending_ = true;
+            queue_.clear();
+        } else if (stopPending_) {
+            return;
+        } else {
+            queue_.clear();
+        }
         queue_.push_back(Request);
     }
     arrived_.notify_one();

@@ -29,7 +29,12 @@ class ControlSignals {
     // The next request, or nothing when the deadline passed first.
     std::optional<ControlRequest> WaitUntil(std::chrono::steady_clock::time_point Deadline);
 
+    // Queues a request. A stop goes before everything and makes later requests void; of pause and continue
+    // only the latest waiting one counts, so a storm of them neither delays a stop nor floods the log.
     void Post(ControlRequest Request);
+
+    // True from the arrival of a stop request on; safe from any thread.
+    bool StopPending() const { return stopPending_; }
 
   private:
     void Listen();
@@ -40,6 +45,7 @@ class ControlSignals {
     std::condition_variable arrived_;
     std::deque<ControlRequest> queue_;
     std::atomic<bool> ending_{false};
+    std::atomic<bool> stopPending_{false};
     std::thread listener_;
 };
 

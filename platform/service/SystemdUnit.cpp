@@ -80,6 +80,8 @@ std::string UnitFileText(const std::string& DisplayName, const std::string& Long
     text += "Type=simple\n";
     text += "ExecStart=" + QuoteExecPath(exe) + " -FC\n";
     text += "KillSignal=SIGTERM\n";
+    // A stop waits for the document being sent: its integrator call (time-outs of 200 s) and write-back.
+    text += "TimeoutStopSec=" + std::to_string(StopTimeoutSeconds) + "\n";
     text += "\n";
     text += "[Install]\n";
     text += "WantedBy=multi-user.target\n";

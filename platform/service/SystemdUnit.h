@@ -11,6 +11,8 @@
 namespace morvant::platform::service {
 
 inline constexpr const char* UnitFileName = "eDocumentSendingService.service";
+// How long systemd waits for the service to end after SIGTERM: the document being sent is finished first.
+inline constexpr int StopTimeoutSeconds = 300;
 
 // The folder of the unit file: MORVANT_UNIT_DIR when set and not empty, else /etc/systemd/system.
 std::filesystem::path UnitDirectory();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "SendFixture.h"
+#include "foundation/WriteBackJournal.h"
 #include "platform/host/CommandLine.h"
 #include "service/SendCycle.h"
 
@@ -93,6 +95,94 @@ TEST_F(SendDocumentsTest, WriteBackByRowsAnswerAndKind) {
     }
     // A despatch is handed over five minutes from now.
     EXPECT_NE(Value("SELECT ACTUALDESPATCHTIME FROM DELIVERY WHERE RECEIPTID = 2001"), "<NULL>");
+}
+
+// One document whose adapter raises: its status text carries the error, the others are still sent and
+// counted.
+TEST_F(SendDocumentsTest, AnErrorOfOneDocumentIsItsFailureText) {
+    adapter->Answers = {{1002, "!Beklenmeyen hata: <Tutar> & 'ş'"}};
+    Send(TDocumentType::dteInvoice, "1001,1002,1004");
+    const std::string log = LogText();
+    SCOPED_TRACE(log);
+    EXPECT_EQ(adapter->Calls.size(), 3u);
+    EXPECT_EQ(Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
+              "Beklenmeyen hata: <Tutar> & 'ş'");
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1004"), "True");
+    EXPECT_NE(log.find("Toplamda 3 adetten 2 adedi gönderildi."), std::string::npos);
+}
+
+// The database file is replaced while the integrator's answer is on its way back: the answer is kept, the
+// document is not counted as sent, the account sends nothing more, and the answer reaches the new file
+// before the account sends again.
+TEST_F(SendDocumentsTest, AnAcceptedAnswerSurvivesAReplacedDatabase) {
+    adapter->WritesBack = true;
+    const std::filesystem::path database = root.Database();
+    adapter->BeforeWriteBack = [&](int id) {
+        if (id == 1002) {
+            std::filesystem::copy_file(database, root.Path() / "erp.new");
+            std::filesystem::rename(root.Path() / "erp.new", database);
+        }
+    };
+    Send(TDocumentType::dteInvoice, "1001,1002,1004");
+    std::string log = LogText();
+    SCOPED_TRACE(log);
+    EXPECT_EQ(adapter->Calls.size(), 2u);  // 1004 waits for the next tick
+    EXPECT_NE(log.find("Toplamda 2 adetten 1 adedi gönderildi."), std::string::npos);
+    EXPECT_EQ(log.find("Toplamda 2 adetten 2"), std::string::npos);
+    EXPECT_TRUE(foundation::PendingWriteBacks().HasPending("1/DTP", 1002));
+    EXPECT_TRUE(std::filesystem::exists(root.Path() / "writeback.journal"));
+    EXPECT_FALSE(service->DBCon.Connected());
+
+    // The next tick connects to the new file; the kept answer goes in before anything is sent.
+    adapter->BeforeWriteBack = nullptr;
+    service->TryConnectToServer();
+    ASSERT_TRUE(service->DBCon.Connected());
+    adapter->Calls.clear();
+    Send(TDocumentType::dteInvoice, "1004");
+    EXPECT_TRUE(adapter->Calls.empty());
+    EXPECT_EQ(foundation::PendingWriteBacks().Count(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(root.Path() / "writeback.journal"));
+    EXPECT_EQ(Value("SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1002"), "GIB20241002");
+    EXPECT_EQ(Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1002"), "uuid-1002");
+    EXPECT_EQ(Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
+              "İşlem Başarı İle Tamamlandı. :");
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "True");
+    EXPECT_EQ(Value("SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1001"), "GIB20241001");
+
+    Send(TDocumentType::dteInvoice, "1004");
+    EXPECT_EQ(adapter->Calls.size(), 1u);
+    EXPECT_EQ(Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), "uuid-1004");
+}
+
+// A stop request ends the batch after the document being sent, whose write-back is complete.
+TEST_F(SendDocumentsTest, StopsAfterTheCurrentDocument) {
+    service->StopRequested = [&] { return !adapter->Calls.empty(); };
+    Send(TDocumentType::dteInvoice, "1001,1002,1003");
+    SCOPED_TRACE(LogText());
+    EXPECT_EQ(adapter->Calls.size(), 1u);
+    EXPECT_EQ(Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"),
+              "İşlem Başarı İle Tamamlandı. :");
+    EXPECT_NE(LogText().find("Toplamda 1 adetten 1 adedi gönderildi."), std::string::npos);
+}
+
+// Test mode holds documents back: no success text, nothing counted as sent, a log line per document.
+TEST_F(SendDocumentsTest, TestModeHoldsDocumentsBack) {
+    platform::host::SetCommandLineParams({"-FC", "/NOSEND"});
+    Send(TDocumentType::dteInvoice, "1001,1002");
+    platform::host::SetCommandLineParams({});
+    const std::string log = LogText();
+    SCOPED_TRACE(log);
+    for (const char* id : {"1001", "1002"}) {
+        const std::string where = std::string(" FROM INVOICE WHERE RECEIPTID = ") + id;
+        EXPECT_EQ(Value("SELECT EINVSTATUSDESC" + where), "Test kipi (/NOSEND): belge gönderilmedi.");
+        EXPECT_EQ(Value("SELECT AUTOSENDED" + where), "False");
+        EXPECT_NE(
+            log.find(std::string("RECEIPTID = ") + id + " olan fiş test kipinde (/NOSEND) gönderilmedi"),
+            std::string::npos);
+    }
+    EXPECT_NE(log.find("Toplamda 2 adetten 0 adedi gönderildi."), std::string::npos);
+    EXPECT_EQ(log.find("İşlem Başarı İle Tamamlandı."), std::string::npos);
 }
 
 // A document prepared offline keeps its stored UUID when its send fails.

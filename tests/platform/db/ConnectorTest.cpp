@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/db/Query.h"
 #include "tests/platform/db/TempDatabase.h"
 
@@ -268,6 +272,48 @@ TEST_P(Connector, CommandTimeOutStopsALongStatement) {
     auto after = MakeQuery("SELECT COUNT(*) AS N FROM ITEMS");
     after->Open();
     EXPECT_EQ(after->FieldByName("N").AsInteger(), 4);
+}
+
+// A file that cannot be a database fails at once, naming its path.
+TEST(SqliteFile, OpeningAnUnusableFileFailsAtOnceWithItsPath) {
+    platform::test::TempDatabase db;
+    const std::filesystem::path folder = std::filesystem::path(db.Path()).parent_path();
+    std::ofstream(folder / "text.db") << std::string(4096, 'x');
+    std::filesystem::create_directory(folder / "folder.db");
+    for (const std::filesystem::path& file : {folder / "text.db", folder / "folder.db"}) {
+        Connection connection(Provider::Sqlite, file.string());
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            connection.Open();
+            ADD_FAILURE() << file << " opened";
+        } catch (const DatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_FALSE(connection.Connected());
+    }
+}
+
+// A database file deleted or replaced under an open connection is a lost connection: nothing reaches the
+// old file, and opening again reaches the new one.
+TEST(SqliteFile, ADeletedOrReplacedFileIsALostConnection) {
+    platform::test::TempDatabase db;
+    auto connection = db.ConnectWithSchema(kSchema, Provider::Sqlite);
+    const std::filesystem::path file = db.Path();
+    const std::filesystem::path copy = file.string() + ".copy";
+    std::filesystem::copy_file(file, copy);
+    EXPECT_TRUE(connection->Connected());
+
+    std::filesystem::rename(copy, file);
+    EXPECT_FALSE(connection->Connected());
+    EXPECT_TRUE(connection->Lost());
+    EXPECT_THROW(connection->ExecSQL("UPDATE ITEMS SET NAME = 'eski' WHERE ITEMID = 1"), DatabaseError);
+    connection->Open();
+    EXPECT_TRUE(connection->Connected());
+    EXPECT_EQ(connection->ExecSQL("UPDATE ITEMS SET NAME = 'yeni' WHERE COMPANYID = 1 AND ITEMID = 1"), 1);
+
+    std::filesystem::remove(file);
+    EXPECT_FALSE(connection->Connected());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothConnectors, Connector, ::testing::Values(Provider::Sqlite, Provider::Odbc),

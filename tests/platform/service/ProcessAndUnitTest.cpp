@@ -45,6 +45,7 @@ TEST(SystemdUnit, TextForPathWithBlanks) {
               "Type=simple\n"
               "ExecStart=\"/opt/Pelorix Hizmet/bin \\\"x\\\"/morvant$$1%%n\" -FC\n"
               "KillSignal=SIGTERM\n"
+              "TimeoutStopSec=300\n"
               "\n"
               "[Install]\n"
               "WantedBy=multi-user.target\n");

@@ -65,6 +65,27 @@ TEST(RunServiceLoop, SignalsPauseContinueAndStop) {
               (std::vector<std::string>{"start", "tick", "tick", "pause", "continue", "tick", "stop"}));
 }
 
+// A storm of pause and continue requests leaves one waiting request; a stop goes before everything and
+// voids what follows.
+TEST(ControlSignals, CoalescesPauseContinueAndPutsStopFirst) {
+    ControlSignals signals;
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    for (int i = 0; i < 10000; ++i) {
+        signals.Post(i % 2 == 0 ? ControlRequest::Pause : ControlRequest::Continue);
+    }
+    EXPECT_EQ(signals.WaitUntil(now()), ControlRequest::Continue);
+    EXPECT_EQ(signals.WaitUntil(now()), std::nullopt);
+
+    signals.Post(ControlRequest::Pause);
+    EXPECT_FALSE(signals.StopPending());
+    signals.Post(ControlRequest::Stop);
+    EXPECT_TRUE(signals.StopPending());
+    signals.Post(ControlRequest::Continue);
+    signals.Post(ControlRequest::Stop);
+    EXPECT_EQ(signals.WaitUntil(now()), ControlRequest::Stop);
+    EXPECT_EQ(signals.WaitUntil(now()), std::nullopt);
+}
+
 class RefusingService : public ServiceHandlers {
   public:
     void Start(bool& started) override { started = false; }

@@ -13,6 +13,11 @@ int main(int argc, char** argv) {
         if (const char* script = std::getenv("MORVANT_TEST_ADAPTER_ANSWERS")) {
             adapter->Script(script);
         }
+        adapter->WritesBack = std::getenv("MORVANT_TEST_ADAPTER_WRITEBACK") != nullptr;
+        adapter->Builds = std::getenv("MORVANT_TEST_ADAPTER_BUILD") != nullptr;
+        if (const char* accepted = std::getenv("MORVANT_TEST_ADAPTER_ACCEPTED")) {
+            adapter->AcceptedFile = accepted;
+        }
         return std::unique_ptr<morvant::core::TdataModuleDocument>(std::move(adapter));
     });
     return morvant::service::ProgramMain(argc, argv);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <fstream>
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/dseDocumentBase.h"
 
-// A test-only adapter: it sends nothing and answers "ok", or the answer scripted for a receipt. It records
-// what the send loop handed it.
+// A test-only adapter: it sends nothing and answers "ok", or the answer scripted for a receipt ("!" followed
+// by a text raises that text). It records what the send loop handed it. With WritesBack an accepted document
+// gets a number and UUID written back the way the integrator adapters do it; with Builds the document is
+// built (and saved in its working folder) first.
 namespace morvant::service::testing {
 
 class ScriptedAdapter : public core::TdataModuleDocument {
@@ -30,14 +35,14 @@ class ScriptedAdapter : public core::TdataModuleDocument {
                                   const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                   foundation::TDocumentType DocumentType, bool /*iseDocOffLine*/) override {
         Calls.push_back({ReceiptID, MusteriTCKVVN, MusteriAlias, FaturaSenaryo, DocumentType, {}});
-        return AnswerFor(ReceiptID);
+        return Answer(ReceiptID, FaturaSenaryo, DocumentType, {});
     }
 
     std::string SendEArchiveData(int ReceiptID, const std::string& FaturaSenaryo, bool /*iseDocOffLine*/,
                                  const std::string& UseExistsETTN,
                                  foundation::TDocumentType DocumentType) override {
         Calls.push_back({ReceiptID, {}, {}, FaturaSenaryo, DocumentType, UseExistsETTN});
-        return AnswerFor(ReceiptID);
+        return Answer(ReceiptID, FaturaSenaryo, DocumentType, UseExistsETTN);
     }
 
     // No receiver has several mailboxes.
@@ -65,8 +70,47 @@ class ScriptedAdapter : public core::TdataModuleDocument {
 
     std::map<int, std::string> Answers;
     std::vector<Call> Calls;
+    bool WritesBack = false;
+    bool Builds = false;
+    // Runs between the answer and its write-back.
+    std::function<void(int)> BeforeWriteBack;
+    // Each accepted receipt is appended here as a line (none: not recorded).
+    std::string AcceptedFile;
 
   private:
+    std::string Answer(int ReceiptID, const std::string& Scenario, foundation::TDocumentType Kind,
+                       const std::string& ExistingUUID) {
+        std::string answer = AnswerFor(ReceiptID);
+        if (!answer.empty() && answer[0] == '!') {
+            throw std::runtime_error(answer.substr(1));
+        }
+        if (answer != "ok") {
+            return answer;
+        }
+        if (Builds) {
+            MakeDocumentQuery(ReceiptID, {}, {}, Scenario, false, Kind);
+            GenerateEDocumentByte_Data(ReceiptID, Scenario, {}, Kind, false, ExistingUUID);
+        }
+        if (!AcceptedFile.empty()) {
+            std::ofstream(AcceptedFile, std::ios::app) << ReceiptID << "\n";
+        }
+        if (BeforeWriteBack) {
+            BeforeWriteBack(ReceiptID);
+        }
+        if (WritesBack) {
+            const auto& names = foundation::DocumentFields[Kind];
+            WriteBackAnswer(ReceiptID,
+                            "UPDATE " + std::string(names.TableName) + " SET DOCUMENTNO = :NO, " +
+                                std::string(names.GuidField) +
+                                " = :UUID WHERE COMPANYID = :CID AND RECEIPTID = :RID",
+                            {{"NO", platform::db::Variant("GIB2024" + std::to_string(ReceiptID))},
+                             {"UUID", platform::db::Variant("uuid-" + std::to_string(ReceiptID))},
+                             {"CID", platform::db::Variant(1)},
+                             {"RID", platform::db::Variant(ReceiptID)}});
+        }
+        return answer;
+    }
+
     std::string AnswerFor(int ReceiptID) const {
         const auto found = Answers.find(ReceiptID);
         return found == Answers.end() ? "ok" : found->second;

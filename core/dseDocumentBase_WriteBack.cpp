@@ -1,0 +1,26 @@
+#include <stdexcept>
+
+#include "core/dseDocumentBase.h"
+#include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/WriteBackJournal.h"
+
+namespace morvant::core {
+
+std::optional<std::int64_t> TdataModuleDocument::WriteBackAnswer(
+    int ReceiptID, const std::string& Sql,
+    const std::vector<std::pair<std::string, platform::db::Variant>>& Params) {
+    platform::db::Connection* connection = DBConnection();
+    if (connection == nullptr) {
+        throw std::runtime_error("Veritabanı bağlantısı yok.");
+    }
+    foundation::PendingWriteBack entry;
+    entry.Account = foundation::WriteBackAccount(
+        foundation::CurrentCompanyID, Provider() != nullptr ? Provider()->Provider : std::string());
+    entry.ReceiptID = ReceiptID;
+    entry.Sql = Sql;
+    entry.Params = Params;
+    return foundation::PendingWriteBacks().Write(*connection, std::move(entry));
+}
+
+}  // namespace morvant::core
