@@ -1,6 +1,7 @@
 #include "core/DocumentBuildFields.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "foundation/NumberFormat.h"
@@ -40,9 +41,29 @@ std::string FormatAmount(double value) {
     return text;
 }
 
+namespace {
+
+// Amounts of up to 15 significant digits keep their two decimals in a double.
+constexpr double kLargestNumber = 1e15;
+// A divisor outside these bounds turns ordinary amounts into ones no document can carry.
+constexpr double kSmallestDivisor = 1e-6;
+constexpr double kLargestDivisor = 1e9;
+
+}  // namespace
+
+double CheckedNumber(double value, const std::string& field) {
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestNumber) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", value);
+        throw std::runtime_error(field + " alanının değeri (" + shown +
+                                 ") belgeye yazılamayacak kadar büyük veya geçersiz.");
+    }
+    return value;
+}
+
 long double CheckedDivisor(double value, const std::string& what) {
-    if (!std::isfinite(value) || value == 0.0) {
-        throw std::runtime_error(what + " sıfır veya geçersiz olduğu için tutarlar hesaplanamadı.");
+    if (!std::isfinite(value) || value < kSmallestDivisor || value > kLargestDivisor) {
+        throw std::runtime_error(what + " sıfır, negatif veya geçersiz olduğu için tutarlar hesaplanamadı.");
     }
     return value;
 }

@@ -15,8 +15,12 @@ inline std::string Text(const platform::db::DataSet& ds, const std::string& fiel
     return ds.FieldByName(field).AsString();
 }
 
+// A number that can stand in a document: finite and below 10^15 in size (beyond it the amounts lose their
+// cents); anything else fails with a text that names the column.
+double CheckedNumber(double value, const std::string& field);
+
 inline double Float(const platform::db::DataSet& ds, const std::string& field) {
-    return ds.FieldByName(field).AsFloat();
+    return CheckedNumber(ds.FieldByName(field).AsFloat(), field);
 }
 
 inline int Int(const platform::db::DataSet& ds, const std::string& field) {
@@ -43,7 +47,8 @@ inline TDateTime Date(const platform::db::DataSet& ds, const std::string& field)
 // Value with two decimals, "," as decimal and "." as thousands separator ("###,##0.00").
 std::string FormatAmount(double value);
 
-// The divisor of an amount; a rate that is zero or not a number fails with a text that names it.
+// The divisor of an amount (an exchange rate, a withholding denominator); one that is zero, negative, too
+// small or too large to give amounts a document can carry fails with a text that names it.
 long double CheckedDivisor(double value, const std::string& what);
 
 }  // namespace morvant::core::build

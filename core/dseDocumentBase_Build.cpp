@@ -19,6 +19,8 @@
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/AtomicFile.h"
+#include "platform/xml/XmlDocument.h"
 
 // Building the UBL document of the receipt that MakeDocumentQuery opened: header, totals, discounts,
 // withholding, notes, references, despatch data and bank accounts; parties and lines come from their own
@@ -88,7 +90,8 @@ std::string RemoveBlanks(std::string text) {
     return text;
 }
 
-// Text lines each ended by CR LF, UTF-8 without byte order mark; an existing file is replaced.
+// Text lines each ended by CR LF, UTF-8 without byte order mark; an existing file is replaced whole, or
+// kept when the new one cannot be written.
 void SaveXmlLines(const std::string& xml, const std::string& fileName) {
     std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
     std::vector<std::string> lines;
@@ -99,11 +102,19 @@ void SaveXmlLines(const std::string& xml, const std::string& fileName) {
         text += line;
         text += "\r\n";
     }
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        throw std::runtime_error("Dosya yazılamadı: " + fileName);
+    try {
+        platform::host::ReplaceFileAtomically(fileName, text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Dosya yazılamadı: ") + e.what());
+    }
+}
+
+// Nothing that is not well-formed XML is saved or handed to an integrator.
+void CheckWellFormed(const std::string& xml) {
+    try {
+        platform::xml::Document::Parse(xml);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Oluşturulan UBL belgesi geçerli bir XML değil: ") + e.what());
     }
 }
 
@@ -311,6 +322,9 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     doc.Kalemler = std::make_unique<TKalemler>();
     AddDocumentLines(doc, DocumentType, r, ReceiptID_);
     TeslimAdresi.reset();
+    if (doc.Kalemler->Count() == 0) {
+        throw std::runtime_error("Belgenin hiç satırı yok; satırsız belge gönderilemez.");
+    }
     doc.BaslikVergileriHesapla();
 
     if (IsInvoice(DocumentType) &&
@@ -589,6 +603,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
 
     std::string xml;
     GenerateUBLXml(&doc, kindWord, xml);
+    CheckWellFormed(xml);
     Provider()->FaturaTarih = ToDbDate(doc.Tarih);
     model.reset();
 

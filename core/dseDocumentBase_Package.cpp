@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/DocumentFolders.h"
@@ -12,6 +12,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/uProxySettings.h"
+#include "platform/host/AtomicFile.h"
 
 // Packaging a built document for the integrators (bytes, ZIP, Base64), the SOAP client set-up with its
 // request dump, and the analysis of "sent before" replies.
@@ -40,13 +41,13 @@ std::string FormatParts(std::string_view format, const std::vector<std::string>&
     return result;
 }
 
+// The whole file or, when it cannot be written, the earlier one unchanged.
 void WriteBytes(const std::string& fileName, std::string_view bytes) {
     std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        throw std::runtime_error("Dosya yazılamadı: " + fileName);
+    try {
+        platform::host::ReplaceFileAtomically(fileName, bytes);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Dosya yazılamadı: ") + e.what());
     }
 }
 
@@ -101,16 +102,14 @@ ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int _ReceiptId, const std
     const std::string xmlFile = foundation::ServerProgramPath + XmlOutDir + "/" + UID + ".xml";
     WriteBytes(xmlFile, xml);
     const std::string zipFile = foundation::ServerProgramPath + DataOutDir + "/" + UID + ".zip";
-    std::filesystem::create_directories(std::filesystem::path(zipFile).parent_path());
     {
-        std::ofstream out(zipFile, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw std::runtime_error("Dosya yazılamadı: " + zipFile);
-        }
-        Poco::Zip::Compress compress(out, true);
+        // Built in memory, then written whole.
+        std::ostringstream archive;
+        Poco::Zip::Compress compress(archive, true);
         compress.addFile(Poco::Path(xmlFile), Poco::Path(UID + ".xml"), Poco::Zip::ZipCommon::CM_DEFLATE,
                          Poco::Zip::ZipCommon::CL_NORMAL);
         compress.close();
+        WriteBytes(zipFile, archive.str());
     }
     if (!std::filesystem::exists(zipFile)) {
         return {};

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/host/AtomicFile.h"
 #include "platform/host/CodePage.h"
 
 namespace morvant::foundation {
@@ -118,15 +119,10 @@ void SaveTextToFile(std::string_view Text, const std::string& FileName, TextEnco
     } else {
         bytes = platform::host::Utf8ToAnsi(Text);
     }
-    errno = 0;
-    std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        throw std::runtime_error("Cannot create file \"" + FileName + "\". " + ErrnoText());
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        throw std::runtime_error("Cannot write file \"" + FileName + "\". " + ErrnoText());
+    try {
+        platform::host::ReplaceFileAtomically(FileName, bytes);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Cannot write file \"" + FileName + "\". " + e.what());
     }
 }
 

@@ -37,8 +37,8 @@ enum class TextEncoding {
 };
 
 // Writes Text (UTF-8 in memory) as FileName in Encoding, creating missing folders and replacing an existing
-// file. With IsBase64, Text is Base64 and its decoded bytes are written. Throws when the file cannot be
-// created or written.
+// file whole (through a temporary file in the same folder; on failure the old file stays). With IsBase64,
+// Text is Base64 and its decoded bytes are written. Throws when the file cannot be created or written.
 void SaveTextToFile(std::string_view Text, const std::string& FileName,
                     TextEncoding Encoding = TextEncoding::Ansi, bool IsBase64 = false);
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <cstdio>
+
 #include "foundation/CompanyContext.h"
 #include "foundation/DateUtils.h"
 #include "foundation/TextUtils.h"
@@ -39,7 +42,30 @@ std::string ReplaceEvery(std::string text, std::string_view word, std::string_vi
     return text;
 }
 
-// A name that stays inside its folder: no separators, no "..".
+// File systems take names of up to 255 bytes; the caller's extension and a suffix must still fit.
+constexpr std::size_t kLongestBareName = 200;
+
+// A long name is cut at a character boundary and ends in a digest of the whole, so two long names that
+// share their beginning stay apart.
+std::string FitNameLength(std::string name) {
+    if (name.size() <= kLongestBareName) {
+        return name;
+    }
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : name) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    char digest[16];
+    std::snprintf(digest, sizeof digest, "~%08x", hash);
+    std::size_t cut = kLongestBareName - 9;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    name.resize(cut);
+    return name + digest;
+}
+
+// A name that stays inside its folder: no separators, no "..", not longer than a file system allows.
 std::string BareFileName(std::string name) {
     name = ReplaceEvery(std::move(name), "/", "_");
     name = ReplaceEvery(std::move(name), "\\", "_");
@@ -47,7 +73,7 @@ std::string BareFileName(std::string name) {
     while (name.find("..") != std::string::npos) {
         name = ReplaceEvery(std::move(name), "..", "_");
     }
-    return name;
+    return FitNameLength(std::move(name));
 }
 
 }  // namespace

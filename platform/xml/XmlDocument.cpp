@@ -11,6 +11,8 @@
 #include <iterator>
 #include <mutex>
 
+#include "platform/host/Utf8.h"
+
 namespace morvant::platform::xml {
 
 namespace {
@@ -145,12 +147,15 @@ std::string Node::Text() const {
     return node_ ? TakeString(xmlNodeGetContent(node_)) : std::string();
 }
 
+// Text from outside (database values, answers) may hold what XML cannot carry; it is dropped here, where
+// every value enters a document, so that no document is written that its reader cannot parse.
 void Node::SetText(std::string_view text) {
     Require();
     RemoveAllChildren();
-    if (!text.empty()) {
-        xmlAddChild(node_, xmlNewDocTextLen(node_->doc, reinterpret_cast<const xmlChar*>(text.data()),
-                                            static_cast<int>(text.size())));
+    const std::string safe = host::XmlSafeText(text);
+    if (!safe.empty()) {
+        xmlAddChild(node_, xmlNewDocTextLen(node_->doc, reinterpret_cast<const xmlChar*>(safe.data()),
+                                            static_cast<int>(safe.size())));
     }
 }
 
@@ -164,7 +169,7 @@ std::string Node::Attribute(std::string_view name) const {
 
 void Node::SetAttribute(std::string_view name, std::string_view value) {
     Require();
-    if (xmlSetProp(node_, X(std::string(name)), X(std::string(value))) == nullptr) {
+    if (xmlSetProp(node_, X(std::string(name)), X(host::XmlSafeText(value))) == nullptr) {
         throw XmlError("cannot set the attribute " + std::string(name));
     }
 }
