@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         adapter->WritesBack = std::getenv("MORVANT_TEST_ADAPTER_WRITEBACK") != nullptr;
         adapter->Builds = std::getenv("MORVANT_TEST_ADAPTER_BUILD") != nullptr;
         if (const char* accepted = std::getenv("MORVANT_TEST_ADAPTER_ACCEPTED")) {
-            adapter->AcceptedFile = accepted;
+            adapter->AcceptedFolder = accepted;
         }
         return std::unique_ptr<morvant::core::TdataModuleDocument>(std::move(adapter));
     });

@@ -74,8 +74,8 @@ class ScriptedAdapter : public core::TdataModuleDocument {
     bool Builds = false;
     // Runs between the answer and its write-back.
     std::function<void(int)> BeforeWriteBack;
-    // Each accepted receipt is appended here as a line (none: not recorded).
-    std::string AcceptedFile;
+    // Each accepted receipt leaves an empty file of its number in this folder (none: not recorded).
+    std::string AcceptedFolder;
 
   private:
     std::string Answer(int ReceiptID, const std::string& Scenario, foundation::TDocumentType Kind,
@@ -91,8 +91,11 @@ class ScriptedAdapter : public core::TdataModuleDocument {
             MakeDocumentQuery(ReceiptID, {}, {}, Scenario, false, Kind);
             GenerateEDocumentByte_Data(ReceiptID, Scenario, {}, Kind, false, ExistingUUID);
         }
-        if (!AcceptedFile.empty()) {
-            std::ofstream(AcceptedFile, std::ios::app) << ReceiptID << "\n";
+        if (!AcceptedFolder.empty()) {
+            // An empty file per receipt, so that a full disk cannot hide an acceptance; a second acceptance
+            // of the same receipt leaves a second file.
+            const std::string name = AcceptedFolder + "/" + std::to_string(ReceiptID);
+            std::ofstream(std::ifstream(name).good() ? name + ".again" : name);
         }
         if (BeforeWriteBack) {
             BeforeWriteBack(ReceiptID);
