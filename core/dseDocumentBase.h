@@ -12,11 +12,11 @@
 #include "core/eDocumentIntf.h"
 #include "foundation/upMemoryData.h"
 #include "foundation/upQuery.h"
-#include "integrators/soap/THTTPRIO.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/db/Variant.h"
+#include "platform/soap/THTTPRIO.h"
 
 // The base of every integrator adapter: it owns the queries and in-memory tables with which one document is
 // read from the database, the per-document state that the adapters read after it has worked, and the
@@ -153,9 +153,9 @@ class TdataModuleDocument : public TComponent,
     // Sets up the caller's client (or a new one) for the account's service: proxy, addresses, request dump,
     // time-outs. The EDM family gets the client back for its invoice and despatch ports; everything else
     // gets none (a client of the caller's stays set up in place).
-    std::shared_ptr<integrators::soap::THTTPRIO> GeteDocLink(
+    std::shared_ptr<platform::soap::THTTPRIO> GeteDocLink(
         foundation::TISoap ISoap, TDocumentType DocumentType,
-        std::shared_ptr<integrators::soap::THTTPRIO> HTTPRIO = nullptr);
+        std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO = nullptr);
     // Saves the request about to be sent under XmlOutDir, passwords and tickets masked; the request is
     // not changed.
     void RequestDumpBeforeExecute(const std::string& MethodName, const std::string& Request);

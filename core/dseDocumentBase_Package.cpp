@@ -131,18 +131,17 @@ std::string TdataModuleDocument::GenerateEfaturaBase64_Data(int _ReceiptId, cons
     return foundation::FileToBase64(eDocumentXmlFile);
 }
 
-std::shared_ptr<integrators::soap::THTTPRIO> TdataModuleDocument::GeteDocLink(
-    foundation::TISoap ISoap, TDocumentType DocumentType,
-    std::shared_ptr<integrators::soap::THTTPRIO> HTTPRIO) {
+std::shared_ptr<platform::soap::THTTPRIO> TdataModuleDocument::GeteDocLink(
+    foundation::TISoap ISoap, TDocumentType DocumentType, std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) {
     using foundation::TISoap;
-    std::shared_ptr<integrators::soap::THTTPRIO> rio =
-        HTTPRIO ? HTTPRIO : std::make_shared<integrators::soap::THTTPRIO>();
-    integrators::soap::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
+    std::shared_ptr<platform::soap::THTTPRIO> rio =
+        HTTPRIO ? HTTPRIO : std::make_shared<platform::soap::THTTPRIO>();
+    foundation::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
     if (ISoap != TISoap::isEDM) {
         rio->WSDLLocation = WSUrl;
     }
     rio->URL = WSUrl;
-    std::shared_ptr<integrators::soap::THTTPRIO> result;
+    std::shared_ptr<platform::soap::THTTPRIO> result;
     if (ISoap == TISoap::isDTP) {
         rio->Service = "IntegrationService";
         rio->Port = "IntegrationServiceSoap";

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace morvant::platform::soap {
+struct THTTPWebNode;
+}
+
 // The HTTP proxy of the SOAP clients: section Proxy of the settings file, loaded once at start-up into the
 // process-wide ProxySettings, which the SOAP client set-up reads.
 namespace morvant::foundation {
@@ -34,6 +38,10 @@ extern TProxySettings ProxySettings;
 // Fills ProxySettings from section Proxy (empty FileName: the default settings file). A file that cannot be
 // read is logged as an error and leaves ProxySettings empty (no proxy); returns whether it was read.
 bool LoadProxySettings(const std::string& FileName = {});
+
+// The proxy of the settings onto a SOAP client's HTTP node, when it is switched on. A server named without a
+// port gets the port of the settings.
+void ApplyProxySettings(platform::soap::THTTPWebNode& node, const TProxySettings& settings = ProxySettings);
 
 // Scrambles (Mode "E") or unscrambles (any other Mode) the Windows-1254 bytes of S in place: each of the
 // first 20 bytes shifted by ScrambleOffset, the rest dropped, then blanks and control characters trimmed

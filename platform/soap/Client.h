@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "platform/http/HttpClient.h"
-#include "platform/soap/Descriptor.h"
-#include "platform/soap/Fault.h"
+#include "platform/soap/Declare.h"
 
 // The SOAP client: one endpoint, one port description, one call at a time.
 namespace morvant::platform::soap {

@@ -77,16 +77,27 @@ const std::string& EnumName(const EnumInfo& info, std::size_t value) {
     return info.Names[value];
 }
 
-std::size_t EnumValue(const EnumInfo& info, std::string_view name) {
+std::optional<std::size_t> FindEnumValue(const EnumInfo& info, std::string_view name) {
     for (std::size_t i = 0; i < info.Names.size(); ++i) {
         if (info.Names[i] == name) {
             return i;
         }
     }
+    return std::nullopt;
+}
+
+std::size_t EnumValue(const EnumInfo& info, std::string_view name) {
+    if (const auto index = FindEnumValue(info, name)) {
+        return *index;
+    }
     throw MessageError("unknown " + info.XmlName + " value \"" + std::string(name) + "\"");
 }
 
 namespace detail {
+void BadRow(const std::string& xmlName, const char* fault) {
+    throw std::logic_error("SOAP table row " + xmlName + ": " + fault);
+}
+
 const std::string& NamespaceOf(const FieldInfo& f, const TypeInfo& holder) {
     static const std::string none;
     if (!f.Namespace.empty()) {

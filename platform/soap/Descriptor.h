@@ -76,7 +76,9 @@ void WriteContent(const TypeInfo& type, const void* object, XmlWriter& writer);
 void ReadContent(const TypeInfo& type, void* object, const xmlNode* element);
 
 const std::string& EnumName(const EnumInfo& info, std::size_t value);
+// The C++ value of a wire name; MessageError when the enumeration does not list it.
 std::size_t EnumValue(const EnumInfo& info, std::string_view name);
+std::optional<std::size_t> FindEnumValue(const EnumInfo& info, std::string_view name);
 
 namespace detail {
 
@@ -102,10 +104,91 @@ concept Enumeration = std::is_enum_v<T> && requires(T v) {
     SoapEnumOf(v);
 };
 
+}  // namespace detail
+
+// An enumeration as an answer carries it: one of the listed values, or a value the binding does not list
+// (a status the service added later), kept with its text so that the adapter decides what it means.
+template <class E>
+class Enum {
+  public:
+    using ValueType = E;
+
+    Enum() = default;
+    Enum(E value) : value_(value) {}
+    static Enum Unknown(std::string text) {
+        Enum e;
+        e.known_ = false;
+        e.text_ = std::move(text);
+        return e;
+    }
+
+    bool Known() const { return known_; }
+    // The listed value; an unknown one raises MessageError, so that it never passes for a listed value.
+    E Value() const {
+        if (!known_) {
+            throw MessageError("unknown " + SoapEnumOf(value_).XmlName + " value \"" + text_ + "\"");
+        }
+        return value_;
+    }
+    // The text that arrived for an unknown value; empty for a listed one.
+    const std::string& UnknownText() const { return text_; }
+
+    friend bool operator==(const Enum& a, E b) { return a.known_ && a.value_ == b; }
+    bool operator==(const Enum&) const = default;
+
+  private:
+    E value_{};
+    bool known_ = true;
+    std::string text_;
+};
+
+namespace detail {
+
+template <class T>
+struct IsEnumWrapper : std::false_type {};
+template <class E>
+struct IsEnumWrapper<Enum<E>> : std::bool_constant<Enumeration<E>> {};
+
+// The value kinds the runtime writes and reads.
+template <class T>
+concept Scalar = std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, double> ||
+    std::is_same_v<T, Date> || std::is_same_v<T, DateTime> || std::is_same_v<T, Decimal> ||
+    std::is_same_v<T, Bytes> || Enumeration<T> || IsEnumWrapper<T>::value;
+template <class T>
+concept Single = Scalar<T> || Message<T>;
+
+template <class T>
+struct Unwrapped {
+    using Type = T;
+};
+template <class T>
+struct Unwrapped<Opt<T>> {
+    using Type = T;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+    using Type = T;
+};
+
+// A member type the runtime can carry: a value, Opt<value> or std::optional<value>, where a value is a
+// scalar, a message or a std::vector of either.
+template <class M>
+constexpr bool Carried() {
+    using V = typename Unwrapped<M>::Type;
+    if constexpr (IsArray<V>::value) {
+        return Single<typename V::value_type>;
+    } else {
+        return Single<V>;
+    }
+}
+
 template <class T>
 std::string ScalarText(const T& value) {
     if constexpr (Enumeration<T>) {
         return EnumName(SoapEnumOf(value), static_cast<std::size_t>(value));
+    } else if constexpr (IsEnumWrapper<T>::value) {
+        return value.Known() ? ScalarText(value.Value()) : value.UnknownText();
     } else {
         return ToText(value);
     }
@@ -115,6 +198,13 @@ template <class T>
 void ScalarFromText(std::string_view text, T& value) {
     if constexpr (Enumeration<T>) {
         value = static_cast<T>(EnumValue(SoapEnumOf(value), text));
+    } else if constexpr (IsEnumWrapper<T>::value) {
+        using E = typename T::ValueType;
+        if (const auto index = FindEnumValue(SoapEnumOf(E{}), text)) {
+            value = static_cast<E>(*index);
+        } else {
+            value = T::Unknown(std::string(text));
+        }
     } else {
         FromText(text, value);
     }
@@ -266,22 +356,112 @@ void ReadMemberText(const FieldInfo&, void* object, std::string_view text) {
 
 }  // namespace detail
 
-// One row of a type's table. Flags combine FieldFlag values; itemName names the items of an enclosed array.
+namespace detail {
+
 template <auto Member>
-FieldInfo MakeField(std::string xmlName, unsigned flags = 0, std::string itemName = {}) {
+using MemberType = typename MemberOf<Member>::Type;
+template <auto Member>
+using MemberValue = typename Unwrapped<MemberType<Member>>::Type;
+
+// Which flags a member of the type may carry; null when it may carry them.
+template <auto Member>
+constexpr const char* FlagsFault(unsigned flags, bool itemName) {
+    using V = MemberValue<Member>;
+    constexpr bool array = IsArray<V>::value;
+    if ((flags & Attribute) && (flags & TextContent)) {
+        return "a member is an attribute or the text content, not both";
+    }
+    if ((flags & Qualified) && (flags & Unqualified)) {
+        return "a member is qualified or unqualified, not both";
+    }
+    if ((flags & (Attribute | TextContent)) && (array || Message<V>)) {
+        return "an attribute or text content holds a single scalar value";
+    }
+    if ((flags & Unbounded) && !array) {
+        return "only an array is written inline (Unbounded)";
+    }
+    if (itemName && (!array || (flags & Unbounded))) {
+        return "only an enclosed array has an item name";
+    }
+    return nullptr;
+}
+
+[[noreturn]] void BadRow(const std::string& xmlName, const char* fault);
+
+template <auto Member>
+FieldInfo Row(std::string xmlName, unsigned flags, std::string itemName) {
     FieldInfo f;
     f.XmlName = std::move(xmlName);
     f.Flags = flags;
     f.ItemName = std::move(itemName);
-    f.Write = &detail::WriteMember<Member>;
-    f.ReadElement = &detail::ReadMemberElement<Member>;
-    f.ReadText = &detail::ReadMemberText<Member>;
+    f.Write = &WriteMember<Member>;
+    f.ReadElement = &ReadMemberElement<Member>;
+    f.ReadText = &ReadMemberText<Member>;
     return f;
+}
+
+}  // namespace detail
+
+// One row of a type's table. Flags combine FieldFlag values; itemName names the items of an enclosed array.
+// A member type the runtime cannot carry fails the build; flags that do not fit the member fail when the
+// table is first used.
+template <auto Member>
+FieldInfo MakeField(std::string xmlName, unsigned flags = 0, std::string itemName = {}) {
+    static_assert(
+        detail::Carried<detail::MemberType<Member>>(),
+        "SOAP member type not supported: use std::string, bool, std::int32_t, std::int64_t, double, "
+        "Date, DateTime, Decimal, Bytes, an enumeration with its table (or Enum<E>), a message type, "
+        "a std::vector of one of these, each optionally in Opt<> or std::optional<>");
+    if constexpr (detail::Carried<detail::MemberType<Member>>()) {
+        if (const char* fault = detail::FlagsFault<Member>(flags, !itemName.empty())) {
+            detail::BadRow(xmlName, fault);
+        }
+        return detail::Row<Member>(std::move(xmlName), flags, std::move(itemName));
+    } else {
+        return {};
+    }
 }
 
 template <auto Member>
 FieldInfo MakeField(std::string xmlName, unsigned flags, InNamespace ns) {
     FieldInfo f = MakeField<Member>(std::move(xmlName), flags);
+    f.Namespace = std::move(ns.Uri);
+    return f;
+}
+
+// A row of the compact form, checked entirely at compile time. An enclosed array needs its item name.
+template <auto Member, unsigned Flags>
+FieldInfo MakeRow(const char* xmlName) {
+    static_assert(
+        detail::Carried<detail::MemberType<Member>>(),
+        "SOAP member type not supported: use std::string, bool, std::int32_t, std::int64_t, double, "
+        "Date, DateTime, Decimal, Bytes, an enumeration with its table (or Enum<E>), a message type, "
+        "a std::vector of one of these, each optionally in Opt<> or std::optional<>");
+    if constexpr (detail::Carried<detail::MemberType<Member>>()) {
+        static_assert(detail::FlagsFault<Member>(Flags, false) == nullptr, "flags do not fit the member");
+        static_assert(!detail::IsArray<detail::MemberValue<Member>>::value || (Flags & Unbounded) ||
+                          (Flags & (Attribute | TextContent)),
+                      "an enclosed array (without Unbounded) needs its item name");
+        return detail::Row<Member>(xmlName, Flags, {});
+    } else {
+        return {};
+    }
+}
+
+template <auto Member, unsigned Flags>
+FieldInfo MakeRow(const char* xmlName, const char* itemName) {
+    static_assert(detail::Carried<detail::MemberType<Member>>(), "SOAP member type not supported");
+    if constexpr (detail::Carried<detail::MemberType<Member>>()) {
+        static_assert(detail::FlagsFault<Member>(Flags, true) == nullptr, "flags do not fit the member");
+        return detail::Row<Member>(xmlName, Flags, itemName);
+    } else {
+        return {};
+    }
+}
+
+template <auto Member, unsigned Flags>
+FieldInfo MakeRow(const char* xmlName, InNamespace ns) {
+    FieldInfo f = MakeRow<Member, Flags>(xmlName);
     f.Namespace = std::move(ns.Uri);
     return f;
 }

@@ -328,7 +328,7 @@ TEST_F(DocumentBuildTest, SoapClientSetUpAndMaskedRequestDump) {
 
     EXPECT_EQ(module_->GeteDocLink(TISoap::isDTP, TDocumentType::dteInvoice), nullptr);
     EXPECT_EQ(module_->GeteDocLink(TISoap::isEDM, TDocumentType::dteGrowers), nullptr);
-    auto own = std::make_shared<integrators::soap::THTTPRIO>();
+    auto own = std::make_shared<platform::soap::THTTPRIO>();
     EXPECT_EQ(module_->GeteDocLink(TISoap::isDTP, TDocumentType::dteInvoice, own), nullptr);
     EXPECT_EQ(own->Service, "IntegrationService");
     EXPECT_EQ(own->WSDLLocation, "http://127.0.0.1:1/ws");

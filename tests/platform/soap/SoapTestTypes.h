@@ -4,7 +4,8 @@
 
 #include "platform/soap/Client.h"
 
-// Message types of a made-up service that use every element form the runtime supports.
+// Message types of a made-up service that use every element form the runtime supports, some in the compact
+// form and some as a struct with a table beside it.
 namespace morvant::platform::soap::testtypes {
 
 inline const std::string kNs = "urn:morvant:test";
@@ -12,8 +13,7 @@ inline const std::string kOtherNs = "urn:morvant:other";
 inline const std::string kCodeNs = "urn:morvant:codes";
 inline const std::string kMimeNs = "http://www.w3.org/2005/05/xmlmime";
 
-enum class Color { Red, Green, Blue };
-MORVANT_SOAP_ENUM(Color, kNs, "Color", "red", "green", "BLUE")
+MORVANT_SOAP_ENUMERATION(Color, kNs, "Color", (Red, "red"), (Green, "green"), (Blue, "BLUE"));
 
 // A value with an attribute and text content, as UBL amounts travel.
 struct Amount {
@@ -24,12 +24,9 @@ MORVANT_SOAP_TYPE(Amount, kNs, "Amount",
                   MORVANT_SOAP_ELEMENT(currencyID, "currencyID", Attribute, InNamespace{kCodeNs}),
                   MORVANT_SOAP_ELEMENT(Value, "Value", TextContent))
 
-struct Line {
-    std::string Code;
-    Opt<Amount> Price;
-};
-MORVANT_SOAP_TYPE(Line, kOtherNs, "Line", MORVANT_SOAP_ELEMENT(Code, "Code"),
-                  MORVANT_SOAP_ELEMENT(Price, "Price"))
+MORVANT_SOAP_STRUCT(Line, kOtherNs, "Line",
+                    (std::string, Code),
+                    (Opt<Amount>, Price));
 
 // Bytes as the element's own text, with a qualified attribute; a derived type adds plain attributes.
 struct base64Binary {
@@ -39,23 +36,15 @@ struct base64Binary {
 MORVANT_SOAP_TYPE(base64Binary, kMimeNs, "base64Binary", MORVANT_SOAP_ELEMENT(Text, "Text", TextContent),
                   MORVANT_SOAP_ELEMENT(contentType, "contentType", Attribute | Qualified))
 
-struct USERCONTENT : base64Binary {
-    Opt<std::string> USERID;
-    Opt<std::string> TYPE_;
-};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(USERCONTENT, base64Binary, kNs, "USERCONTENT",
-                                      MORVANT_SOAP_ELEMENT(USERID, "USERID", Attribute),
-                                      MORVANT_SOAP_ELEMENT(TYPE_, "TYPE", Attribute))
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(USERCONTENT, base64Binary, kNs, "USERCONTENT",
+                                        (Opt<std::string>, USERID, "USERID", Attribute),
+                                        (Opt<std::string>, TYPE_, "TYPE", Attribute));
 
 // Elements without a namespace unless marked.
-struct Party {
-    std::string vkn;
-    std::string Name;
-    std::string Alias;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(Party, kOtherNs, "Party", MORVANT_SOAP_ELEMENT(vkn, "vkn", Attribute),
-                              MORVANT_SOAP_ELEMENT(Name, "NAME"),
-                              MORVANT_SOAP_ELEMENT(Alias, "Alias", Qualified))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(Party, kOtherNs, "Party",
+                                (std::string, vkn, "vkn", Attribute),
+                                (std::string, Name, "NAME"),
+                                (std::string, Alias, "Alias", Qualified));
 
 struct Header {
     std::string Id;
@@ -94,24 +83,16 @@ MORVANT_SOAP_DERIVED_TYPE(Order, Header, kNs, "OrderRequest", MORVANT_SOAP_ELEME
                           MORVANT_SOAP_ELEMENT(Updated, "Updated", Nillable),
                           MORVANT_SOAP_ELEMENT(Content, "Content"), MORVANT_SOAP_ELEMENT(Sender, "Sender"))
 
-struct LoginRequest {
-    std::string userName;
-    Opt<std::string> password;
-};
-MORVANT_SOAP_TYPE(LoginRequest, kNs, "LoginRequest", MORVANT_SOAP_ELEMENT(userName, "USER_NAME"),
-                  MORVANT_SOAP_ELEMENT(password, "PASSWORD"))
+MORVANT_SOAP_STRUCT(LoginRequest, kNs, "LoginRequest",
+                    (std::string, userName, "USER_NAME"),
+                    (Opt<std::string>, password, "PASSWORD"));
 
-struct LoginResponse {
-    Opt<std::string> SESSION_ID;
-};
-MORVANT_SOAP_TYPE(LoginResponse, kNs, "LoginResponse", MORVANT_SOAP_ELEMENT(SESSION_ID, "SESSION_ID"))
+MORVANT_SOAP_STRUCT(LoginResponse, kNs, "LoginResponse",
+                    (Opt<std::string>, SESSION_ID));
 
 // The fault class of the service.
-struct ServiceFault : RemoteException {
-    Opt<std::string> code;
-    Opt<std::int32_t> errorCode;
-};
-MORVANT_SOAP_TYPE(ServiceFault, kNs, "ServiceFaultType", MORVANT_SOAP_ELEMENT(code, "code"),
-                  MORVANT_SOAP_ELEMENT(errorCode, "errorCode"))
+MORVANT_SOAP_FAULT(ServiceFault, kNs, "ServiceFaultType",
+                   (Opt<std::string>, code),
+                   (Opt<std::int32_t>, errorCode));
 
 }  // namespace morvant::platform::soap::testtypes

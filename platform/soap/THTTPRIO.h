@@ -5,17 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "foundation/uProxySettings.h"
 #include "platform/soap/Client.h"
 #include "platform/soap/Wsdl.h"
 
 // The SOAP proxy as every integrator binding sets it up: an endpoint (or a service description to read it
 // from), the HTTP node with proxy, time-outs and agent, and the three hooks. Each call builds a client of the
 // runtime for the binding's port description.
-namespace morvant::integrators::soap {
+namespace morvant::platform::soap {
 
 // The base of every binding's fault classes.
-using ERemotableException = platform::soap::RemoteException;
+using ERemotableException = RemoteException;
 
 struct THTTPWebNode {
     std::string Proxy;  // "host" or "host:port"; empty: direct
@@ -28,7 +27,7 @@ struct THTTPWebNode {
     // Headers always travel as UTF-8; kept so that set-up code states what the bindings state.
     bool UseUTF8InHeader = true;
     // Headers added here go out with the request.
-    std::function<void(const std::string& operation, platform::http::HeaderList& headers)> OnBeforePost;
+    std::function<void(const std::string& operation, http::HeaderList& headers)> OnBeforePost;
 };
 
 class THTTPRIO {
@@ -46,23 +45,17 @@ class THTTPRIO {
 
     // A runtime client for the binding's port, set up from the properties above. Reading the description
     // (once per proxy) also takes the SOAP version of the described port.
-    platform::soap::Client MakeClient(platform::soap::Port port) const;
+    Client MakeClient(soap::Port port) const;
 
     template <class Result>
-    Result Call(const platform::soap::Port& port, const platform::soap::Operation& op,
-                std::initializer_list<platform::soap::Part> parts) const {
-        platform::soap::Client client = MakeClient(port);
+    Result Call(const soap::Port& port, const Operation& op, std::initializer_list<Part> parts) const {
+        Client client = MakeClient(port);
         return client.Call<Result>(op, parts);
     }
 
   private:
-    mutable std::optional<platform::soap::WsdlEndpoint> described_;
+    mutable std::optional<WsdlEndpoint> described_;
     mutable std::string describedKey_;
 };
 
-// The proxy of the settings file onto the HTTP node, when it is switched on. A server named without a port
-// gets the port of the settings.
-void ApplyProxySettings(THTTPWebNode& node,
-                        const foundation::TProxySettings& settings = foundation::ProxySettings);
-
-}  // namespace morvant::integrators::soap
+}  // namespace morvant::platform::soap
