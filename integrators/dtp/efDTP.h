@@ -86,7 +86,7 @@ class TdmDTP : public core::TdataModuleDocument {
     std::string NoTicketText(TDocumentType Kind) const;
     // Text with the account's password masked.
     std::string WithoutSecrets(std::string Text) const;
-    std::shared_ptr<soap::THTTPRIO> CreateServiceRIO(TDocumentType Kind, const std::string& URL);
+    std::shared_ptr<platform::soap::THTTPRIO> CreateServiceRIO(TDocumentType Kind, const std::string& URL);
 
     std::string SendInvoice(const std::string& Ticket, const platform::soap::Bytes& Data,
                             const std::string& MusteriAlias);

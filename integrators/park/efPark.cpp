@@ -136,9 +136,9 @@ std::string TdmPark::SessionAccount() const {
            account->wsURL + "|" + account->IrsWsURL;
 }
 
-std::shared_ptr<soap::THTTPRIO> TdmPark::NewRio() {
-    auto rio = std::make_shared<soap::THTTPRIO>();
-    soap::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
+std::shared_ptr<platform::soap::THTTPRIO> TdmPark::NewRio() {
+    auto rio = std::make_shared<platform::soap::THTTPRIO>();
+    foundation::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
     // Straight to the address: no service description is read.
     rio->URL = WSUrl;
     rio->OnBeforeExecute = [this](const std::string& operation, std::string& request) {

@@ -83,7 +83,7 @@ class TdmPark : public core::TdataModuleDocument {
     // Points WSUrl and the credentials at the kind's service and builds its proxy; false without an address.
     bool BuildProxy(TDocumentType DocumentType);
     bool HasProxy(TDocumentType DocumentType) const;
-    std::shared_ptr<soap::THTTPRIO> NewRio();
+    std::shared_ptr<platform::soap::THTTPRIO> NewRio();
     // Why no call can be made for the kind with that session; empty when one can.
     std::string NoCallReason(TDocumentType DocumentType, const std::string& Session) const;
     // Drops the cached session when Park's text says it refused it.

@@ -149,9 +149,16 @@ struct IsEnumWrapper : std::false_type {};
 template <class E>
 struct IsEnumWrapper<Enum<E>> : std::bool_constant<Enumeration<E>> {};
 
+// A value kind of a binding's own: ToText and FromText for it are found beside it.
+template <class T>
+concept OwnScalar = !std::is_enum_v<T> && requires(const T& in, T& out, std::string_view text) {
+    { ToText(in) } -> std::same_as<std::string>;
+    FromText(text, out);
+};
+
 // The value kinds the runtime writes and reads.
 template <class T>
-concept Scalar = std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
+concept Scalar = OwnScalar<T> || std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
     std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, double> ||
     std::is_same_v<T, Date> || std::is_same_v<T, DateTime> || std::is_same_v<T, Decimal> ||
     std::is_same_v<T, Bytes> || Enumeration<T> || IsEnumWrapper<T>::value;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
 #include "platform/soap/Descriptor.h"
 
@@ -19,7 +19,7 @@ inline constexpr const char* DtpNamespace = "http://tempuri.org/";
 // Calls the operation through the proxy and reads its result element (named ReturnName, or the answer
 // element's first child when empty). No value when the answer has no result element or a nil one.
 template <class R>
-std::optional<R> Invoke(const soap::THTTPRIO& rio, const platform::soap::Port& port, const std::string& name,
+std::optional<R> Invoke(const platform::soap::THTTPRIO& rio, const platform::soap::Port& port, const std::string& name,
                         const std::string& returnName, std::initializer_list<platform::soap::Part> parts) {
     const platform::soap::Operation op(name, platform::soap::BodyStyle::Wrapped, {}, returnName);
     platform::soap::Client client = rio.MakeClient(port);
@@ -32,7 +32,7 @@ std::optional<R> Invoke(const soap::THTTPRIO& rio, const platform::soap::Port& p
 
 // The same for an operation whose result is a list: each child element of the result is one item.
 template <class Item>
-std::vector<Item> InvokeList(const soap::THTTPRIO& rio, const platform::soap::Port& port,
+std::vector<Item> InvokeList(const platform::soap::THTTPRIO& rio, const platform::soap::Port& port,
                              const std::string& name, const std::string& returnName,
                              std::initializer_list<platform::soap::Part> parts) {
     const platform::soap::Operation op(name, platform::soap::BodyStyle::Wrapped, {}, returnName);

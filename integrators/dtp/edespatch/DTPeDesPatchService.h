@@ -137,10 +137,10 @@ const platform::soap::Port& ServicePort();
 // A message answer without that element is empty (no object), a text answer an empty text.
 class IntegrationServiceSoap {
   public:
-    explicit IntegrationServiceSoap(std::shared_ptr<const soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
 
     // The proxy the calls go through.
-    const soap::THTTPRIO& HTTPRIO() const { return *rio_; }
+    const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }
 
     std::string GetFormsAuthenticationTicket(const std::string& CorporateCode, const std::string& LoginName,
                                              const std::string& Password) const;
@@ -276,7 +276,7 @@ class IntegrationServiceSoap {
         const std::string& Ticket, const DateTime& StartDate, const DateTime& EndDate) const;
 
   private:
-    std::shared_ptr<const soap::THTTPRIO> rio_;
+    std::shared_ptr<const platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::dtp::edespatch

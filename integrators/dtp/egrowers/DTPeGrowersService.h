@@ -140,10 +140,10 @@ const platform::soap::Port& ServicePort();
 // answer without it is empty (no object), a text answer an empty text.
 class IntegrationServiceSoap {
   public:
-    explicit IntegrationServiceSoap(std::shared_ptr<const soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
 
     // The proxy the calls go through.
-    const soap::THTTPRIO& HTTPRIO() const { return *rio_; }
+    const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }
 
     std::string GetFormsAuthenticationToken(const std::string& CorporateCode, const std::string& LoginName,
                                             const std::string& Password) const;
@@ -213,7 +213,7 @@ class IntegrationServiceSoap {
                                                           const std::string& reportNo) const;
 
   private:
-    std::shared_ptr<const soap::THTTPRIO> rio_;
+    std::shared_ptr<const platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::dtp::egrowers

@@ -211,10 +211,10 @@ const platform::soap::Port& ServicePort();
 // A message answer without that element is empty (no object), a text answer an empty text.
 class IntegrationServiceSoap {
   public:
-    explicit IntegrationServiceSoap(std::shared_ptr<const soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
 
     // The proxy the calls go through.
-    const soap::THTTPRIO& HTTPRIO() const { return *rio_; }
+    const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }
 
     std::optional<ApplicationResponsePackResult> GetAvailableApplicationResponses(
         const std::string& Ticket, const std::string& CorporateCode) const;
@@ -432,7 +432,7 @@ class IntegrationServiceSoap {
                                                    const std::string& reconciliationid) const;
 
   private:
-    std::shared_ptr<const soap::THTTPRIO> rio_;
+    std::shared_ptr<const platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::dtp::einvoice

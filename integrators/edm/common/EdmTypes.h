@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "integrators/edm/common/EdmNamespaces.h"
-#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Descriptor.h"
 
 // The message types that EDM's e-invoice and e-despatch services share: the request header and return, the
@@ -457,7 +457,7 @@ using Array_Of_token = std::vector<std::string>;
 using ArrayOfBase64Binary = std::vector<common::base64Binary>;
 using Array_Of_USERCONTENT = std::vector<common::USERCONTENT>;
 // The detail of both services' faults; raised with the fault's text as its message.
-struct RequestFault : soap::ERemotableException, REQUEST_ERRORType {};
+struct RequestFault : platform::soap::ERemotableException, REQUEST_ERRORType {};
 MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(RequestFault, common::REQUEST_ERRORType, DefaultServiceNamespace,
                                       "RequestFault")
 

@@ -14,7 +14,7 @@ const platform::soap::Port& EFaturaEDMPortDescription() {
     return port;
 }
 
-EFaturaEDMPort::EFaturaEDMPort(std::shared_ptr<soap::THTTPRIO> HTTPRIO) : rio_(std::move(HTTPRIO)) {
+EFaturaEDMPort::EFaturaEDMPort(std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) : rio_(std::move(HTTPRIO)) {
     if (!rio_) {
         throw std::invalid_argument("EFaturaEDMPort: no proxy");
     }

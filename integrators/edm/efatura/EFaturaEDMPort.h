@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "integrators/edm/efatura/EFaturaTypes.h"
-#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
 
 // EDM's e-invoice service: SOAP 1.1, document/literal with the messages as the body's elements, the
@@ -16,7 +16,7 @@ const platform::soap::Port& EFaturaEDMPortDescription();
 class EFaturaEDMPort {
   public:
     // Calls go through the proxy as it is set up (endpoint, HTTP node, hooks).
-    explicit EFaturaEDMPort(std::shared_ptr<soap::THTTPRIO> HTTPRIO);
+    explicit EFaturaEDMPort(std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO);
 
     efatura::LoginResponse Login(const efatura::LoginRequest& request) const;
     efatura::LogoutResponse Logout(const efatura::LogoutRequest& request) const;
@@ -45,7 +45,7 @@ class EFaturaEDMPort {
     efatura::EmailInvoiceResponse EmailInvoice(const efatura::EmailInvoiceRequest& request) const;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::edm::efatura

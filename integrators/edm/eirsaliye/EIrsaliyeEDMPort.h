@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "integrators/edm/eirsaliye/EIrsaliyeTypes.h"
-#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
 
 // EDM's e-despatch service: SOAP 1.1, document/literal with the messages as the body's elements, the
@@ -16,7 +16,7 @@ const platform::soap::Port& EIrsaliyeEDMPortDescription();
 class EIrsaliyeEDMPort {
   public:
     // Calls go through the proxy as it is set up (endpoint, HTTP node, hooks).
-    explicit EIrsaliyeEDMPort(std::shared_ptr<soap::THTTPRIO> HTTPRIO);
+    explicit EIrsaliyeEDMPort(std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO);
 
     eirsaliye::LoginResponse Login(const eirsaliye::LoginRequest& request) const;
     eirsaliye::LogoutResponse Logout(const eirsaliye::LogoutRequest& request) const;
@@ -50,7 +50,7 @@ class EIrsaliyeEDMPort {
         const eirsaliye::GetDespatchSerialRequest& request) const;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::edm::eirsaliye

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "integrators/park/earsiv/ParkEArchiveTypes.h"
-#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
 
 // Park's e-archive service: document style without literal use over SOAP 1.1. A call is one element named
@@ -32,16 +32,16 @@ const platform::soap::Port& EArchiveServicePort();
 // The port interface of the e-archive service on one proxy.
 class EArchiveServiceSoap {
   public:
-    explicit EArchiveServiceSoap(std::shared_ptr<soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+    explicit EArchiveServiceSoap(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
 
     // The login result; an answer without one reads as an unsuccessful login.
     LoginRes Login(const std::string& userName, const std::string& password) const;
     ArchiveInvoiceExtendedResponse WriteToArchiveExtended(const ArchiveInvoiceExtendedRequest& Request) const;
 
-    soap::THTTPRIO& Rio() const { return *rio_; }
+    platform::soap::THTTPRIO& Rio() const { return *rio_; }
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::park::earsiv

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "integrators/park/efatura/ParkEFaturaTypes.h"
-#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
 
 // Park's e-invoice service: document/literal over SOAP 1.1, each operation's request and answer a literal
@@ -90,16 +90,16 @@ const platform::soap::Operation& IntegrationServiceOperation(std::string_view Na
 // The port interface of the e-invoice service on one proxy. Requests and answers belong to the caller.
 class IntegrationServiceSoap {
   public:
-    explicit IntegrationServiceSoap(std::shared_ptr<soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+    explicit IntegrationServiceSoap(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
 
     ns::LoginResponse Login(const ns::Login& Request) const;
     ns::SendInvoiceResponse SendInvoice(const ns::SendInvoice& Request) const;
     ns::LoadInvoiceResponse LoadInvoice(const ns::LoadInvoice& Request) const;
 
-    soap::THTTPRIO& Rio() const { return *rio_; }
+    platform::soap::THTTPRIO& Rio() const { return *rio_; }
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::park::efatura

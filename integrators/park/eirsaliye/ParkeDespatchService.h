@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "integrators/park/eirsaliye/ParkeDespatchTypes.h"
-#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
 
 // Park's e-despatch service: document style without literal use over SOAP 1.1, under the placeholder
@@ -33,16 +33,16 @@ const platform::soap::Port& EIrsaliyeServicePort();
 // The port interface of the e-despatch service on one proxy.
 class EIrsaliyeServiceSoap {
   public:
-    explicit EIrsaliyeServiceSoap(std::shared_ptr<soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+    explicit EIrsaliyeServiceSoap(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
 
     LoginRes Login(const std::string& userName, const std::string& password) const;
     SendDespatchAdviceResponse SendDespatchAdvice(const SendDespatchAdviceRequest& Request) const;
     LoadDespatchAdviceResponse LoadDespatchAdvice(const LoadDespatchAdviceRequest& Request) const;
 
-    soap::THTTPRIO& Rio() const { return *rio_; }
+    platform::soap::THTTPRIO& Rio() const { return *rio_; }
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::park::eirsaliye

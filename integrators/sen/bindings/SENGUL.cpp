@@ -9,7 +9,7 @@ using platform::soap::Part;
 using platform::soap::Port;
 using platform::soap::SoapVersion;
 
-IGibUserListServicePortType::IGibUserListServicePortType(std::shared_ptr<soap::THTTPRIO> rio)
+IGibUserListServicePortType::IGibUserListServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio)
     : rio_(std::move(rio)) {}
 
 const Port& IGibUserListServicePortType::Description() {

@@ -48,7 +48,7 @@ using AuthToken = std::string;
 
 using AuthToken2 = std::string;
 
-struct ServiceFaultType : soap::ERemotableException {
+struct ServiceFaultType : platform::soap::ERemotableException {
     Opt<std::string> code;
     Opt<std::int32_t> errorCode;
     Opt<std::string> msg;
@@ -251,10 +251,10 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(IsEDespatchUserResponse, IsEDespatchUserRe
 // The port IGibUserListServicePortType: every call posts to the proxy's address.
 class IGibUserListServicePortType {
   public:
-    explicit IGibUserListServicePortType(std::shared_ptr<soap::THTTPRIO> rio);
+    explicit IGibUserListServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio);
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    soap::THTTPRIO& RIO() const { return *rio_; }
+    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
     ::morvant::integrators::sen::userlist::UserListResponse UserList(
         const AuthToken& token, const ::morvant::integrators::sen::userlist::UserListRequest& request) const;
@@ -272,7 +272,7 @@ class IGibUserListServicePortType {
         const ::morvant::integrators::sen::userlist::LastChangedUserListRequest& request) const;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::sen::userlist

@@ -9,7 +9,7 @@ using platform::soap::Part;
 using platform::soap::Port;
 using platform::soap::SoapVersion;
 
-IEArchiveInvoice::IEArchiveInvoice(std::shared_ptr<soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+IEArchiveInvoice::IEArchiveInvoice(std::shared_ptr<platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
 
 const Port& IEArchiveInvoice::Description() {
     static const Port port(EArchiveNs(), SoapVersion::Soap11, "%operationName%",

@@ -345,7 +345,7 @@ using GetInvoiceListStatusReqType = std::vector<std::string>;
 
 using GetInvoiceListStatusRequest = std::vector<std::string>;
 
-struct ServiceFaultType : soap::ERemotableException {
+struct ServiceFaultType : platform::soap::ERemotableException {
     Opt<std::string> code;
     Opt<std::int32_t> errorCode;
     Opt<std::string> msg;
@@ -799,10 +799,10 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDocumentResponse, GetDocumentResType, E
 // The port IEArchiveInvoice: every call posts to the proxy's address.
 class IEArchiveInvoice {
   public:
-    explicit IEArchiveInvoice(std::shared_ptr<soap::THTTPRIO> rio);
+    explicit IEArchiveInvoice(std::shared_ptr<platform::soap::THTTPRIO> rio);
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    soap::THTTPRIO& RIO() const { return *rio_; }
+    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
     ::morvant::integrators::sen::earchive::SendInvoiceResponse SendDocument(
         const AuthToken& token,
@@ -838,7 +838,7 @@ class IEArchiveInvoice {
         const AuthToken& token) const;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::sen::earchive

@@ -9,7 +9,7 @@ using platform::soap::Part;
 using platform::soap::Port;
 using platform::soap::SoapVersion;
 
-IEDespatchServicePortType::IEDespatchServicePortType(std::shared_ptr<soap::THTTPRIO> rio)
+IEDespatchServicePortType::IEDespatchServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio)
     : rio_(std::move(rio)) {}
 
 const Port& IEDespatchServicePortType::Description() {

@@ -109,7 +109,7 @@ using ApproveDespatchAdviceReqType = std::vector<std::string>;
 
 using ApproveDraftDespatchAdviceReqType = std::vector<std::string>;
 
-struct ServiceFaultType : soap::ERemotableException {
+struct ServiceFaultType : platform::soap::ERemotableException {
     Opt<std::string> code;
     Opt<std::int32_t> errorCode;
     Opt<std::string> msg;
@@ -703,10 +703,10 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(ApproveDespatchAdviceResType, ApproveDespa
 // The port IEDespatchServicePortType: every call posts to the proxy's address.
 class IEDespatchServicePortType {
   public:
-    explicit IEDespatchServicePortType(std::shared_ptr<soap::THTTPRIO> rio);
+    explicit IEDespatchServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio);
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    soap::THTTPRIO& RIO() const { return *rio_; }
+    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
     ::morvant::integrators::sen::despatch::SendDespatchAdviceResponse SendDespatchAdvice(
         const AuthToken& token,
@@ -757,7 +757,7 @@ class IEDespatchServicePortType {
         const AuthToken& token) const;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::sen::despatch

@@ -76,7 +76,7 @@ using ApproveDocumentReqType2 = std::vector<std::string>;
 
 using ApproveDocumentReqType = std::vector<std::string>;
 
-struct ServiceFaultType : soap::ERemotableException {
+struct ServiceFaultType : platform::soap::ERemotableException {
     Opt<std::string> code;
     Opt<std::int32_t> errorCode;
     Opt<std::string> msg;
@@ -430,10 +430,10 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(ApproveDocumentResType, ApproveDocumentRes
 // The port IEProducersReceipt: every call posts to the proxy's address.
 class IEProducersReceipt {
   public:
-    explicit IEProducersReceipt(std::shared_ptr<soap::THTTPRIO> rio);
+    explicit IEProducersReceipt(std::shared_ptr<platform::soap::THTTPRIO> rio);
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    soap::THTTPRIO& RIO() const { return *rio_; }
+    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
     ::morvant::integrators::sen::growers::SendDocumentResponse SendDocument(
         const AuthToken& token,
@@ -460,7 +460,7 @@ class IEProducersReceipt {
         const ::morvant::integrators::sen::growers::ApproveDocumentReqType& request) const;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::sen::growers

@@ -11,7 +11,7 @@ using platform::soap::SoapVersion;
 
 namespace auth {
 
-IAuthServicePortType::IAuthServicePortType(std::shared_ptr<soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+IAuthServicePortType::IAuthServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
 
 const Port& IAuthServicePortType::Description() {
     static const Port port(AuthNs(), SoapVersion::Soap11, "Login", {FaultOf<ServiceFaultType>()});
@@ -26,7 +26,7 @@ const Port& IAuthServicePortType::Description() {
 
 }  // namespace auth
 
-IEInvoiceServicePortType::IEInvoiceServicePortType(std::shared_ptr<soap::THTTPRIO> rio)
+IEInvoiceServicePortType::IEInvoiceServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio)
     : rio_(std::move(rio)) {}
 
 const Port& IEInvoiceServicePortType::Description() {

@@ -139,7 +139,7 @@ using AuthToken = std::string;
 
 namespace auth {
 
-struct ServiceFaultType : soap::ERemotableException {
+struct ServiceFaultType : platform::soap::ERemotableException {
     Opt<std::string> code;
     Opt<std::int32_t> errorCode;
     Opt<std::string> msg;
@@ -175,16 +175,16 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(loginResponse, LoginResponseType, AuthNs()
 // The port IAuthServicePortType: every call posts to the proxy's address.
 class IAuthServicePortType {
   public:
-    explicit IAuthServicePortType(std::shared_ptr<soap::THTTPRIO> rio);
+    explicit IAuthServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio);
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    soap::THTTPRIO& RIO() const { return *rio_; }
+    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
     ::morvant::integrators::sen::einvoice::auth::loginResponse Login(
         const ::morvant::integrators::sen::einvoice::auth::loginRequest& request) const;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace auth
@@ -195,7 +195,7 @@ using ApproveDraftInvoiceReqType2 = std::vector<std::string>;
 
 using ApproveDraftInvoiceReqType = std::vector<std::string>;
 
-struct ServiceFaultType : soap::ERemotableException {
+struct ServiceFaultType : platform::soap::ERemotableException {
     Opt<std::string> code;
     Opt<std::int32_t> errorCode;
     Opt<std::string> msg;
@@ -770,10 +770,10 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(ApproveDraftInvoiceResType, ApproveDraftIn
 // The port IEInvoiceServicePortType: every call posts to the proxy's address.
 class IEInvoiceServicePortType {
   public:
-    explicit IEInvoiceServicePortType(std::shared_ptr<soap::THTTPRIO> rio);
+    explicit IEInvoiceServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio);
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    soap::THTTPRIO& RIO() const { return *rio_; }
+    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
     ::morvant::integrators::sen::einvoice::SendInvoiceResponse SendInvoice(
         const AuthToken& token,
@@ -815,7 +815,7 @@ class IEInvoiceServicePortType {
         const AuthToken& token) const;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> rio_;
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };
 
 }  // namespace morvant::integrators::sen::einvoice

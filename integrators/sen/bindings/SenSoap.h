@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "integrators/soap/THTTPRIO.h"
+#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Descriptor.h"
 #include "platform/soap/Fault.h"
 

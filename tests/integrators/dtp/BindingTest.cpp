@@ -16,8 +16,8 @@ namespace {
 using platform::soap::Bytes;
 using tests::Reply;
 
-std::shared_ptr<soap::THTTPRIO> Proxy(const DtpScript& dtp, const std::string& path) {
-    auto rio = std::make_shared<soap::THTTPRIO>();
+std::shared_ptr<platform::soap::THTTPRIO> Proxy(const DtpScript& dtp, const std::string& path) {
+    auto rio = std::make_shared<platform::soap::THTTPRIO>();
     rio->URL = dtp.Url(path);
     return rio;
 }

@@ -22,8 +22,8 @@ const std::string kEnvelope =
     "<SOAP-ENV:Body>";
 const std::string kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
 
-std::shared_ptr<soap::THTTPRIO> Proxy(const TestIntegratorServer& server) {
-    auto rio = std::make_shared<soap::THTTPRIO>();
+std::shared_ptr<platform::soap::THTTPRIO> Proxy(const TestIntegratorServer& server) {
+    auto rio = std::make_shared<platform::soap::THTTPRIO>();
     rio->URL = server.Url("/edm");
     return rio;
 }

@@ -26,8 +26,8 @@ const std::string kHead =
     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><SOAP-ENV:Body>";
 const std::string kTail = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
 
-std::shared_ptr<soap::THTTPRIO> Rio(const TestIntegratorServer& server) {
-    auto rio = std::make_shared<soap::THTTPRIO>();
+std::shared_ptr<platform::soap::THTTPRIO> Rio(const TestIntegratorServer& server) {
+    auto rio = std::make_shared<platform::soap::THTTPRIO>();
     rio->URL = server.Url("/sen");
     return rio;
 }
@@ -40,7 +40,7 @@ std::string Token(const std::string& ns) {
 struct GoldenCase {
     std::string Name;
     std::string Action;
-    std::function<void(std::shared_ptr<soap::THTTPRIO>)> Call;
+    std::function<void(std::shared_ptr<platform::soap::THTTPRIO>)> Call;
     std::string Body;
 };
 
