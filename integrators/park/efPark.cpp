@@ -315,20 +315,20 @@ void TdmPark::WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::in
                                       bool WithStatus) {
     const auto& fields = DocumentFields[Kind];
     const std::string status(fields.StatusField);
-    foundation::TdataClass query({}, DBConnection());
-    query.SetSQL("UPDATE " + Str(DocumentViewNames[Kind]) + " SET DOCUMENTNO = :DOCUMENTNO, " +
-                 Str(fields.GuidField) + " = :GUID, " + Str(fields.EnvelopeGuidField) +
-                 " = :ENVGUID, PARK_INTTXNID = :TXNID, " + status + " = " +
-                 (WithStatus ? std::string("''")
-                             : "CASE WHEN " + status + " = 'OFFL' THEN '' ELSE " + status + " END") +
-                 " WHERE " + foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) +
-                 " = :RID");
-    query.ParamByName("DOCUMENTNO").SetAsString(qryBaslik.FieldByName("RECEIPTNO").AsString());
-    query.ParamByName("GUID").SetAsString(UID);
-    query.ParamByName("ENVGUID").SetAsString(UID);
-    query.ParamByName("TXNID").SetAsLargeInt(TxnId);
-    query.ParamByName("RID").SetAsInteger(ReceiptID);
-    query.ExecSQL();
+    // Through the base module, which keeps the statement when the database cannot take it now.
+    WriteBackAnswer(ReceiptID,
+                    "UPDATE " + Str(DocumentViewNames[Kind]) + " SET DOCUMENTNO = :DOCUMENTNO, " +
+                        Str(fields.GuidField) + " = :GUID, " + Str(fields.EnvelopeGuidField) +
+                        " = :ENVGUID, PARK_INTTXNID = :TXNID, " + status + " = " +
+                        (WithStatus ? std::string("''")
+                                    : "CASE WHEN " + status + " = 'OFFL' THEN '' ELSE " + status + " END") +
+                        " WHERE " + foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) +
+                        " = :RID",
+                    {{"DOCUMENTNO", platform::db::Variant(qryBaslik.FieldByName("RECEIPTNO").AsString())},
+                     {"GUID", platform::db::Variant(UID)},
+                     {"ENVGUID", platform::db::Variant(UID)},
+                     {"TXNID", platform::db::Variant(static_cast<long long>(TxnId))},
+                     {"RID", platform::db::Variant(ReceiptID)}});
 }
 
 std::string TdmPark::SendInvoiceDocument(int ReceiptID, const std::string& MusteriAlias,
@@ -565,19 +565,22 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
             if (answer.REQUEST_RETURN.Stored() && answer.REQUEST_RETURN.Get().RETURN_CODE == 0) {
                 const std::string invoiceId = answer.INVOICE_ID.Get();
                 // Without Park's number the invoice keeps the number it has.
-                foundation::TdataClass update({}, DBConnection());
-                update.SetSQL(std::string("UPDATE INVOICE SET  EARCHGUID = :GUID, ") +
-                              (invoiceId.empty() ? "" : "DOCUMENTNO = :DOCUMENTNO, ") +
-                              "EINVSTATUS = NULL, EENVGUID = :ENVGUID, PARK_INTTXNID = :TXNID WHERE " +
-                              foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID");
-                update.ParamByName("GUID").SetAsString(UID);
+                std::vector<std::pair<std::string, platform::db::Variant>> params = {
+                    {"GUID", platform::db::Variant(UID)}};
                 if (!invoiceId.empty()) {
-                    update.ParamByName("DOCUMENTNO").SetAsString(invoiceId);
+                    params.emplace_back("DOCUMENTNO", platform::db::Variant(invoiceId));
                 }
-                update.ParamByName("ENVGUID").SetAsString(UID);
-                update.ParamByName("TXNID").SetAsLargeInt(answer.REQUEST_RETURN.Get().INTL_TXN_ID);
-                update.ParamByName("RID").SetAsInteger(ReceiptID);
-                update.ExecSQL();
+                params.emplace_back("ENVGUID", platform::db::Variant(UID));
+                params.emplace_back(
+                    "TXNID",
+                    platform::db::Variant(static_cast<long long>(answer.REQUEST_RETURN.Get().INTL_TXN_ID)));
+                params.emplace_back("RID", platform::db::Variant(ReceiptID));
+                WriteBackAnswer(ReceiptID,
+                                std::string("UPDATE INVOICE SET  EARCHGUID = :GUID, ") +
+                                    (invoiceId.empty() ? "" : "DOCUMENTNO = :DOCUMENTNO, ") +
+                                    "EINVSTATUS = NULL, EENVGUID = :ENVGUID, PARK_INTTXNID = :TXNID WHERE " +
+                                    foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID",
+                                params);
                 result = "ok";
             } else {
                 const std::string description = answer.ERROR_TYPE.Stored()
