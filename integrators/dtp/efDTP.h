@@ -88,7 +88,8 @@ class TdmDTP : public core::TdataModuleDocument {
     std::string WithoutSecrets(std::string Text) const;
     std::shared_ptr<platform::soap::THTTPRIO> CreateServiceRIO(TDocumentType Kind, const std::string& URL);
 
-    std::string SendInvoice(const std::string& Ticket, const platform::soap::Bytes& Data,
+    // Kind: e-invoice, or an e-archive invoice sent as one.
+    std::string SendInvoice(TDocumentType Kind, const std::string& Ticket, const platform::soap::Bytes& Data,
                             const std::string& MusteriAlias);
     std::string SendDespatch(const std::string& Ticket, const platform::soap::Bytes& Data,
                              const std::string& MusteriAlias);

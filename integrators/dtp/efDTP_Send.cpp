@@ -60,7 +60,7 @@ std::string FailureText(const std::string& message, TDocumentType Kind) {
 
 }  // namespace
 
-std::string TdmDTP::SendInvoice(const std::string& Ticket, const Bytes& Data,
+std::string TdmDTP::SendInvoice(TDocumentType Kind, const std::string& Ticket, const Bytes& Data,
                                 const std::string& MusteriAlias) {
     const auto answer = Servis->SendUBLInvoice(Ticket, Data, WSCorporateCode, "", MusteriAlias);
     if (!answer) {
@@ -69,7 +69,7 @@ std::string TdmDTP::SendInvoice(const std::string& Ticket, const Bytes& Data,
     const std::string result = HandleInvoiceAnswer(*answer, ReceiptID, DBConnection());
     if (answer->ServiceResult != einvoice::Result::Successful &&
         IsTicketRefusal(answer->ServiceResultDescription.Get())) {
-        DropTicket(TDocumentType::dteInvoice);
+        DropTicket(Kind);
     }
     return result;
 }
@@ -146,7 +146,7 @@ std::string TdmDTP::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                 result = SendGrowers(ticket, data);
                 break;
             default:
-                result = SendInvoice(ticket, data, MusteriAlias);
+                result = SendInvoice(DocumentType, ticket, data, MusteriAlias);
                 break;
         }
     } catch (const std::exception& e) {
