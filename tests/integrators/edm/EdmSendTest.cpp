@@ -94,6 +94,20 @@ TEST_F(EdmFixture, EachAccountAndKindLogsInOnceAndReusesItsSession) {
     }
 }
 
+TEST_F(EdmFixture, AnOfflineDocumentIsSentWithItsStoredUuid) {
+    AnswerEverySend(server);
+    Exec(
+        "UPDATE INVOICE SET EINVGUID = 'C0FFEE00-1111-4222-8333-944455556666', EINVSTATUS = 'OFFL' WHERE "
+        "COMPANYID = 2 AND RECEIPTID = 1101");
+    auto module = Module("EDM");
+    ASSERT_EQ(Send(*module, TDocumentType::dteInvoice), "ok");
+    EXPECT_EQ(module->UID, "C0FFEE00-1111-4222-8333-944455556666");
+    const auto sends = Requests("SendInvoiceRequest");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_NE(sends[0].Body.find("UUID=\"C0FFEE00-1111-4222-8333-944455556666\""), std::string::npos);
+    EXPECT_EQ(Row(TDocumentType::dteInvoice), "NO-1|UUID-1|ENV-1|");
+}
+
 TEST_F(EdmFixture, ARefusedLoginIsTheDocumentsFailureAndTheNextSendLogsInAgain) {
     AnswerEverySend(server);
     server.On("LoginRequest",
