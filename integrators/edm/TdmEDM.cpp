@@ -3,12 +3,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "foundation/CompanyContext.h"
 #include "foundation/HostIdentity.h"
 #include "foundation/SqlLib.h"
 #include "integrators/edm/efatura/EFaturaEDMPort.h"
 #include "integrators/edm/eirsaliye/EIrsaliyeEDMPort.h"
 #include "platform/db/DateTime.h"
-#include "foundation/CompanyContext.h"
 #include "service/eDocService.h"
 
 // Log-in, sessions and request headers of the EDM adapter, and the operations it answers with defaults.

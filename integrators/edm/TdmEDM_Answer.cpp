@@ -1,14 +1,15 @@
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/DocumentFolders.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
+#include "foundation/ServerProgramPath.h"
 #include "integrators/edm/TdmEDM.h"
 #include "platform/db/Query.h"
-#include "foundation/CompanyContext.h"
-#include "foundation/ServerProgramPath.h"
 
 // What an EDM answer leaves in the document's row, and the result text of the send. Values from the answer
 // reach SQL only as bound parameters.
@@ -34,34 +35,32 @@ const RowColumns& RowOf(TDocumentType kind) {
     return kind == TDocumentType::dteDespatch ? DespatchRow : InvoiceRow;
 }
 
-// Runs "UPDATE table SET <values>, <fixed> WHERE <company and period> <condition> AND RECEIPTID = id";
-// answers the number of rows it changed. Empty answer values are left out, so no stored number or UUID is
-// ever overwritten with empty text.
-std::int64_t UpdateRow(platform::db::Connection* db, const std::string& table, const Values& values,
-                       const std::string& fixed, const std::string& condition, int receiptId,
-                       const Values& conditionValues = {}) {
+// Writes "UPDATE table SET <values>, <fixed> WHERE <company and period> <condition> AND RECEIPTID = id"
+// through the module's write-back, which keeps an accepted answer when the database cannot take it now.
+// Answers the number of rows it changed, or nothing when it was kept. Empty answer values are left out, so no
+// stored number or UUID is ever overwritten with empty text.
+std::optional<std::int64_t> UpdateRow(TdmEDM& module, const std::string& table, const Values& values,
+                                      const std::string& fixed, const std::string& condition,
+                                      const Values& conditionValues = {}) {
     std::string sets;
-    Values bound;
+    std::vector<std::pair<std::string, platform::db::Variant>> bound;
     for (const auto& [column, value] : values) {
         if (value.empty()) {
             continue;
         }
         const std::string name = "V" + std::to_string(bound.size());
         sets += (sets.empty() ? "" : ", ") + column + " = :" + name;
-        bound.emplace_back(name, value);
+        bound.emplace_back(name, platform::db::Variant(value));
     }
     sets += (sets.empty() ? "" : ", ") + fixed;
     for (const auto& [name, value] : conditionValues) {
-        bound.emplace_back(name, value);
+        bound.emplace_back(name, platform::db::Variant(value));
     }
-    platform::db::Query update;
-    update.SetConnection(db);
-    update.SetSQL("UPDATE " + table + " SET " + sets + " WHERE " + foundation::GetCompanyPeriodFilter() +
-                  condition + " AND RECEIPTID = " + std::to_string(receiptId));
-    for (const auto& [name, value] : bound) {
-        update.ParamByName(name).SetAsString(value);
-    }
-    return update.ExecSQL();
+    return module.WriteBackAnswer(module.ReceiptID,
+                                  "UPDATE " + table + " SET " + sets + " WHERE " +
+                                      foundation::GetCompanyPeriodFilter() + condition +
+                                      " AND RECEIPTID = " + std::to_string(module.ReceiptID),
+                                  bound);
 }
 
 std::string TransTypeName(TDocumentType kind, int transType) {
@@ -94,14 +93,14 @@ std::string TdmEDM::WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answe
         // Accepted: the row keeps the last entry; without entries it takes the UUID that was sent, so the
         // document is not selected and sent again.
         if (Answer.Entries.empty()) {
-            UpdateRow(DBConnection(), row.Table, {{row.Guid, UID}}, status, "", ReceiptID);
+            UpdateRow(*this, row.Table, {{row.Guid, UID}}, status, "");
         }
         for (const EdmAnswerEntry& entry : Answer.Entries) {
-            UpdateRow(DBConnection(), row.Table,
+            UpdateRow(*this, row.Table,
                       {{"DOCUMENTNO", entry.Id},
                        {row.Guid, entry.Uuid.empty() ? UID : entry.Uuid},
                        {row.Envelope, entry.Envelope}},
-                      status, "", ReceiptID);
+                      status, "");
         }
         return "ok";
     }
@@ -117,11 +116,12 @@ std::string TdmEDM::WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answe
             " = 'OFFL') AND RECEIPTID IN(SELECT RECEIPTID FROM " + row.View + " WHERE " +
             foundation::GetCompanyFilter() + " AND DOCUMENTNO = :DOCREF AND " +
             (Kind == TDocumentType::dteDespatch ? "EDESGUID" : "EENVGUID") + " <> '')";
-        const std::int64_t changed =
-            UpdateRow(DBConnection(), row.Table,
+        // Kept for later (no count) means the database is away; the recovery then runs when it is back.
+        const std::optional<std::int64_t> changed =
+            UpdateRow(*this, row.Table,
                       {{"DOCUMENTNO", entry.Id}, {row.Guid, entry.Uuid}, {row.Envelope, entry.Envelope}},
-                      status, condition, ReceiptID, {{"DOCREF", entry.Id}});
-        if (changed > 0) {
+                      status, condition, {{"DOCREF", entry.Id}});
+        if (!changed || *changed > 0) {
             recovered = true;
         } else {
             related += RelatedReceiptText(Kind, entry.Id);
@@ -169,14 +169,14 @@ std::string TdmEDM::WriteBackArchive(const EdmAnswer& Answer) {
         if (DocumentType == TDocumentType::dteArchiveInvoice && bareName) {
             // The offline copy is no longer needed once EDM holds the document.
             std::error_code ignored;
-            std::filesystem::remove(foundation::ServerProgramPath + core::XmlOutOffLineDir + "/" + UID + ".xml",
-                                    ignored);
+            std::filesystem::remove(
+                foundation::ServerProgramPath + core::XmlOutOffLineDir + "/" + UID + ".xml", ignored);
         }
-        UpdateRow(DBConnection(), "INVOICE",
+        UpdateRow(*this, "INVOICE",
                   {{"EARCHGUID", entry.Uuid.empty() ? UID : entry.Uuid},
                    {"DOCUMENTNO", entry.Id},
                    {"EENVGUID", entry.Envelope}},
-                  "EINVSTATUS = NULL", "", ReceiptID);
+                  "EINVSTATUS = NULL", "");
     }
     return "ok";
 }

@@ -1,12 +1,12 @@
 #include <string>
 
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
 #include "integrators/edm/TdmEDM.h"
 #include "integrators/edm/efatura/EFaturaEDMPort.h"
 #include "integrators/edm/eirsaliye/EIrsaliyeEDMPort.h"
 #include "platform/db/Query.h"
-#include "foundation/CompanyContext.h"
 
 // Sending one e-invoice, e-archive invoice or e-despatch advice through EDM.
 namespace morvant::integrators::edm {
