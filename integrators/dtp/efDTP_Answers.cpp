@@ -248,7 +248,7 @@ std::string HandleEArchiveAnswer(const einvoice::EArchiveStateResult& Answer, in
         if (foundation::TrimStr(number).empty()) {
             number = invoice.ReferenceNo.Get();
         }
-        if (invoice.ServiceResult == einvoice::Result::Error) {
+        if (invoice.ServiceResult != einvoice::Result::Successful) {
             if (result.find(" Hata :") == std::string::npos) {
                 result = "* Hata : [ \r";
             }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
 #include "platform/soap/Descriptor.h"
+#include "platform/soap/THTTPRIO.h"
 
 // What the three DTP services share on the wire: the namespace of their elements, types and actions, and the
 // call of a wrapped document operation whose answer may lack its result element.
@@ -19,8 +19,9 @@ inline constexpr const char* DtpNamespace = "http://tempuri.org/";
 // Calls the operation through the proxy and reads its result element (named ReturnName, or the answer
 // element's first child when empty). No value when the answer has no result element or a nil one.
 template <class R>
-std::optional<R> Invoke(const platform::soap::THTTPRIO& rio, const platform::soap::Port& port, const std::string& name,
-                        const std::string& returnName, std::initializer_list<platform::soap::Part> parts) {
+std::optional<R> Invoke(const platform::soap::THTTPRIO& rio, const platform::soap::Port& port,
+                        const std::string& name, const std::string& returnName,
+                        std::initializer_list<platform::soap::Part> parts) {
     const platform::soap::Operation op(name, platform::soap::BodyStyle::Wrapped, {}, returnName);
     platform::soap::Client client = rio.MakeClient(port);
     const platform::soap::Answer answer = client.Exchange(op, platform::soap::BuildRequest(port, op, parts));

@@ -16,6 +16,7 @@ namespace morvant::integrators::dtp::edespatch {
 using platform::soap::Bytes;
 using platform::soap::DateTime;
 using platform::soap::Decimal;
+using platform::soap::Enum;
 using platform::soap::Opt;
 
 inline constexpr const char* kNamespace = DtpNamespace;
@@ -31,7 +32,7 @@ enum class Direction { Incoming, Outgoing, AllDirection };
 MORVANT_SOAP_ENUM(Direction, kNamespace, "Direction", "Incoming", "Outgoing", "AllDirection")
 
 struct DespatchStateResult {
-    Result ServiceResult{};
+    Enum<Result> ServiceResult{};  // a value DTP adds later counts as no success
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> UUID;
     Opt<std::string> DespatchId;
@@ -51,7 +52,7 @@ MORVANT_SOAP_TYPE(DespatchStateResult, kNamespace, "DespatchStateResult",
 
 struct EnvelopeStateResult {
     Opt<std::vector<DespatchStateResult>> Despatches;
-    Result ServiceResult{};
+    Enum<Result> ServiceResult{};  // a value DTP adds later counts as no success
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> InstanceIdentifier;
     Opt<std::string> Source;
@@ -137,7 +138,8 @@ const platform::soap::Port& ServicePort();
 // A message answer without that element is empty (no object), a text answer an empty text.
 class IntegrationServiceSoap {
   public:
-    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : rio_(std::move(rio)) {}
 
     // The proxy the calls go through.
     const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }

@@ -16,6 +16,7 @@ namespace morvant::integrators::dtp::egrowers {
 using platform::soap::Bytes;
 using platform::soap::DateTime;
 using platform::soap::Decimal;
+using platform::soap::Enum;
 using platform::soap::Opt;
 
 inline constexpr const char* kNamespace = DtpNamespace;
@@ -50,7 +51,7 @@ MORVANT_SOAP_TYPE(InvoiceOption, kNamespace, "InvoiceOption", MORVANT_SOAP_ELEME
 
 struct ReceiptInfoResult {
     Opt<std::vector<InvoiceOption>> Options;
-    Result ServiceResult{};
+    Enum<Result> ServiceResult{};  // a value DTP adds later counts as no success
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> UUID;
     Opt<std::string> ReceiptId;
@@ -90,7 +91,7 @@ MORVANT_SOAP_TYPE(
     MORVANT_SOAP_ELEMENT(TaxTotalAmount, "TaxTotalAmount"), MORVANT_SOAP_ELEMENT(Createdate, "Createdate"))
 
 struct ReceiptPackResult {
-    Result ServiceResult{};
+    Enum<Result> ServiceResult{};  // a value DTP adds later counts as no success
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> Source;
     std::int32_t ErrorCode{};
@@ -140,7 +141,8 @@ const platform::soap::Port& ServicePort();
 // answer without it is empty (no object), a text answer an empty text.
 class IntegrationServiceSoap {
   public:
-    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : rio_(std::move(rio)) {}
 
     // The proxy the calls go through.
     const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }

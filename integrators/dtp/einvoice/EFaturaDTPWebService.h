@@ -16,6 +16,7 @@ namespace morvant::integrators::dtp::einvoice {
 using platform::soap::Bytes;
 using platform::soap::DateTime;
 using platform::soap::Decimal;
+using platform::soap::Enum;
 using platform::soap::Opt;
 
 inline constexpr const char* kNamespace = DtpNamespace;
@@ -35,7 +36,7 @@ enum class UUIDFileType { TXT, CSV, XLS, XLSX, Xml };
 MORVANT_SOAP_ENUM(UUIDFileType, kNamespace, "UUIDFileType", "TXT", "CSV", "XLS", "XLSX", "Xml")
 
 struct InvoiceStateResult {
-    Result ServiceResult{};
+    Enum<Result> ServiceResult{};  // a value DTP adds later counts as no success
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> UUID;
     Opt<std::string> InvoiceId;
@@ -55,7 +56,7 @@ MORVANT_SOAP_TYPE(InvoiceStateResult, kNamespace, "InvoiceStateResult",
 
 struct EnvelopeStateResult {
     Opt<std::vector<InvoiceStateResult>> Invoices;
-    Result ServiceResult{};
+    Enum<Result> ServiceResult{};  // a value DTP adds later counts as no success
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> InstanceIdentifier;
     Opt<std::string> Source;
@@ -70,7 +71,7 @@ MORVANT_SOAP_TYPE(EnvelopeStateResult, kNamespace, "EnvelopeStateResult",
 
 struct EArchiveStateResult {
     Opt<std::vector<InvoiceStateResult>> Invoices;
-    Result ServiceResult{};
+    Enum<Result> ServiceResult{};  // a value DTP adds later counts as no success
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> InstanceIdentifier;
     Opt<std::string> Source;
@@ -211,7 +212,8 @@ const platform::soap::Port& ServicePort();
 // A message answer without that element is empty (no object), a text answer an empty text.
 class IntegrationServiceSoap {
   public:
-    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : rio_(std::move(rio)) {}
 
     // The proxy the calls go through.
     const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }
