@@ -73,7 +73,8 @@ void TdmDTP::DropTicket(TDocumentType Kind) {
     Tickets().Drop(AccountKey(Kind), Kind);
 }
 
-std::shared_ptr<platform::soap::THTTPRIO> TdmDTP::CreateServiceRIO(TDocumentType Kind, const std::string& URL) {
+std::shared_ptr<platform::soap::THTTPRIO> TdmDTP::CreateServiceRIO(TDocumentType Kind,
+                                                                   const std::string& URL) {
     auto rio = std::make_shared<platform::soap::THTTPRIO>();
     WSUrl = URL;
     GeteDocLink(foundation::TISoap::isDTP, Kind, rio);

@@ -1,5 +1,6 @@
 #include "integrators/dtp/efDTP_Answers.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -45,16 +46,16 @@ std::string Joined(std::string Assigned, std::string_view Fixed) {
     return Assigned.empty() ? std::string(Fixed) : Assigned + ", " + std::string(Fixed);
 }
 
-std::int64_t Execute(platform::db::Connection* Db, const std::string& Sql, const Params& Bound,
-                     int ReceiptID) {
-    platform::db::Query query;
-    query.SetConnection(Db);
-    query.SetSQL(Sql);
+// Writes through the module's write-back, which keeps an accepted answer when the database cannot take it
+// now. The rows changed, or nothing when it was kept.
+std::optional<std::int64_t> Execute(core::TdataModuleDocument& Module, const std::string& Sql,
+                                    const Params& Bound, int ReceiptID) {
+    std::vector<std::pair<std::string, platform::db::Variant>> params;
     for (const auto& [name, value] : Bound) {
-        query.ParamByName(name).SetAsString(value);
+        params.emplace_back(name, platform::db::Variant(value));
     }
-    query.ParamByName("RID").SetAsInteger(ReceiptID);
-    return query.ExecSQL();
+    params.emplace_back("RID", platform::db::Variant(ReceiptID));
+    return Module.WriteBackAnswer(ReceiptID, Sql, params);
 }
 
 // The document row of the current company and period.
@@ -95,7 +96,7 @@ bool IsInvalidUUID(const std::string& UUID) {
 }  // namespace
 
 std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int ReceiptID,
-                                platform::db::Connection* Db) {
+                                core::TdataModuleDocument& Module) {
     const auto& invoices = Answer.Invoices.Get();
     const std::string& envelope = Answer.InstanceIdentifier.Get();
     std::string result = "ok";
@@ -114,7 +115,7 @@ std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int
                                                          {"EENVGUID", "ENVGUID", envelope}},
                                                         bound),
                                             "EINVSTATUS = ''");
-            Execute(Db, "UPDATE INVOICE SET " + sets + RowFilter(), bound, ReceiptID);
+            Execute(Module, "UPDATE INVOICE SET " + sets + RowFilter(), bound, ReceiptID);
         }
         return result;
     }
@@ -138,21 +139,22 @@ std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int
                     bound),
         "EINVSTATUS = ''");
     bound.emplace_back("DOCNO2", first.InvoiceId.Get());
-    const std::int64_t changed = Execute(
-        Db,
+    const std::optional<std::int64_t> changed = Execute(
+        Module,
         "UPDATE INVOICE SET " + sets + "  WHERE " + foundation::GetCompanyPeriodFilter() +
             " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = :RID AND "
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :DOCNO2 AND EENVGUID <> '')",
         bound, ReceiptID);
-    if (changed == 0) {
-        result += ReferenceSuffix(Db, "VE_INVOICE", "EENVGUID", first.InvoiceId.Get(), 101, "Satış Faturası",
-                                  204, "Satınalma İade Faturası");
+    if (changed && *changed == 0) {
+        result +=
+            ReferenceSuffix(Module.qryTemp.GetConnection(), "VE_INVOICE", "EENVGUID", first.InvoiceId.Get(),
+                            101, "Satış Faturası", 204, "Satınalma İade Faturası");
     }
     return result;
 }
 
 std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, int ReceiptID,
-                                 platform::db::Connection* Db) {
+                                 core::TdataModuleDocument& Module) {
     const auto& despatches = Answer.Despatches.Get();
     const std::string& envelope = Answer.InstanceIdentifier.Get();
     std::string result = "ok";
@@ -170,7 +172,7 @@ std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, i
                                                          {"EEDESGUID", "ENVGUID", envelope}},
                                                         bound),
                                             "EDESSTATUS=''");
-            Execute(Db, "UPDATE DELIVERY SET " + sets + RowFilter(), bound, ReceiptID);
+            Execute(Module, "UPDATE DELIVERY SET " + sets + RowFilter(), bound, ReceiptID);
         }
         return result;
     }
@@ -188,21 +190,22 @@ std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, i
                     bound),
         "EDESSTATUS = ''");
     bound.emplace_back("DOCNO2", first.DespatchId.Get());
-    const std::int64_t changed = Execute(
-        Db,
+    const std::optional<std::int64_t> changed = Execute(
+        Module,
         "UPDATE DELIVERY SET " + sets + " WHERE " + foundation::GetCompanyPeriodFilter() +
             " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = :RID AND "
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :DOCNO2 AND EDESGUID <> '')",
         bound, ReceiptID);
-    if (changed == 0) {
-        result += ReferenceSuffix(Db, "VE_DELIVERY", "EDESGUID", first.DespatchId.Get(), 102,
-                                  "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi");
+    if (changed && *changed == 0) {
+        result +=
+            ReferenceSuffix(Module.qryTemp.GetConnection(), "VE_DELIVERY", "EDESGUID", first.DespatchId.Get(),
+                            102, "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi");
     }
     return result;
 }
 
 std::string HandleGrowersAnswer(const egrowers::ReceiptPackResult& Answer, int ReceiptID,
-                                platform::db::Connection* Db) {
+                                core::TdataModuleDocument& Module) {
     if (Answer.ServiceResult != egrowers::Result::Successful) {
         return OrUnknown(Answer.ServiceResultDescription.Get());
     }
@@ -220,7 +223,7 @@ std::string HandleGrowersAnswer(const egrowers::ReceiptPackResult& Answer, int R
                                               {"EGROWSTATUS", "STATUS", receipt.StatusDescription.Get()}},
                                              bound);
         if (!sets.empty()) {
-            Execute(Db,
+            Execute(Module,
                     "UPDATE " + std::string(foundation::DocumentViewNames[TDocumentType::dteGrowers]) +
                         " SET " + sets + RowFilter(),
                     bound, ReceiptID);
@@ -230,7 +233,7 @@ std::string HandleGrowersAnswer(const egrowers::ReceiptPackResult& Answer, int R
 }
 
 std::string HandleEArchiveAnswer(const einvoice::EArchiveStateResult& Answer, int ReceiptID,
-                                 platform::db::Connection* Db) {
+                                 core::TdataModuleDocument& Module) {
     const auto& invoices = Answer.Invoices.Get();
     const std::string& description = Answer.ServiceResultDescription.Get();
     if (invoices.empty() && Answer.ServiceResult != einvoice::Result::Successful) {
@@ -266,7 +269,7 @@ std::string HandleEArchiveAnswer(const einvoice::EArchiveStateResult& Answer, in
                                     {"EENVGUID", "ENVGUID", Answer.InstanceIdentifier.Get()}},
                                    bound),
                        "EINVSTATUS = NULL");
-            Execute(Db, "UPDATE INVOICE SET " + sets + RowFilter(), bound, ReceiptID);
+            Execute(Module, "UPDATE INVOICE SET " + sets + RowFilter(), bound, ReceiptID);
         }
     }
     result = foundation::CutSuffix(result, ",\r\n", true, true);

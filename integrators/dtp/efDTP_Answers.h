@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/dseDocumentBase.h"
 #include "integrators/dtp/edespatch/DTPeDesPatchService.h"
 #include "integrators/dtp/egrowers/DTPeGrowersService.h"
 #include "integrators/dtp/einvoice/EFaturaDTPWebService.h"
-#include "platform/db/Connection.h"
 
 // DTP's answer to one sent document: the result text of the send and the write-back of the number, UUIDs
-// and status into the document's row of the current company and period. DTP's values reach the database as
-// bound parameters only; an empty value never overwrites a stored one.
+// and status into the document's row of the current company and period, through the module's write-back.
+// DTP's values reach the database as bound parameters only; an empty value never overwrites a stored one.
 namespace morvant::integrators::dtp {
 
 // Marks a UUID that DTP answers for a document it could not give a real one.
@@ -18,12 +18,12 @@ inline constexpr const char* InvalidUUIDMark = "11-2222-33";
 inline constexpr const char* UnknownErrorText = "Bilinmeyen Hata !";
 
 std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int ReceiptID,
-                                platform::db::Connection* Db);
+                                core::TdataModuleDocument& Module);
 std::string HandleEArchiveAnswer(const einvoice::EArchiveStateResult& Answer, int ReceiptID,
-                                 platform::db::Connection* Db);
+                                 core::TdataModuleDocument& Module);
 std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, int ReceiptID,
-                                 platform::db::Connection* Db);
+                                 core::TdataModuleDocument& Module);
 std::string HandleGrowersAnswer(const egrowers::ReceiptPackResult& Answer, int ReceiptID,
-                                platform::db::Connection* Db);
+                                core::TdataModuleDocument& Module);
 
 }  // namespace morvant::integrators::dtp
