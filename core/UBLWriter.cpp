@@ -273,7 +273,8 @@ void TUBLWriter::WriteSignatureAndParties() {
             AddParty(accounting, doc.Alici.get(), "", kind);
         }
     }
-    if (Contains(doc.ProviderName, "EDM")) {
+    // EDM takes no buyer party, except on a public-sector invoice, where the buyer is the public body.
+    if (Contains(doc.ProviderName, "EDM") && !doc.KamuFaturasi) {
         removeChild("cac:BuyerCustomerParty");
     }
     if (kind == TDocumentType::dteGrowers && Contains(doc.ProviderName, "SEN")) {

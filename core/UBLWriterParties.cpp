@@ -119,6 +119,28 @@ void AddPerson(xml::Node party, const TMuhatap& person, const std::string& prefi
     Cbc(node, "cbc:FamilyName", person.Unvan.substr(at + 1));
 }
 
+// The tax-free intermediary, which GİB reads from the tax representative: its tax number and alias, name
+// and address. It stands directly after the buyer (and a seller party, when the template has one).
+void AddTaxRepresentativeParty(xml::Node buyer, const TMuhatap& tourist) {
+    xml::Node root = buyer.Parent();
+    xml::Node after = buyer;
+    if (xml::Node seller = root.FindChild("cac:SellerSupplierParty", NsCac)) {
+        after = seller;
+    }
+    if (xml::Node old = root.FindChild("cac:TaxRepresentativeParty", NsCac)) {
+        root.Remove(old);
+    }
+    xml::Node representative =
+        root.InsertAfter(root.CreateElement("cac:TaxRepresentativeParty", NsCac), after);
+    Identification(representative, tourist.TuristAraciVergiNo, "ARACIKURUMVKN");
+    Identification(representative, tourist.TuristAraciGibetiket, "ARACIKURUMETIKET");
+    Cbc(Cac(representative, "cac:PartyName"), "cbc:Name", tourist.TuristAraciUnvan);
+    xml::Node address = Cac(representative, "cac:PostalAddress");
+    Cbc(address, "cbc:CitySubdivisionName", tourist.TuristAraciIlce);
+    Cbc(address, "cbc:CityName", tourist.TuristAraciIl);
+    CountryName(address, tourist.TuristAraciUlke);
+}
+
 }  // namespace
 
 void TUBLWriter::AddSignature(TMuhatap* Party, xml::Node Signature, std::string_view NamespaceURI) {
@@ -246,11 +268,7 @@ void TUBLWriter::AddSpecialBuyerParty(xml::Node Container, TMuhatap* Party) {
     xml::Node party = EmptyParty(Container);
 
     if (FDoc->Senaryo == TFaturaSenaryo::YOLCUBERABERFATURA) {
-        // The traveller's and the intermediary's identifications stand together before the address, as the
-        // schema orders a party; the intermediary's name and address go into the party's agent.
         Identification(party, "TAXFREE", "PARTYTYPE");
-        Identification(party, Party->TuristAraciVergiNo, "ARACIKURUMVKN");
-        Identification(party, Party->TuristAraciGibetiket, "ARACIKURUMETIKET");
         xml::Node address = Cac(party, "cac:PostalAddress");
         Cbc(address, "cbc:CitySubdivisionName", Party->Ilce);
         Cbc(address, "cbc:CityName", Party->Il);
@@ -265,12 +283,7 @@ void TUBLWriter::AddSpecialBuyerParty(xml::Node Container, TMuhatap* Party) {
         xml::Node passport = Cac(person, "cac:IdentityDocumentReference");
         Cbc(passport, "cbc:ID", Party->PasaportNo);
         Cbc(passport, "cbc:IssueDate", Party->PasaportTarihi);
-        xml::Node agent = Cac(party, "cac:AgentParty");
-        Cbc(Cac(agent, "cac:PartyName"), "cbc:Name", Party->TuristAraciUnvan);
-        xml::Node agentAddress = Cac(agent, "cac:PostalAddress");
-        Cbc(agentAddress, "cbc:CitySubdivisionName", Party->TuristAraciIlce);
-        Cbc(agentAddress, "cbc:CityName", Party->TuristAraciIl);
-        CountryName(agentAddress, Party->TuristAraciUlke);
+        AddTaxRepresentativeParty(Container, *Party);
         return;
     }
 

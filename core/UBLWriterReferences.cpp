@@ -159,6 +159,8 @@ void TUBLWriter::WriteCashRegisterReference() {
     SetCbcValue(reference, NsCbc, "cbc:ID", info.Id);
     SetCbcValue(reference, NsCbc, "cbc:IssueDate", info.IssueDate);
     SetCbcValue(reference, NsCbc, "cbc:DocumentTypeCode", "OKCBF");
+    // GİB accepts an OKCBF reference only as a cash-register information slip.
+    SetCbcValue(reference, NsCbc, "cbc:DocumentType", "OKCBilgiFisi");
     SetCbcValue(reference, NsCbc, "cbc:DocumentDescription", info.DocumentDescription);
     xml::Node external =
         AddUBLNode(AddUBLNode(reference, NsCac, "cac:Attachment"), NsCac, "cac:ExternalReference");

@@ -170,8 +170,11 @@ void TUBLWriter::WriteTaxSubtotal(xml::Node Node, TVergi& Tax, const std::string
 
     xml::Node category = AddUBLNode(subtotal, NsCac, "cac:TaxCategory");
     if (exportDoc) {
-        SetCbcValue(category, NsCbc, "cbc:TaxExemptionReasonCode", Doc->MuafiyetKodu);
-        SetCbcValue(category, NsCbc, "cbc:TaxExemptionReason", Doc->MuafiyetNedeni);
+        // Empty exemption elements are refused; a document without an exemption writes none.
+        if (!Doc->MuafiyetKodu.empty()) {
+            SetCbcValue(category, NsCbc, "cbc:TaxExemptionReasonCode", Doc->MuafiyetKodu);
+            SetCbcValue(category, NsCbc, "cbc:TaxExemptionReason", Doc->MuafiyetNedeni);
+        }
         xml::Node scheme = AddUBLNode(category, NsCac, "cac:TaxScheme");
         SetCbcValue(scheme, NsCbc, "cbc:Name", "KDV");
         SetCbcValue(scheme, NsCbc, "cbc:TaxTypeCode", "0015");

@@ -120,8 +120,16 @@ void CheckWellFormed(const std::string& xml) {
 
 }  // namespace
 
-std::string TdataModuleDocument::GetMuafiyetString(const platform::db::DataSet& /*DS*/) const {
-    return {};
+// The text of the document's exemption code, as the company's code list names it; empty when not listed.
+std::string TdataModuleDocument::GetMuafiyetString(const platform::db::DataSet& DS) const {
+    const platform::db::Field* code = DS.FindField("EXCLUDEREASON");
+    if (code == nullptr || foundation::TrimStr(code->AsString()).empty()) {
+        return {};
+    }
+    return foundation::TrimStr(foundation::GetSqlValue(
+        "SELECT DESCRIPTION FROM GLBSPECDEF WHERE " + foundation::GetCompanyFilter() +
+            " AND ROOTFIELD = 'EXCLUDEREASON' AND CODE = " + foundation::QuotedText(code->AsString()),
+        DBConnection()));
 }
 
 std::string TdataModuleDocument::GetIhracatKayitString(const platform::db::DataSet& /*DS*/) const {
@@ -472,10 +480,8 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
         doc.Not2 = std::move(not2);
     }
     {
+        // Plain text: the writer escapes it where it becomes XML.
         foundation::SetStringsText(Text(h, "NOTES"), doc.Notlar);
-        for (std::string& line : doc.Notlar) {
-            line = foundation::EscapeXmlText(line);
-        }
     }
     const auto top = [&](std::string note) { doc.Notlar.insert(doc.Notlar.begin(), std::move(note)); };
     const double taxTotal = static_cast<double>(doc.Vergiler->ToplamVergi);
@@ -508,8 +514,32 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
             top("Vergi İstisna Nedeni : 350 - Diğerleri");
         }
     }
+    // An export document states its exemption in every tax subtotal, and GİB refuses it without the
+    // reason's text: the code's known text, or else the exemption its lines carry.
+    if (doc.isEIhracat) {
+        if (!doc.MuafiyetKodu.empty() && doc.MuafiyetNedeni.empty()) {
+            doc.MuafiyetNedeni = GetMuafiyetString(h);
+        }
+        if (doc.MuafiyetKodu.empty() || doc.MuafiyetNedeni.empty()) {
+            const TVergi* lineExemption = nullptr;
+            for (int i = 0; i < doc.Kalemler->Count() && lineExemption == nullptr; ++i) {
+                const TVergiler& taxes = doc.Kalemler->Get(i)->Vergiler;
+                for (int t = 0; t < taxes.Count() && lineExemption == nullptr; ++t) {
+                    if (!taxes.Get(t)->MuafiyetKodu.empty() &&
+                        (doc.MuafiyetKodu.empty() || taxes.Get(t)->MuafiyetKodu == doc.MuafiyetKodu)) {
+                        lineExemption = taxes.Get(t);
+                    }
+                }
+            }
+            if (lineExemption != nullptr) {
+                doc.MuafiyetKodu = lineExemption->MuafiyetKodu;
+                doc.MuafiyetNedeni = lineExemption->MuafiyetAciklama;
+            }
+        }
+    }
     if (IsInvoice(DocumentType) && doc.Tipi == TBelgeTipi::KONAKLAMAVERGISI) {
-        top("KONAKLAMA VERGİSİ : " + FormatAmount(static_cast<double>(doc.TLOdenecekTutar)) + ".-" +
+        // The amount in the currency the note names.
+        top("KONAKLAMA VERGİSİ : " + FormatAmount(static_cast<double>(doc.OdenecekTutar)) + ".-" +
             Text(h, "CURRCODE"));
     }
     if (DocumentType == TDocumentType::dteInvoice && doc.isEIhracat) {

@@ -269,6 +269,12 @@ void TdataModuleDocument::AddDocumentLines(TUBLDocument& Doc, TDocumentType Docu
                     code = Text(tmpSatirOTV, "TYPECODE");
                     taxName = Text(tmpSatirOTV, "DESCRIPTION");
                 }
+                // A tax without type code and name is refused: the special consumption tax of list I unless
+                // the working table names another.
+                if (code.empty()) {
+                    code = "0071";
+                    taxName = "ÖTV 1.LİSTE";
+                }
                 TVergi* tax = add(code, taxName);
                 tax->Tutar = privateTotal / r;
                 tax->TRTutar = privateTotal;
@@ -296,17 +302,20 @@ void TdataModuleDocument::AddDocumentLines(TUBLDocument& Doc, TDocumentType Docu
             if (Has(h, "STOPAJRATE") && Float(h, "STOPAJRATE") > 0) {
                 TVergi* stoppage = add("0003", "GELİR VERGİSİ STOPAJI");
                 stoppage->Oran = Float(h, "STOPAJRATE");
-                stoppage->Matrah = Float(d, "TOTAL");
+                // Amounts in the document's currency, their lira values beside them.
+                stoppage->Matrah = Float(d, "TOTAL") / r;
+                stoppage->TRMatrah = Float(d, "TOTAL");
                 stoppage->Tutar = 0;
-                stoppage->TRTutar = stoppage->Tutar / r;
+                stoppage->TRTutar = 0;
             }
             if (Has(h, "TAXACCOMRATE") && Float(h, "TAXACCOMRATE") > 0) {
                 TVergi* accommodation = add("0059", "KONAKLAMAVERGISI");
                 accommodation->OrderId = 1;
                 accommodation->Oran = Float(d, "TAXACCOMRATE");
-                accommodation->Matrah = netTotal;
-                accommodation->Tutar = Float(d, "TAXACCOMTOTAL");
-                accommodation->TRTutar = accommodation->Tutar / r;
+                accommodation->Matrah = netTotal / r;
+                accommodation->TRMatrah = netTotal;
+                accommodation->Tutar = Float(d, "TAXACCOMTOTAL") / r;
+                accommodation->TRTutar = Float(d, "TAXACCOMTOTAL");
             }
         }
 

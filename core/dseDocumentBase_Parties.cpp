@@ -227,7 +227,7 @@ void TdataModuleDocument::FillParty(TMuhatap& Party, TDocumentType DocumentType)
         SetCountry(Party, p->A_Country);
         Party.VergiDairesi = p->A_TaxOffice;
         Party.BinaNo = p->A_Address3;
-        Party.StreetName = foundation::EscapeXmlText(TrimStr(p->A_Address1 + " " + p->A_Address2));
+        Party.StreetName = TrimStr(p->A_Address1 + " " + p->A_Address2);
         Party.PostalZone = p->A_PostCode;
         Party.Telephone = p->A_PhoneAreaCode + p->A_Phone1;
         Party.Fax = p->A_PhoneAreaCode + p->A_Fax;

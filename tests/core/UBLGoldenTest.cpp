@@ -143,9 +143,14 @@ const GoldenCase kCases[] = {
          tourist.TuristAraciGibetiket = "urn:mail:taxfree@aracı.example";
          tourist.TuristAraciIl = "İstanbul";
          tourist.TuristAraciUlke = "Türkiye";
-         auto vat = Vat(0, 400, 0, 1);
-         vat->MuafiyetKodu = "322";
-         vat->MuafiyetAciklama = "11/1-a Türkiyede ikamet etmeyenlere özel fatura";
+         // VAT is charged and refunded to the traveller later; the document carries the exemption of its
+         // lines, as the build sets it.
+         auto vat = Vat(20, 400, 80, 1);
+         vat->MuafiyetKodu = "501";
+         vat->MuafiyetAciklama =
+             "Türkiye'de İkamet Etmeyenlere KDV Hesaplanarak Yapılan Satışlar(Yolcu Beraberi Eşya";
+         doc.MuafiyetKodu = vat->MuafiyetKodu;
+         doc.MuafiyetNedeni = vat->MuafiyetAciklama;
          AddLine(doc, "Deri ceket", 1, "C62", 400).Vergiler.Add(std::move(vat));
          Totals(doc);
      }},
@@ -281,6 +286,11 @@ TEST_P(UBLGolden, MatchesReviewedOutputAndValidates) {
     const auto errors = Schema(SchemaOf(c.kind)).Validate(xml);
     for (const auto& error : errors) {
         ADD_FAILURE() << c.name << ": " << error;
+    }
+    if (c.kind == TDocumentType::dteInvoice || c.kind == TDocumentType::dteArchiveInvoice) {
+        for (const std::string& finding : SchematronFindings(xml, SchematronType(c.kind))) {
+            ADD_FAILURE() << c.name << " schematron: " << finding;
+        }
     }
 }
 

@@ -326,9 +326,8 @@ TEST_F(UBLXsltViewTest, TextHelpers) {
 // The shipped stylesheets turn the documents the writer builds into pages that show the document's number,
 // parties and totals, with every placeholder filled.
 TEST_F(UBLXsltViewTest, ShippedStylesheetsRenderTheDocumentWithXsltproc) {
-    if (std::system("xsltproc --version > /dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "xsltproc is not installed (scripts/install-deps installs it)";
-    }
+    ASSERT_EQ(std::system("xsltproc --version > /dev/null 2>&1"), 0)
+        << "xsltproc is not installed (scripts/install-deps installs it)";
     struct Case {
         const char* name;
         TDocumentType kind;
