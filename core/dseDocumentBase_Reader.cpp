@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 #include "core/UBLWriter.h"
 #include "core/dseDocumentBase.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/TextUtils.h"
 #include "platform/xml/XmlDocument.h"
 
 // Reading a received UBL-TR document into the module's incoming tables, so a screen or report can show it.
@@ -50,9 +55,14 @@ KindElements ElementsOf(TDocumentType kind) {
                     "",
                     ""};
         default:
-            return {
-                "", "", "AccountingSupplierParty", "AccountingCustomerParty", "CreditNoteLine", "Credited",
-                "", ""};
+            return {"CreditNoteTypeCode",
+                    "DocumentCurrencyCode",
+                    "AccountingSupplierParty",
+                    "AccountingCustomerParty",
+                    "CreditNoteLine",
+                    "Credited",
+                    "",
+                    ""};
     }
 }
 
@@ -80,25 +90,45 @@ double Number(std::string text) {
     return value;
 }
 
-platform::db::DateTime DateOf(const std::string& text) {
-    if (text.empty()) {
-        return platform::db::DateTime::Now();
+bool Digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An xs:date may carry a zone ("Z", "+03:00"); the date stands as written.
+bool IsZone(std::string_view zone) {
+    return zone == "Z" || (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') &&
+                           Digits(zone.substr(1, 2)) && zone[3] == ':' && Digits(zone.substr(4, 2)));
+}
+
+// yyyy-mm-dd (with a time or a zone), or day, month and year between two "/" or two "-". Nothing for a
+// text that is no date.
+std::optional<platform::db::DateTime> DateOf(std::string text) {
+    text = foundation::TrimStr(text);
+    if (text.size() > 10 && IsZone(std::string_view(text).substr(10))) {
+        text.resize(10);
     }
     if (auto iso = platform::db::DateTime::ParseIso(text)) {
-        return *iso;
+        return iso;
     }
-    // dd/mm/yyyy or dd-mm-yyyy
     const char sep = text.find('/') != std::string::npos ? '/' : '-';
     const std::size_t a = text.find(sep);
     const std::size_t b = a == std::string::npos ? a : text.find(sep, a + 1);
-    if (b != std::string::npos) {
-        try {
-            return platform::db::DateTime::FromParts(
-                std::stoi(text.substr(b + 1)), std::stoi(text.substr(a + 1)), std::stoi(text.substr(0, a)));
-        } catch (const std::exception&) {
-        }
+    if (b == std::string::npos || text.find(sep, b + 1) != std::string::npos) {
+        return std::nullopt;
     }
-    return platform::db::DateTime::Now();
+    const std::string day = text.substr(0, a);
+    const std::string month = text.substr(a + 1, b - a - 1);
+    const std::string year = text.substr(b + 1);
+    if (!Digits(day) || day.size() > 2 || !Digits(month) || month.size() > 2 || !Digits(year) ||
+        year.size() != 4) {
+        return std::nullopt;
+    }
+    try {
+        return platform::db::DateTime::FromParts(std::stoi(year), std::stoi(month), std::stoi(day));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // Stores text in the field by its type.
@@ -109,7 +139,15 @@ void Put(DataSet& table, const std::string& field, const std::string& text) {
     } else if (f.DataType() == FieldType::Integer) {
         f.SetAsInteger(static_cast<int>(Number(text)));
     } else if (f.DataType() == FieldType::DateTime) {
-        f.SetAsDateTime(DateOf(text));
+        // A missing date stays empty and an unreadable one stops the reading: a received document never
+        // shows a date it does not carry.
+        if (foundation::TrimStr(text).empty()) {
+            f.Clear();
+        } else if (const auto date = DateOf(text)) {
+            f.SetAsDateTime(*date);
+        } else {
+            throw std::runtime_error("Belgedeki tarih okunamadı (" + field + "): " + text);
+        }
     } else if (f.DataType() == FieldType::Boolean) {
         f.SetAsBoolean(!text.empty());
     } else {
@@ -154,7 +192,19 @@ const std::vector<std::pair<std::string, FieldType>> kTaxFields = {{"parent_id",
                                                                    {"oran", FieldType::Float},
                                                                    {"vergiTutari", FieldType::Float},
                                                                    {"muafiyetSebebi", FieldType::WideString},
-                                                                   {"hesapOnceligi", FieldType::WideString}};
+                                                                   {"hesapOnceligi", FieldType::WideString},
+                                                                   {"tevkifat", FieldType::Boolean}};
+
+// The sum of the amounts at path (a line may carry one withholding total per tax), as text.
+std::string Sum(const xml::Node& at, const std::string& path) {
+    double sum = 0;
+    bool any = false;
+    for (const xml::Node& node : at.SelectNodes(path, kNs)) {
+        sum += Number(node.Text());
+        any = true;
+    }
+    return any ? foundation::FloatToDotStr(2, sum) : std::string();
+}
 
 void ReadAllowances(DataSet& table, const xml::Node& at, const std::string& element) {
     if (element.empty()) {
@@ -202,10 +252,13 @@ void ReadParty(DataSet& table, const xml::Node& party) {
     Put(table, "webSitesi", Value(party, "cbc:WebsiteURI"));
 }
 
+// The tax subtotals, then the withholding subtotals (marked "tevkifat"), of a document or a line.
 void ReadTaxes(DataSet& table, const xml::Node& at, int parentId) {
-    for (const xml::Node& sub : at.SelectNodes("cac:TaxTotal/cac:TaxSubtotal", kNs)) {
+    for (const xml::Node& sub :
+         at.SelectNodes("cac:TaxTotal/cac:TaxSubtotal | cac:WithholdingTaxTotal/cac:TaxSubtotal", kNs)) {
         table.Append();
         table.FieldByName("parent_id").SetAsInteger(parentId);
+        table.FieldByName("tevkifat").SetAsBoolean(sub.Parent().LocalName() == "WithholdingTaxTotal");
         Put(table, "ad", Value(sub, "cac:TaxCategory/cac:TaxScheme/cbc:Name"));
         Put(table, "kod", Value(sub, "cac:TaxCategory/cac:TaxScheme/cbc:TaxTypeCode"));
         Put(table, "matrah", Value(sub, "cbc:TaxableAmount"));
@@ -260,7 +313,8 @@ int TdataModuleDocument::UBLDocumentReader(const std::string& UBLFile, TDocument
                                      {"vergiHaricToplam", FieldType::Float},
                                      {"vergiDahilTutar", FieldType::Float},
                                      {"yuvarlamaTutari", FieldType::Float},
-                                     {"odenecekTutar", FieldType::Float}}));
+                                     {"odenecekTutar", FieldType::Float},
+                                     {"tevkifatTutari", FieldType::Float}}));
     Define(qAlici_, kPartyFields);
     Define(qSatici_, kPartyFields);
     Define(qBaslikVergi_, kTaxFields);
@@ -279,91 +333,112 @@ int TdataModuleDocument::UBLDocumentReader(const std::string& UBLFile, TDocument
                                     {"aliciUrunKodu", FieldType::WideString},
                                     {"saticiUrunKodu", FieldType::WideString},
                                     {"ureticiUrunKodu", FieldType::WideString},
-                                    {"toplamVergiTutari", FieldType::Float}}));
+                                    {"toplamVergiTutari", FieldType::Float},
+                                    {"tevkifatTutari", FieldType::Float}}));
     Define(qSiparisler_, {{"ID", FieldType::WideString}, {"ISSUEDATE", FieldType::DateTime}});
     Define(qIrsaliyeler_, {{"ID", FieldType::WideString}, {"ISSUEDATE", FieldType::DateTime}});
     Define(qNotlar_, {{"not", FieldType::WideString}});
 
-    qBaslik_.Append();
-    Put(qBaslik_, "faturaId", Value(root, "cbc:UUID"));
-    Put(qBaslik_, "faturaNo", Value(root, "cbc:ID"));
-    Put(qBaslik_, "faturaTarihi", Value(root, "cbc:IssueDate"));
-    Put(qBaslik_, "faturaZamani", Value(root, "cbc:IssueTime"));
-    Put(qBaslik_, "faturaTipi", e.typeCode.empty() ? std::string() : Value(root, "cbc:" + e.typeCode));
-    Put(qBaslik_, "faturaTuru", Value(root, "cbc:ProfileID"));
-    Put(qBaslik_, "paraBirimi", e.currency.empty() ? std::string() : Value(root, "cbc:" + e.currency));
-    const xml::Node total = root.SelectSingleNode("cac:LegalMonetaryTotal", kNs);
-    Put(qBaslik_, "toplamMalHizmetMiktari", Value(total, "cbc:LineExtensionAmount"));
-    Put(qBaslik_, "toplamIskontoTutari", Value(total, "cbc:AllowanceTotalAmount"));
-    Put(qBaslik_, "toplamArtirimTutari", Value(total, "cbc:ChargeTotalAmount"));
-    Put(qBaslik_, "vergiHaricToplam", Value(total, "cbc:TaxExclusiveAmount"));
-    Put(qBaslik_, "vergiDahilTutar", Value(total, "cbc:TaxInclusiveAmount"));
-    Put(qBaslik_, "yuvarlamaTutari", Value(total, "cbc:PayableRoundingAmount"));
-    Put(qBaslik_, "odenecekTutar", Value(total, "cbc:PayableAmount"));
-    ReadAllowances(qBaslik_, root, e.allowance.empty() ? "AllowanceCharge" : e.allowance);
+    try {
+        qBaslik_.Append();
+        Put(qBaslik_, "faturaId", Value(root, "cbc:UUID"));
+        Put(qBaslik_, "faturaNo", Value(root, "cbc:ID"));
+        Put(qBaslik_, "faturaTarihi", Value(root, "cbc:IssueDate"));
+        Put(qBaslik_, "faturaZamani", Value(root, "cbc:IssueTime"));
+        Put(qBaslik_, "faturaTipi", e.typeCode.empty() ? std::string() : Value(root, "cbc:" + e.typeCode));
+        Put(qBaslik_, "faturaTuru", Value(root, "cbc:ProfileID"));
+        Put(qBaslik_, "paraBirimi", e.currency.empty() ? std::string() : Value(root, "cbc:" + e.currency));
+        const xml::Node total = root.SelectSingleNode("cac:LegalMonetaryTotal", kNs);
+        Put(qBaslik_, "toplamMalHizmetMiktari", Value(total, "cbc:LineExtensionAmount"));
+        Put(qBaslik_, "toplamIskontoTutari", Value(total, "cbc:AllowanceTotalAmount"));
+        Put(qBaslik_, "toplamArtirimTutari", Value(total, "cbc:ChargeTotalAmount"));
+        Put(qBaslik_, "vergiHaricToplam", Value(total, "cbc:TaxExclusiveAmount"));
+        Put(qBaslik_, "vergiDahilTutar", Value(total, "cbc:TaxInclusiveAmount"));
+        Put(qBaslik_, "yuvarlamaTutari", Value(total, "cbc:PayableRoundingAmount"));
+        Put(qBaslik_, "odenecekTutar", Value(total, "cbc:PayableAmount"));
+        Put(qBaslik_, "tevkifatTutari", Sum(root, "cac:WithholdingTaxTotal/cbc:TaxAmount"));
+        ReadAllowances(qBaslik_, root, e.allowance.empty() ? "AllowanceCharge" : e.allowance);
 
-    if (const xml::Node supplier = root.SelectSingleNode("cac:" + e.supplier + "/cac:Party", kNs)) {
-        ReadParty(qSatici_, supplier);
-        GenerateSenderACTID();
-        qSatici_.Post();
-    }
-    xml::Node customer = root.SelectSingleNode("cac:" + e.customer + "/cac:Party", kNs);
-    if (!customer && !e.altCustomer.empty()) {
-        customer = root.SelectSingleNode("cac:" + e.altCustomer + "/cac:Party", kNs);
-    }
-    if (customer) {
-        ReadParty(qAlici_, customer);
-        qAlici_.Post();
-    }
-
-    for (const xml::Node& note : root.SelectNodes("cbc:Note", kNs)) {
-        qNotlar_.Append();
-        Put(qNotlar_, "not", note.Text());
-        qNotlar_.Post();
-    }
-    const auto reference = [](DataSet& table, const xml::Node& node) {
-        table.Append();
-        Put(table, "ID", Value(node, "cbc:ID"));
-        Put(table, "ISSUEDATE", Value(node, "cbc:IssueDate"));
-        table.Post();
-    };
-    if (DocumentType != TDocumentType::dteDespatch) {
-        for (const xml::Node& node : root.SelectNodes("cac:DespatchDocumentReference", kNs)) {
-            reference(qIrsaliyeler_, node);
+        if (const xml::Node supplier = root.SelectSingleNode("cac:" + e.supplier + "/cac:Party", kNs)) {
+            ReadParty(qSatici_, supplier);
+            GenerateSenderACTID();
+            qSatici_.Post();
         }
-    }
-    for (const xml::Node& node : root.SelectNodes(
-             "cac:OrderReference | cac:AdditionalDocumentReference[cbc:DocumentType='ORDERREFERENCE']",
-             kNs)) {
-        reference(qSiparisler_, node);
-    }
+        xml::Node customer = root.SelectSingleNode("cac:" + e.customer + "/cac:Party", kNs);
+        if (!customer && !e.altCustomer.empty()) {
+            customer = root.SelectSingleNode("cac:" + e.altCustomer + "/cac:Party", kNs);
+        }
+        if (customer) {
+            ReadParty(qAlici_, customer);
+            qAlici_.Post();
+        }
 
-    int lineId = 0;
-    for (const xml::Node& line : root.SelectNodes("cac:" + e.line, kNs)) {
-        ++lineId;
-        qDetay_.Append();
-        qDetay_.FieldByName("id").SetAsInteger(lineId);
-        Put(qDetay_, "siraNo", Value(line, "cbc:ID"));
-        Put(qDetay_, "not", Value(line, "cbc:Note"));
-        const xml::Node quantity = line.SelectSingleNode("cbc:" + e.quantity + "Quantity", kNs);
-        Put(qDetay_, "birimKodu", quantity ? quantity.Attribute("unitCode") : std::string());
-        Put(qDetay_, "miktar", quantity ? quantity.Text() : std::string());
-        Put(qDetay_, "malHizmetMiktari", Value(line, "cbc:LineExtensionAmount"));
-        Put(qDetay_, "birimFiyat", Value(line, "cac:Price/cbc:PriceAmount"));
-        Put(qDetay_, "urunAdi", Value(line, "cac:Item/cbc:Name"));
-        Put(qDetay_, "markaAdi", Value(line, "cac:Item/cbc:BrandName"));
-        Put(qDetay_, "modelAdi", Value(line, "cac:Item/cbc:ModelName"));
-        Put(qDetay_, "Tanim", Value(line, "cac:Item/cbc:Description"));
-        Put(qDetay_, "aliciUrunKodu", Value(line, "cac:Item/cac:BuyersItemIdentification/cbc:ID"));
-        Put(qDetay_, "saticiUrunKodu", Value(line, "cac:Item/cac:SellersItemIdentification/cbc:ID"));
-        Put(qDetay_, "ureticiUrunKodu", Value(line, "cac:Item/cac:ManufacturersItemIdentification/cbc:ID"));
-        Put(qDetay_, "toplamVergiTutari", Value(line, "cac:TaxTotal/cbc:TaxAmount"));
-        ReadAllowances(qDetay_, line, "AllowanceCharge");
-        qDetay_.Post();
-        ReadTaxes(qDetayVergi_, line, lineId);
+        for (const xml::Node& note : root.SelectNodes("cbc:Note", kNs)) {
+            qNotlar_.Append();
+            Put(qNotlar_, "not", note.Text());
+            qNotlar_.Post();
+        }
+        const auto reference = [](DataSet& table, const xml::Node& node) {
+            table.Append();
+            Put(table, "ID", Value(node, "cbc:ID"));
+            Put(table, "ISSUEDATE", Value(node, "cbc:IssueDate"));
+            table.Post();
+        };
+        if (DocumentType != TDocumentType::dteDespatch) {
+            for (const xml::Node& node : root.SelectNodes("cac:DespatchDocumentReference", kNs)) {
+                reference(qIrsaliyeler_, node);
+            }
+        }
+        for (const xml::Node& node : root.SelectNodes(
+                 "cac:OrderReference | cac:AdditionalDocumentReference[cbc:DocumentType='ORDERREFERENCE']",
+                 kNs)) {
+            reference(qSiparisler_, node);
+        }
+
+        int lineId = 0;
+        for (const xml::Node& line : root.SelectNodes("cac:" + e.line, kNs)) {
+            ++lineId;
+            qDetay_.Append();
+            qDetay_.FieldByName("id").SetAsInteger(lineId);
+            Put(qDetay_, "siraNo", Value(line, "cbc:ID"));
+            std::string notes;
+            for (const xml::Node& note : line.SelectNodes("cbc:Note", kNs)) {
+                notes += (notes.empty() ? "" : "\r\n") + note.Text();
+            }
+            Put(qDetay_, "not", notes);
+            const xml::Node quantity = line.SelectSingleNode("cbc:" + e.quantity + "Quantity", kNs);
+            Put(qDetay_, "birimKodu", quantity ? quantity.Attribute("unitCode") : std::string());
+            Put(qDetay_, "miktar", quantity ? quantity.Text() : std::string());
+            Put(qDetay_, "malHizmetMiktari", Value(line, "cbc:LineExtensionAmount"));
+            Put(qDetay_, "birimFiyat", Value(line, "cac:Price/cbc:PriceAmount"));
+            Put(qDetay_, "urunAdi", Value(line, "cac:Item/cbc:Name"));
+            Put(qDetay_, "markaAdi", Value(line, "cac:Item/cbc:BrandName"));
+            Put(qDetay_, "modelAdi", Value(line, "cac:Item/cbc:ModelName"));
+            Put(qDetay_, "Tanim", Value(line, "cac:Item/cbc:Description"));
+            Put(qDetay_, "aliciUrunKodu", Value(line, "cac:Item/cac:BuyersItemIdentification/cbc:ID"));
+            Put(qDetay_, "saticiUrunKodu", Value(line, "cac:Item/cac:SellersItemIdentification/cbc:ID"));
+            Put(qDetay_, "ureticiUrunKodu",
+                Value(line, "cac:Item/cac:ManufacturersItemIdentification/cbc:ID"));
+            Put(qDetay_, "toplamVergiTutari", Value(line, "cac:TaxTotal/cbc:TaxAmount"));
+            Put(qDetay_, "tevkifatTutari", Sum(line, "cac:WithholdingTaxTotal/cbc:TaxAmount"));
+            ReadAllowances(qDetay_, line, "AllowanceCharge");
+            qDetay_.Post();
+            ReadTaxes(qDetayVergi_, line, lineId);
+        }
+        ReadTaxes(qBaslikVergi_, root, 0);
+        qBaslik_.Post();
+    } catch (...) {
+        // Nothing half read stays behind.
+        for (DataSet* table : {static_cast<DataSet*>(&qBaslik_), static_cast<DataSet*>(&qAlici_),
+                               static_cast<DataSet*>(&qSatici_), static_cast<DataSet*>(&qBaslikVergi_),
+                               static_cast<DataSet*>(&qDetay_), static_cast<DataSet*>(&qDetayVergi_),
+                               static_cast<DataSet*>(&qSiparisler_), static_cast<DataSet*>(&qIrsaliyeler_),
+                               static_cast<DataSet*>(&qNotlar_)}) {
+            table->Cancel();
+            table->EmptyTable();
+        }
+        throw;
     }
-    ReadTaxes(qBaslikVergi_, root, 0);
-    qBaslik_.Post();
     return 0;
 }
 

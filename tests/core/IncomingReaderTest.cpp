@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "DemoModule.h"
+
+// What the incoming reader takes from received documents: withholding totals, a producer receipt's type and
+// currency, every line note, dates with a time zone; and what it refuses: a date it cannot read.
+namespace morvant::core::test {
+namespace {
+
+using foundation::TDocumentType;
+
+const char* const kHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<%ROOT% xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:%ROOT%-2\" "
+    "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
+    "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">\n";
+
+// A received document: the root element's name and its children.
+std::string Document(const std::string& root, const std::string& body) {
+    std::string head = kHead;
+    for (std::size_t at; (at = head.find("%ROOT%")) != std::string::npos;) {
+        head.replace(at, 6, root);
+    }
+    return head + body + "</" + root + ">\n";
+}
+
+const std::string kVatSubtotal =
+    "<cac:TaxSubtotal><cbc:TaxableAmount currencyID=\"TRY\">1000.00</cbc:TaxableAmount>"
+    "<cbc:TaxAmount currencyID=\"TRY\">200.00</cbc:TaxAmount><cbc:Percent>20</cbc:Percent>"
+    "<cac:TaxCategory><cac:TaxScheme><cbc:Name>KDV</cbc:Name><cbc:TaxTypeCode>0015</cbc:TaxTypeCode>"
+    "</cac:TaxScheme></cac:TaxCategory></cac:TaxSubtotal>";
+
+const std::string kWithholding =
+    "<cac:WithholdingTaxTotal><cbc:TaxAmount currencyID=\"TRY\">100.00</cbc:TaxAmount>"
+    "<cac:TaxSubtotal><cbc:TaxableAmount currencyID=\"TRY\">200.00</cbc:TaxableAmount>"
+    "<cbc:TaxAmount currencyID=\"TRY\">100.00</cbc:TaxAmount><cbc:Percent>50</cbc:Percent>"
+    "<cac:TaxCategory><cac:TaxScheme><cbc:Name>Temizlik Hizmeti</cbc:Name>"
+    "<cbc:TaxTypeCode>616</cbc:TaxTypeCode></cac:TaxScheme></cac:TaxCategory></cac:TaxSubtotal>"
+    "</cac:WithholdingTaxTotal>";
+
+struct ReaderCase {
+    const char* name;
+    TDocumentType kind;
+    std::string xml;
+    std::function<void(TdataModuleDocument&)> check;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Date(platform::db::Field& field) {
+    return field.IsNull() ? "(empty)" : field.AsDateTime().ToIsoDate();
+}
+
+const ReaderCase kCases[] = {
+    {"WithholdingOfDocumentAndLine", TDocumentType::dteInvoice,
+     Document("Invoice",
+              "<cbc:ID>TEV2026000000001</cbc:ID><cbc:IssueDate>2026-12-08</cbc:IssueDate>"
+              "<cbc:InvoiceTypeCode>TEVKIFAT</cbc:InvoiceTypeCode>"
+              "<cac:TaxTotal><cbc:TaxAmount currencyID=\"TRY\">200.00</cbc:TaxAmount>" +
+                  kVatSubtotal + "</cac:TaxTotal>" + kWithholding +
+                  "<cac:InvoiceLine><cbc:ID>1</cbc:ID>"
+                  "<cbc:InvoicedQuantity unitCode=\"C62\">1</cbc:InvoicedQuantity>"
+                  "<cac:TaxTotal><cbc:TaxAmount currencyID=\"TRY\">200.00</cbc:TaxAmount>" +
+                  kVatSubtotal + "</cac:TaxTotal>" + kWithholding +
+                  "<cac:Item><cbc:Name>Temizlik</cbc:Name></cac:Item></cac:InvoiceLine>"),
+     [](TdataModuleDocument& m) {
+         EXPECT_DOUBLE_EQ(m.qBaslik_.FieldByName("tevkifatTutari").AsFloat(), 100.0);
+         auto& taxes = m.qBaslikVergi_;
+         ASSERT_EQ(taxes.RecordCount(), 2);
+         taxes.First();
+         EXPECT_EQ(taxes.FieldByName("kod").AsString(), "0015");
+         EXPECT_FALSE(taxes.FieldByName("tevkifat").AsBoolean());
+         taxes.Next();
+         EXPECT_EQ(taxes.FieldByName("kod").AsString(), "616");
+         EXPECT_TRUE(taxes.FieldByName("tevkifat").AsBoolean());
+         EXPECT_DOUBLE_EQ(taxes.FieldByName("oran").AsFloat(), 50.0);
+         EXPECT_DOUBLE_EQ(taxes.FieldByName("matrah").AsFloat(), 200.0);
+         EXPECT_DOUBLE_EQ(taxes.FieldByName("vergiTutari").AsFloat(), 100.0);
+
+         EXPECT_DOUBLE_EQ(m.qDetay_.FieldByName("tevkifatTutari").AsFloat(), 100.0);
+         auto& lineTaxes = m.qDetayVergi_;
+         ASSERT_EQ(lineTaxes.RecordCount(), 2);
+         lineTaxes.Last();
+         EXPECT_EQ(lineTaxes.FieldByName("parent_id").AsInteger(), 1);
+         EXPECT_EQ(lineTaxes.FieldByName("kod").AsString(), "616");
+         EXPECT_TRUE(lineTaxes.FieldByName("tevkifat").AsBoolean());
+     }},
+    {"ProducerReceiptTypeAndCurrency", TDocumentType::dteGrowers,
+     Document("CreditNote",
+              "<cbc:ProfileID>EARSIVBELGE</cbc:ProfileID><cbc:ID>MST2026000000007</cbc:ID>"
+              "<cbc:IssueDate>2026-12-09</cbc:IssueDate>"
+              "<cbc:CreditNoteTypeCode>MUSTAHSILMAKBUZ</cbc:CreditNoteTypeCode>"
+              "<cbc:DocumentCurrencyCode>TRY</cbc:DocumentCurrencyCode>"
+              "<cac:CreditNoteLine><cbc:ID>1</cbc:ID>"
+              "<cbc:CreditedQuantity unitCode=\"KGM\">2000</cbc:CreditedQuantity>"
+              "<cac:Item><cbc:Name>Fındık</cbc:Name></cac:Item></cac:CreditNoteLine>"),
+     [](TdataModuleDocument& m) {
+         EXPECT_EQ(m.qBaslik_.FieldByName("faturaTipi").AsString(), "MUSTAHSILMAKBUZ");
+         EXPECT_EQ(m.qBaslik_.FieldByName("paraBirimi").AsString(), "TRY");
+         EXPECT_EQ(m.qDetay_.FieldByName("birimKodu").AsString(), "KGM");
+         EXPECT_DOUBLE_EQ(m.qDetay_.FieldByName("miktar").AsFloat(), 2000.0);
+     }},
+    {"EveryLineNote", TDocumentType::dteInvoice,
+     Document("Invoice",
+              "<cbc:IssueDate>2026-12-08</cbc:IssueDate>"
+              "<cac:InvoiceLine><cbc:ID>1</cbc:ID><cbc:Note>Renk: lacivert</cbc:Note>"
+              "<cbc:Note>A &amp; B &lt;c&gt; \"d\" 'e'</cbc:Note><cbc:Note>ığüşöç İĞÜŞÖÇ</cbc:Note>"
+              "<cbc:InvoicedQuantity unitCode=\"C62\">1</cbc:InvoicedQuantity></cac:InvoiceLine>"),
+     [](TdataModuleDocument& m) {
+         EXPECT_EQ(m.qDetay_.FieldByName("not").AsString(),
+                   "Renk: lacivert\r\nA & B <c> \"d\" 'e'\r\nığüşöç İĞÜŞÖÇ");
+     }},
+    {"IssueDateWithZone", TDocumentType::dteInvoice,
+     Document("Invoice",
+              "<cbc:IssueDate>2018-06-25+03:00</cbc:IssueDate>"
+              "<cac:DespatchDocumentReference><cbc:ID>IRS1</cbc:ID>"
+              "<cbc:IssueDate>2018-06-24Z</cbc:IssueDate></cac:DespatchDocumentReference>"),
+     [](TdataModuleDocument& m) {
+         EXPECT_EQ(Date(m.qBaslik_.FieldByName("faturaTarihi")), "2018-06-25");
+         EXPECT_EQ(Date(m.qIrsaliyeler_.FieldByName("ISSUEDATE")), "2018-06-24");
+     }},
+    {"DayMonthYearDate", TDocumentType::dteInvoice,
+     Document("Invoice", "<cbc:IssueDate>25/06/2018</cbc:IssueDate>"),
+     [](TdataModuleDocument& m) { EXPECT_EQ(Date(m.qBaslik_.FieldByName("faturaTarihi")), "2018-06-25"); }},
+    {"MissingDateStaysEmpty", TDocumentType::dteInvoice, Document("Invoice", "<cbc:ID>X</cbc:ID>"),
+     [](TdataModuleDocument& m) { EXPECT_EQ(Date(m.qBaslik_.FieldByName("faturaTarihi")), "(empty)"); }},
+};
+
+class IncomingReader : public DemoModuleTest, public testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(IncomingReader, ReadsWhatTheDocumentCarries) {
+    const ReaderCase& c = GetParam();
+    const auto file = root_ / "gelen.xml";
+    std::ofstream(file, std::ios::binary) << c.xml;
+    ASSERT_EQ(module_->UBLDocumentReader(file.string(), c.kind), 0);
+    ASSERT_EQ(module_->qBaslik_.RecordCount(), 1);
+    c.check(*module_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Received, IncomingReader, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A date that is no date stops the reading with its text; nothing half read stays in the tables, and no
+// date is made up.
+TEST_F(DemoModuleTest, IncomingDateThatCannotBeReadIsAnError) {
+    for (const char* date : {"25 Haziran 2018", "2018-13-01", "2018-06-25+3", "31/02/2018", "2018/06/25/1"}) {
+        const auto file = root_ / "gelen.xml";
+        std::ofstream(file, std::ios::binary)
+            << Document("Invoice", std::string("<cbc:ID>X</cbc:ID><cbc:IssueDate>") + date +
+                                       "</cbc:IssueDate><cbc:Note>not</cbc:Note>");
+        try {
+            module_->UBLDocumentReader(file.string(), TDocumentType::dteInvoice);
+            ADD_FAILURE() << date << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(date), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(module_->qBaslik_.RecordCount(), 0) << date;
+        EXPECT_EQ(module_->qNotlar_.RecordCount(), 0) << date;
+    }
+}
+
+}  // namespace
+}  // namespace morvant::core::test
