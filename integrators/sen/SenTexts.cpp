@@ -1,0 +1,32 @@
+#include "integrators/sen/SenTexts.h"
+
+namespace morvant::integrators::sen {
+namespace {
+
+void Bind(platform::db::Query& Query, const std::vector<platform::db::Variant>& Values) {
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        Query.ParamByName("P" + std::to_string(i)).SetValue(Values[i]);
+    }
+}
+
+}  // namespace
+
+std::int64_t ExecBound(platform::db::Connection* Db, const std::string& Sql,
+                       const std::vector<platform::db::Variant>& Values) {
+    platform::db::Query query;
+    query.SetConnection(Db);
+    query.SetSQL(Sql);
+    Bind(query, Values);
+    return query.ExecSQL();
+}
+
+void OpenBound(platform::db::Query& Query, platform::db::Connection* Db, const std::string& Sql,
+               const std::vector<platform::db::Variant>& Values) {
+    Query.Close();
+    Query.SetConnection(Db);
+    Query.SetSQL(Sql);
+    Bind(Query, Values);
+    Query.Open();
+}
+
+}  // namespace morvant::integrators::sen

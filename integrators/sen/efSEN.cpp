@@ -1,0 +1,374 @@
+#include "integrators/sen/efSEN.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include "core/DocumentFolders.h"
+#include "core/RequestDump.h"
+#include "foundation/LogFile.h"
+#include "foundation/uProxySettings.h"
+#include "integrators/sen/SenTexts.h"
+#include "platform/http/HttpClient.h"
+#include "platform/soap/Fault.h"
+#include "service/context/ServerProgramPath.h"
+#include "service/eDocService.h"
+
+namespace morvant::integrators::sen {
+
+using foundation::Log;
+
+namespace {
+
+[[maybe_unused]] const bool registered = core::RegisterModuleClass(
+    "TdmSEN", [](platform::db::Connection* Connection) { return std::make_unique<TdmSEN>(Connection); });
+
+constexpr int ProxyTimeoutMs = 200000;
+
+// The three pieces another SOAP layer wrapped around the e-invoice body; removed before SendInvoice goes out.
+constexpr const char* SendInvoiceEnvelopeEdits[] = {"<NS1:Auth xmlns:NS1=\"urn:SENeInvSvc\">", "</NS1:Auth>",
+                                                    " xmlns=\"urn:SENeInvSvc\""};
+
+void RemoveAll(std::string& Text, const std::string& Piece) {
+    for (auto at = Text.find(Piece); at != std::string::npos; at = Text.find(Piece, at)) {
+        Text.erase(at, Piece.size());
+    }
+}
+
+}  // namespace
+
+std::string FoldTurkish(const std::string& Text) {
+    std::string out;
+    out.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(Text[i]);
+        if (c < 0x80) {
+            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+            continue;
+        }
+        if (i + 1 < Text.size()) {
+            const auto d = static_cast<unsigned char>(Text[i + 1]);
+            const char* folded = nullptr;
+            if (c == 0xC4 && (d == 0xB0 || d == 0xB1)) {
+                folded = "i";  // İ and ı
+            } else if (c == 0xC3 && d == 0x87) {
+                folded = "\xC3\xA7";  // Ç
+            } else if (c == 0xC4 && d == 0x9E) {
+                folded = "\xC4\x9F";  // Ğ
+            } else if (c == 0xC3 && d == 0x96) {
+                folded = "\xC3\xB6";  // Ö
+            } else if (c == 0xC5 && d == 0x9E) {
+                folded = "\xC5\x9F";  // Ş
+            } else if (c == 0xC3 && d == 0x9C) {
+                folded = "\xC3\xBC";  // Ü
+            }
+            if (folded != nullptr) {
+                out += folded;
+                ++i;
+                continue;
+            }
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::int32_t StatusLow32(std::int64_t Value) {
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(Value) & 0xFFFFFFFFu));
+}
+
+TdmSEN::TdmSEN(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
+
+void TdmSEN::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
+    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
+}
+
+service::AuthorizationTickets& TdmSEN::Tickets() const {
+    static service::AuthorizationTickets standalone;
+    return service::eDocumentSendingService != nullptr
+               ? service::eDocumentSendingService->eDocumentAuthorization
+               : standalone;
+}
+
+std::string TdmSEN::TicketAccount() const {
+    const core::tEProvider* account = Provider();
+    if (account == nullptr) {
+        return "SEN";
+    }
+    return account->Provider + "|" + std::to_string(account->CompanyID) + "|" + account->UserName + "|" +
+           account->TokenURL;
+}
+
+std::string TdmSEN::GetNewTicket(TDocumentType /*DocumentType*/) {
+    LoginError.clear();
+    try {
+        einvoice::auth::loginRequest request;
+        if (Provider() != nullptr) {
+            request.CustomerIdentity = !Provider()->VKN.empty() ? Provider()->VKN : Provider()->TCK;
+        }
+        request.EMail = WSUserName;
+        request.Password = WSPassword;
+        if (!TokenServis) {
+            throw std::runtime_error("SEN token servisi hazır değil");
+        }
+        return TokenServis->Login(request).accessToken.Get();
+    } catch (const std::exception& e) {
+        LoginError = e.what();
+        return {};
+    }
+}
+
+std::string TdmSEN::GetTicket(bool OnlyRegister, TDocumentType DocumentType, bool isOffLine,
+                              TRegisterType RegisterType) {
+    if (isOffLine) {
+        return OfflineDocumentToken;
+    }
+    if (Provider() == nullptr) {
+        return {};
+    }
+    if (OnlyRegister) {
+        CreateSenServiceRIOs(DocumentType, RegisterType);
+        return {};
+    }
+    switch (DocumentType) {
+        case TDocumentType::dteDespatch:
+            WSUrl = Provider()->IrsWsURL;
+            break;
+        case TDocumentType::dteGrowers:
+            WSUrl = Provider()->MusWsURL;
+            break;
+        default:
+            WSUrl = Provider()->wsURL;
+            break;
+    }
+    if (WSUrl.empty()) {
+        Log(MissingDefinitionsText, 1);
+        LoginError = MissingDefinitionsText;
+        return {};
+    }
+    WSCorporateCode = Provider()->Corporate;
+    WSUserName = Provider()->UserName;
+    WSPassword = Provider()->Password;
+    WSTempCode = Provider()->TempCode;
+    WSTokenURL = Provider()->TokenURL;
+    WSGULURL = Provider()->GULURL;
+    CompanyName = Provider()->CompanyName;
+    if (WSTempCode.empty()) {
+        WSTempCode = "MANUAL";
+    }
+    std::string result;
+    try {
+        if (RegisterType == TRegisterType::rtToken || RegisterType == TRegisterType::rtGUL) {
+            result = Tickets().Get(TicketAccount(), DocumentType);
+            if (result.empty()) {
+                TokenServis = std::make_unique<einvoice::auth::IAuthServicePortType>(
+                    NewRio(WSTokenURL, "IAuthServicePortType", false));
+                result = GetNewTicket(DocumentType);
+            } else {
+                LoginError.clear();
+            }
+            CreateSenServiceRIOs(DocumentType, RegisterType);
+        }
+    } catch (const std::exception& e) {
+        Log(std::string("GetTicket Hata : ") + e.what(), 1);
+        LoginError = e.what();
+        result.clear();
+    }
+    return result;
+}
+
+void TdmSEN::CreateSenServiceRIOs(TDocumentType DocumentType, TRegisterType RegisterType) {
+    if (RegisterType == TRegisterType::rtGUL) {
+        ServisGUL = std::make_unique<userlist::IGibUserListServicePortType>(
+            NewRio(!WSGULURL.empty() ? WSGULURL : Provider()->GULURL, "GibUserListService", true));
+        return;
+    }
+    switch (DocumentType) {
+        case TDocumentType::dteInvoice:
+            Servis = std::make_unique<einvoice::IEInvoiceServicePortType>(
+                NewRio(WSUrl, "IEInvoiceServicePortType", true));
+            break;
+        case TDocumentType::dteArchiveInvoice:
+            ServiceArchive =
+                std::make_unique<earchive::IEArchiveInvoice>(NewRio(WSUrl, "IEInvoiceServicePortType", true));
+            break;
+        case TDocumentType::dteDespatch:
+            if (!Provider()->IrsWsURL.empty()) {
+                ServiceDesPatch = std::make_unique<despatch::IEDespatchServicePortType>(
+                    NewRio(WSUrl, "IEDespatchServicePortType", false));
+            }
+            break;
+        case TDocumentType::dteGrowers:
+            if (!Provider()->MusWsURL.empty()) {
+                ServiceeGrowers =
+                    std::make_unique<growers::IEProducersReceipt>(NewRio(WSUrl, "IEProducersReceipt", true));
+            }
+            break;
+    }
+}
+
+std::shared_ptr<soap::THTTPRIO> TdmSEN::NewRio(const std::string& URL, const std::string& ServiceName,
+                                               bool WithAfterHook) {
+    auto rio = std::make_shared<soap::THTTPRIO>();
+    soap::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
+    // The address is used as it stands: no service description is read.
+    rio->WSDLLocation = URL;
+    rio->URL = URL;
+    rio->Service = ServiceName;
+    rio->Port = "HttpSoap12";
+    rio->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
+        HTTPRIO1BeforeExecute(operation, request);
+    };
+    if (WithAfterHook) {
+        rio->OnAfterExecute = [this](const std::string& operation, std::string& answer) {
+            HTTPRIO1AfterExecute(operation, answer);
+        };
+    }
+    rio->HTTPWebNode.ConnectTimeout = ProxyTimeoutMs;
+    rio->HTTPWebNode.SendTimeout = ProxyTimeoutMs;
+    rio->HTTPWebNode.ReceiveTimeout = ProxyTimeoutMs;
+    return rio;
+}
+
+void TdmSEN::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest) {
+    if (MethodName == "SendInvoice") {
+        for (const char* piece : SendInvoiceEnvelopeEdits) {
+            RemoveAll(SOAPRequest, piece);
+        }
+    }
+    SaveExchangeFile(MethodName, "_Before_", SOAPRequest);
+}
+
+void TdmSEN::HTTPRIO1AfterExecute(const std::string& MethodName, std::string& SOAPResponse) {
+    if (MethodName == "Login") {
+        return;
+    }
+    SaveExchangeFile(MethodName, "_After_", SOAPResponse);
+}
+
+void TdmSEN::SaveExchangeFile(const std::string& MethodName, const char* Stage, const std::string& Text) {
+    std::string folder;
+    try {
+        const std::filesystem::path path(service::ServerProgramPath + core::XmlOutDir);
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (!ec && std::filesystem::is_directory(path)) {
+            folder = path.string() + "/";
+        }
+    } catch (const std::exception&) {
+        folder.clear();
+    }
+    // Passwords and tokens never reach the file, neither as elements nor as values elsewhere in the text.
+    std::vector<std::string> secrets = {WSPassword};
+    if (Provider() != nullptr) {
+        secrets.push_back(Provider()->Password);
+    }
+    secrets.push_back(CurrentToken);
+    const std::string name = folder + MethodName + "_" + FileTag + Stage + std::to_string(ReceiptID) + ".xml";
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << core::MaskSecrets(Text, secrets);
+    if (!out) {
+        throw std::runtime_error("Dosya yazılamadı: " + name);
+    }
+}
+
+std::string TdmSEN::TokenFailureText() const {
+    if (LoginError.empty()) {
+        return TokenFailedText;
+    }
+    if (LoginError == MissingDefinitionsText) {
+        return LoginError;
+    }
+    return std::string(TokenFailedText) + " (" + LoginError + ")";
+}
+
+void TdmSEN::ForgetRefusedToken(TDocumentType DocumentType, const std::exception& Error) {
+    bool refused = false;
+    if (const auto* status = dynamic_cast<const platform::http::HttpStatusError*>(&Error)) {
+        refused = status->Status() == 401 || status->Status() == 403;
+    } else if (const auto* fault = dynamic_cast<const platform::soap::RemoteException*>(&Error)) {
+        const std::string text =
+            FoldTurkish(fault->FaultString + " " + fault->FaultCode + " " + fault->FaultDetail);
+        refused = text.find("token") != std::string::npos || text.find("unauthorized") != std::string::npos ||
+                  text.find("yetkisiz") != std::string::npos;
+    }
+    if (refused) {
+        Tickets().Drop(TicketAccount(), DocumentType);
+    }
+}
+
+std::string TdmSEN::HeaderText(const char* Column) const {
+    const platform::db::Field* field = qryBaslik.FindField(Column);
+    return field == nullptr || field->IsNull() ? std::string() : field->AsString();
+}
+
+platform::db::DateTime TdmSEN::HeaderDate(const char* Column) const {
+    const platform::db::Field* field = qryBaslik.FindField(Column);
+    return field == nullptr || field->IsNull() ? platform::db::DateTime() : field->AsDateTime();
+}
+
+// ---- fixed answers: SEN offers none of these here
+
+platform::db::DataSet* TdmSEN::GetCustomerByVN(const std::string&, core::TDocumentsType, core::TComponent*) {
+    return nullptr;
+}
+
+int TdmSEN::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
+    return TdataModuleDocument::LoadEkleBelge(FileName, Sender);
+}
+
+platform::db::DataSet* TdmSEN::GetKullaniciListesi(const std::string&, const std::string&, bool,
+                                                   core::TDocumentsType, core::TComponent*) {
+    return nullptr;
+}
+
+int TdmSEN::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
+    return -767;
+}
+
+std::string TdmSEN::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
+                                          const std::string&) {
+    return {};
+}
+
+int TdmSEN::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
+    return 0;
+}
+
+std::string TdmSEN::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
+                                       const std::string&) {
+    return {};
+}
+
+std::string TdmSEN::CheckeDocumentState(int, TDocumentType, bool) {
+    return {};
+}
+
+std::string TdmSEN::CheckEArchiveInvoiceState(int, bool) {
+    return {};
+}
+
+std::string TdmSEN::AcceptDocument(const std::string&, const std::string&, TDocumentType,
+                                   core::TdataModuleDocument*) {
+    return {};
+}
+
+int TdmSEN::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
+                   core::TComponent*) {
+    return -1;
+}
+
+std::string TdmSEN::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
+                                 platform::db::DateTime, core::TComponent*) {
+    return {};
+}
+
+std::string TdmSEN::RejectDocument(const std::string&, const std::string&, const std::string&,
+                                   const std::string&, const std::string&, TDocumentType,
+                                   core::TdataModuleDocument*) {
+    return {};
+}
+
+}  // namespace morvant::integrators::sen

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/dseDocumentBase.h"
+#include "integrators/sen/bindings/SENGUL.h"
+#include "integrators/sen/bindings/SENeArchInvSvc.h"
+#include "integrators/sen/bindings/SENeDesSvc.h"
+#include "integrators/sen/bindings/SENeGrwSvc.h"
+#include "integrators/sen/bindings/SENeInvSvc.h"
+#include "service/AuthorizationTickets.h"
+
+// The adapter of the SEN integrator. SEN offers one SOAP service per document kind, a GİB user-list service
+// and a token service whose access token every other call carries. Each call names its own service's
+// namespace, actions and types, so nothing is switched between calls.
+namespace morvant::integrators::sen {
+
+using core::TRegisterType;
+using foundation::TDocumentType;
+
+class TdmSEN : public core::TdataModuleDocument {
+  public:
+    explicit TdmSEN(platform::db::Connection* Connection);
+
+    std::string ClassName() const override { return "TdmSEN"; }
+
+    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
+    // One e-invoice, e-despatch advice or producer receipt: token, UBL bytes, the kind's send operation and
+    // the write-back of SEN's answer. "ok" or the reason of the failure.
+    std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                  const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                  TDocumentType DocumentType, bool iseDocOffLine) override;
+    // One e-archive invoice through SendDocument, or SendEReceipt for sales type 6.
+    std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                 const std::string& UseExistsETTN, TDocumentType DocumentType) override;
+    platform::db::DataSet* GetCustomerByVN(const std::string& VN, core::TDocumentsType ForDocuments,
+                                           core::TComponent* dmBase) override;
+
+    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
+    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
+                                               bool ReLoad, core::TDocumentsType ForDocuments,
+                                               core::TComponent* dmBase) override;
+    int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
+                               core::TComponent* Sender) override;
+    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
+                                      const std::string& InvType, const std::string& InvDirection) override;
+    int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih) override;
+    std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
+                                   const std::string& receiver, const std::string& uuid) override;
+    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
+    std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
+    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
+                               core::TdataModuleDocument* Module) override;
+    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
+               TDocumentType DocumentType, core::TComponent* ThisModule) override;
+    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
+                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
+                             core::TComponent* Sender) override;
+    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
+                               const std::string& aliciVKN, const std::string& DocNo,
+                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
+
+    // Logs in at the token service: the access token, or empty text (LoginError then says why).
+    std::string GetNewTicket(TDocumentType DocumentType);
+    // Prepares the document type's service and answers the access token: the account's cached one, else a
+    // new one; "OFFLINEDOCUMENT" for an offline document; empty text when there is none. With OnlyRegister
+    // it only rebuilds the proxy of the document type.
+    std::string GetTicket(bool OnlyRegister, TDocumentType DocumentType, bool isOffLine,
+                          TRegisterType RegisterType);
+
+    // The request hook of every SEN proxy: saves the request under XmlOutDir (secrets masked).
+    void HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
+    // The answer hook of the user-list, e-invoice, e-archive and producer-receipt proxies.
+    void HTTPRIO1AfterExecute(const std::string& MethodName, std::string& SOAPResponse);
+
+    // The login results of this process, by account and kind.
+    service::AuthorizationTickets& Tickets() const;
+    // The key under which this module's account keeps its tokens.
+    std::string TicketAccount() const;
+
+    // The proxies of SEN's services; each is rebuilt by GetTicket for its document type.
+    std::unique_ptr<despatch::IEDespatchServicePortType> ServiceDesPatch;
+    std::unique_ptr<earchive::IEArchiveInvoice> ServiceArchive;
+    std::unique_ptr<einvoice::IEInvoiceServicePortType> Servis;
+    std::unique_ptr<userlist::IGibUserListServicePortType> ServisGUL;
+    std::unique_ptr<einvoice::auth::IAuthServicePortType> TokenServis;
+    std::unique_ptr<growers::IEProducersReceipt> ServiceeGrowers;
+
+    // Why the last token could not be had; empty when the token service simply gave none.
+    std::string LoginError;
+    // The token of the send under way; masked in the request and answer files.
+    std::string CurrentToken;
+
+  private:
+    std::shared_ptr<soap::THTTPRIO> NewRio(const std::string& URL, const std::string& ServiceName,
+                                           bool WithAfterHook);
+    void CreateSenServiceRIOs(TDocumentType DocumentType, TRegisterType RegisterType);
+    void SaveExchangeFile(const std::string& MethodName, const char* Stage, const std::string& Text);
+    // The cached token of the current account, or the result a send without one answers.
+    std::string TokenFailureText() const;
+    // Drops the cached token when SEN refused it.
+    void ForgetRefusedToken(TDocumentType DocumentType, const std::exception& Error);
+
+    std::string HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Answer, TDocumentType DocumentType);
+    std::string HandleDespatchAnswer(const despatch::SendDespatchAdviceResponse& Answer);
+    std::string HandleGrowersAnswer(const growers::SendDocumentResponse& Answer);
+    // Finds an invoice SEN already holds under this receipt number and writes it back; true when found.
+    bool ReconcileSenSentInvoice(einvoice::FilterDocumentDateType FilterDateType,
+                                 platform::db::DateTime Start, platform::db::DateTime End,
+                                 TDocumentType DocumentType);
+    bool ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType FilterDateType,
+                                        platform::db::DateTime Start, platform::db::DateTime End,
+                                        TDocumentType DocumentType);
+    std::string HandleArchiveAnswer(const earchive::SendInvoiceResponse& Answer, TDocumentType DocumentType);
+
+    // The open header row's text and date columns.
+    std::string HeaderText(const char* Column) const;
+    platform::db::DateTime HeaderDate(const char* Column) const;
+};
+
+// Lower-cases Turkish and ASCII letters the same way whatever the process locale; dotted and dotless i both
+// become "i", so texts in either spelling match.
+std::string FoldTurkish(const std::string& Text);
+
+// The low 32 bits of a SEN status value as a signed number: SEN classifies its answers by them.
+std::int32_t StatusLow32(std::int64_t Value);
+
+}  // namespace morvant::integrators::sen

@@ -1,0 +1,211 @@
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/DocumentFolders.h"
+#include "foundation/LogFile.h"
+#include "foundation/TextUtils.h"
+#include "integrators/sen/SenTexts.h"
+#include "integrators/sen/efSEN.h"
+#include "service/context/CompanyContext.h"
+#include "service/context/ServerProgramPath.h"
+
+namespace morvant::integrators::sen {
+
+using foundation::Log;
+using platform::db::Variant;
+
+namespace {
+
+bool IsStatusOk(std::int64_t Value) {
+    const std::int32_t low = StatusLow32(Value);
+    return low == 0 || low == 1;
+}
+
+platform::soap::DateTime ToSoap(platform::db::DateTime Value) {
+    const platform::db::DateParts p = Value.Parts();
+    return platform::soap::DateTime{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond};
+}
+
+std::string ReceiptFilter(int ReceiptID) {
+    return " WHERE " + service::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID);
+}
+
+// "(description/details)" when SEN gave a description.
+std::string Detail(const earchive::SendInvoiceResponse& Answer) {
+    if (Answer.StatusDescription.Get().empty()) {
+        return {};
+    }
+    return "(" + Answer.StatusDescription.Get() + "/" + Answer.StatusDetails.Get() + ")";
+}
+
+// The last form of an e-archive result: no trailing comma and line break, trimmed, brackets closed.
+std::string FinalForm(std::string Result) {
+    if (Result.size() >= 3 && Result.compare(Result.size() - 3, 3, ",\r\n") == 0) {
+        Result.erase(Result.size() - 3);
+    }
+    Result = foundation::TrimStr(Result);
+    if (Result.find('[') != std::string::npos) {
+        Result += " ]";
+    }
+    return Result;
+}
+
+// The file name of the offline copy when UID is a bare name, else none.
+std::optional<std::filesystem::path> OfflineCopy(const std::string& Uid) {
+    if (Uid.empty() || Uid.find_first_of("/\\") != std::string::npos || Uid == "." || Uid == "..") {
+        return std::nullopt;
+    }
+    return std::filesystem::path(service::ServerProgramPath + core::XmlOutOffLineDir) / (Uid + ".xml");
+}
+
+}  // namespace
+
+std::string TdmSEN::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                     const std::string& UseExistsETTN, TDocumentType DocumentType) {
+    FileTag = std::string(foundation::DocumentFilePrefixes[DocumentType]);
+    std::string result = "ok";
+    result = TdataModuleDocument::SendEArchiveData(ReceiptID, FaturaTipi, iseDocOffLine, UseExistsETTN,
+                                                   DocumentType);
+    if (result.empty()) {
+        return result;
+    }
+    const std::string token =
+        GetTicket(false, TDocumentType::dteArchiveInvoice, false, TRegisterType::rtToken);
+    Tickets().Set(TicketAccount(), DocumentType, token);
+    CurrentToken = token;
+
+    std::optional<earchive::SendInvoiceResponse> answer;
+    try {
+        const core::ByteArray content =
+            GenerateEDocumentByte_Data(ReceiptID, FaturaTipi, "", DocumentType, iseDocOffLine, UseExistsETTN);
+        if (token.empty()) {
+            return TokenFailureText();
+        }
+        if (foundation::FindParam("/NOSEND") >= 1) {
+            Log(NoSendText, 1);
+            return "ok";
+        }
+        earchive::SendEArchiveInvoiceRequest request;
+        request.SendingType = earchive::SendingType::KAGIT;
+        request.IsOnlineSale = false;
+        request.InvoiceData = content;
+
+        platform::db::Query salesType;
+        OpenBound(salesType, DBConnection(),
+                  "SELECT SALESTYPE FROM INVOICE  WHERE " + service::GetCompanyPeriodFilter() +
+                      " AND RECEIPTID = " + std::to_string(ReceiptID),
+                  {});
+        const bool eReceipt = !salesType.IsEmpty() && !salesType.Fields(0).IsNull() &&
+                              foundation::TrimStr(salesType.Fields(0).AsString()) == "6";
+        if (!ServiceArchive) {
+            throw std::runtime_error("e-Arşiv " + std::string(NoProxyText));
+        }
+        answer = eReceipt ? ServiceArchive->SendEReceipt(token, request)
+                          : ServiceArchive->SendDocument(token, request);
+    } catch (const std::exception& e) {
+        // Nothing was sent; this invoice keeps the reason and the tick goes on.
+        ForgetRefusedToken(DocumentType, e);
+        return std::string(UblFailedText) + e.what() + ")";
+    }
+
+    try {
+        result = HandleArchiveAnswer(*answer, DocumentType);
+    } catch (const std::exception& e) {
+        result =
+            std::string(foundation::DocumentTypeCaptions[DocumentType]) + ArchiveSendFailedText + e.what();
+        Log(result, 1);
+        return result;
+    }
+    return FinalForm(result);
+}
+
+std::string TdmSEN::HandleArchiveAnswer(const earchive::SendInvoiceResponse& Answer,
+                                        TDocumentType DocumentType) {
+    using earchive::SendInvoiceMethodReturnStatus;
+    const std::string uuid = Answer.InvoiceUUID.Get();
+    if (Answer.Status == SendInvoiceMethodReturnStatus::Accepted ||
+        Answer.Status == SendInvoiceMethodReturnStatus::AcceptedAsDraft) {
+        if (uuid.empty() || Answer.InvoiceId.Get().empty()) {
+            return NoIdentifiersText;
+        }
+        std::string result = "ok";
+        if (uuid.find(TestMarkerUid) != std::string::npos) {
+            result = std::string(ArchiveErrorHead) + "\r\n" + WrongUidText + uuid + "\r\n" + Detail(Answer);
+        }
+        if (this->DocumentType == TDocumentType::dteArchiveInvoice) {
+            if (const auto copy = OfflineCopy(UID); copy && std::filesystem::exists(*copy)) {
+                std::filesystem::remove(*copy);
+            }
+        }
+        const std::int64_t rows = ExecBound(
+            DBConnection(),
+            "UPDATE INVOICE SET  EARCHGUID = :P0, DOCUMENTNO = :P1, EINVSTATUS = NULL, EENVGUID =:P2" +
+                ReceiptFilter(ReceiptID),
+            {Variant(uuid), Variant(Answer.InvoiceId.Get()), Variant(uuid)});
+        if (rows == 0) {
+            throw std::runtime_error("INVOICE RECEIPTID = " + std::to_string(ReceiptID) + " güncellenemedi.");
+        }
+        return result;
+    }
+    if ((Answer.StatusEnumValue.Stored() && StatusLow32(Answer.StatusEnumValue.Get()) == 100) ||
+        Answer.Status == SendInvoiceMethodReturnStatus::DuplicateID) {
+        const platform::db::DateTime inserted = HeaderDate("INSERTDATE");
+        try {
+            if (ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType::DocumentDate, inserted,
+                                               inserted, DocumentType)) {
+                return "ok";
+            }
+        } catch (const std::exception& e) {
+            return std::string(ReconcileFailedText) + e.what();
+        }
+        return DuplicateNotFoundText;
+    }
+    return std::string(ArchiveErrorHead) + "\r" + Answer.StatusDescription.Get() + "/" +
+           Answer.StatusDetails.Get() + " TraceId (" + Answer.TraceId.Get() + ")," + "\r\n" + Detail(Answer);
+}
+
+bool TdmSEN::ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType FilterDateType,
+                                            platform::db::DateTime Start, platform::db::DateTime End,
+                                            TDocumentType DocumentType) {
+    earchive::GetDocumentListRequest request;
+    request.FilterDateType = FilterDateType;
+    request.StartDate = ToSoap(Start);
+    request.EndDate = ToSoap(platform::db::DateTime(End.Days() + 1.0));
+    earchive::GetDocumentListResponse answer;
+    try {
+        answer = ServiceArchive->GetDocumentList(Tickets().Get(TicketAccount(), DocumentType), request);
+    } catch (const std::exception& e) {
+        ForgetRefusedToken(DocumentType, e);
+        throw;
+    }
+    const std::vector<earchive::EarchiveInvoiceDTO>& list = answer.EarchiveInvoices.Get();
+    if (IsStatusOk(answer.StatusEnumValue.Get())) {
+        const std::string receiptNo = HeaderText("RECEIPTNO");
+        for (const earchive::EarchiveInvoiceDTO& entry : list) {
+            if (entry.DocumentId.Get() != receiptNo) {
+                continue;
+            }
+            const std::int64_t rows = ExecBound(
+                DBConnection(),
+                "UPDATE INVOICE SET DOCUMENTNO = :P0, EARCHGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
+                    ReceiptFilter(ReceiptID),
+                {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
+                 Variant(entry.InvoiceUUID.Get())});
+            if (rows == 0) {
+                throw std::runtime_error("INVOICE RECEIPTID = " + std::to_string(ReceiptID) +
+                                         " güncellenemedi.");
+            }
+            return true;
+        }
+    }
+    if (list.empty() && FilterDateType == earchive::FilterDocumentDateType::DocumentDate) {
+        return ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType::CreateDate, Start, End,
+                                              DocumentType);
+    }
+    return false;
+}
+
+}  // namespace morvant::integrators::sen

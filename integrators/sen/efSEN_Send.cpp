@@ -1,0 +1,395 @@
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/LogFile.h"
+#include "foundation/TextUtils.h"
+#include "foundation/uUtility_eBelge.h"
+#include "integrators/sen/SenTexts.h"
+#include "integrators/sen/efSEN.h"
+#include "service/context/CompanyContext.h"
+
+namespace morvant::integrators::sen {
+
+using foundation::Log;
+using platform::db::Variant;
+
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+
+bool IsStatusOk(std::int64_t Value) {
+    const std::int32_t low = StatusLow32(Value);
+    return low == 0 || low == 1;
+}
+
+bool IsStatusRefused(std::int64_t Value) {
+    const std::int32_t low = StatusLow32(Value);
+    return low == -1 || low == -2;
+}
+
+// The reason of an answer with an unknown status: its detail when the value is positive.
+std::string StatusErrorText(std::int64_t Value, const Opt<std::string>& TraceId,
+                            const Opt<std::string>& Description, const Opt<std::string>& Details) {
+    if (Value <= 0) {
+        return UnknownErrorText;
+    }
+    return "(TraceId : " + TraceId.Get() + "/" + std::to_string(Value) + ") " + Description.Get() + "/" +
+           Details.Get();
+}
+
+platform::soap::DateTime ToSoap(platform::db::DateTime Value) {
+    const platform::db::DateParts p = Value.Parts();
+    return platform::soap::DateTime{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond};
+}
+
+std::string Filter() {
+    return service::GetCompanyPeriodFilter();
+}
+
+std::string ReceiptFilter(int ReceiptID) {
+    return " WHERE " + Filter() + " AND RECEIPTID = " + std::to_string(ReceiptID);
+}
+
+}  // namespace
+
+std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                      const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                      TDocumentType DocumentType, bool iseDocOffLine) {
+    // 1. The token of this account and kind; an offline document needs none.
+    const std::string token = GetTicket(false, DocumentType, iseDocOffLine, TRegisterType::rtToken);
+    if (token != OfflineDocumentToken) {
+        Tickets().Set(TicketAccount(), DocumentType, token);
+    }
+    CurrentToken = token;
+
+    std::string result;
+    const std::string caption(foundation::DocumentTypeCaptions[DocumentType]);
+    try {
+        FileTag = std::string(foundation::DocumentFilePrefixes[DocumentType]);
+        result = "ok";
+        result = TdataModuleDocument::SendeDocumentData(ReceiptID, MusteriTCKVVN, MusteriAlias, FaturaSenaryo,
+                                                        DocumentType, iseDocOffLine);
+        if (result.empty()) {
+            return result;
+        }
+
+        // 4. The document's UBL bytes, with the UUID of an offline-made copy.
+        core::ByteArray content;
+        try {
+            const auto& names = foundation::DocumentFields[DocumentType];
+            platform::db::Query offline;
+            OpenBound(offline, DBConnection(),
+                      "SELECT " + std::string(names.GuidField) + " FROM " +
+                          std::string(foundation::DocumentViewNames[DocumentType]) +
+                          ReceiptFilter(ReceiptID) + " AND " + std::string(names.StatusField) + "='OFFL'",
+                      {});
+            std::string ettn;
+            if (!offline.IsEmpty() && !offline.Fields(0).IsNull()) {
+                ettn = offline.Fields(0).AsString();
+            }
+            content = GenerateEDocumentByte_Data(ReceiptID, FaturaSenaryo, MusteriAlias, DocumentType,
+                                                 iseDocOffLine, ettn);
+        } catch (const std::exception& e) {
+            return std::string(UblFailedText) + e.what() + ")";
+        }
+        if (iseDocOffLine) {
+            return "ok";
+        }
+        if (MusteriAlias.find(TestAlias) != std::string::npos) {
+            return "ok";
+        }
+        if (foundation::FindParam("/NOSEND") >= 1) {
+            Log(NoSendText, 1);
+            return "ok";
+        }
+        if (token.empty()) {
+            // Nothing was sent: the document keeps the reason.
+            return TokenFailureText();
+        }
+
+        // 8. The kind's send operation. A failure up to SEN's answer means nothing was sent.
+        const std::string receiptNo = HeaderText("RECEIPTNO");
+        std::optional<despatch::SendDespatchAdviceResponse> despatchAnswer;
+        std::optional<growers::SendDocumentResponse> growersAnswer;
+        std::optional<einvoice::SendInvoiceResponse> invoiceAnswer;
+        try {
+            switch (DocumentType) {
+                case TDocumentType::dteDespatch: {
+                    despatch::SendDespatchAdviceRequest request;
+                    request.ErpReferenceId = receiptNo;
+                    request.DespatchAdviceData = content;
+                    if (!ServiceDesPatch) {
+                        GetTicket(true, DocumentType, false, TRegisterType::rtNone);
+                    }
+                    if (!ServiceDesPatch) {
+                        throw std::runtime_error("e-İrsaliye " + std::string(NoProxyText));
+                    }
+                    despatchAnswer = ServiceDesPatch->SendDespatchAdvice(token, request);
+                    break;
+                }
+                case TDocumentType::dteGrowers: {
+                    growers::SendDocumentRequest request;
+                    request.ErpReferenceId = receiptNo;
+                    request.DocumentData = content;
+                    if (!ServiceeGrowers) {
+                        GetTicket(true, DocumentType, false, TRegisterType::rtNone);
+                    }
+                    if (!ServiceeGrowers) {
+                        throw std::runtime_error("e-Müstahsil " + std::string(NoProxyText));
+                    }
+                    growersAnswer = ServiceeGrowers->SendDocument(token, request);
+                    break;
+                }
+                default: {
+                    einvoice::SendInvoiceRequest request;
+                    request.ErpReferenceId = receiptNo;
+                    request.InvoiceData = content;
+                    if (!Servis) {
+                        GetTicket(true, TDocumentType::dteInvoice, false, TRegisterType::rtNone);
+                    }
+                    if (!Servis) {
+                        throw std::runtime_error("e-Fatura " + std::string(NoProxyText));
+                    }
+                    invoiceAnswer = Servis->SendInvoice(token, request);
+                    break;
+                }
+            }
+        } catch (const std::exception& e) {
+            ForgetRefusedToken(DocumentType, e);
+            return std::string(UblFailedText) + e.what() + ")";
+        }
+
+        // 9. SEN's answer, by kind.
+        if (despatchAnswer) {
+            result = HandleDespatchAnswer(*despatchAnswer);
+        } else if (growersAnswer) {
+            result = HandleGrowersAnswer(*growersAnswer);
+        } else {
+            result = HandleInvoiceAnswer(*invoiceAnswer, DocumentType);
+        }
+    } catch (const std::exception& e) {
+        // A failure after SEN may have accepted the document (answer handling, write-back, reconciliation):
+        // the document keeps the reason and is found again on the next tick.
+        result = caption + SendFailedText + e.what();
+        Log(result, 1);
+    }
+    return result;
+}
+
+std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Answer,
+                                        TDocumentType DocumentType) {
+    if (!Answer.StatusEnumValue.Stored()) {
+        return NoStatusText;
+    }
+    const std::int64_t status = Answer.StatusEnumValue.Get();
+    if (IsStatusOk(status)) {
+        if (Answer.InvoiceId.Get().empty() || Answer.InvoiceUUID.Get().empty()) {
+            return NoIdentifiersText;
+        }
+        const std::int64_t rows =
+            ExecBound(DBConnection(),
+                      "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
+                          ReceiptFilter(ReceiptID),
+                      {Variant(Answer.InvoiceId.Get()), Variant(Answer.InvoiceUUID.Get()),
+                       Variant(Answer.EnvelopeUUID.Get())});
+        if (rows == 0) {
+            throw std::runtime_error("INVOICE RECEIPTID = " + std::to_string(ReceiptID) + " güncellenemedi.");
+        }
+        return "ok";
+    }
+    if (StatusLow32(status) == 100 || Answer.Status.Get() == "DuplicateID") {
+        const platform::db::DateTime inserted = HeaderDate("INSERTDATE");
+        try {
+            if (ReconcileSenSentInvoice(einvoice::FilterDocumentDateType::DocumentDate, inserted, inserted,
+                                        DocumentType)) {
+                return "ok";
+            }
+        } catch (const std::exception& e) {
+            return std::string(ReconcileFailedText) + e.what();
+        }
+        return DuplicateNotFoundText;
+    }
+    if (IsStatusRefused(status)) {
+        std::string result = Answer.StatusDescription.Get();
+        if (result.empty()) {
+            result = Answer.Status.Get().empty() ? std::string(UnknownErrorText) : Answer.Status.Get();
+        }
+        if (FoldTurkish(Answer.Status.Get()).find("duplicate") != std::string::npos) {
+            const std::string number = Answer.InvoiceId.Get();
+            const std::int64_t rows = ExecBound(
+                DBConnection(),
+                "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''  WHERE " +
+                    Filter() + " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = " +
+                    std::to_string(ReceiptID) +
+                    " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :P3 AND EENVGUID "
+                    "<> '')",
+                {Variant(number), Variant(Answer.InvoiceUUID.Get()), Variant(Answer.EnvelopeUUID.Get()),
+                 Variant(number)});
+            if (rows == 0) {
+                platform::db::Query other;
+                OpenBound(other, DBConnection(),
+                          "SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM VE_INVOICE WHERE " +
+                              service::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND EENVGUID <> ''",
+                          {Variant(number)});
+                std::string receipt;
+                std::string kind;
+                if (!other.IsEmpty()) {
+                    receipt = other.FieldByName("RECEIPTID").AsString();
+                    const int transType = other.FieldByName("TRANSTYPE").AsInteger();
+                    kind = transType == 101   ? "Satış Faturası"
+                           : transType == 204 ? "Satınalma İade Faturası"
+                                              : "";
+                }
+                result += std::string(CrLf) + "(İlgili Fiş Ref. : " + receipt + "," + kind + ")";
+            }
+        }
+        return result;
+    }
+    return StatusErrorText(status, Answer.TraceId, Answer.StatusDescription, Answer.StatusDetails);
+}
+
+std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceResponse& Answer) {
+    if (!Answer.StatusEnumValue.Stored()) {
+        return NoStatusText;
+    }
+    const std::int64_t status = Answer.StatusEnumValue.Get();
+    if (IsStatusOk(status)) {
+        const std::string uuid = Answer.DespatchAdviceUUID.Get();
+        if (Answer.DespatchAdviceId.Get().empty() || uuid.empty()) {
+            return NoIdentifiersText;
+        }
+        std::string result = "ok";
+        if (uuid.find(TestMarkerUid) != std::string::npos) {
+            result = WrongUidText + uuid;
+        }
+        const std::int64_t rows = ExecBound(
+            DBConnection(),
+            "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESGUID =:P1, EDESSTATUS='', EEDESGUID =:P2" +
+                ReceiptFilter(ReceiptID),
+            {Variant(Answer.DespatchAdviceId.Get()), Variant(uuid), Variant(Answer.EnvelopeUUID.Get())});
+        if (rows == 0) {
+            throw std::runtime_error("DELIVERY RECEIPTID = " + std::to_string(ReceiptID) +
+                                     " güncellenemedi.");
+        }
+        return result;
+    }
+    if (IsStatusRefused(status)) {
+        std::string result = Answer.StatusDescription.Get() + CrLf + Answer.StatusDetails.Get();
+        if (FoldTurkish(Answer.StatusDescription.Get()).find(FoldTurkish("irsaliye daha önce işlenmiştir")) !=
+            std::string::npos) {
+            const std::string number = Answer.DespatchAdviceId.Get();
+            const std::int64_t rows = ExecBound(
+                DBConnection(),
+                "UPDATE DELIVERY SET DOCUMENTNO = :P0,EDESGUID =:P1,EEDESGUID =:P2, EDESSTATUS = '' WHERE " +
+                    Filter() + " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = " +
+                    std::to_string(ReceiptID) +
+                    " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :P3 AND EDESGUID "
+                    "<> '')",
+                {Variant(number), Variant(Answer.DespatchAdviceUUID.Get()),
+                 Variant(Answer.EnvelopeUUID.Get()), Variant(number)});
+            if (rows == 0) {
+                platform::db::Query other;
+                OpenBound(other, DBConnection(),
+                          "SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM VE_DELIVERY WHERE " +
+                              service::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND EDESGUID <> ''",
+                          {Variant(number)});
+                std::string receipt;
+                std::string kind;
+                if (!other.IsEmpty()) {
+                    receipt = other.FieldByName("RECEIPTID").AsString();
+                    const int transType = other.FieldByName("TRANSTYPE").AsInteger();
+                    kind = transType == 102   ? "Satış İrsaliyesi"
+                           : transType == 220 ? "Satınalma İade İrsaliyesi"
+                                              : "";
+                }
+                result += std::string(CrLf) + "(İlgili Fiş Ref. : " + receipt + "," + kind + ")";
+            }
+        }
+        return result;
+    }
+    return StatusErrorText(status, Answer.TraceId, Answer.StatusDescription, Answer.StatusDetails);
+}
+
+std::string TdmSEN::HandleGrowersAnswer(const growers::SendDocumentResponse& Answer) {
+    if (!Answer.StatusEnumValue.Stored()) {
+        return NoStatusText;
+    }
+    const std::int64_t status = Answer.StatusEnumValue.Get();
+    if (!IsStatusOk(status)) {
+        return StatusErrorText(status, Answer.TraceId, Answer.StatusDescription, Answer.StatusDetails);
+    }
+    if (Answer.DocumentId.Get().empty() || Answer.DocumentUuid.Get().empty()) {
+        return NoIdentifiersText;
+    }
+    const std::int64_t rows =
+        ExecBound(DBConnection(),
+                  "UPDATE VE_MUSTAHSIL SET DOCUMENTNO = :P0, EGROWGUID =:P1,EGROWSTATUS = :P2" +
+                      ReceiptFilter(ReceiptID),
+                  {Variant(Answer.DocumentId.Get()), Variant(Answer.DocumentUuid.Get()),
+                   Variant(Answer.StatusDescription.Get())});
+    if (rows == 0) {
+        throw std::runtime_error("VE_MUSTAHSIL RECEIPTID = " + std::to_string(ReceiptID) +
+                                 " güncellenemedi.");
+    }
+    return "ok";
+}
+
+bool TdmSEN::ReconcileSenSentInvoice(einvoice::FilterDocumentDateType FilterDateType,
+                                     platform::db::DateTime Start, platform::db::DateTime End,
+                                     TDocumentType DocumentType) {
+    einvoice::GetInvoiceListRequest request;
+    request.FilterDateType = FilterDateType;
+    request.StartDate = ToSoap(Start);
+    request.EndDate = ToSoap(platform::db::DateTime(End.Days() + 1.0));
+    request.DocumentDirection = einvoice::DocumentDirection::Outgoing;
+    if (!Servis) {
+        throw std::runtime_error("e-Fatura " + std::string(NoProxyText));
+    }
+    einvoice::GetInvoiceListResponse answer;
+    try {
+        answer = Servis->GetInvoiceList(Tickets().Get(TicketAccount(), DocumentType), request);
+    } catch (const std::exception& e) {
+        ForgetRefusedToken(DocumentType, e);
+        throw;
+    }
+    const std::vector<einvoice::InvoiceInfoDTO>& list = answer.InvoiceList.Get();
+    if (IsStatusOk(answer.StatusEnumValue.Get())) {
+        const std::string receiptNo = HeaderText("RECEIPTNO");
+        for (const einvoice::InvoiceInfoDTO& entry : list) {
+            std::int64_t gibStatus = 0;
+            try {
+                std::size_t used = 0;
+                const std::string text = foundation::TrimStr(entry.GibStatus.Get());
+                gibStatus = std::stoll(text, &used);
+                if (used != text.size()) {
+                    continue;
+                }
+            } catch (const std::exception&) {
+                continue;  // a status that is no number is no match
+            }
+            if (gibStatus != 1300 || entry.DocumentId.Get() != receiptNo) {
+                continue;
+            }
+            const std::int64_t rows = ExecBound(
+                DBConnection(),
+                "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = :P3" +
+                    ReceiptFilter(ReceiptID),
+                {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
+                 Variant(entry.EnvelopeUUID.Get()), Variant(entry.Status.Get())});
+            if (rows == 0) {
+                throw std::runtime_error("INVOICE RECEIPTID = " + std::to_string(ReceiptID) +
+                                         " güncellenemedi.");
+            }
+            return true;
+        }
+    }
+    if (list.empty() && FilterDateType == einvoice::FilterDocumentDateType::DocumentDate) {
+        return ReconcileSenSentInvoice(einvoice::FilterDocumentDateType::CreateDate, Start, End,
+                                       DocumentType);
+    }
+    return false;
+}
+
+}  // namespace morvant::integrators::sen
