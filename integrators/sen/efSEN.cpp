@@ -8,11 +8,11 @@
 #include "core/DocumentFolders.h"
 #include "core/RequestDump.h"
 #include "foundation/LogFile.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/uProxySettings.h"
 #include "integrators/sen/SenTexts.h"
 #include "platform/http/HttpClient.h"
 #include "platform/soap/Fault.h"
-#include "service/context/ServerProgramPath.h"
 #include "service/eDocService.h"
 
 namespace morvant::integrators::sen {
@@ -251,7 +251,7 @@ void TdmSEN::HTTPRIO1AfterExecute(const std::string& MethodName, std::string& SO
 void TdmSEN::SaveExchangeFile(const std::string& MethodName, const char* Stage, const std::string& Text) {
     std::string folder;
     try {
-        const std::filesystem::path path(service::ServerProgramPath + core::XmlOutDir);
+        const std::filesystem::path path(foundation::ServerProgramPath + core::XmlOutDir);
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
         if (!ec && std::filesystem::is_directory(path)) {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/DocumentFolders.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/TextUtils.h"
 #include "integrators/sen/SenTexts.h"
 #include "integrators/sen/efSEN.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
 
 namespace morvant::integrators::sen {
 
@@ -30,7 +30,7 @@ platform::soap::DateTime ToSoap(platform::db::DateTime Value) {
 }
 
 std::string ReceiptFilter(int ReceiptID) {
-    return " WHERE " + service::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID);
+    return " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID);
 }
 
 // "(description/details)" when SEN gave a description.
@@ -58,7 +58,7 @@ std::optional<std::filesystem::path> OfflineCopy(const std::string& Uid) {
     if (Uid.empty() || Uid.find_first_of("/\\") != std::string::npos || Uid == "." || Uid == "..") {
         return std::nullopt;
     }
-    return std::filesystem::path(service::ServerProgramPath + core::XmlOutOffLineDir) / (Uid + ".xml");
+    return std::filesystem::path(foundation::ServerProgramPath + core::XmlOutOffLineDir) / (Uid + ".xml");
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ std::string TdmSEN::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
 
         platform::db::Query salesType;
         OpenBound(salesType, DBConnection(),
-                  "SELECT SALESTYPE FROM INVOICE  WHERE " + service::GetCompanyPeriodFilter() +
+                  "SELECT SALESTYPE FROM INVOICE  WHERE " + foundation::GetCompanyPeriodFilter() +
                       " AND RECEIPTID = " + std::to_string(ReceiptID),
                   {});
         const bool eReceipt = !salesType.IsEmpty() && !salesType.Fields(0).IsNull() &&

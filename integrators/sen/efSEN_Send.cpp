@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
 #include "integrators/sen/SenTexts.h"
 #include "integrators/sen/efSEN.h"
-#include "service/context/CompanyContext.h"
 
 namespace morvant::integrators::sen {
 
@@ -45,7 +45,7 @@ platform::soap::DateTime ToSoap(platform::db::DateTime Value) {
 }
 
 std::string Filter() {
-    return service::GetCompanyPeriodFilter();
+    return foundation::GetCompanyPeriodFilter();
 }
 
 std::string ReceiptFilter(int ReceiptID) {
@@ -231,7 +231,7 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
                 platform::db::Query other;
                 OpenBound(other, DBConnection(),
                           "SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM VE_INVOICE WHERE " +
-                              service::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND EENVGUID <> ''",
+                              foundation::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND EENVGUID <> ''",
                           {Variant(number)});
                 std::string receipt;
                 std::string kind;
@@ -293,7 +293,7 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
                 platform::db::Query other;
                 OpenBound(other, DBConnection(),
                           "SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM VE_DELIVERY WHERE " +
-                              service::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND EDESGUID <> ''",
+                              foundation::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND EDESGUID <> ''",
                           {Variant(number)});
                 std::string receipt;
                 std::string kind;

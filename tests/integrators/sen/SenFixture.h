@@ -12,13 +12,13 @@
 
 #include "core/DocumentFolders.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "integrators/sen/bindings/SenSoap.h"
 #include "integrators/sen/efSEN.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "service/context/CompanyContext.h"
-#include "service/context/ServerProgramPath.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::integrators::sen::testing {
@@ -76,9 +76,9 @@ class SenAdapterTest : public ::testing::Test {
         root_ = std::filesystem::temp_directory_path() /
                 ("morvant-sen-root-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(root_);
-        service::ServerProgramPath = root_.string() + "/";
-        service::CurrentCompanyID = 1;
-        service::CurrentPeriodID = 102;
+        foundation::ServerProgramPath = root_.string() + "/";
+        foundation::CurrentCompanyID = 1;
+        foundation::CurrentPeriodID = 102;
         std::filesystem::copy_file(templateFolder_ / "demo.db", root_ / "demo.db");
         db_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                          (root_ / "demo.db").string());
@@ -115,9 +115,9 @@ class SenAdapterTest : public ::testing::Test {
         foundation::SetDefaultConnection(nullptr);
         db_.reset();
         core::SetDocumentFolders(TDocumentType::dteInvoice);
-        service::ServerProgramPath.clear();
-        service::CurrentCompanyID = 0;
-        service::CurrentPeriodID = 0;
+        foundation::ServerProgramPath.clear();
+        foundation::CurrentCompanyID = 0;
+        foundation::CurrentPeriodID = 0;
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
