@@ -209,10 +209,10 @@ void TdmSEN::CreateSenServiceRIOs(TDocumentType DocumentType, TRegisterType Regi
     }
 }
 
-std::shared_ptr<soap::THTTPRIO> TdmSEN::NewRio(const std::string& URL, const std::string& ServiceName,
+std::shared_ptr<platform::soap::THTTPRIO> TdmSEN::NewRio(const std::string& URL, const std::string& ServiceName,
                                                bool WithAfterHook) {
-    auto rio = std::make_shared<soap::THTTPRIO>();
-    soap::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
+    auto rio = std::make_shared<platform::soap::THTTPRIO>();
+    foundation::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
     // The address is used as it stands: no service description is read.
     rio->WSDLLocation = URL;
     rio->URL = URL;

@@ -94,7 +94,7 @@ class TdmSEN : public core::TdataModuleDocument {
     std::string CurrentToken;
 
   private:
-    std::shared_ptr<soap::THTTPRIO> NewRio(const std::string& URL, const std::string& ServiceName,
+    std::shared_ptr<platform::soap::THTTPRIO> NewRio(const std::string& URL, const std::string& ServiceName,
                                            bool WithAfterHook);
     void CreateSenServiceRIOs(TDocumentType DocumentType, TRegisterType RegisterType);
     void SaveExchangeFile(const std::string& MethodName, const char* Stage, const std::string& Text);

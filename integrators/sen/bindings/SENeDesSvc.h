@@ -6,100 +6,50 @@
 #include <vector>
 
 #include "integrators/sen/bindings/SenSoap.h"
+#include "platform/soap/Declare.h"
 
 // The SEN e-despatch service.
 namespace morvant::integrators::sen::despatch {
 
-enum class OutgoingReceiptAdviceStatus {
-    Draft,
-    CancelledBeforeSend,
-    WaitingForConfirmation,
-    InSignQueue,
-    SignError,
-    InValidationQueue,
-    ValidationError,
-    InEnvelopeQueue,
-    EnvelopeError,
-    InSendToGibQueue,
-    SentToGib,
-    SendFailed,
-    Completed,
-    FromArchive
-};
-MORVANT_SOAP_ENUM(OutgoingReceiptAdviceStatus, EDespatchNs(), "OutgoingReceiptAdviceStatus", "Draft",
-                  "CancelledBeforeSend", "WaitingForConfirmation", "InSignQueue", "SignError",
-                  "InValidationQueue", "ValidationError", "InEnvelopeQueue", "EnvelopeError",
-                  "InSendToGibQueue", "SentToGib", "SendFailed", "Completed", "FromArchive")
+MORVANT_SOAP_ENUMERATION(OutgoingReceiptAdviceStatus, EDespatchNs(), "OutgoingReceiptAdviceStatus", Draft,
+    CancelledBeforeSend, WaitingForConfirmation, InSignQueue, SignError, InValidationQueue, ValidationError,
+    InEnvelopeQueue, EnvelopeError, InSendToGibQueue, SentToGib, SendFailed, Completed, FromArchive);
 
-enum class IncomingReceiptAdviceStatus { Draft, Failed, Success, FromArchive };
-MORVANT_SOAP_ENUM(IncomingReceiptAdviceStatus, EDespatchNs(), "IncomingReceiptAdviceStatus", "Draft",
-                  "Failed", "Success", "FromArchive")
+MORVANT_SOAP_ENUMERATION(IncomingReceiptAdviceStatus, EDespatchNs(), "IncomingReceiptAdviceStatus", Draft,
+    Failed, Success, FromArchive);
 
-enum class ErpAllStatus { New, Processing, Completed, Cancelled, Error, Booked, All };
-MORVANT_SOAP_ENUM(ErpAllStatus, EDespatchNs(), "ErpAllStatus", "New", "Processing", "Completed", "Cancelled",
-                  "Error", "Booked", "All")
+MORVANT_SOAP_ENUMERATION(ErpAllStatus, EDespatchNs(), "ErpAllStatus", New, Processing, Completed, Cancelled,
+    Error, Booked, All);
 
-enum class ErpRecievedAllStatus { Received, Unreceived, All };
-MORVANT_SOAP_ENUM(ErpRecievedAllStatus, EDespatchNs(), "ErpRecievedAllStatus", "Received", "Unreceived",
-                  "All")
+MORVANT_SOAP_ENUMERATION(ErpRecievedAllStatus, EDespatchNs(), "ErpRecievedAllStatus", Received, Unreceived,
+    All);
 
-enum class IncomingDespatchAdviceStatus {
-    Received,
-    PendingAnswer,
-    AcceptAnswered,
-    AcceptAnswerCompleted,
-    RejectAnswered,
-    RejectAnswerCompleted,
-    AutomaticallyAccepted
-};
-MORVANT_SOAP_ENUM(IncomingDespatchAdviceStatus, EDespatchNs(), "IncomingDespatchAdviceStatus", "Received",
-                  "PendingAnswer", "AcceptAnswered", "AcceptAnswerCompleted", "RejectAnswered",
-                  "RejectAnswerCompleted", "AutomaticallyAccepted")
+MORVANT_SOAP_ENUMERATION(IncomingDespatchAdviceStatus, EDespatchNs(), "IncomingDespatchAdviceStatus",
+    Received, PendingAnswer, AcceptAnswered, AcceptAnswerCompleted, RejectAnswered, RejectAnswerCompleted,
+    AutomaticallyAccepted);
 
-enum class DocumentDirection { Outgoing, Incoming };
-MORVANT_SOAP_ENUM(DocumentDirection, EDespatchNs(), "DocumentDirection", "Outgoing", "Incoming")
+MORVANT_SOAP_ENUMERATION(DocumentDirection, EDespatchNs(), "DocumentDirection", Outgoing, Incoming);
 
-enum class DocumentOutputType { Ubl, Envelope, Html, Pdf, Xml };
-MORVANT_SOAP_ENUM(DocumentOutputType, EDespatchNs(), "DocumentOutputType", "Ubl", "Envelope", "Html", "Pdf",
-                  "Xml")
+MORVANT_SOAP_ENUMERATION(DocumentOutputType, EDespatchNs(), "DocumentOutputType", Ubl, Envelope, Html, Pdf,
+    Xml);
 
-enum class ErpRecievedStatus { Received, Unreceived };
-MORVANT_SOAP_ENUM(ErpRecievedStatus, EDespatchNs(), "ErpRecievedStatus", "Received", "Unreceived")
+MORVANT_SOAP_ENUMERATION(ErpRecievedStatus, EDespatchNs(), "ErpRecievedStatus", Received, Unreceived);
 
-enum class ErpStatus { New, Processing, Completed, Cancelled, Error, Booked };
-MORVANT_SOAP_ENUM(ErpStatus, EDespatchNs(), "ErpStatus", "New", "Processing", "Completed", "Cancelled",
-                  "Error", "Booked")
+MORVANT_SOAP_ENUMERATION(ErpStatus, EDespatchNs(), "ErpStatus", New, Processing, Completed, Cancelled, Error,
+    Booked);
 
-enum class OutgoingDespatchAdviceStatus {
-    Draft,
-    CancelledBeforeSend,
-    WaitingForConfirmation,
-    InSignQueue,
-    InEnvelopeQueue,
-    InSendToGibQueue,
-    SentToGib,
-    SendDespatchAdviceFailed,
-    Completed,
-    PendingAnswer,
-    AcceptAnswered,
-    RejectAnswered,
-    AutomaticallyAccepted
-};
-MORVANT_SOAP_ENUM(OutgoingDespatchAdviceStatus, EDespatchNs(), "OutgoingDespatchAdviceStatus", "Draft",
-                  "CancelledBeforeSend", "WaitingForConfirmation", "InSignQueue", "InEnvelopeQueue",
-                  "InSendToGibQueue", "SentToGib", "SendDespatchAdviceFailed", "Completed", "PendingAnswer",
-                  "AcceptAnswered", "RejectAnswered", "AutomaticallyAccepted")
+MORVANT_SOAP_ENUMERATION(OutgoingDespatchAdviceStatus, EDespatchNs(), "OutgoingDespatchAdviceStatus", Draft,
+    CancelledBeforeSend, WaitingForConfirmation, InSignQueue, InEnvelopeQueue, InSendToGibQueue, SentToGib,
+    SendDespatchAdviceFailed, Completed, PendingAnswer, AcceptAnswered, RejectAnswered,
+    AutomaticallyAccepted);
 
-enum class FilterDocumentDateType { CreateDate, DocumentDate };
-MORVANT_SOAP_ENUM(FilterDocumentDateType, EDespatchNs(), "FilterDocumentDateType", "CreateDate",
-                  "DocumentDate")
+MORVANT_SOAP_ENUMERATION(FilterDocumentDateType, EDespatchNs(), "FilterDocumentDateType", CreateDate,
+    DocumentDate);
 
-enum class GetReceiptAdviceUUIDType { DespacthAdviceUUID, ReceiptAdviceUUID };
-MORVANT_SOAP_ENUM(GetReceiptAdviceUUIDType, EDespatchNs(), "GetReceiptAdviceUUIDType", "DespacthAdviceUUID",
-                  "ReceiptAdviceUUID")
+MORVANT_SOAP_ENUMERATION(GetReceiptAdviceUUIDType, EDespatchNs(), "GetReceiptAdviceUUIDType",
+    DespacthAdviceUUID, ReceiptAdviceUUID);
 
-enum class UUIDType { DocumentUUID, EnvelopeUUID };
-MORVANT_SOAP_ENUM(UUIDType, EDespatchNs(), "UUIDType", "DocumentUUID", "EnvelopeUUID")
+MORVANT_SOAP_ENUMERATION(UUIDType, EDespatchNs(), "UUIDType", DocumentUUID, EnvelopeUUID);
 
 using AuthToken = std::string;
 
@@ -109,596 +59,345 @@ using ApproveDespatchAdviceReqType = std::vector<std::string>;
 
 using ApproveDraftDespatchAdviceReqType = std::vector<std::string>;
 
-struct ServiceFaultType : platform::soap::ERemotableException {
-    Opt<std::string> code;
-    Opt<std::int32_t> errorCode;
-    Opt<std::string> msg;
-    Opt<std::string> traceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(ServiceFaultType, EDespatchNs(), "ServiceFaultType",
-                              MORVANT_SOAP_ELEMENT(code, "code"),
-                              MORVANT_SOAP_ELEMENT(errorCode, "errorCode"), MORVANT_SOAP_ELEMENT(msg, "msg"),
-                              MORVANT_SOAP_ELEMENT(traceId, "traceId"))
+MORVANT_SOAP_UNQUALIFIED_FAULT(ServiceFaultType, EDespatchNs(), "ServiceFaultType",
+    (Opt<std::string>, code),
+    (Opt<std::int32_t>, errorCode),
+    (Opt<std::string>, msg),
+    (Opt<std::string>, traceId));
 
-struct ServiceFaultType2 {
-    Opt<std::string> code;
-    Opt<std::int32_t> errorCode;
-    Opt<std::string> msg;
-    Opt<std::string> traceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(ServiceFaultType2, EInvoiceNs(), "ServiceFaultType",
-                              MORVANT_SOAP_ELEMENT(code, "code"),
-                              MORVANT_SOAP_ELEMENT(errorCode, "errorCode"), MORVANT_SOAP_ELEMENT(msg, "msg"),
-                              MORVANT_SOAP_ELEMENT(traceId, "traceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(ServiceFaultType2, EInvoiceNs(), "ServiceFaultType",
+    (Opt<std::string>, code),
+    (Opt<std::int32_t>, errorCode),
+    (Opt<std::string>, msg),
+    (Opt<std::string>, traceId));
 
-struct SendDespatchAdviceReqType {
-    Opt<std::string> SenderGbAlias;
-    Opt<std::string> ReceiverPkAlias;
-    Opt<std::string> ErpReferenceId;
-    Opt<std::string> CustomerBranchCode;
-    Opt<std::string> MappingCode;
-    Opt<std::string> DespatchAdviceIdPrefix;
-    Opt<std::string> XsltCode;
-    Opt<Bytes> DespatchAdviceData;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SendDespatchAdviceReqType, EDespatchNs(), "SendDespatchAdviceReqType",
-                              MORVANT_SOAP_ELEMENT(SenderGbAlias, "SenderGbAlias"),
-                              MORVANT_SOAP_ELEMENT(ReceiverPkAlias, "ReceiverPkAlias"),
-                              MORVANT_SOAP_ELEMENT(ErpReferenceId, "ErpReferenceId"),
-                              MORVANT_SOAP_ELEMENT(CustomerBranchCode, "CustomerBranchCode"),
-                              MORVANT_SOAP_ELEMENT(MappingCode, "MappingCode"),
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceIdPrefix, "DespatchAdviceIdPrefix"),
-                              MORVANT_SOAP_ELEMENT(XsltCode, "XsltCode"),
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceData, "DespatchAdviceData"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SendDespatchAdviceReqType, EDespatchNs(), "SendDespatchAdviceReqType",
+    (Opt<std::string>, SenderGbAlias),
+    (Opt<std::string>, ReceiverPkAlias),
+    (Opt<std::string>, ErpReferenceId),
+    (Opt<std::string>, CustomerBranchCode),
+    (Opt<std::string>, MappingCode),
+    (Opt<std::string>, DespatchAdviceIdPrefix),
+    (Opt<std::string>, XsltCode),
+    (Opt<Bytes>, DespatchAdviceData));
 
-struct SendDespatchAdviceRequest : SendDespatchAdviceReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(SendDespatchAdviceRequest, SendDespatchAdviceReqType, EDespatchNs(),
-                                      "SendDespatchAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SendDespatchAdviceRequest, SendDespatchAdviceReqType, EDespatchNs(),
+    "SendDespatchAdviceRequest");
 
-struct SendDespatchAdviceResType {
-    Opt<std::string> DespatchAdviceId;
-    Opt<std::string> DespatchAdviceUUID;
-    Opt<std::string> EnvelopeUUID;
-    Opt<std::string> SenderGbAlias;
-    Opt<std::string> ReceiverPkAlias;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> StatusDetails;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SendDespatchAdviceResType, EDespatchNs(), "SendDespatchAdviceResType",
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceId, "DespatchAdviceId"),
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceUUID, "DespatchAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(EnvelopeUUID, "EnvelopeUUID"),
-                              MORVANT_SOAP_ELEMENT(SenderGbAlias, "SenderGbAlias"),
-                              MORVANT_SOAP_ELEMENT(ReceiverPkAlias, "ReceiverPkAlias"),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(StatusDetails, "StatusDetails"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SendDespatchAdviceResType, EDespatchNs(), "SendDespatchAdviceResType",
+    (Opt<std::string>, DespatchAdviceId),
+    (Opt<std::string>, DespatchAdviceUUID),
+    (Opt<std::string>, EnvelopeUUID),
+    (Opt<std::string>, SenderGbAlias),
+    (Opt<std::string>, ReceiverPkAlias),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, StatusDetails),
+    (Opt<std::string>, TraceId));
 
-struct SendDespatchAdviceResponse : SendDespatchAdviceResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(SendDespatchAdviceResponse, SendDespatchAdviceResType, EDespatchNs(),
-                                      "SendDespatchAdviceResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SendDespatchAdviceResponse, SendDespatchAdviceResType, EDespatchNs(),
+    "SendDespatchAdviceResponse");
 
-struct DespatchAdviceInfoDTO {
-    std::int64_t Id{};
-    Opt<std::string> DespatchAdviceUUID;
-    Opt<std::string> DespatchAdviceId;
-    Opt<std::string> EnvelopeUUID;
-    Opt<std::string> ProfileId;
-    Opt<std::string> ErpReferenceId;
-    Opt<DateTime> IssueDate;
-    Opt<DateTime> IssueTime;
-    Opt<std::string> SupplierId;
-    Opt<std::string> SupplierTitle;
-    Opt<std::string> SupplierAlias;
-    Opt<std::string> CustomerId;
-    Opt<std::string> CustomerTitle;
-    Opt<std::string> CustomerAlias;
-    Opt<::morvant::integrators::sen::despatch::ErpStatus> ErpStatus;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::int32_t> IsRead;
-    Opt<std::int32_t> IsErpRecieved;
-    Opt<DateTime> CreateAt;
-    Opt<std::string> GibStatus;
-    Opt<std::string> GibStatusMessage;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(
-    DespatchAdviceInfoDTO, EDespatchNs(), "DespatchAdviceInfoDTO", MORVANT_SOAP_ELEMENT(Id, "Id"),
-    MORVANT_SOAP_ELEMENT(DespatchAdviceUUID, "DespatchAdviceUUID"),
-    MORVANT_SOAP_ELEMENT(DespatchAdviceId, "DespatchAdviceId"),
-    MORVANT_SOAP_ELEMENT(EnvelopeUUID, "EnvelopeUUID"), MORVANT_SOAP_ELEMENT(ProfileId, "ProfileId"),
-    MORVANT_SOAP_ELEMENT(ErpReferenceId, "ErpReferenceId"), MORVANT_SOAP_ELEMENT(IssueDate, "IssueDate"),
-    MORVANT_SOAP_ELEMENT(IssueTime, "IssueTime"), MORVANT_SOAP_ELEMENT(SupplierId, "SupplierId"),
-    MORVANT_SOAP_ELEMENT(SupplierTitle, "SupplierTitle"),
-    MORVANT_SOAP_ELEMENT(SupplierAlias, "SupplierAlias"), MORVANT_SOAP_ELEMENT(CustomerId, "CustomerId"),
-    MORVANT_SOAP_ELEMENT(CustomerTitle, "CustomerTitle"),
-    MORVANT_SOAP_ELEMENT(CustomerAlias, "CustomerAlias"), MORVANT_SOAP_ELEMENT(ErpStatus, "ErpStatus"),
-    MORVANT_SOAP_ELEMENT(Status, "Status"),
-    MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-    MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"), MORVANT_SOAP_ELEMENT(IsRead, "IsRead"),
-    MORVANT_SOAP_ELEMENT(IsErpRecieved, "IsErpRecieved"), MORVANT_SOAP_ELEMENT(CreateAt, "CreateAt"),
-    MORVANT_SOAP_ELEMENT(GibStatus, "GibStatus"), MORVANT_SOAP_ELEMENT(GibStatusMessage, "GibStatusMessage"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(DespatchAdviceInfoDTO, EDespatchNs(), "DespatchAdviceInfoDTO",
+    (std::int64_t, Id),
+    (Opt<std::string>, DespatchAdviceUUID),
+    (Opt<std::string>, DespatchAdviceId),
+    (Opt<std::string>, EnvelopeUUID),
+    (Opt<std::string>, ProfileId),
+    (Opt<std::string>, ErpReferenceId),
+    (Opt<DateTime>, IssueDate),
+    (Opt<DateTime>, IssueTime),
+    (Opt<std::string>, SupplierId),
+    (Opt<std::string>, SupplierTitle),
+    (Opt<std::string>, SupplierAlias),
+    (Opt<std::string>, CustomerId),
+    (Opt<std::string>, CustomerTitle),
+    (Opt<std::string>, CustomerAlias),
+    (Opt<Enum<::morvant::integrators::sen::despatch::ErpStatus>>, ErpStatus),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::int32_t>, IsRead),
+    (Opt<std::int32_t>, IsErpRecieved),
+    (Opt<DateTime>, CreateAt),
+    (Opt<std::string>, GibStatus),
+    (Opt<std::string>, GibStatusMessage));
 
 using Array_Of_DespatchAdviceInfoDTO = std::vector<DespatchAdviceInfoDTO>;
 
-struct GetDespatchAdviceResType {
-    Opt<std::vector<::morvant::integrators::sen::despatch::DespatchAdviceInfoDTO>> DespatchAdvices;
-    Opt<std::vector<UblOutputData>> OutputDatas;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetDespatchAdviceResType, EDespatchNs(), "GetDespatchAdviceResType",
-                              MORVANT_SOAP_ELEMENT(DespatchAdvices, "DespatchAdvices", Unbounded),
-                              MORVANT_SOAP_ELEMENT(OutputDatas, "OutputDatas", Unbounded),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceResType, EDespatchNs(), "GetDespatchAdviceResType",
+    (Opt<std::vector<DespatchAdviceInfoDTO>>, DespatchAdvices, "DespatchAdvices", Unbounded),
+    (Opt<std::vector<UblOutputData>>, OutputDatas, "OutputDatas", Unbounded),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetDespatchAdviceResponse : GetDespatchAdviceResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceResponse, GetDespatchAdviceResType, EDespatchNs(),
-                                      "GetDespatchAdviceResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceResponse, GetDespatchAdviceResType, EDespatchNs(),
+    "GetDespatchAdviceResponse");
 
-struct DespatchAdviceStatus {
-    Opt<std::string> DespatchAdviceUUID;
-    Opt<std::string> EnvelopeUUID;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> GibStatus;
-    Opt<std::string> GibStatusMessage;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(DespatchAdviceStatus, EDespatchNs(), "DespatchAdviceStatus",
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceUUID, "DespatchAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(EnvelopeUUID, "EnvelopeUUID"),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(GibStatus, "GibStatus"),
-                              MORVANT_SOAP_ELEMENT(GibStatusMessage, "GibStatusMessage"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(DespatchAdviceStatus, EDespatchNs(), "DespatchAdviceStatus",
+    (Opt<std::string>, DespatchAdviceUUID),
+    (Opt<std::string>, EnvelopeUUID),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, GibStatus),
+    (Opt<std::string>, GibStatusMessage));
 
 using Array_Of_DespatchAdviceStatus = std::vector<DespatchAdviceStatus>;
 
-struct ReceiptAdviceInfo {
-    std::int64_t Id{};
-    Opt<std::string> ReceiptAdviceUUID;
-    Opt<std::string> ReceiptAdviceId;
-    Opt<std::string> DespatchAdviceUUID;
-    Opt<DateTime> IssueDate;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(ReceiptAdviceInfo, EDespatchNs(), "ReceiptAdviceInfo",
-                              MORVANT_SOAP_ELEMENT(Id, "Id"),
-                              MORVANT_SOAP_ELEMENT(ReceiptAdviceUUID, "ReceiptAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(ReceiptAdviceId, "ReceiptAdviceId"),
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceUUID, "DespatchAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(IssueDate, "IssueDate"),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(ReceiptAdviceInfo, EDespatchNs(), "ReceiptAdviceInfo",
+    (std::int64_t, Id),
+    (Opt<std::string>, ReceiptAdviceUUID),
+    (Opt<std::string>, ReceiptAdviceId),
+    (Opt<std::string>, DespatchAdviceUUID),
+    (Opt<DateTime>, IssueDate),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription));
 
 using Array_Of_ReceiptAdviceInfo = std::vector<ReceiptAdviceInfo>;
 
-struct GetReceiptAdviceInfo {
-    Opt<std::string> ReceiptAdviceUUID;
-    Opt<Bytes> ReceiptAdviceData;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetReceiptAdviceInfo, EDespatchNs(), "GetReceiptAdviceInfo",
-                              MORVANT_SOAP_ELEMENT(ReceiptAdviceUUID, "ReceiptAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(ReceiptAdviceData, "ReceiptAdviceData"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetReceiptAdviceInfo, EDespatchNs(), "GetReceiptAdviceInfo",
+    (Opt<std::string>, ReceiptAdviceUUID),
+    (Opt<Bytes>, ReceiptAdviceData));
 
-struct ApproveDespatchAdviceResult {
-    Opt<std::string> DespatchAdviceUUID;
-    Opt<std::string> DespatchAdviceId;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(ApproveDespatchAdviceResult, EDespatchNs(), "ApproveDespatchAdviceResult",
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceUUID, "DespatchAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceId, "DespatchAdviceId"),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(ApproveDespatchAdviceResult, EDespatchNs(), "ApproveDespatchAdviceResult",
+    (Opt<std::string>, DespatchAdviceUUID),
+    (Opt<std::string>, DespatchAdviceId),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription));
 
 using Array_Of_ApproveDespatchAdviceResult = std::vector<ApproveDespatchAdviceResult>;
 
-struct GetDespatchAdviceListReqType {
-    ::morvant::integrators::sen::despatch::FilterDocumentDateType FilterDateType{};
-    DateTime StartDate{};
-    DateTime EndDate{};
-    Opt<::morvant::integrators::sen::despatch::OutgoingDespatchAdviceStatus> OutgoingDespatchAdviceStatus;
-    Opt<::morvant::integrators::sen::despatch::IncomingDespatchAdviceStatus> IncomingDespatchAdviceStatus;
-    ::morvant::integrators::sen::despatch::DocumentDirection DocumentDirection{};
-    Opt<::morvant::integrators::sen::despatch::ErpRecievedAllStatus> ErpRecievedStatus;
-    Opt<::morvant::integrators::sen::despatch::ErpAllStatus> ErpStatus;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(
-    GetDespatchAdviceListReqType, EDespatchNs(), "GetDespatchAdviceListReqType",
-    MORVANT_SOAP_ELEMENT(FilterDateType, "FilterDateType"), MORVANT_SOAP_ELEMENT(StartDate, "StartDate"),
-    MORVANT_SOAP_ELEMENT(EndDate, "EndDate"),
-    MORVANT_SOAP_ELEMENT(OutgoingDespatchAdviceStatus, "OutgoingDespatchAdviceStatus"),
-    MORVANT_SOAP_ELEMENT(IncomingDespatchAdviceStatus, "IncomingDespatchAdviceStatus"),
-    MORVANT_SOAP_ELEMENT(DocumentDirection, "DocumentDirection"),
-    MORVANT_SOAP_ELEMENT(ErpRecievedStatus, "ErpRecievedStatus"),
-    MORVANT_SOAP_ELEMENT(ErpStatus, "ErpStatus"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceListReqType, EDespatchNs(), "GetDespatchAdviceListReqType",
+    (FilterDocumentDateType, FilterDateType),
+    (DateTime, StartDate),
+    (DateTime, EndDate),
+    (Opt<::morvant::integrators::sen::despatch::OutgoingDespatchAdviceStatus>, OutgoingDespatchAdviceStatus),
+    (Opt<::morvant::integrators::sen::despatch::IncomingDespatchAdviceStatus>, IncomingDespatchAdviceStatus),
+    (::morvant::integrators::sen::despatch::DocumentDirection, DocumentDirection),
+    (Opt<ErpRecievedAllStatus>, ErpRecievedStatus),
+    (Opt<ErpAllStatus>, ErpStatus));
 
-struct GetDespatchAdviceListRequest : GetDespatchAdviceListReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceListRequest, GetDespatchAdviceListReqType,
-                                      EDespatchNs(), "GetDespatchAdviceListRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceListRequest, GetDespatchAdviceListReqType,
+    EDespatchNs(), "GetDespatchAdviceListRequest");
 
-struct GetInvoiceListResType {
-    Opt<std::vector<::morvant::integrators::sen::despatch::DespatchAdviceInfoDTO>> DespatchAdviceList;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetInvoiceListResType, EDespatchNs(), "GetInvoiceListResType",
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceList, "DespatchAdviceList", Unbounded),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetInvoiceListResType, EDespatchNs(), "GetInvoiceListResType",
+    (Opt<std::vector<DespatchAdviceInfoDTO>>, DespatchAdviceList, "DespatchAdviceList", Unbounded),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetInvoiceListResponse : GetInvoiceListResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetInvoiceListResponse, GetInvoiceListResType, EDespatchNs(),
-                                      "GetInvoiceListResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetInvoiceListResponse, GetInvoiceListResType, EDespatchNs(),
+    "GetInvoiceListResponse");
 
-struct GetUnReceivedIncomingDespatchAdviceReqType {
-    Opt<std::vector<::morvant::integrators::sen::despatch::DocumentOutputType>> OutputTypes;
-    Opt<::morvant::integrators::sen::despatch::ErpRecievedStatus> ErpRecievedStatus;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetUnReceivedIncomingDespatchAdviceReqType, EDespatchNs(),
-                              "GetUnReceivedIncomingDespatchAdviceReqType",
-                              MORVANT_SOAP_ELEMENT(OutputTypes, "OutputTypes", Unbounded),
-                              MORVANT_SOAP_ELEMENT(ErpRecievedStatus, "ErpRecievedStatus"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetUnReceivedIncomingDespatchAdviceReqType, EDespatchNs(),
+    "GetUnReceivedIncomingDespatchAdviceReqType",
+    (Opt<std::vector<DocumentOutputType>>, OutputTypes, "OutputTypes", Unbounded),
+    (Opt<::morvant::integrators::sen::despatch::ErpRecievedStatus>, ErpRecievedStatus));
 
-struct GetUnReceivedIncomingDespatchAdviceRequest : GetUnReceivedIncomingDespatchAdviceReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetUnReceivedIncomingDespatchAdviceRequest,
-                                      GetUnReceivedIncomingDespatchAdviceReqType, EDespatchNs(),
-                                      "GetUnReceivedIncomingDespatchAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetUnReceivedIncomingDespatchAdviceRequest,
+    GetUnReceivedIncomingDespatchAdviceReqType, EDespatchNs(), "GetUnReceivedIncomingDespatchAdviceRequest");
 
-struct GetUnReceivedIncomingDespatchAdviceResType {
-    Opt<std::vector<::morvant::integrators::sen::despatch::DespatchAdviceInfoDTO>> DespatchAdvices;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetUnReceivedIncomingDespatchAdviceResType, EDespatchNs(),
-                              "GetUnReceivedIncomingDespatchAdviceResType",
-                              MORVANT_SOAP_ELEMENT(DespatchAdvices, "DespatchAdvices", Unbounded),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetUnReceivedIncomingDespatchAdviceResType, EDespatchNs(),
+    "GetUnReceivedIncomingDespatchAdviceResType",
+    (Opt<std::vector<DespatchAdviceInfoDTO>>, DespatchAdvices, "DespatchAdvices", Unbounded),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetUnReceivedIncomingDespatchAdviceResponse : GetUnReceivedIncomingDespatchAdviceResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetUnReceivedIncomingDespatchAdviceResponse,
-                                      GetUnReceivedIncomingDespatchAdviceResType, EDespatchNs(),
-                                      "GetUnReceivedIncomingDespatchAdviceResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetUnReceivedIncomingDespatchAdviceResponse,
+    GetUnReceivedIncomingDespatchAdviceResType, EDespatchNs(), "GetUnReceivedIncomingDespatchAdviceResponse");
 
-struct GetDespatchAdviceReqType {
-    Opt<std::string> UUID;
-    Opt<::morvant::integrators::sen::despatch::UUIDType> UUIDType;
-    Opt<::morvant::integrators::sen::despatch::DocumentDirection> DocumentDirection;
-    Opt<std::vector<::morvant::integrators::sen::despatch::DocumentOutputType>> OutputTypes;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetDespatchAdviceReqType, EDespatchNs(), "GetDespatchAdviceReqType",
-                              MORVANT_SOAP_ELEMENT(UUID, "UUID"), MORVANT_SOAP_ELEMENT(UUIDType, "UUIDType"),
-                              MORVANT_SOAP_ELEMENT(DocumentDirection, "DocumentDirection"),
-                              MORVANT_SOAP_ELEMENT(OutputTypes, "OutputTypes", Unbounded))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceReqType, EDespatchNs(), "GetDespatchAdviceReqType",
+    (Opt<std::string>, UUID),
+    (Opt<::morvant::integrators::sen::despatch::UUIDType>, UUIDType),
+    (Opt<::morvant::integrators::sen::despatch::DocumentDirection>, DocumentDirection),
+    (Opt<std::vector<DocumentOutputType>>, OutputTypes, "OutputTypes", Unbounded));
 
-struct GetDespatchAdviceRequest : GetDespatchAdviceReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceRequest, GetDespatchAdviceReqType, EDespatchNs(),
-                                      "GetDespatchAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceRequest, GetDespatchAdviceReqType, EDespatchNs(),
+    "GetDespatchAdviceRequest");
 
-struct GetDespatchAdviceStatusReqType {
-    Opt<std::string> UUID;
-    Opt<::morvant::integrators::sen::despatch::UUIDType> UUIDType;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetDespatchAdviceStatusReqType, EDespatchNs(), "GetDespatchAdviceStatusReqType",
-                              MORVANT_SOAP_ELEMENT(UUID, "UUID"), MORVANT_SOAP_ELEMENT(UUIDType, "UUIDType"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceStatusReqType, EDespatchNs(),
+    "GetDespatchAdviceStatusReqType",
+    (Opt<std::string>, UUID),
+    (Opt<::morvant::integrators::sen::despatch::UUIDType>, UUIDType));
 
-struct GetDespatchAdviceStatusRequest : GetDespatchAdviceStatusReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceStatusRequest, GetDespatchAdviceStatusReqType,
-                                      EDespatchNs(), "GetDespatchAdviceStatusRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceStatusRequest, GetDespatchAdviceStatusReqType,
+    EDespatchNs(), "GetDespatchAdviceStatusRequest");
 
-struct GetDespatchAdviceStatusResType {
-    Opt<std::vector<::morvant::integrators::sen::despatch::DespatchAdviceStatus>> DespatchAdviceStatuses;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetDespatchAdviceStatusResType, EDespatchNs(), "GetDespatchAdviceStatusResType",
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceStatuses, "DespatchAdviceStatuses",
-                                                   Unbounded),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceStatusResType, EDespatchNs(),
+    "GetDespatchAdviceStatusResType",
+    (Opt<std::vector<DespatchAdviceStatus>>, DespatchAdviceStatuses, "DespatchAdviceStatuses", Unbounded),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetDespatchAdviceStatusResponse : GetDespatchAdviceStatusResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceStatusResponse, GetDespatchAdviceStatusResType,
-                                      EDespatchNs(), "GetDespatchAdviceStatusResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceStatusResponse, GetDespatchAdviceStatusResType,
+    EDespatchNs(), "GetDespatchAdviceStatusResponse");
 
-struct GetDespatchAdviceListStatusReqType {
-    Opt<std::vector<std::string>> UUIDList;
-    Opt<::morvant::integrators::sen::despatch::UUIDType> UUIDType;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetDespatchAdviceListStatusReqType, EDespatchNs(),
-                              "GetDespatchAdviceListStatusReqType",
-                              MORVANT_SOAP_ELEMENT(UUIDList, "UUIDList", 0, "DespatchAdviceUUIDList"),
-                              MORVANT_SOAP_ELEMENT(UUIDType, "UUIDType"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceListStatusReqType, EDespatchNs(),
+    "GetDespatchAdviceListStatusReqType",
+    (Opt<std::vector<std::string>>, UUIDList, "UUIDList", 0, "DespatchAdviceUUIDList"),
+    (Opt<::morvant::integrators::sen::despatch::UUIDType>, UUIDType));
 
-struct GetDespatchAdviceListStatusRequest : GetDespatchAdviceListStatusReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceListStatusRequest, GetDespatchAdviceListStatusReqType,
-                                      EDespatchNs(), "GetDespatchAdviceListStatusRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceListStatusRequest,
+    GetDespatchAdviceListStatusReqType, EDespatchNs(), "GetDespatchAdviceListStatusRequest");
 
-struct GetDespatchAdviceListStatusResType {
-    Opt<std::vector<::morvant::integrators::sen::despatch::DespatchAdviceStatus>> DespatchAdviceStatuses;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(
-    GetDespatchAdviceListStatusResType, EDespatchNs(), "GetDespatchAdviceListStatusResType",
-    MORVANT_SOAP_ELEMENT(DespatchAdviceStatuses, "DespatchAdviceStatuses", Unbounded),
-    MORVANT_SOAP_ELEMENT(Status, "Status"),
-    MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-    MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"), MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceListStatusResType, EDespatchNs(),
+    "GetDespatchAdviceListStatusResType",
+    (Opt<std::vector<DespatchAdviceStatus>>, DespatchAdviceStatuses, "DespatchAdviceStatuses", Unbounded),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetDespatchAdviceListStatusResponse : GetDespatchAdviceListStatusResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceListStatusResponse, GetDespatchAdviceListStatusResType,
-                                      EDespatchNs(), "GetDespatchAdviceListStatusResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceListStatusResponse,
+    GetDespatchAdviceListStatusResType, EDespatchNs(), "GetDespatchAdviceListStatusResponse");
 
-struct GetDespatchAdviceSystemResponseReqType {
-    Opt<std::string> UUID;
-    Opt<::morvant::integrators::sen::despatch::UUIDType> UUIDType;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetDespatchAdviceSystemResponseReqType, EDespatchNs(),
-                              "GetDespatchAdviceSystemResponseReqType", MORVANT_SOAP_ELEMENT(UUID, "UUID"),
-                              MORVANT_SOAP_ELEMENT(UUIDType, "UUIDType"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceSystemResponseReqType, EDespatchNs(),
+    "GetDespatchAdviceSystemResponseReqType",
+    (Opt<std::string>, UUID),
+    (Opt<::morvant::integrators::sen::despatch::UUIDType>, UUIDType));
 
-struct GetDespatchAdviceSystemResponseRequest : GetDespatchAdviceSystemResponseReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceSystemResponseRequest,
-                                      GetDespatchAdviceSystemResponseReqType, EDespatchNs(),
-                                      "GetDespatchAdviceSystemResponseRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceSystemResponseRequest,
+    GetDespatchAdviceSystemResponseReqType, EDespatchNs(), "GetDespatchAdviceSystemResponseRequest");
 
-struct GetDespatchAdviceSystemResponseResType {
-    Opt<Bytes> SystemResponseData;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetDespatchAdviceSystemResponseResType, EDespatchNs(),
-                              "GetDespatchAdviceSystemResponseResType",
-                              MORVANT_SOAP_ELEMENT(SystemResponseData, "SystemResponseData"),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetDespatchAdviceSystemResponseResType, EDespatchNs(),
+    "GetDespatchAdviceSystemResponseResType",
+    (Opt<Bytes>, SystemResponseData),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetDespatchAdviceSystemResponseResponse : GetDespatchAdviceSystemResponseResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceSystemResponseResponse,
-                                      GetDespatchAdviceSystemResponseResType, EDespatchNs(),
-                                      "GetDespatchAdviceSystemResponseResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceSystemResponseResponse,
+    GetDespatchAdviceSystemResponseResType, EDespatchNs(), "GetDespatchAdviceSystemResponseResponse");
 
-struct SetStatusReqType {
-    Opt<std::vector<std::string>> UUIDList;
-    Opt<::morvant::integrators::sen::despatch::ErpStatus> ErpStatus;
-    Opt<::morvant::integrators::sen::despatch::ErpRecievedStatus> ErpRecievedStatus;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SetStatusReqType, EDespatchNs(), "SetStatusReqType",
-                              MORVANT_SOAP_ELEMENT(UUIDList, "UUIDList", Unbounded),
-                              MORVANT_SOAP_ELEMENT(ErpStatus, "ErpStatus"),
-                              MORVANT_SOAP_ELEMENT(ErpRecievedStatus, "ErpRecievedStatus"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SetStatusReqType, EDespatchNs(), "SetStatusReqType",
+    (Opt<std::vector<std::string>>, UUIDList, "UUIDList", Unbounded),
+    (Opt<::morvant::integrators::sen::despatch::ErpStatus>, ErpStatus),
+    (Opt<::morvant::integrators::sen::despatch::ErpRecievedStatus>, ErpRecievedStatus));
 
-struct SetStatusRequest : SetStatusReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(SetStatusRequest, SetStatusReqType, EDespatchNs(), "SetStatusRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SetStatusRequest, SetStatusReqType, EDespatchNs(),
+    "SetStatusRequest");
 
-struct SetStatusResType {
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SetStatusResType, EDespatchNs(), "SetStatusResType",
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SetStatusResType, EDespatchNs(), "SetStatusResType",
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct SetStatusResponse : SetStatusResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(SetStatusResponse, SetStatusResType, EDespatchNs(), "SetStatusResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SetStatusResponse, SetStatusResType, EDespatchNs(),
+    "SetStatusResponse");
 
-struct SendReceiptAdviceReqType {
-    Opt<std::string> ErpReferenceId;
-    Opt<Bytes> ReceiptAdviceData;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SendReceiptAdviceReqType, EDespatchNs(), "SendReceiptAdviceReqType",
-                              MORVANT_SOAP_ELEMENT(ErpReferenceId, "ErpReferenceId"),
-                              MORVANT_SOAP_ELEMENT(ReceiptAdviceData, "ReceiptAdviceData"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SendReceiptAdviceReqType, EDespatchNs(), "SendReceiptAdviceReqType",
+    (Opt<std::string>, ErpReferenceId),
+    (Opt<Bytes>, ReceiptAdviceData));
 
-struct SendReceiptAdviceRequest : SendReceiptAdviceReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(SendReceiptAdviceRequest, SendReceiptAdviceReqType, EDespatchNs(),
-                                      "SendReceiptAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SendReceiptAdviceRequest, SendReceiptAdviceReqType, EDespatchNs(),
+    "SendReceiptAdviceRequest");
 
-struct SendReceiptAdviceResType {
-    Opt<std::string> ReceiptAdviceId;
-    Opt<std::string> ReceiptAdviceUUID;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> StatusDetails;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SendReceiptAdviceResType, EDespatchNs(), "SendReceiptAdviceResType",
-                              MORVANT_SOAP_ELEMENT(ReceiptAdviceId, "ReceiptAdviceId"),
-                              MORVANT_SOAP_ELEMENT(ReceiptAdviceUUID, "ReceiptAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(StatusDetails, "StatusDetails"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SendReceiptAdviceResType, EDespatchNs(), "SendReceiptAdviceResType",
+    (Opt<std::string>, ReceiptAdviceId),
+    (Opt<std::string>, ReceiptAdviceUUID),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, StatusDetails),
+    (Opt<std::string>, TraceId));
 
-struct SendReceiptAdviceResponse : SendReceiptAdviceResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(SendReceiptAdviceResponse, SendReceiptAdviceResType, EDespatchNs(),
-                                      "SendReceiptAdviceResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SendReceiptAdviceResponse, SendReceiptAdviceResType, EDespatchNs(),
+    "SendReceiptAdviceResponse");
 
-struct AcceptDespatchAdviceReqType {
-    Opt<std::string> DespatchAdviceUUID;
-    Opt<std::string> Description;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(AcceptDespatchAdviceReqType, EDespatchNs(), "AcceptDespatchAdviceReqType",
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceUUID, "DespatchAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(Description, "Description"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(AcceptDespatchAdviceReqType, EDespatchNs(), "AcceptDespatchAdviceReqType",
+    (Opt<std::string>, DespatchAdviceUUID),
+    (Opt<std::string>, Description));
 
-struct AcceptDespatchAdviceRequest : AcceptDespatchAdviceReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(AcceptDespatchAdviceRequest, AcceptDespatchAdviceReqType, EDespatchNs(),
-                                      "AcceptDespatchAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(AcceptDespatchAdviceRequest, AcceptDespatchAdviceReqType,
+    EDespatchNs(), "AcceptDespatchAdviceRequest");
 
-struct RejectDespatchAdviceReqType {
-    Opt<std::string> DespatchAdviceUUID;
-    Opt<std::string> Description;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(RejectDespatchAdviceReqType, EDespatchNs(), "RejectDespatchAdviceReqType",
-                              MORVANT_SOAP_ELEMENT(DespatchAdviceUUID, "DespatchAdviceUUID"),
-                              MORVANT_SOAP_ELEMENT(Description, "Description"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(RejectDespatchAdviceReqType, EDespatchNs(), "RejectDespatchAdviceReqType",
+    (Opt<std::string>, DespatchAdviceUUID),
+    (Opt<std::string>, Description));
 
-struct RejectDespatchAdviceRequest : RejectDespatchAdviceReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(RejectDespatchAdviceRequest, RejectDespatchAdviceReqType, EDespatchNs(),
-                                      "RejectDespatchAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(RejectDespatchAdviceRequest, RejectDespatchAdviceReqType,
+    EDespatchNs(), "RejectDespatchAdviceRequest");
 
-struct GetReceiptAdviceDetailsReqType {
-    Opt<std::string> UUID;
-    Opt<::morvant::integrators::sen::despatch::GetReceiptAdviceUUIDType> UUIDType;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetReceiptAdviceDetailsReqType, EDespatchNs(), "GetReceiptAdviceDetailsReqType",
-                              MORVANT_SOAP_ELEMENT(UUID, "UUID"), MORVANT_SOAP_ELEMENT(UUIDType, "UUIDType"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetReceiptAdviceDetailsReqType, EDespatchNs(),
+    "GetReceiptAdviceDetailsReqType",
+    (Opt<std::string>, UUID),
+    (Opt<GetReceiptAdviceUUIDType>, UUIDType));
 
-struct GetReceiptAdviceDetailsRequest : GetReceiptAdviceDetailsReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetReceiptAdviceDetailsRequest, GetReceiptAdviceDetailsReqType,
-                                      EDespatchNs(), "GetReceiptAdviceDetailsRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetReceiptAdviceDetailsRequest, GetReceiptAdviceDetailsReqType,
+    EDespatchNs(), "GetReceiptAdviceDetailsRequest");
 
-struct GetReceiptAdviceDetailsResType {
-    Opt<std::vector<::morvant::integrators::sen::despatch::ReceiptAdviceInfo>> ReceiptAdvices;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetReceiptAdviceDetailsResType, EDespatchNs(), "GetReceiptAdviceDetailsResType",
-                              MORVANT_SOAP_ELEMENT(ReceiptAdvices, "ReceiptAdvices", Unbounded),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetReceiptAdviceDetailsResType, EDespatchNs(),
+    "GetReceiptAdviceDetailsResType",
+    (Opt<std::vector<ReceiptAdviceInfo>>, ReceiptAdvices, "ReceiptAdvices", Unbounded),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetReceiptAdviceDetailsResponse : GetReceiptAdviceDetailsResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetReceiptAdviceDetailsResponse, GetReceiptAdviceDetailsResType,
-                                      EDespatchNs(), "GetReceiptAdviceDetailsResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetReceiptAdviceDetailsResponse, GetReceiptAdviceDetailsResType,
+    EDespatchNs(), "GetReceiptAdviceDetailsResponse");
 
-struct GetReceiptAdviceReqType {
-    Opt<std::string> UUID;
-    Opt<::morvant::integrators::sen::despatch::GetReceiptAdviceUUIDType> UUIDType;
-    Opt<::morvant::integrators::sen::despatch::DocumentOutputType> OutputType;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetReceiptAdviceReqType, EDespatchNs(), "GetReceiptAdviceReqType",
-                              MORVANT_SOAP_ELEMENT(UUID, "UUID"), MORVANT_SOAP_ELEMENT(UUIDType, "UUIDType"),
-                              MORVANT_SOAP_ELEMENT(OutputType, "OutputType"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetReceiptAdviceReqType, EDespatchNs(), "GetReceiptAdviceReqType",
+    (Opt<std::string>, UUID),
+    (Opt<GetReceiptAdviceUUIDType>, UUIDType),
+    (Opt<DocumentOutputType>, OutputType));
 
-struct GetReceiptAdviceRequest : GetReceiptAdviceReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetReceiptAdviceRequest, GetReceiptAdviceReqType, EDespatchNs(),
-                                      "GetReceiptAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetReceiptAdviceRequest, GetReceiptAdviceReqType, EDespatchNs(),
+    "GetReceiptAdviceRequest");
 
-struct GetReceiptAdviceResType {
-    Opt<::morvant::integrators::sen::despatch::GetReceiptAdviceInfo> ReceiptAdvice;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetReceiptAdviceResType, EDespatchNs(), "GetReceiptAdviceResType",
-                              MORVANT_SOAP_ELEMENT(ReceiptAdvice, "ReceiptAdvice"),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetReceiptAdviceResType, EDespatchNs(), "GetReceiptAdviceResType",
+    (Opt<GetReceiptAdviceInfo>, ReceiptAdvice),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetReceiptAdviceResponse : GetReceiptAdviceResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetReceiptAdviceResponse, GetReceiptAdviceResType, EDespatchNs(),
-                                      "GetReceiptAdviceResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetReceiptAdviceResponse, GetReceiptAdviceResType, EDespatchNs(),
+    "GetReceiptAdviceResponse");
 
-struct GetReceiptAdviceListReqType {
-    ::morvant::integrators::sen::despatch::FilterDocumentDateType FilterDateType{};
-    DateTime StartDate{};
-    DateTime EndDate{};
-    ::morvant::integrators::sen::despatch::DocumentDirection DocumentDirection{};
-    Opt<::morvant::integrators::sen::despatch::OutgoingReceiptAdviceStatus> OutgoingStatus;
-    Opt<::morvant::integrators::sen::despatch::IncomingReceiptAdviceStatus> IncomingStatus;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetReceiptAdviceListReqType, EDespatchNs(), "GetReceiptAdviceListReqType",
-                              MORVANT_SOAP_ELEMENT(FilterDateType, "FilterDateType"),
-                              MORVANT_SOAP_ELEMENT(StartDate, "StartDate"),
-                              MORVANT_SOAP_ELEMENT(EndDate, "EndDate"),
-                              MORVANT_SOAP_ELEMENT(DocumentDirection, "DocumentDirection"),
-                              MORVANT_SOAP_ELEMENT(OutgoingStatus, "OutgoingStatus"),
-                              MORVANT_SOAP_ELEMENT(IncomingStatus, "IncomingStatus"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetReceiptAdviceListReqType, EDespatchNs(), "GetReceiptAdviceListReqType",
+    (FilterDocumentDateType, FilterDateType),
+    (DateTime, StartDate),
+    (DateTime, EndDate),
+    (::morvant::integrators::sen::despatch::DocumentDirection, DocumentDirection),
+    (Opt<OutgoingReceiptAdviceStatus>, OutgoingStatus),
+    (Opt<IncomingReceiptAdviceStatus>, IncomingStatus));
 
-struct GetReceiptAdviceListRequest : GetReceiptAdviceListReqType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetReceiptAdviceListRequest, GetReceiptAdviceListReqType, EDespatchNs(),
-                                      "GetReceiptAdviceListRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetReceiptAdviceListRequest, GetReceiptAdviceListReqType,
+    EDespatchNs(), "GetReceiptAdviceListRequest");
 
-struct GetReceiptAdviceListResType {
-    Opt<std::vector<::morvant::integrators::sen::despatch::ReceiptAdviceInfo>> ReceiptAdvices;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GetReceiptAdviceListResType, EDespatchNs(), "GetReceiptAdviceListResType",
-                              MORVANT_SOAP_ELEMENT(ReceiptAdvices, "ReceiptAdvices", Unbounded),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GetReceiptAdviceListResType, EDespatchNs(), "GetReceiptAdviceListResType",
+    (Opt<std::vector<ReceiptAdviceInfo>>, ReceiptAdvices, "ReceiptAdvices", Unbounded),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct GetReceiptAdviceListResponse : GetReceiptAdviceListResType {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetReceiptAdviceListResponse, GetReceiptAdviceListResType,
-                                      EDespatchNs(), "GetReceiptAdviceListResponse")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetReceiptAdviceListResponse, GetReceiptAdviceListResType,
+    EDespatchNs(), "GetReceiptAdviceListResponse");
 
-struct ApproveDespatchAdviceResType2 {
-    Opt<std::vector<::morvant::integrators::sen::despatch::ApproveDespatchAdviceResult>> ApproveResults;
-    Opt<std::string> Status;
-    Opt<std::int64_t> StatusEnumValue;
-    Opt<std::string> StatusDescription;
-    Opt<std::string> TraceId;
-};
-MORVANT_SOAP_UNQUALIFIED_TYPE(ApproveDespatchAdviceResType2, EDespatchNs(), "ApproveDespatchAdviceResType",
-                              MORVANT_SOAP_ELEMENT(ApproveResults, "ApproveResults", Unbounded),
-                              MORVANT_SOAP_ELEMENT(Status, "Status"),
-                              MORVANT_SOAP_ELEMENT(StatusEnumValue, "StatusEnumValue", Nillable),
-                              MORVANT_SOAP_ELEMENT(StatusDescription, "StatusDescription"),
-                              MORVANT_SOAP_ELEMENT(TraceId, "TraceId"))
+MORVANT_SOAP_UNQUALIFIED_STRUCT(ApproveDespatchAdviceResType2, EDespatchNs(), "ApproveDespatchAdviceResType",
+    (Opt<std::vector<ApproveDespatchAdviceResult>>, ApproveResults, "ApproveResults", Unbounded),
+    (Opt<std::string>, Status),
+    (Opt<std::int64_t>, StatusEnumValue, "StatusEnumValue", Nillable),
+    (Opt<std::string>, StatusDescription),
+    (Opt<std::string>, TraceId));
 
-struct ApproveDespatchAdviceResType : ApproveDespatchAdviceResType2 {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(ApproveDespatchAdviceResType, ApproveDespatchAdviceResType2,
-                                      EDespatchNs(), "ApproveDespatchAdviceResType")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(ApproveDespatchAdviceResType, ApproveDespatchAdviceResType2,
+    EDespatchNs(), "ApproveDespatchAdviceResType");
 
 // The port IEDespatchServicePortType: every call posts to the proxy's address.
 class IEDespatchServicePortType {

@@ -9,7 +9,8 @@ using platform::soap::Part;
 using platform::soap::Port;
 using platform::soap::SoapVersion;
 
-IEProducersReceipt::IEProducersReceipt(std::shared_ptr<platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+IEProducersReceipt::IEProducersReceipt(std::shared_ptr<platform::soap::THTTPRIO> rio)
+    : rio_(std::move(rio)) {}
 
 const Port& IEProducersReceipt::Description() {
     static const Port port(EProducersReceiptNs(), SoapVersion::Soap11, "%operationName%",

@@ -11,7 +11,8 @@ using platform::soap::SoapVersion;
 
 namespace auth {
 
-IAuthServicePortType::IAuthServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio) : rio_(std::move(rio)) {}
+IAuthServicePortType::IAuthServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio)
+    : rio_(std::move(rio)) {}
 
 const Port& IAuthServicePortType::Description() {
     static const Port port(AuthNs(), SoapVersion::Soap11, "Login", {FaultOf<ServiceFaultType>()});

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Descriptor.h"
 #include "platform/soap/Fault.h"
+#include "platform/soap/THTTPRIO.h"
 
 // What the SEN bindings share: the namespaces of SEN's services and the value kinds of their messages.
 namespace morvant::integrators::sen {
@@ -13,6 +13,7 @@ namespace morvant::integrators::sen {
 using platform::soap::Bytes;
 using platform::soap::DateTime;
 using platform::soap::Decimal;
+using platform::soap::Enum;
 using platform::soap::Opt;
 
 // SEN's services tell their namespaces apart by path under one base.
