@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -209,8 +210,8 @@ void TdmSEN::CreateSenServiceRIOs(TDocumentType DocumentType, TRegisterType Regi
     }
 }
 
-std::shared_ptr<platform::soap::THTTPRIO> TdmSEN::NewRio(const std::string& URL, const std::string& ServiceName,
-                                               bool WithAfterHook) {
+std::shared_ptr<platform::soap::THTTPRIO> TdmSEN::NewRio(const std::string& URL,
+                                                         const std::string& ServiceName, bool WithAfterHook) {
     auto rio = std::make_shared<platform::soap::THTTPRIO>();
     foundation::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
     // The address is used as it stands: no service description is read.
@@ -296,6 +297,18 @@ void TdmSEN::ForgetRefusedToken(TDocumentType DocumentType, const std::exception
     }
     if (refused) {
         Tickets().Drop(TicketAccount(), DocumentType);
+    }
+}
+
+void TdmSEN::WriteAccepted(const std::string& Table, const std::string& Sql,
+                           const std::vector<platform::db::Variant>& Values) {
+    std::vector<std::pair<std::string, platform::db::Variant>> params;
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        params.emplace_back("P" + std::to_string(i), Values[i]);
+    }
+    const std::optional<std::int64_t> rows = WriteBackAnswer(ReceiptID, Sql, params);
+    if (rows && *rows == 0) {
+        throw std::runtime_error(Table + " RECEIPTID = " + std::to_string(ReceiptID) + " güncellenemedi.");
     }
 }
 

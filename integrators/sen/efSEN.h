@@ -95,7 +95,7 @@ class TdmSEN : public core::TdataModuleDocument {
 
   private:
     std::shared_ptr<platform::soap::THTTPRIO> NewRio(const std::string& URL, const std::string& ServiceName,
-                                           bool WithAfterHook);
+                                                     bool WithAfterHook);
     void CreateSenServiceRIOs(TDocumentType DocumentType, TRegisterType RegisterType);
     void SaveExchangeFile(const std::string& MethodName, const char* Stage, const std::string& Text);
     // The cached token of the current account, or the result a send without one answers.
@@ -115,6 +115,10 @@ class TdmSEN : public core::TdataModuleDocument {
                                         TDocumentType DocumentType);
     std::string HandleArchiveAnswer(const earchive::SendInvoiceResponse& Answer, TDocumentType DocumentType);
 
+    // Writes what SEN accepted through the module's write-back (kept when the database cannot take it now),
+    // the values bound to :P0, :P1, ...; raises when the statement found no row.
+    void WriteAccepted(const std::string& Table, const std::string& Sql,
+                       const std::vector<platform::db::Variant>& Values);
     // The open header row's text and date columns.
     std::string HeaderText(const char* Column) const;
     platform::db::DateTime HeaderDate(const char* Column) const;

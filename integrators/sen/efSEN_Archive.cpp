@@ -140,14 +140,11 @@ std::string TdmSEN::HandleArchiveAnswer(const earchive::SendInvoiceResponse& Ans
                 std::filesystem::remove(*copy);
             }
         }
-        const std::int64_t rows = ExecBound(
-            DBConnection(),
+        WriteAccepted(
+            "INVOICE",
             "UPDATE INVOICE SET  EARCHGUID = :P0, DOCUMENTNO = :P1, EINVSTATUS = NULL, EENVGUID =:P2" +
                 ReceiptFilter(ReceiptID),
             {Variant(uuid), Variant(Answer.InvoiceId.Get()), Variant(uuid)});
-        if (rows == 0) {
-            throw std::runtime_error("INVOICE RECEIPTID = " + std::to_string(ReceiptID) + " güncellenemedi.");
-        }
         return result;
     }
     if ((Answer.StatusEnumValue.Stored() && StatusLow32(Answer.StatusEnumValue.Get()) == 100) ||
@@ -188,16 +185,12 @@ bool TdmSEN::ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType Fil
             if (entry.DocumentId.Get() != receiptNo) {
                 continue;
             }
-            const std::int64_t rows = ExecBound(
-                DBConnection(),
+            WriteAccepted(
+                "INVOICE",
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EARCHGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
                     ReceiptFilter(ReceiptID),
                 {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
                  Variant(entry.InvoiceUUID.Get())});
-            if (rows == 0) {
-                throw std::runtime_error("INVOICE RECEIPTID = " + std::to_string(ReceiptID) +
-                                         " güncellenemedi.");
-            }
             return true;
         }
     }

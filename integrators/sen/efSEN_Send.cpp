@@ -188,15 +188,11 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
         if (Answer.InvoiceId.Get().empty() || Answer.InvoiceUUID.Get().empty()) {
             return NoIdentifiersText;
         }
-        const std::int64_t rows =
-            ExecBound(DBConnection(),
+        WriteAccepted("INVOICE",
                       "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
                           ReceiptFilter(ReceiptID),
                       {Variant(Answer.InvoiceId.Get()), Variant(Answer.InvoiceUUID.Get()),
                        Variant(Answer.EnvelopeUUID.Get())});
-        if (rows == 0) {
-            throw std::runtime_error("INVOICE RECEIPTID = " + std::to_string(ReceiptID) + " güncellenemedi.");
-        }
         return "ok";
     }
     if (StatusLow32(status) == 100 || Answer.Status.Get() == "DuplicateID") {
@@ -264,15 +260,11 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
         if (uuid.find(TestMarkerUid) != std::string::npos) {
             result = WrongUidText + uuid;
         }
-        const std::int64_t rows = ExecBound(
-            DBConnection(),
+        WriteAccepted(
+            "DELIVERY",
             "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESGUID =:P1, EDESSTATUS='', EEDESGUID =:P2" +
                 ReceiptFilter(ReceiptID),
             {Variant(Answer.DespatchAdviceId.Get()), Variant(uuid), Variant(Answer.EnvelopeUUID.Get())});
-        if (rows == 0) {
-            throw std::runtime_error("DELIVERY RECEIPTID = " + std::to_string(ReceiptID) +
-                                     " güncellenemedi.");
-        }
         return result;
     }
     if (IsStatusRefused(status)) {
@@ -323,16 +315,11 @@ std::string TdmSEN::HandleGrowersAnswer(const growers::SendDocumentResponse& Ans
     if (Answer.DocumentId.Get().empty() || Answer.DocumentUuid.Get().empty()) {
         return NoIdentifiersText;
     }
-    const std::int64_t rows =
-        ExecBound(DBConnection(),
+    WriteAccepted("VE_MUSTAHSIL",
                   "UPDATE VE_MUSTAHSIL SET DOCUMENTNO = :P0, EGROWGUID =:P1,EGROWSTATUS = :P2" +
                       ReceiptFilter(ReceiptID),
                   {Variant(Answer.DocumentId.Get()), Variant(Answer.DocumentUuid.Get()),
                    Variant(Answer.StatusDescription.Get())});
-    if (rows == 0) {
-        throw std::runtime_error("VE_MUSTAHSIL RECEIPTID = " + std::to_string(ReceiptID) +
-                                 " güncellenemedi.");
-    }
     return "ok";
 }
 
@@ -372,16 +359,12 @@ bool TdmSEN::ReconcileSenSentInvoice(einvoice::FilterDocumentDateType FilterDate
             if (gibStatus != 1300 || entry.DocumentId.Get() != receiptNo) {
                 continue;
             }
-            const std::int64_t rows = ExecBound(
-                DBConnection(),
+            WriteAccepted(
+                "INVOICE",
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = :P3" +
                     ReceiptFilter(ReceiptID),
                 {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
                  Variant(entry.EnvelopeUUID.Get()), Variant(entry.Status.Get())});
-            if (rows == 0) {
-                throw std::runtime_error("INVOICE RECEIPTID = " + std::to_string(ReceiptID) +
-                                         " güncellenemedi.");
-            }
             return true;
         }
     }
