@@ -1,0 +1,72 @@
+#include "integrators/ing/FIT_EArchiveInvoiceService.h"
+
+#include <stdexcept>
+
+namespace morvant::integrators::ing {
+
+using platform::soap::BodyStyle;
+using platform::soap::Operation;
+using platform::soap::Part;
+
+namespace {
+
+constexpr int kTimeoutMs = 300000;
+
+const Operation& Find(std::string_view name) {
+    for (const Operation& op : eArsivInvoiceOperations()) {
+        if (op.Name == name) {
+            return op;
+        }
+    }
+    throw std::invalid_argument("eArsivInvoicePortType has no operation " + std::string(name));
+}
+
+}  // namespace
+
+const std::vector<Operation>& eArsivInvoiceOperations() {
+    static const std::vector<Operation> operations = {
+        Operation("sendInvoice", BodyStyle::Bare),         Operation("sendEnvelope", BodyStyle::Bare),
+        Operation("getStatus", BodyStyle::Bare),           Operation("getSignedInvoice", BodyStyle::Bare),
+        Operation("getInvoiceDocument", BodyStyle::Bare),  Operation("cancelInvoice", BodyStyle::Bare),
+        Operation("reconciliationCheck", BodyStyle::Bare), Operation("sendReport", BodyStyle::Bare),
+        Operation("retriggerOperation", BodyStyle::Bare),  Operation("detailedInvoiceQuery", BodyStyle::Bare),
+        Operation("generateInvID", BodyStyle::Bare),       Operation("getReportStatus", BodyStyle::Bare),
+        Operation("getReportList", BodyStyle::Bare),       Operation("getReportData", BodyStyle::Bare),
+        Operation("getReportDetail", BodyStyle::Bare),     Operation("approveReport", BodyStyle::Bare),
+        Operation("getUserList", BodyStyle::Bare),
+    };
+    return operations;
+}
+
+const platform::soap::Port& eArsivInvoicePort() {
+    static const platform::soap::Port port(
+        kFitArchiveInvoiceNs, platform::soap::SoapVersion::Soap11, "%operationName%",
+        {platform::soap::FaultOf<processingFaultType>(), platform::soap::FaultOf<getUserListFault>()});
+    return port;
+}
+
+sendInvoiceResponseType eArsivInvoicePortType::sendInvoice(const sendInvoiceRequestType& parameter) const {
+    return rio_->Call<sendInvoiceResponseType>(eArsivInvoicePort(), Find("sendInvoice"),
+                                               {Part::Body(parameter)});
+}
+
+eArsivInvoicePortType GeteArsivInvoicePortType(bool UseWSDL, std::string Addr,
+                                               std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) {
+    if (!HTTPRIO) {
+        HTTPRIO = std::make_shared<platform::soap::THTTPRIO>();
+    }
+    if (UseWSDL) {
+        HTTPRIO->URL.clear();
+        HTTPRIO->WSDLLocation = Addr;
+        HTTPRIO->Service = "eArsivInvoiceService";
+        HTTPRIO->Port = "eArsivInvoicePort";
+    } else {
+        HTTPRIO->URL = Addr.empty() ? kFitArchiveDefaultAddr : Addr;
+    }
+    HTTPRIO->HTTPWebNode.ConnectTimeout = kTimeoutMs;
+    HTTPRIO->HTTPWebNode.SendTimeout = kTimeoutMs;
+    HTTPRIO->HTTPWebNode.ReceiveTimeout = kTimeoutMs;
+    return eArsivInvoicePortType(std::move(HTTPRIO));
+}
+
+}  // namespace morvant::integrators::ing

@@ -1,0 +1,336 @@
+#include "integrators/ing/efING.h"
+
+#include <Poco/Base64Encoder.h>
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "core/DocumentFolders.h"
+#include "core/RequestDump.h"
+#include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/LogFile.h"
+#include "foundation/ServerProgramPath.h"
+#include "foundation/TextUtils.h"
+#include "foundation/uProxySettings.h"
+#include "foundation/uUtility_eBelge.h"
+#include "platform/host/CodePage.h"
+
+namespace morvant::integrators::ing {
+
+using foundation::Log;
+using platform::db::Variant;
+
+namespace {
+
+[[maybe_unused]] const bool registeredING = core::RegisterModuleClass(
+    "TdmING", [](platform::db::Connection* Connection) { return std::make_unique<TdmING>(Connection); });
+[[maybe_unused]] const bool registeredFIT = core::RegisterModuleClass(
+    "TdmFIT", [](platform::db::Connection* Connection) { return std::make_unique<TdmFIT>(Connection); });
+
+constexpr const char* NotValidHere = "Bu provider'da geçerli değildir!";
+constexpr const char* NoAddressText = "Entegratör servis adresi tanımlı değil, belge gönderilmedi.";
+constexpr const char* NoItemsText = "Entegratörün cevabında belge bilgisi yok, sonuç yazılmadı.";
+constexpr const char* NoUuidText = "Entegratörün cevabında belge ETTN'si yok, sonuç yazılmadı.";
+
+bool IsBlank(const std::string& Text) {
+    return foundation::TrimStr(Text).empty();
+}
+
+void ReplaceAll(std::string& Text, const std::string& From, const std::string& To) {
+    for (std::size_t at = Text.find(From); at != std::string::npos; at = Text.find(From, at + To.size())) {
+        Text.replace(at, From.size(), To);
+    }
+}
+
+// Every line ended by CR LF, also the last one.
+std::string WithCrLf(const std::string& Text) {
+    std::string out;
+    out.reserve(Text.size() + Text.size() / 40 + 2);
+    std::size_t start = 0;
+    while (start < Text.size()) {
+        std::size_t end = Text.find('\n', start);
+        const bool last = end == std::string::npos;
+        std::string line = Text.substr(start, last ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        out += line + "\r\n";
+        if (last) {
+            break;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string BasicAuthorizationHeader(const std::string& UserName, const std::string& Password) {
+    // Characters Windows-1254 lacks are replaced as the code page replaces them.
+    const std::string credentials =
+        platform::host::AnsiToUtf8(platform::host::Utf8ToAnsi(UserName + ":" + Password));
+    std::ostringstream encoded;
+    Poco::Base64Encoder encoder(encoded);
+    encoder.rdbuf()->setLineLength(0);
+    encoder << credentials;
+    encoder.close();
+    return "Authorization: Basic " + encoded.str();
+}
+
+TdmING::TdmING(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
+
+void TdmING::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
+    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
+}
+
+std::shared_ptr<platform::soap::THTTPRIO> TdmING::HTTPRIO1() {
+    if (!rio_) {
+        rio_ = std::make_shared<platform::soap::THTTPRIO>();
+        // Proxy of the settings and the base module's set-up; the port getters give address and time-outs.
+        GeteDocLink(foundation::TISoap::isING, DocumentType, rio_);
+        rio_->WSDLLocation.clear();
+        rio_->HTTPWebNode.UseUTF8InHeader = true;
+        rio_->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
+            HTTPRIO1BeforeExecute(operation, request);
+        };
+        rio_->HTTPWebNode.OnBeforePost = [this](const std::string& operation,
+                                                platform::http::HeaderList& headers) {
+            HTTPRIO1HTTPWebNode1BeforePost(operation, headers);
+        };
+    }
+    return rio_;
+}
+
+std::string TdmING::Failure(const std::string& Message) const {
+    return "* Hata: (" + UID + ")\r\n" + Message;
+}
+
+std::string TdmING::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                      const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                      TDocumentType DocumentType, bool iseDocOffLine) {
+    std::string result = TdataModuleDocument::SendeDocumentData(ReceiptID, MusteriTCKVVN, MusteriAlias,
+                                                                FaturaSenaryo, DocumentType, iseDocOffLine);
+    if (result.empty()) {
+        return result;
+    }
+    const core::tEProvider* account = Provider();
+    if (account == nullptr || IsBlank(account->wsURL)) {
+        result = Failure(NoAddressText);
+        Log("(ING) (SendeDocumentData) :" + result, 1);
+        return result;
+    }
+    WSUrl = account->wsURL;
+    const ClientEInvoiceServicesPort port = GetClientEInvoiceServicesPort(false, account->wsURL, HTTPRIO1());
+    sendUBLRequest request;
+    request.DocType = "INVOICE";
+    request.VKN_TCKN = account->GetTCKVKN();
+    request.SenderIdentifier = account->Etiket;
+    request.ReceiverIdentifier = MusteriAlias;
+    // Always packaged as an online e-invoice; the document core chooses the UUID.
+    request.DocData =
+        GenerateEfaturaZIP_Data(ReceiptID, FaturaSenaryo, {}, false, {}, TDocumentType::dteInvoice);
+    try {
+        result = WriteBackUBLAnswer(ReceiptID, port.sendUBL(request));
+    } catch (const std::exception& e) {
+        result = Failure(e.what());
+    }
+    if (result != "ok") {
+        Log("(ING) (SendeDocumentData) :" + result, 1);
+    }
+    return result;
+}
+
+std::string TdmING::WriteBackUBLAnswer(int ReceiptID, const sendUBLResponse& Answer) {
+    if (Answer.Response.empty()) {
+        return Failure(NoItemsText);
+    }
+    bool written = false;
+    // One statement per item, so the last item's values stay; an item without a UUID erases nothing.
+    for (const SendUBLResponseType& item : Answer.Response) {
+        if (IsBlank(item.UUID)) {
+            continue;
+        }
+        std::string sql = "UPDATE INVOICE SET EINVGUID = :EINVGUID";
+        std::vector<std::pair<std::string, Variant>> params = {{"EINVGUID", Variant(item.UUID)}};
+        if (!IsBlank(item.ID)) {
+            sql += ", DOCUMENTNO = :DOCUMENTNO";
+            params.emplace_back("DOCUMENTNO", Variant(item.ID));
+        }
+        if (!IsBlank(item.EnvUUID)) {
+            sql += ", EENVGUID = :EENVGUID";
+            params.emplace_back("EENVGUID", Variant(item.EnvUUID));
+        }
+        sql += " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
+        params.emplace_back("RID", Variant(ReceiptID));
+        WriteBackAnswer(ReceiptID, sql, params);
+        written = true;
+    }
+    return written ? "ok" : Failure(NoUuidText);
+}
+
+std::string TdmING::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                     const std::string& UseExistsETTN, TDocumentType DocumentType) {
+    std::string result = TdataModuleDocument::SendEArchiveData(ReceiptID, FaturaTipi, iseDocOffLine,
+                                                               UseExistsETTN, DocumentType);
+    if (result.empty()) {
+        return result;
+    }
+    const core::tEProvider* archive = ProviderEArsiv();
+    const core::tEProvider* account = Provider();
+    if (archive == nullptr || account == nullptr || IsBlank(archive->wsURL)) {
+        result = Failure(NoAddressText);
+        Log("(ING) (SendEArchiveData) :" + result, 1);
+        return result;
+    }
+    WSUrl = archive->wsURL;
+    const eArsivInvoicePortType port = GeteArsivInvoicePortType(false, archive->wsURL, HTTPRIO1());
+    sendInvoiceRequestType request;
+    request.docType = "XML";
+    request.senderID = account->GetTCKVKN();
+    request.receiverID = AliciVKN;
+    request.binaryData =
+        GenerateEfaturaZIP_Data(ReceiptID, FaturaTipi, {}, iseDocOffLine, UseExistsETTN, DocumentType);
+    request.hash = HashMD5;
+    try {
+        const sendInvoiceResponseType answer = port.sendInvoice(request);
+        if (!(answer.Result.Result == ResultType::SUCCESS)) {
+            result = Failure(answer.Detail);
+        } else {
+            result = WriteBackArchiveAnswer(ReceiptID, answer);
+        }
+    } catch (const std::exception& e) {
+        // A fault or a lost connection is this document's failure; the other documents still go.
+        result = Failure(e.what());
+    }
+    if (result != "ok") {
+        Log("(ING) (SendEArchiveData) :" + result, 1);
+    }
+    return result;
+}
+
+std::string TdmING::WriteBackArchiveAnswer(int ReceiptID, const sendInvoiceResponseType& Answer) {
+    if (!Answer.preCheckSuccessResults.Stored() || Answer.preCheckSuccessResults.Get().empty()) {
+        return Failure(NoItemsText);
+    }
+    const PreCheckSuccess& first = Answer.preCheckSuccessResults.Get().front();
+    const std::string uuid = first.UUID.Stored() ? first.UUID.Get() : std::string();
+    const std::string number = first.InvoiceNumber.Stored() ? first.InvoiceNumber.Get() : std::string();
+    if (IsBlank(uuid)) {
+        return Failure(NoUuidText);
+    }
+    std::string sql = "UPDATE INVOICE SET EARCHGUID = :EARCHGUID";
+    std::vector<std::pair<std::string, Variant>> params = {{"EARCHGUID", Variant(uuid)}};
+    if (!IsBlank(number)) {
+        sql += ", DOCUMENTNO = :DOCUMENTNO";
+        params.emplace_back("DOCUMENTNO", Variant(number));
+    }
+    sql += " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
+    params.emplace_back("RID", Variant(ReceiptID));
+    WriteBackAnswer(ReceiptID, sql, params);
+    return "ok";
+}
+
+void TdmING::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest) {
+    std::string folder;
+    {
+        const std::filesystem::path path(foundation::ServerProgramPath + core::SorgulaDir);
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (!ec && std::filesystem::is_directory(path)) {
+            folder = path.string() + "/";
+        }
+    }
+    // The first request names the module's file; later ones overwrite it.
+    if (_BeforeExecFileName.empty() ||
+        !foundation::HasSubStr(foundation::ServerProgramPath, _BeforeExecFileName)) {
+        _BeforeExecFileName = folder + MethodName + ".xml";
+    }
+    std::string text = SOAPRequest;
+    if (MethodName == "sendInvoiceList") {
+        ReplaceAll(text, "InvoiceType>", "Invoice>");
+        ReplaceAll(text, "<SOAP-ENV:Body>",
+                   "<SOAP-ENV:Body xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                   "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">");
+        ReplaceAll(text, "SOAP-ENV", "s");
+        ReplaceAll(text, "<?xml version=\"1.0\" encoding=\"utf-8\"?>", "");
+    }
+    SOAPRequest = WithCrLf(text);
+    std::vector<std::string> secrets;
+    if (Provider() != nullptr) {
+        secrets.push_back(Provider()->Password);
+    }
+    std::ofstream file(_BeforeExecFileName, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        throw std::runtime_error("İstek dosyası yazılamadı: " + _BeforeExecFileName);
+    }
+    file << core::MaskSecrets(SOAPRequest, secrets);
+}
+
+void TdmING::HTTPRIO1HTTPWebNode1BeforePost(const std::string& /*MethodName*/,
+                                            platform::http::HeaderList& Headers) {
+    const core::tEProvider* account = Provider();
+    const std::string line = BasicAuthorizationHeader(account != nullptr ? account->UserName : std::string(),
+                                                      account != nullptr ? account->Password : std::string());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::size_t colon = line.find(':');
+    Headers.emplace_back(line.substr(0, colon), line.substr(colon + 2));
+}
+
+platform::db::DataSet* TdmING::GetCustomerByVN(const std::string&, foundation::TDocumentsType,
+                                               core::TComponent*) {
+    return nullptr;
+}
+
+int TdmING::LoadEkleBelge(const std::string&, core::TComponent*) {
+    return -1;
+}
+
+platform::db::DataSet* TdmING::GetKullaniciListesi(const std::string&, const std::string&, bool,
+                                                   foundation::TDocumentsType, core::TComponent*) {
+    return nullptr;
+}
+
+int TdmING::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
+    return 0;
+}
+
+std::string TdmING::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
+                                          const std::string&) {
+    return {};
+}
+
+std::string TdmING::CheckeDocumentState(int, TDocumentType, bool) {
+    return {};
+}
+
+std::string TdmING::CheckEArchiveInvoiceState(int, bool) {
+    return NotValidHere;
+}
+
+std::string TdmING::AcceptDocument(const std::string&, const std::string&, TDocumentType,
+                                   core::TdataModuleDocument*) {
+    return {};
+}
+
+int TdmING::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
+                   core::TComponent*) {
+    return -1;
+}
+
+std::string TdmING::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
+                                 platform::db::DateTime, core::TComponent*) {
+    return "-1";
+}
+
+std::string TdmING::RejectDocument(const std::string&, const std::string&, const std::string&,
+                                   const std::string&, const std::string&, TDocumentType,
+                                   core::TdataModuleDocument*) {
+    return {};
+}
+
+}  // namespace morvant::integrators::ing

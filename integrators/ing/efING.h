@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/dseDocumentBase.h"
+#include "integrators/ing/FIT_ClientEInvoiceServices.h"
+#include "integrators/ing/FIT_EArchiveInvoiceService.h"
+
+// The adapter of ING and FIT accounts: both speak FIT's services. E-invoices go out through sendUBL,
+// e-archive invoices through sendInvoice, each as the zipped UBL-TR file; every request carries the
+// account's credentials in an HTTP Basic header, so there is no login and nothing is cached.
+namespace morvant::integrators::ing {
+
+using foundation::TDocumentType;
+
+class TdmING : public core::TdataModuleDocument {
+  public:
+    explicit TdmING(platform::db::Connection* Connection);
+
+    std::string ClassName() const override { return "TdmING"; }
+
+    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
+    std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                  const std::string& MusteriAlias, const std::string& FaturaSenaryo,
+                                  TDocumentType DocumentType, bool iseDocOffLine) override;
+    std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                 const std::string& UseExistsETTN, TDocumentType DocumentType) override;
+    platform::db::DataSet* GetCustomerByVN(const std::string& VN, foundation::TDocumentsType ForDocuments,
+                                           core::TComponent* dmBase) override;
+
+    // Operations FIT's services are not used for answer fixed values.
+    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
+    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
+                                               bool ReLoad, foundation::TDocumentsType ForDocuments,
+                                               core::TComponent* dmBase) override;
+    int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
+                               core::TComponent* Sender) override;
+    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
+                                      const std::string& InvType, const std::string& InvDirection) override;
+    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
+    std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
+    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
+                               core::TdataModuleDocument* Module) override;
+    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
+               TDocumentType DocumentType, core::TComponent* ThisModule) override;
+    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
+                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
+                             core::TComponent* Sender) override;
+    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
+                               const std::string& aliciVKN, const std::string& DocNo,
+                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
+
+    // Saves the request about to be posted in the kind's query folder (secrets masked) and posts it with
+    // CR LF line ends; a sendInvoiceList request is rewritten the way FIT reads it.
+    void HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
+    // Adds the HTTP Basic header of the account.
+    void HTTPRIO1HTTPWebNode1BeforePost(const std::string& MethodName, platform::http::HeaderList& Headers);
+
+    // The module's one proxy, set up with proxy settings and hooks on first use.
+    std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO1();
+
+  private:
+    std::string WriteBackUBLAnswer(int ReceiptID, const sendUBLResponse& Answer);
+    std::string WriteBackArchiveAnswer(int ReceiptID, const sendInvoiceResponseType& Answer);
+    std::string Failure(const std::string& Message) const;
+
+    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+};
+
+// FIT accounts: the same adapter under its own name.
+class TdmFIT : public TdmING {
+  public:
+    using TdmING::TdmING;
+    std::string ClassName() const override { return "TdmFIT"; }
+};
+
+// "Authorization: Basic " and the Base64 of "user:password" as Windows-1254 sees it, on one line.
+std::string BasicAuthorizationHeader(const std::string& UserName, const std::string& Password);
+
+}  // namespace morvant::integrators::ing
