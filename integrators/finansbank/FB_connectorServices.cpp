@@ -1,0 +1,91 @@
+#include "integrators/finansbank/FB_connectorServices.h"
+
+namespace morvant::integrators::finansbank {
+
+using platform::soap::Part;
+
+const std::vector<std::string>& ConnectorServiceOperations() {
+    static const std::vector<std::string> operations = {"belgeGonder",
+                                                        "gelenBelgeDurumSorgula",
+                                                        "gelenBelgeleriListele",
+                                                        "yereleAktarilacakBelgeleriAl",
+                                                        "gelenBelgeXmlleriniAl",
+                                                        "efaturaKullanicisi",
+                                                        "eFaturaKayitliKullaniciListele",
+                                                        "gidenBelgeleriIndir",
+                                                        "efaturaKullaniciBilgisi",
+                                                        "gelenBelgeleriIndir",
+                                                        "gidenBelgeDurumSorgula",
+                                                        "gelenBelgeleriAl",
+                                                        "faturaTarihcesiSorgula",
+                                                        "gelenBelgeEkleriAl",
+                                                        "gidenBelgeEkleriAl",
+                                                        "kayitliKullaniciListeleExtended",
+                                                        "kayitliKullaniciListeleExtendedVknTckn",
+                                                        "kayitliKullaniciListeleExtendedTime",
+                                                        "gidenBelgeleriListele",
+                                                        "cokluGidenBelgeDurumSorgula",
+                                                        "gidenBelgeDurumSorgulaExt",
+                                                        "gidenBelgeDurumSorgulaEttn",
+                                                        "gidenBelgeDurumSorgulaYerelBelgeNo",
+                                                        "gelenBelgeDurumSorgulaExt",
+                                                        "gelenBelgeleriListeleExt",
+                                                        "yereleAktarilacakBelgeleriAlExt",
+                                                        "gelenBelgeleriAlExt",
+                                                        "gelenBelgeleriAlExt2",
+                                                        "belgeGonderExtInternal",
+                                                        "belgeGonderExt",
+                                                        "gelenBelgeXmlleriniAlExt",
+                                                        "gelenBelgeleriIndirExt",
+                                                        "efaturaKullaniciListesi",
+                                                        "belgelerAlindi",
+                                                        "belgeleriTekrarGonder",
+                                                        "belgeleriTekrarGonderBelgeOid",
+                                                        "belgeleriTekrarGonderYerelBelgeNo",
+                                                        "gidenBelgeleriIndirEttn",
+                                                        "gelenFaturalariArsiveKaldir",
+                                                        "gidenFaturalariArsiveKaldir",
+                                                        "kontorBilgisiGetir",
+                                                        "temelKontrollerIleBelgeGonder",
+                                                        "csXmlOnizleme",
+                                                        "ublOnizleme",
+                                                        "erpBilgileriBelirle",
+                                                        "gelenTasinanBelgeleriIndir",
+                                                        "gidenTasinanBelgeleriIndir"};
+    return operations;
+}
+
+const std::vector<std::string>& EarsivWebServiceOperations() {
+    static const std::vector<std::string> operations = {"faturaOlustur",
+                                                        "faturaNoUret",
+                                                        "faturaSorgula",
+                                                        "faturaIptalEt",
+                                                        "ePostaGonder",
+                                                        "ePostaDurumSorgula",
+                                                        "aliciEpostaEkleSilGuncelle"};
+    return operations;
+}
+
+const platform::soap::Port& ConnectorServicePort() {
+    static const platform::soap::Port port(kFbConnectorNs, platform::soap::SoapVersion::Soap11, "",
+                                           {platform::soap::FaultOf<Exception>()});
+    return port;
+}
+
+const platform::soap::Port& EarsivWebServicePort() {
+    static const platform::soap::Port port(kFbEarsivNs, platform::soap::SoapVersion::Soap11, "",
+                                           {platform::soap::FaultOf<Exception>()});
+    return port;
+}
+
+void ConnectorService::belgeGonderExt(const finansbank::belgeGonderExt& parameters) const {
+    rio_->Call<void>(ConnectorServicePort(), platform::soap::Operation("belgeGonderExt"),
+                     {Part::Body(parameters)});
+}
+
+void EarsivWebService::faturaOlustur(const finansbank::faturaOlustur& parameters) const {
+    rio_->Call<void>(EarsivWebServicePort(), platform::soap::Operation("faturaOlustur"),
+                     {Part::Body(parameters)});
+}
+
+}  // namespace morvant::integrators::finansbank

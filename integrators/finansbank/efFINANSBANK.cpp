@@ -1,0 +1,437 @@
+#include "integrators/finansbank/efFINANSBANK.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "core/DocumentFolders.h"
+#include "core/RequestDump.h"
+#include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/LogFile.h"
+#include "foundation/ServerProgramPath.h"
+#include "foundation/TextUtils.h"
+#include "foundation/uUtility_eBelge.h"
+#include "platform/xml/XmlDocument.h"
+
+namespace morvant::integrators::finansbank {
+
+using foundation::Log;
+using platform::db::Variant;
+
+namespace {
+
+[[maybe_unused]] const bool registered = core::RegisterModuleClass(
+    "TdmFINANSBANK",
+    [](platform::db::Connection* Connection) { return std::make_unique<TdmFINANSBANK>(Connection); });
+
+constexpr const char* NotValidHere = "Bu provider'da geçerli değildir!";
+constexpr const char* NoArchiveAddress = "FB (eArşiv) : Web Servis URL bulunamadı.";
+constexpr const char* AcceptedCode = "AE00000";
+constexpr const char* NoDocumentIdText =
+    "FinansBank cevabında belge numarası (belgeOid) yok, sonuç yazılmadı.";
+constexpr const char* NoUuidText = "FB (eArşiv) : cevapta fatura ETTN'si (uuid) yok, sonuç yazılmadı.";
+const std::string kSoapEnvNs = "http://schemas.xmlsoap.org/soap/envelope/";
+
+bool IsBlank(const std::string& Text) {
+    return foundation::TrimStr(Text).empty();
+}
+
+void WriteFile(const std::string& FileName, const std::string& Bytes) {
+    std::ofstream file(FileName, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        throw std::runtime_error("Dosya yazılamadı: " + FileName);
+    }
+    file << Bytes;
+}
+
+}  // namespace
+
+std::string XmlEscaped(const std::string& Text) {
+    std::string out;
+    out.reserve(Text.size());
+    for (const char c : Text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t' && c != '\r' && c != '\n') {
+            continue;  // not allowed in XML 1.0
+        }
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string JsonEscaped(const std::string& Text) {
+    std::string out;
+    out.reserve(Text.size());
+    for (const char c : Text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
+            out += buffer;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+TdmFINANSBANK::TdmFINANSBANK(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
+
+void TdmFINANSBANK::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
+    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
+}
+
+void TdmFINANSBANK::WriteSecurityHeader(const std::string& UserName, const std::string& Password,
+                                        std::vector<std::string>& Lines) const {
+    const std::string ns =
+        DocumentType == TDocumentType::dteArchiveInvoice ? kFbEarsivNsBase : kFbConnectorNsBase;
+    Lines.push_back("<?xml version=\"1.0\" encoding=\"utf-8\" ?>");
+    Lines.push_back("<soapenv:Envelope");
+    Lines.push_back("  xmlns:soapenv=\"" + kSoapEnvNs + "\" ");
+    Lines.push_back(
+        "  "
+        "xmlns:wsse=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd\" ");
+    Lines.push_back(
+        "  "
+        "xmlns:wsu=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd\" ");
+    Lines.push_back("  xmlns:ser=\"" + ns + "/\"> ");
+    Lines.push_back("<soapenv:Header> ");
+    Lines.push_back("  <wsse:Security> ");
+    Lines.push_back("    <wsse:UsernameToken wsu:Id=\"SecurityToken-" + foundation::NewGUIDString() + "\"> ");
+    Lines.push_back("      <wsse:Username>" + XmlEscaped(UserName) + "</wsse:Username> ");
+    Lines.push_back(
+        "      <wsse:Password "
+        "Type=\"http://docs.oasis-open.org/wss/2004/01/"
+        "oasis-200401-wss-username-token-profile-1.0#PasswordText\">" +
+        XmlEscaped(Password) + "</wsse:Password> ");
+    Lines.push_back("    </wsse:UsernameToken> ");
+    Lines.push_back("  </wsse:Security> ");
+    Lines.push_back("</soapenv:Header> ");
+}
+
+void TdmFINANSBANK::WriteRequestBody(const std::string& Hash, const std::string& ReceiptNo,
+                                     const std::string& TaxNo, const std::string& CompanyCode,
+                                     const std::string& Base64, std::vector<std::string>& Lines) const {
+    Lines.push_back("<soapenv:Body>");
+    if (DocumentType == TDocumentType::dteArchiveInvoice) {
+        const std::string input =
+            "{\"islemId\":\"" + JsonEscaped(UID) + "\", \"vkn\" : \"" + JsonEscaped(TaxNo) +
+            "\", \"sube\" : \"000000\", \"kasa\" : \"0000\", \"erpKodu\":\"" + JsonEscaped(CompanyCode) +
+            "\", \"goruntuOlusturulsunMu\" : \"0\",\"numaraVerilsinMi\":\"0\"}";
+        Lines.push_back("<ser:faturaOlustur>");
+        Lines.push_back("     <input>" + XmlEscaped(input) + "</input>");
+        Lines.push_back("     <fatura>");
+        Lines.push_back("<belgeFormati>UBL</belgeFormati>");
+        Lines.push_back("<belgeIcerigi>" + XmlEscaped(Base64) + "</belgeIcerigi>");
+        Lines.push_back("     </fatura>");
+        Lines.push_back("</ser:faturaOlustur>");
+    } else {
+        Lines.push_back("<ser:belgeGonderExt>");
+        Lines.push_back("<parametreler>");
+        Lines.push_back("<belgeHash>" + XmlEscaped(Hash) + "</belgeHash>");
+        Lines.push_back("<belgeNo>" + XmlEscaped(ReceiptNo) + "</belgeNo>");
+        Lines.push_back("<belgeTuru>FATURA_UBL</belgeTuru>");
+        Lines.push_back("<belgeVersiyon>1.2</belgeVersiyon>");
+        Lines.push_back("<mimeType>application/xml</mimeType>");
+        Lines.push_back("<vergiTcKimlikNo>" + XmlEscaped(TaxNo) + "</vergiTcKimlikNo>");
+        Lines.push_back("<erpKodu>" + XmlEscaped(CompanyCode) + "</erpKodu>");
+        Lines.push_back("<veri>" + XmlEscaped(Base64) + "</veri>");
+        Lines.push_back("</parametreler>");
+        Lines.push_back("</ser:belgeGonderExt>");
+    }
+    Lines.push_back("</soapenv:Body>");
+    Lines.push_back("</soapenv:Envelope>");
+}
+
+std::shared_ptr<platform::soap::THTTPRIO> TdmFINANSBANK::HTTPRIO1() {
+    if (!rio_) {
+        rio_ = std::make_shared<platform::soap::THTTPRIO>();
+        // Proxy of the settings; the port getters give the service description.
+        GeteDocLink(foundation::TISoap::isFIT, DocumentType, rio_);
+        rio_->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
+            HTTPRIO1BeforeExecute(operation, request);
+        };
+        rio_->OnAfterExecute = [this](const std::string& operation, std::string& answer) {
+            HTTPRIO1AfterExecute(operation, answer);
+        };
+    }
+    return rio_;
+}
+
+ConnectorService TdmFINANSBANK::GetConnectorServicePort(const std::string& Address) {
+    auto rio = HTTPRIO1();
+    rio->URL.clear();
+    rio->WSDLLocation = Address.empty() ? kFbDefaultConnectorWsdl : Address;
+    rio->Service = "connectorService";
+    rio->Port = "ConnectorServicePort";
+    return ConnectorService(rio);
+}
+
+EarsivWebService TdmFINANSBANK::GetEarsivWebServicePort(const std::string& Address) {
+    if (Address.empty()) {
+        Exception error;
+        error.FaultString = NoArchiveAddress;
+        throw error;
+    }
+    auto rio = HTTPRIO1();
+    rio->URL.clear();
+    rio->WSDLLocation = Address;
+    rio->Service = "EarsivWebService";
+    rio->Port = "EarsivWebServicePort";
+    return EarsivWebService(rio);
+}
+
+void TdmFINANSBANK::HTTPRIO1BeforeExecute(const std::string& /*MethodName*/, std::string& SOAPRequest) {
+    if (!reqLines.empty()) {
+        SOAPRequest.clear();
+        for (const std::string& line : reqLines) {
+            SOAPRequest += line + "\r\n";
+        }
+    }
+    if (!_BeforeExecFileName.empty()) {
+        std::vector<std::string> secrets;
+        if (Provider() != nullptr) {
+            secrets.push_back(Provider()->Password);
+        }
+        WriteFile(_BeforeExecFileName, core::MaskSecrets(SOAPRequest, secrets));
+    }
+}
+
+void TdmFINANSBANK::HTTPRIO1AfterExecute(const std::string& /*MethodName*/, std::string& SOAPResponse) {
+    ResStream = SOAPResponse;
+    if (!_AfterExecFileName.empty()) {
+        WriteFile(_AfterExecFileName, ResStream);
+    }
+}
+
+std::string TdmFINANSBANK::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
+                                             const std::string& MusteriAlias,
+                                             const std::string& FaturaSenaryo, TDocumentType DocumentType,
+                                             bool iseDocOffLine) {
+    const std::string result = TdataModuleDocument::SendeDocumentData(
+        ReceiptID, MusteriTCKVVN, MusteriAlias, FaturaSenaryo, DocumentType, iseDocOffLine);
+    if (result.empty()) {
+        return result;
+    }
+    return Send(ReceiptID, FaturaSenaryo, false);
+}
+
+std::string TdmFINANSBANK::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
+                                            const std::string& UseExistsETTN, TDocumentType DocumentType) {
+    const std::string result = TdataModuleDocument::SendEArchiveData(ReceiptID, FaturaTipi, iseDocOffLine,
+                                                                     UseExistsETTN, DocumentType);
+    if (result.empty()) {
+        return result;
+    }
+    return Send(ReceiptID, FaturaTipi, true);
+}
+
+std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool Archive) {
+    const core::tEProvider* account = Provider();
+    const std::string address = account != nullptr ? account->wsURL : std::string();
+    const std::string base64 = GenerateEfaturaBase64_Data(ReceiptID, Scenario, {});
+    reqLines.clear();
+    WriteSecurityHeader(account != nullptr ? account->UserName : std::string(),
+                        account != nullptr ? account->Password : std::string(), reqLines);
+    WriteRequestBody(HashMD5, qryBaslik.FieldByName("RECEIPTNO").AsString(),
+                     account != nullptr ? account->GetTCKVKN() : std::string(),
+                     account != nullptr ? account->Corporate : std::string(), base64, reqLines);
+    const std::string folder = foundation::ServerProgramPath + core::XmlOutDir + "/";
+    _BeforeExecFileName = folder + UID + "_Before.xml";
+    _AfterExecFileName = folder + UID + "_After.xml";
+    const char* logPrefix =
+        Archive ? "(FinansBank) (SendEArchiveData) " : "(FinansBank) (SendeDocumentData) :";
+    std::string result;
+    try {
+        ResStream.clear();
+        if (Archive) {
+            // A missing address is this document's failure; the other documents still go.
+            GetEarsivWebServicePort(address).faturaOlustur(faturaOlustur{});
+        } else {
+            GetConnectorServicePort(address).belgeGonderExt(belgeGonderExt{});
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        result = Archive ? ReadArchiveAnswer(ReceiptID) : ReadInvoiceAnswer(ReceiptID);
+    } catch (const std::exception& e) {
+        result = "* Hata: (" + UID + ")\r\n" + e.what();
+        Log(logPrefix + result, 1);
+    }
+    return result;
+}
+
+std::string TdmFINANSBANK::ReadInvoiceAnswer(int ReceiptID) {
+    const auto doc = platform::xml::Document::Parse(ResStream, platform::xml::ParseMode::Outside);
+    const std::map<std::string, std::string> ns = {{"S", kSoapEnvNs}, {"ns2", kFbConnectorNs}};
+    std::string documentId;
+    bool found = false;
+    for (const auto& node : doc.Root().SelectNodes("/S:Envelope/S:Body/ns2:belgeGonderExtResponse", ns)) {
+        for (auto child = node.FirstChild(); child && !found; child = child.NextSibling()) {
+            if (child.IsElement() && child.LocalName() == "belgeOid" && child.NamespaceUri().empty()) {
+                documentId = child.Text();
+                found = true;
+            }
+        }
+        if (found) {
+            break;
+        }
+    }
+    if (IsBlank(documentId)) {
+        // Without the integrator's id nothing says the document arrived.
+        const std::string result = "* Hata: (" + UID + ")\r\n" + NoDocumentIdText;
+        Log(std::string("(FinansBank) (SendeDocumentData) :") + result, 1);
+        return result;
+    }
+    WriteBackAnswer(
+        ReceiptID,
+        "UPDATE INVOICE SET EINVGUID = :EINVGUID, EENVGUID = :EENVGUID WHERE " +
+            foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID",
+        {{"EINVGUID", Variant(UID)}, {"EENVGUID", Variant(documentId)}, {"RID", Variant(ReceiptID)}});
+    return "ok";
+}
+
+std::string TdmFINANSBANK::ReadArchiveAnswer(int ReceiptID) {
+    const auto doc = platform::xml::Document::Parse(ResStream, platform::xml::ParseMode::Outside);
+    const std::map<std::string, std::string> ns = {{"S", kSoapEnvNs}, {"ns2", kFbEarsivNs}};
+    std::string code;
+    std::string text;
+    std::string uuid;
+    std::string number;
+    if (DocumentType == TDocumentType::dteArchiveInvoice) {
+        for (const auto& ret :
+             doc.Root().SelectNodes("/S:Envelope/S:Body/ns2:faturaOlusturResponse/return", ns)) {
+            if (const auto c = ret.FindChild("resultCode")) {
+                code = c.Text();
+            }
+            if (const auto t = ret.FindChild("resultText")) {
+                text = t.Text();
+            }
+            bool read = false;
+            if (const auto extra = ret.FindChild("resultExtra")) {
+                for (auto e = extra.FirstChild(); e; e = e.NextSibling()) {
+                    if (!e.IsElement() || e.LocalName() != "entry") {
+                        continue;
+                    }
+                    const auto key = e.FindChild("key");
+                    const auto value = e.FindChild("value");
+                    const std::string keyText = key ? key.Text() : std::string();
+                    if (keyText == "uuid") {
+                        uuid = value ? value.Text() : std::string();
+                        read = true;
+                    } else if (keyText == "faturaNo") {
+                        number = value ? value.Text() : std::string();
+                        read = true;
+                    }
+                    if (!uuid.empty() && !number.empty()) {
+                        break;
+                    }
+                }
+            }
+            if (read) {
+                break;
+            }
+        }
+    }
+    if (foundation::TrimStr(code) != AcceptedCode) {
+        return "* Hata: FB (eArşiv) : Fatura gönderilemedi.\r\rHata Kodu : " + code +
+               "\rHata Mesajı : " + text;
+    }
+    if (IsBlank(uuid)) {
+        // Accepted without a uuid: the stored GUIDs stay.
+        const std::string result = "* Hata: (" + UID + ")\r\n" + NoUuidText;
+        Log(std::string("(FinansBank) (SendEArchiveData) ") + result, 1);
+        return result;
+    }
+    const std::string trimmed = foundation::TrimStr(uuid);
+    std::string sql = "UPDATE INVOICE SET EARCHGUID = :EARCHGUID,EENVGUID = :EENVGUID";
+    std::vector<std::pair<std::string, Variant>> params = {{"EARCHGUID", Variant(trimmed)},
+                                                           {"EENVGUID", Variant(trimmed)}};
+    if (!IsBlank(number)) {
+        sql += ", DOCUMENTNO = :DOCUMENTNO";
+        params.emplace_back("DOCUMENTNO", Variant(number));
+    }
+    sql += " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
+    params.emplace_back("RID", Variant(ReceiptID));
+    WriteBackAnswer(ReceiptID, sql, params);
+    return "ok";
+}
+
+platform::db::DataSet* TdmFINANSBANK::GetCustomerByVN(const std::string&, foundation::TDocumentsType,
+                                                      core::TComponent*) {
+    return nullptr;
+}
+
+int TdmFINANSBANK::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
+    return TdataModuleDocument::LoadEkleBelge(FileName, Sender);
+}
+
+platform::db::DataSet* TdmFINANSBANK::GetKullaniciListesi(const std::string&, const std::string&, bool,
+                                                          foundation::TDocumentsType, core::TComponent*) {
+    return nullptr;
+}
+
+int TdmFINANSBANK::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
+    return 0;
+}
+
+std::string TdmFINANSBANK::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
+                                                 const std::string&) {
+    return {};
+}
+
+std::string TdmFINANSBANK::CheckeDocumentState(int, TDocumentType, bool) {
+    return {};
+}
+
+std::string TdmFINANSBANK::CheckEArchiveInvoiceState(int, bool) {
+    return NotValidHere;
+}
+
+std::string TdmFINANSBANK::AcceptDocument(const std::string&, const std::string&, TDocumentType,
+                                          core::TdataModuleDocument*) {
+    return {};
+}
+
+int TdmFINANSBANK::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
+                          core::TComponent*) {
+    return -1;
+}
+
+int TdmFINANSBANK::GetGidenPDF(const std::string&, const std::string&) {
+    return -1;
+}
+
+std::string TdmFINANSBANK::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
+                                        platform::db::DateTime, core::TComponent*) {
+    return {};
+}
+
+std::string TdmFINANSBANK::GetGidenInvoice(const std::string&, const std::string&) {
+    return {};
+}
+
+}  // namespace morvant::integrators::finansbank

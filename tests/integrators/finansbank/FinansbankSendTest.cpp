@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "core/DocumentFolders.h"
+#include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
+#include "foundation/SqlLib.h"
+#include "integrators/finansbank/efFINANSBANK.h"
+#include "platform/db/Connection.h"
+#include "platform/xml/XmlDocument.h"
+#include "tests/support/TestIntegratorServer.h"
+
+namespace morvant::integrators::finansbank::testing {
+namespace {
+
+using foundation::TDocumentType;
+using tests::Reply;
+
+const std::string kHostile = "Ağ & <ışık> \"tırnak\" 'tek'";
+const std::string kSoapEnv = "http://schemas.xmlsoap.org/soap/envelope/";
+
+std::string ReadSource(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Wsdl(const std::string& service, const std::string& port, const std::string& address) {
+    return "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
+           "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\"><wsdl:service name=\"" +
+           service + "\"><wsdl:port name=\"" + port + "\"><soap:address location=\"" + address +
+           "\"/></wsdl:port></wsdl:service></wsdl:definitions>";
+}
+
+// FINANSBANK's answers, with its prefixes: S for the envelope, ns2 for the answer element.
+Reply FbEnvelope(const std::string& body) {
+    return Reply::Http(200,
+                       "<?xml version='1.0' encoding='UTF-8'?><S:Envelope xmlns:S=\"" + kSoapEnv +
+                           "\"><S:Body>" + body + "</S:Body></S:Envelope>",
+                       "text/xml; charset=utf-8");
+}
+Reply InvoiceAnswer(const std::string& inner) {
+    return FbEnvelope("<ns2:belgeGonderExtResponse xmlns:ns2=\"" + kFbConnectorNs + "\">" + inner +
+                      "</ns2:belgeGonderExtResponse>");
+}
+Reply ArchiveAnswer(const std::string& inner) {
+    return FbEnvelope("<ns2:faturaOlusturResponse xmlns:ns2=\"" + kFbEarsivNs + "\">" + inner +
+                      "</ns2:faturaOlusturResponse>");
+}
+std::string Return(const std::string& code, const std::string& text, const std::string& uuid,
+                   const std::string& number) {
+    return "<return><resultCode>" + code +
+           "</resultCode><resultExtra><entry><key>other</key><value>x</value></entry>" +
+           (uuid.empty() ? "" : "<entry><key>uuid</key><value>" + uuid + "</value></entry>") +
+           (number.empty() ? "" : "<entry><key>faturaNo</key><value>" + number + "</value></entry>") +
+           "</resultExtra><resultText>" + text + "</resultText></return>";
+}
+
+class FinansbankFixture : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::random_device rd;
+        templateFolder_ = std::filesystem::temp_directory_path() /
+                          ("morvant-fb-demo-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(templateFolder_);
+        platform::db::Connection connection(platform::db::Provider::Sqlite,
+                                            (templateFolder_ / "demo.db").string());
+        connection.Open();
+        connection.ExecScript(ReadSource("db/schema-sqlite.sql"));
+        connection.ExecScript(ReadSource("db/demo.sql"));
+        connection.Close();
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        std::filesystem::remove_all(templateFolder_, ec);
+    }
+
+    void SetUp() override {
+        std::random_device rd;
+        root_ = std::filesystem::temp_directory_path() /
+                ("morvant-fb-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(root_);
+        foundation::ServerProgramPath = root_.string() + "/";
+        foundation::CurrentCompanyID = 1;
+        foundation::CurrentPeriodID = 102;
+        std::filesystem::copy_file(templateFolder_ / "demo.db", root_ / "demo.db");
+        connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
+                                                                 (root_ / "demo.db").string());
+        connection_->Open();
+        foundation::SetDefaultConnection(connection_.get());
+        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_,
+                              std::filesystem::copy_options::recursive);
+        server_.On(
+            "/fb/connector?wsdl",
+            Reply::Http(200, Wsdl("connectorService", "ConnectorServicePort", server_.Url("/fb/connector")),
+                        "text/xml"));
+        server_.On(
+            "/fb/earsiv?wsdl",
+            Reply::Http(200, Wsdl("EarsivWebService", "EarsivWebServicePort", server_.Url("/fb/earsiv")),
+                        "text/xml"));
+    }
+
+    void TearDown() override {
+        module_.reset();
+        foundation::SetDefaultConnection(nullptr);
+        connection_.reset();
+        core::SetDocumentFolders(TDocumentType::dteInvoice);
+        foundation::ServerProgramPath.clear();
+        foundation::CurrentCompanyID = 0;
+        foundation::CurrentPeriodID = 0;
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    std::string Send(TDocumentType kind, int receiptId, const std::string& address) {
+        core::tEProvider account(kind == TDocumentType::dteArchiveInvoice ? "EFB_eArsiv" : "EFB");
+        account.CompanyID = 1;
+        account.VKN = "0680012345";
+        account.Corporate = "ERP&<1>\"";
+        account.UserName = "fb&<kullanıcı>";
+        account.Password = password_;
+        account.wsURL = address.empty() ? std::string() : server_.Url(address);
+        module_ = std::make_unique<TdmFINANSBANK>(connection_.get());
+        module_->SetProviderAyarlar(&account, "");
+        core::SetDocumentFolders(kind);
+        module_->DocDirection = foundation::TeDocDirection::edocOut;
+        if (kind == TDocumentType::dteArchiveInvoice) {
+            module_->DocumentType = kind;
+            return module_->SendEArchiveData(receiptId, "EARSIVFATURA", false, {}, kind);
+        }
+        return module_->SendeDocumentData(receiptId, "1234567890", "urn:mail:alici", "TEMELFATURA", kind,
+                                          false);
+    }
+
+    std::string Value(const std::string& sql) const {
+        platform::db::Query q;
+        q.SetConnection(connection_.get());
+        q.SetSQL(sql);
+        q.Open();
+        return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
+    }
+    std::string Row(int receiptId) const {
+        const std::string where =
+            " FROM INVOICE WHERE COMPANYID = 1 AND RECEIPTID = " + std::to_string(receiptId);
+        return Value("SELECT DOCUMENTNO" + where) + "|" + Value("SELECT EINVGUID" + where) + "|" +
+               Value("SELECT EENVGUID" + where) + "|" + Value("SELECT EARCHGUID" + where);
+    }
+    // The request as posted, generated values replaced by placeholders.
+    std::string Masked(const std::string& request) const {
+        std::string text = request;
+        const auto replaceContent = [&](const std::string& open, const std::string& close,
+                                        const std::string& by) {
+            const std::size_t from = text.find(open);
+            const std::size_t to = from == std::string::npos ? from : text.find(close, from + open.size());
+            if (to != std::string::npos) {
+                text.replace(from + open.size(), to - from - open.size(), by);
+            }
+        };
+        replaceContent("SecurityToken-", "\"", "{GUID}");
+        replaceContent("<veri>", "</veri>", "{BASE64}");
+        replaceContent("<belgeIcerigi>", "</belgeIcerigi>", "{BASE64}");
+        replaceContent("<belgeHash>", "</belgeHash>", "{MD5}");
+        for (std::size_t at = text.find(module_->UID); !module_->UID.empty() && at != std::string::npos;
+             at = text.find(module_->UID)) {
+            text.replace(at, module_->UID.size(), "{UID}");
+        }
+        return text;
+    }
+
+    static inline std::filesystem::path templateFolder_;
+    std::filesystem::path root_;
+    std::unique_ptr<platform::db::Connection> connection_;
+    tests::TestIntegratorServer server_;
+    std::string password_ = "Şifre&<\"'>";
+    std::unique_ptr<TdmFINANSBANK> module_;
+};
+
+struct AnswerCase {
+    std::string Name;
+    bool Archive;
+    std::function<Reply()> Answer;
+    std::string Result;  // "FAIL:text": "* Hata: (<uuid>)" CR LF text; "FAIL*": any such text
+    std::string DocumentNo, EInvGuid, EEnvGuid, EArchGuid;  // "=": as it was; "{UID}": the document's UUID
+};
+std::ostream& operator<<(std::ostream& os, const AnswerCase& c) {
+    return os << c.Name;
+}
+
+const std::string kNoId = "FinansBank cevabında belge numarası (belgeOid) yok, sonuç yazılmadı.";
+const std::string kNoUuid = "FB (eArşiv) : cevapta fatura ETTN'si (uuid) yok, sonuç yazılmadı.";
+const std::string kRefused = "* Hata: FB (eArşiv) : Fatura gönderilemedi.\r\rHata Kodu : ";
+
+class FinansbankAnswerTest : public FinansbankFixture, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(FinansbankAnswerTest, AnswerIsWrittenBackOrGivesItsReason) {
+    const AnswerCase& c = GetParam();
+    const int receipt = c.Archive ? 1011 : 1001;
+    server_.On(c.Archive ? "faturaOlustur" : "belgeGonderExt", c.Answer());
+    const std::string before = Row(receipt);
+    const std::string result = Send(c.Archive ? TDocumentType::dteArchiveInvoice : TDocumentType::dteInvoice,
+                                    receipt, c.Archive ? "/fb/earsiv?wsdl" : "/fb/connector?wsdl");
+    if (c.Result == "FAIL*") {
+        EXPECT_EQ(result.rfind("* Hata: (" + module_->UID + ")\r\n", 0), 0u) << result;
+    } else if (c.Result.rfind("FAIL:", 0) == 0) {
+        EXPECT_EQ(result, "* Hata: (" + module_->UID + ")\r\n" + c.Result.substr(5));
+    } else {
+        EXPECT_EQ(result, c.Result);
+    }
+    std::vector<std::string> was;
+    std::stringstream split(before);
+    for (std::string part; std::getline(split, part, '|');) {
+        was.push_back(part);
+    }
+    const auto expect = [&](const std::string& v, std::size_t i) {
+        return v == "=" ? was.at(i) : v == "{UID}" ? module_->UID : v;
+    };
+    EXPECT_EQ(Row(receipt), expect(c.DocumentNo, 0) + "|" + expect(c.EInvGuid, 1) + "|" +
+                                expect(c.EEnvGuid, 2) + "|" + expect(c.EArchGuid, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinansbankAnswers, FinansbankAnswerTest,
+    ::testing::Values(
+        AnswerCase{"InvoiceWithId", false, [] { return InvoiceAnswer("<belgeOid> OID'1 </belgeOid>"); }, "ok",
+                   "=", "{UID}", " OID'1 ", "="},
+        AnswerCase{"InvoiceBlankId", false, [] { return InvoiceAnswer("<belgeOid>  </belgeOid>"); },
+                   "FAIL:" + kNoId, "=", "=", "=", "="},
+        AnswerCase{"InvoiceNoChild", false, [] { return InvoiceAnswer(""); }, "FAIL:" + kNoId, "=", "=", "=",
+                   "="},
+        AnswerCase{"InvoiceGarbage", false,
+                   [] { return Reply::Http(200, "<S:Envelope garbage", "text/xml"); }, "FAIL*", "=", "=", "=",
+                   "="},
+        AnswerCase{"InvoiceFault", false, [] { return Reply::Fault("Yetkisiz kullanıcı"); },
+                   "FAIL:Yetkisiz kullanıcı", "=", "=", "=", "="},
+        AnswerCase{"ArchiveAccepted", true,
+                   [] { return ArchiveAnswer(Return(" AE00000 ", "Başarılı", " u-1 ", "EFB'2026")); }, "ok",
+                   "EFB'2026", "=", "u-1", "u-1"},
+        AnswerCase{"ArchiveAcceptedWithoutNumber", true,
+                   [] { return ArchiveAnswer(Return("AE00000", "", "u-2", "")); }, "ok", "=", "=", "u-2",
+                   "u-2"},
+        AnswerCase{"ArchiveAcceptedWithoutUuid", true,
+                   [] { return ArchiveAnswer(Return("AE00000", "", "", "EFB1")); }, "FAIL:" + kNoUuid, "=",
+                   "=", "=", "="},
+        AnswerCase{"ArchiveOtherCode", true,
+                   [] { return ArchiveAnswer(Return("AE1", "Ağ &amp; &lt;ışık&gt;", "u-3", "")); },
+                   kRefused + "AE1\rHata Mesajı : Ağ & <ışık>", "=", "=", "=", "="},
+        AnswerCase{"ArchiveNoReturn", true, [] { return ArchiveAnswer(""); },
+                   kRefused + "\rHata Mesajı : ", "=", "=", "=", "="},
+        AnswerCase{"ArchiveFault", true, [] { return Reply::Fault("Sunucu hatası"); }, "FAIL:Sunucu hatası",
+                   "=", "=", "=", "="}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.Name; });
+
+// The request as the golden file holds it; FINANSBANK_WRITE_GOLDEN=1 rewrites the file.
+void ExpectGolden(const std::string& name, const std::string& actual) {
+    const std::string path = std::string(MORVANT_SOURCE_DIR) + "/tests/integrators/finansbank/golden/" + name;
+    if (std::getenv("FINANSBANK_WRITE_GOLDEN") != nullptr) {
+        std::ofstream(path, std::ios::binary) << actual;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(actual, golden.str()) << name;
+}
+
+// The server's view of the WS-Security token.
+void ExpectToken(const std::string& request, const std::string& user, const std::string& password) {
+    const auto doc = platform::xml::Document::Parse(request, platform::xml::ParseMode::Outside);
+    const std::map<std::string, std::string> ns = {
+        {"s", kSoapEnv},
+        {"w", "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd"}};
+    EXPECT_EQ(
+        doc.Root().SelectSingleNode("/s:Envelope/s:Header/w:Security/w:UsernameToken/w:Username", ns).Text(),
+        user);
+    EXPECT_EQ(
+        doc.Root().SelectSingleNode("/s:Envelope/s:Header/w:Security/w:UsernameToken/w:Password", ns).Text(),
+        password);
+}
+
+TEST_F(FinansbankFixture, InvoiceEnvelopeIsTheGoldenOneAndCarriesAHostileReceiptNo) {
+    connection_->ExecSQL(
+        "UPDATE INVOICE SET RECEIPTNO = '<a>&\"''' WHERE COMPANYID = 1 AND RECEIPTID = 1001");
+    server_.On("belgeGonderExt", InvoiceAnswer("<belgeOid>OID1</belgeOid>"));
+    ASSERT_EQ(Send(TDocumentType::dteInvoice, 1001, "/fb/connector?wsdl"), "ok");
+    const auto request = server_.LastRequest();
+    EXPECT_EQ(request.Path, "/fb/connector");
+    ExpectToken(request.Body, "fb&<kullanıcı>", password_);
+    const auto doc = platform::xml::Document::Parse(request.Body, platform::xml::ParseMode::Outside);
+    EXPECT_EQ(doc.Root().SelectSingleNode("//belgeNo").Text(), "<a>&\"'");
+    ExpectGolden("belgeGonderExt.xml", Masked(request.Body));
+    // The saved request keeps the password masked; the answer is saved as received.
+    std::ifstream saved(root_ / "eFatura" / "XmlOut" / (module_->UID + "_Before.xml"), std::ios::binary);
+    std::ostringstream text;
+    text << saved.rdbuf();
+    EXPECT_FALSE(text.str().empty());
+    EXPECT_EQ(text.str().find("Şifre"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(root_ / "eFatura" / "XmlOut" / (module_->UID + "_After.xml")));
+}
+
+TEST_F(FinansbankFixture, ArchiveEnvelopeIsTheGoldenOneWithEscapedJsonInput) {
+    server_.On("faturaOlustur", ArchiveAnswer(Return("AE00000", "", "u-1", "EFB1")));
+    ASSERT_EQ(Send(TDocumentType::dteArchiveInvoice, 1011, "/fb/earsiv?wsdl"), "ok");
+    const auto request = server_.LastRequest();
+    EXPECT_EQ(request.Path, "/fb/earsiv");
+    ExpectToken(request.Body, "fb&<kullanıcı>", password_);
+    const auto doc = platform::xml::Document::Parse(request.Body, platform::xml::ParseMode::Outside);
+    EXPECT_EQ(doc.Root().SelectSingleNode("//input").Text(),
+              "{\"islemId\":\"" + module_->UID +
+                  "\", \"vkn\" : \"0680012345\", \"sube\" : \"000000\", \"kasa\" : \"0000\", "
+                  "\"erpKodu\":\"ERP&<1>\\\"\", "
+                  "\"goruntuOlusturulsunMu\" : \"0\",\"numaraVerilsinMi\":\"0\"}");
+    ExpectGolden("faturaOlustur.xml", Masked(request.Body));
+}
+
+TEST_F(FinansbankFixture, ArchiveWithoutAddressIsThatDocumentsFailure) {
+    const std::string result = Send(TDocumentType::dteArchiveInvoice, 1011, "");
+    EXPECT_EQ(result, "* Hata: (" + module_->UID + ")\r\nFB (eArşiv) : Web Servis URL bulunamadı.");
+    EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(FinansbankFixture, EverySendHasItsOwnTokenId) {
+    server_.On("belgeGonderExt", InvoiceAnswer("<belgeOid>OID1</belgeOid>"));
+    ASSERT_EQ(Send(TDocumentType::dteInvoice, 1001, "/fb/connector?wsdl"), "ok");
+    ASSERT_EQ(Send(TDocumentType::dteInvoice, 1002, "/fb/connector?wsdl"), "ok");
+    std::vector<std::string> ids;
+    for (const auto& r : server_.Requests()) {
+        const std::size_t at = r.Body.find("SecurityToken-");
+        if (at != std::string::npos) {
+            ids.push_back(r.Body.substr(at + 14, 36));
+        }
+    }
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
+}
+
+}  // namespace
+}  // namespace morvant::integrators::finansbank::testing
