@@ -8,7 +8,8 @@ namespace morvant::core {
 
 namespace {
 
-const char* const kGuidPattern = "^[{]?[0-9a-fA-F]{8}-([0-9a-fA-F]{4}-){3}[0-9a-fA-F]{12}[}]?$";
+// \z, not $: a GUID followed by a line break is no GUID.
+const char* const kGuidPattern = "^[{]?[0-9a-fA-F]{8}-([0-9a-fA-F]{4}-){3}[0-9a-fA-F]{12}[}]?\\z";
 
 // The exchange sort the document's callers rely on: stAsc leaves the largest key first.
 template <typename Item, typename Key>

@@ -1,5 +1,7 @@
 #include "foundation/EventLog.h"
 
+#include <system_error>
+
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -44,8 +46,12 @@ void SetEventSourceName(const std::string& name) {
 }
 
 void TEventLog::AddEventSourceToRegistry() {
-    if (!platform::service::SysLogAvailable()) {
-        throw std::runtime_error("Error updating the registry. This action requires administrative rights.");
+    // The event source is usable when the system log's socket takes a connection; otherwise the reason
+    // says which socket and why.
+    try {
+        platform::service::SysLogConnection probe(EventSourceName());
+    } catch (const std::system_error& e) {
+        throw std::runtime_error(std::string("Sistem günlüğüne bağlanılamadı: ") + e.what());
     }
 }
 

@@ -27,7 +27,7 @@ class TEventLog {
     TEventLog() = delete;
 
     // Registers the event source: succeeds when the system log accepts a connection. Throws
-    // std::runtime_error "Error updating the registry. This action requires administrative rights."
+    // std::runtime_error naming the system log's socket and the reason it takes no connection
     // otherwise.
     static void AddEventSourceToRegistry();
 

@@ -64,11 +64,19 @@ std::string EncodeBase64Lines(std::string_view bytes) {
 std::string Base64ToAnsiString(std::string_view Base64) {
     std::istringstream in{std::string(Base64)};
     Poco::Base64Decoder decoder(in);
+    // Read in blocks: the stream turns a decoding error into its bad state, and no exception has to pass
+    // through a half-built string (which leaked it).
     std::string out;
+    char block[4096];
     try {
-        out.assign(std::istreambuf_iterator<char>(decoder), std::istreambuf_iterator<char>());
+        while (decoder.read(block, sizeof block) || decoder.gcount() > 0) {
+            out.append(block, static_cast<std::size_t>(decoder.gcount()));
+        }
     } catch (const Poco::Exception& error) {
         throw std::runtime_error("Invalid Base64 text: " + error.displayText());
+    }
+    if (decoder.bad()) {
+        throw std::runtime_error("Invalid Base64 text");
     }
     return out;
 }

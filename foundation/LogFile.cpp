@@ -90,8 +90,10 @@ std::string GetLogFileName() {
     if (error || !std::filesystem::is_directory(folder, error)) {
         folder = exeDir;
     }
-    std::filesystem::path file = ComputerName() + "_" + NetworkUserName() + "_" + ExeName();
-    file.replace_extension(".LOG");
+    // Only the executable's name loses its extension: host and user names may hold dots of their own.
+    std::filesystem::path exe = ExeName();
+    exe.replace_extension(".LOG");
+    const std::filesystem::path file = ComputerName() + "_" + NetworkUserName() + "_" + exe.string();
     return (folder / file).string();
 }
 
@@ -113,7 +115,8 @@ void WriteLogToFile(const std::string& Message, const std::string& FileName) {
     if (!out) {
         throw std::runtime_error("Cannot open the log file " + FileName);
     }
-    const std::string bytes = platform::host::Utf8ToAnsi(text) + "\r\n";
+    // UTF-8, as text files people read on Linux are; the lines keep their CR LF.
+    const std::string bytes = text + "\r\n";
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {

@@ -80,7 +80,7 @@ std::string TeDocumentSendingService::CheckDocumentRequirements(platform::db::Da
             Reason = "Bir Provider seçin.";
         } else if (Provider->CompanyName.empty()) {
             Reason = "Provider'a ait şirket ünvanı tanımlı değildir.\r\nEntegratör tanımlarını kontrol edin.";
-        } else if (FieldText(Query, "TAXNO") == "7750409379" && FieldText(Query, "FILENUMBER").empty()) {
+        } else if (FieldText(Query, "TAXNO") == SgkTaxNumber && FieldText(Query, "FILENUMBER").empty()) {
             Reason = "SGK'ya kesilen faturalarda, dosya numarası belirtilmesi zorunludur.";
         } else if (Provider->A_ContactName.empty()) {
             Reason =

@@ -28,18 +28,22 @@ namespace {
 
 using foundation::LogToFile;
 
-// What every unit prepares before the program decides anything; a broken settings file is logged, not fatal.
-void InitialiseUnits() {
+// What every unit prepares before the program decides anything. A key file that cannot be used is logged
+// and answered, so that the service never goes on with the built-in key in its place.
+std::string InitialiseUnits() {
     const std::string socket = platform::host::EnvironmentValue("MORVANT_SYSLOG_SOCKET");
     if (!socket.empty()) {
         platform::service::SetSysLogSocketPath(socket);
     }
+    std::string keyError;
     try {
         foundation::InitIniUtils();
     } catch (const std::exception& e) {
-        foundation::Log(e.what(), 1);
+        keyError = e.what();
+        foundation::Log(keyError, 1);
     }
     foundation::LoadProxySettings();
+    return keyError;
 }
 
 }  // namespace
@@ -49,6 +53,10 @@ int ExportEventLog() {
     const auto result =
         platform::service::ExportJournal(platform::service::SysLogIdentifier(ServiceEventSourceName), target);
     if (result == platform::service::JournalExportResult::NotStarted) {
+        return 1;
+    }
+    if (result == platform::service::JournalExportResult::Failed) {
+        platform::service::WriteConsoleText(ExportFailedText);
         return 1;
     }
     platform::service::WriteConsoleText(ExportOpeningText);
@@ -70,7 +78,7 @@ int ProgramMain(int argc, char** argv) {
         signals.emplace();
     }
 
-    InitialiseUnits();
+    const std::string keyError = InitialiseUnits();
     const bool installed = platform::service::IsUnitInstalled(platform::service::UnitDirectory());
     const ProgramGate gate = DecideProgramRun(switches, installed);
     if (gate.Action == ProgramAction::ExportLog) {
@@ -86,6 +94,11 @@ int ProgramMain(int argc, char** argv) {
         return 1;
     }
     LogToFile(gate.LogText);
+    if (!keyError.empty()) {
+        LogToFile("Ayar anahtarı kullanılamadığı için program durdu: " + keyError, 1);
+        platform::service::WriteConsoleText(keyError);
+        return 1;
+    }
 
     // In the program's order of creation: the service object, the adapter modules of DTP, ING, Park and SEN,
     // the proxy settings form, the FINANSBANK module.

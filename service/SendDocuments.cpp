@@ -36,7 +36,6 @@ constexpr const char* DespatchPersonEmptyText =
 constexpr const char* NoSendAlias = "NoSend!";
 constexpr const char* BranchAlias = "Continue";
 constexpr const char* TestAlias = "test@etiket";
-constexpr const char* SgkTaxNumber = "7750409379";
 constexpr const char* HeldBackStatusText = "Test kipi (/NOSEND): belge gönderilmedi.";
 
 bool IsDocumentTransType(int TransType) {

@@ -27,6 +27,10 @@ using core::UBLErrorText;
 // may name another (section Service, CustomsExportAlias).
 inline constexpr const char* DefaultCustomsExportAlias = "urn:mail:ihracatpk@gtb.gov.tr";
 extern std::string CustomsExportAlias;
+// The tax number of the social security institution, whose invoices go with the basic profile and need a
+// file number; SYSTEM.INI may name another (section Service, SgkTaxNumber).
+inline constexpr const char* DefaultSgkTaxNumber = "7750409379";
+extern std::string SgkTaxNumber;
 // Read by the UBL writer; nothing assigns it.
 extern std::string LocalCurrencyCode;
 

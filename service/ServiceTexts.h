@@ -21,5 +21,7 @@ inline constexpr const char* StartedSuffix = " çalıştı.";
 
 inline constexpr const char* ExportOpeningText = "Log dosyası açılıyor. Lütfen bekleyiniz...";
 inline constexpr const char* ExportEmptyText = "Henüz herhangi bir olay meydana gelmemiş.";
+inline constexpr const char* ExportFailedText =
+    "Olay kayıtları dışa aktarılamadı: journalctl hata ile bitti (sistem günlüğüne erişim yok mu?).";
 
 }  // namespace morvant::service

@@ -167,6 +167,12 @@ void TeDocumentSendingService::ReadSettings() {
     }
     const foundation::MemIniFile ini = foundation::LoadIni(iniFile);
     constexpr const char* section = "DataBase";
+    // Without it every key would read as its default, and the connection would fail with a misleading
+    // "unknown server" instead of the real cause.
+    if (!ini.SectionExists(section)) {
+        throw std::runtime_error("'" + iniFile + "' ayar dosyası boş, okunamıyor veya bozuk: [" + section +
+                                 "] bölümü yok.");
+    }
     DatabaseSettings s;
     s.ServerName = ini.ReadString(section, "ServerName", "-");
     s.DataBaseName = ini.ReadString(section, "DatabaseName", "-");
@@ -180,6 +186,7 @@ void TeDocumentSendingService::ReadSettings() {
     // Fixed addresses of the send loop, as settings with their usual values.
     InternetCheckURL = ini.ReadString("Service", "InternetCheckURL", DefaultCheckURL);
     CustomsExportAlias = ini.ReadString("Service", "CustomsExportAlias", DefaultCustomsExportAlias);
+    SgkTaxNumber = ini.ReadString("Service", "SgkTaxNumber", DefaultSgkTaxNumber);
 
     PrgPath = ResolveProgramPath(s.ServerPrgPath, foundation::ExeDir());
     foundation::ServerProgramPath = PrgPath;

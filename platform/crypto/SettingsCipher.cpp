@@ -92,12 +92,21 @@ Bytes FromBase64(std::string_view text) {
     }
     std::istringstream in(compact);
     Poco::Base64Decoder decoder(in);
+    // Read in blocks: the stream turns a decoding error into its bad state, and no exception has to pass
+    // through a half-built string (which leaked it).
+    Bytes decoded;
+    char block[4096];
     try {
-        std::string decoded((std::istreambuf_iterator<char>(decoder)), std::istreambuf_iterator<char>());
-        return Bytes(decoded.begin(), decoded.end());
+        while (decoder.read(block, sizeof block) || decoder.gcount() > 0) {
+            decoded.insert(decoded.end(), block, block + decoder.gcount());
+        }
     } catch (const Poco::Exception&) {
         throw std::runtime_error("Şifreli metin geçerli bir Base64 metni değil.");
     }
+    if (decoder.bad()) {
+        throw std::runtime_error("Şifreli metin geçerli bir Base64 metni değil.");
+    }
+    return decoded;
 }
 
 AesIv IvFromNonce(std::span<const unsigned char> nonce) {

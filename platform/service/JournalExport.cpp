@@ -12,6 +12,10 @@ JournalExportResult ExportJournal(const std::string& Identifier, const std::file
         return JournalExportResult::NotStarted;
     }
     std::error_code ec;
+    if (run.ExitCode != 0) {
+        std::filesystem::remove(Target, ec);
+        return JournalExportResult::Failed;
+    }
     const auto size = std::filesystem::file_size(Target, ec);
     if (ec || size == 0) {
         std::filesystem::remove(Target, ec);

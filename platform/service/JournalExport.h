@@ -6,7 +6,8 @@
 // The event-log export: the journal's entries of one syslog identifier, written as text into a file.
 namespace morvant::platform::service {
 
-enum class JournalExportResult { NotStarted, Empty, Written };
+// Failed: the program ran but ended with an error (no access to the journal, say); nothing is left behind.
+enum class JournalExportResult { NotStarted, Failed, Empty, Written };
 
 // Runs "journalctl" (or Program, for tests) without a shell and writes its output to Target, replacing an
 // older export. An export without entries leaves no file behind.

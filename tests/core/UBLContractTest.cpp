@@ -18,6 +18,8 @@ TEST(UBLContract, EttnRuleKeepsGuidsAndReplacesAnythingElse) {
         {"12345", false},
         {"", false},
         {"5C1A7E2B-0D3F-4A6B-9C8D-1E2F3A4B5C6", false},
+        {"5C1A7E2B-0D3F-4A6B-9C8D-1E2F3A4B5C6D\n", false},
+        {"5C1A7E2B-0D3F-4A6B-9C8D-1E2F3A4B5C6D\r\n", false},
     };
     for (const auto& c : cases) {
         TUBLDocument doc(nullptr, c.given, TDocumentType::dteArchiveInvoice);

@@ -67,16 +67,38 @@ TEST_F(LogFileTest, FileNameLiesInTheLogsFolderBesideTheExecutable) {
     EXPECT_EQ(GetLogFileName(), (folder_.Path() / "host_user_morvant.LOG").string());
 }
 
+// Host and user names keep their dots; only the executable's extension becomes .LOG.
+TEST_F(LogFileTest, FileNameKeepsDottedHostAndUserNames) {
+    struct Case {
+        const char* host;
+        const char* user;
+        const char* exe;
+        const char* file;
+    };
+    for (const Case& c : {Case{"app01.corp.example.com", "ali.veli", "morvant",
+                               "app01.corp.example.com_ali.veli_morvant.LOG"},
+                          Case{"host", "user", "morvant.exe", "host_user_morvant.LOG"},
+                          Case{"h.x", "u", "morvant.bin.exe", "h.x_u_morvant.bin.LOG"}}) {
+        HostIdentityValues values;
+        values.ExeDir = folder_.Path().string();
+        values.ComputerName = c.host;
+        values.NetworkUserName = c.user;
+        values.ExeName = c.exe;
+        SetHostIdentity(values);
+        EXPECT_EQ(GetLogFileName(), (folder_.Path() / "logs" / c.file).string());
+    }
+}
+
 TEST_F(LogFileTest, PrefixContinuationLinesAndBannerOnTheFirstLineOnly) {
     WriteLogToFile("bir\r\niki\nüç\rdört", GetLogFileName());
     WriteLogToFile("Şişli", GetLogFileName());
     const std::string expected =
         "\r\n"
-        "     0 : 05.03.2024 14:08:09| -------------  2024-03-05 Sal\xFD   -------------\r\n"
+        "     0 : 05.03.2024 14:08:09| -------------  2024-03-05 Salı   -------------\r\n"
         "     1 : 05.03.2024 14:08:09| bir\r\n" +
         kBlank30 + "iki\r\n" + kBlank30 +
-        "\xFC\xE7\rd\xF6rt\r\n"
-        "     2 : 05.03.2024 14:08:09| \xDEi\xFEli\r\n";
+        "üç\rdört\r\n"
+        "     2 : 05.03.2024 14:08:09| Şişli\r\n";
     EXPECT_EQ(ReadAll(LogFile()), expected);
     EXPECT_EQ(LogLineCounter(), 2);
     EXPECT_EQ(FormatLogLine(1234567, MakeDateTime(2024, 12, 31, 23, 59, 59), "x"),
@@ -164,9 +186,7 @@ TEST_F(LogFileTest, EveryThreadStartsWithTheFile) {
         Log("iş parçacığı", 1);
     }).join();
     EXPECT_FALSE(threadUsesEventLog);
-    EXPECT_NE(ReadAll(LogFile()).find("| i\xFE par\xE7"
-                                      "ac\xFD\xF0\xFD\r\n"),
-              std::string::npos);
+    EXPECT_NE(ReadAll(LogFile()).find("| iş parçacığı\r\n"), std::string::npos);
     EXPECT_FALSE(catcher.Receive(std::chrono::milliseconds(50)));
 }
 
@@ -176,8 +196,9 @@ TEST_F(LogFileTest, WithoutASystemLogRegistrationFailsAndLogNeverThrows) {
         TEventLog::AddEventSourceToRegistry();
         FAIL() << "registration must fail without a system log";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(),
-                     "Error updating the registry. This action requires administrative rights.");
+        // The Linux reason: the system log's socket does not take a connection.
+        EXPECT_NE(std::string(error.what()).find(platform::service::SysLogSocketPath()), std::string::npos)
+            << error.what();
     }
     std::thread([] {
         try {

@@ -37,7 +37,7 @@ class ServiceRoot {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(path_ / "logs", ec)) {
             std::ifstream in(entry.path(), std::ios::binary);
-            text += platform::host::AnsiToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+            text += std::string(std::istreambuf_iterator<char>(in), {});
         }
         return text;
     }

@@ -101,6 +101,14 @@ TEST(JournalExport, WritesReplacesAndDropsEmptyExports) {
     EXPECT_FALSE(std::filesystem::exists(target));
 
     EXPECT_EQ(ExportJournal("x", target, (dir.Path() / "none").string()), JournalExportResult::NotStarted);
+
+    // A journal that cannot be read is a failure, not an empty export.
+    const auto refusing = dir.Path() / "refusing-journalctl";
+    WriteExecutable(
+        refusing,
+        "#!/bin/sh\necho 'No journal files were opened due to insufficient permissions.'\nexit 1\n");
+    EXPECT_EQ(ExportJournal("x", target, refusing.string()), JournalExportResult::Failed);
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 }  // namespace
