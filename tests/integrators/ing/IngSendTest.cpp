@@ -289,3 +289,31 @@ TEST_F(IngFixture, EmptyScenarioSendsNothing) {
 
 }  // namespace
 }  // namespace morvant::integrators::ing::testing
+
+namespace morvant::integrators::ing::testing {
+namespace {
+
+TEST_F(IngFixture, OnlyASendInvoiceListRequestIsRewritten) {
+    MakeModule(false, "/einvoice");
+    const std::string envelope =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<SOAP-ENV:Envelope><SOAP-ENV:Body><a:InvoiceType>x"
+        "</a:InvoiceType></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    std::string list = envelope;
+    module_->HTTPRIO1BeforeExecute("sendInvoiceList", list);
+    EXPECT_EQ(
+        list,
+        "\r\n<s:Envelope><s:Body xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><a:Invoice>x</a:Invoice></s:Body></s:Envelope>\r\n");
+    std::string other = envelope;
+    module_->HTTPRIO1BeforeExecute("sendUBL", other);
+    EXPECT_EQ(
+        other,
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SOAP-ENV:Envelope><SOAP-ENV:Body><a:InvoiceType>x"
+        "</a:InvoiceType></SOAP-ENV:Body></SOAP-ENV:Envelope>\r\n");
+    // The module's file keeps the name its first request gave it.
+    EXPECT_TRUE(std::filesystem::exists(root_ / "eFatura" / "Sorgula" / "sendInvoiceList.xml"));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "eFatura" / "Sorgula" / "sendUBL.xml"));
+}
+
+}  // namespace
+}  // namespace morvant::integrators::ing::testing
