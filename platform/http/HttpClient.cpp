@@ -137,6 +137,11 @@ void Check(CURLcode code, const char* what) {
 
 }  // namespace
 
+HttpTimeouts& DefaultTimeouts() {
+    static HttpTimeouts timeouts;
+    return timeouts;
+}
+
 std::string HttpResponse::HeaderValue(const std::string& name) const {
     for (const auto& [key, value] : Headers) {
         if (EqualNoCase(key, name)) {
@@ -185,6 +190,9 @@ HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
     }
     if (options.ConnectTimeout.count() > 0) {
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.ConnectTimeout.count()));
+    }
+    if (options.TotalTimeout.count() > 0) {
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.TotalTimeout.count()));
     }
 
     if (request.Method == "POST") {

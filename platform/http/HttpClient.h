@@ -19,13 +19,26 @@ struct ProxyConfig {
     std::string Password;
 };
 
+// Connect: until the connection stands; send: longest pause while the request goes out; receive: longest
+// pause while waiting for or reading the answer; total: the whole exchange. Zero means no limit.
+struct HttpTimeouts {
+    std::chrono::milliseconds Connect{30'000};
+    std::chrono::milliseconds Send{120'000};
+    std::chrono::milliseconds Receive{120'000};
+    std::chrono::milliseconds Total{600'000};
+};
+
+// The limits of every request whose options name none of their own, so that no stalled peer can hold the
+// caller for ever. Tests may shorten them.
+HttpTimeouts& DefaultTimeouts();
+
 struct HttpOptions {
     ProxyConfig Proxy;
-    // Zero means no limit of our own. Connect: until the connection stands; send: longest pause while the
-    // request goes out; receive: longest pause while waiting for or reading the answer.
-    std::chrono::milliseconds ConnectTimeout{0};
-    std::chrono::milliseconds SendTimeout{0};
-    std::chrono::milliseconds ReceiveTimeout{0};
+    // As HttpTimeouts; zero means no limit.
+    std::chrono::milliseconds ConnectTimeout = DefaultTimeouts().Connect;
+    std::chrono::milliseconds SendTimeout = DefaultTimeouts().Send;
+    std::chrono::milliseconds ReceiveTimeout = DefaultTimeouts().Receive;
+    std::chrono::milliseconds TotalTimeout = DefaultTimeouts().Total;
     std::string UserAgent;
     std::string CaFile;  // extra trust anchors (PEM); empty: the system's store
 };

@@ -104,9 +104,39 @@ std::string BuildRequest(const Port& port, const Operation& op, std::initializer
     return w.Finish();
 }
 
-Answer ReadAnswer(const Port& port, const Operation& op, std::string_view bytes) {
+std::string CharsetOf(std::string_view contentType) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::size_t at = 0;
+    while ((at = contentType.find(';', at)) != std::string_view::npos) {
+        ++at;
+        std::size_t start = contentType.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        static constexpr std::string_view kName = "charset=";
+        std::string name;
+        for (std::size_t i = start; i < contentType.size() && name.size() < kName.size(); ++i) {
+            name += lower(contentType[i]);
+        }
+        if (name != kName) {
+            continue;
+        }
+        std::string_view value = contentType.substr(start + kName.size());
+        value = value.substr(0, value.find(';'));
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
+            value.remove_suffix(1);
+        }
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        }
+        return std::string(value);
+    }
+    return {};
+}
+
+Answer ReadAnswer(const Port& port, const Operation& op, std::string_view bytes, std::string_view charset) {
     Answer answer;
-    answer.Document = ParseXml(bytes);
+    answer.Document = ParseXml(bytes, charset);
     const xmlNode* envelope = answer.Document.Root().Raw();
     if (envelope == nullptr || LocalName(envelope) != "Envelope" ||
         !IsEnvelopeNamespace(NamespaceOf(envelope))) {
@@ -155,10 +185,11 @@ Answer Client::Exchange(const Operation& op, std::string request) {
         OnAfterExecute(op.Name, response.Body);
     }
     const bool success = response.Status >= 200 && response.Status < 300;
+    const std::string charset = CharsetOf(response.HeaderValue("Content-Type"));
     if (!success) {
         // A fault usually comes with status 500; anything else unreadable is a failure of the transport.
         try {
-            ReadAnswer(port_, op, response.Body);
+            ReadAnswer(port_, op, response.Body, charset);
         } catch (const RemoteException&) {
             throw;
         } catch (const MessageError&) {
@@ -168,7 +199,7 @@ Answer Client::Exchange(const Operation& op, std::string request) {
     if (response.Body.empty()) {
         throw MessageError("empty answer to " + op.Name);
     }
-    return ReadAnswer(port_, op, response.Body);
+    return ReadAnswer(port_, op, response.Body, charset);
 }
 
 }  // namespace morvant::platform::soap

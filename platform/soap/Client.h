@@ -101,16 +101,34 @@ struct Answer {
 
 // Writes the request envelope of a call.
 std::string BuildRequest(const Port& port, const Operation& op, std::initializer_list<Part> parts);
-// Reads an answer envelope; a fault is raised as the port's fault class or as RemoteException.
-Answer ReadAnswer(const Port& port, const Operation& op, std::string_view bytes);
+// Reads an answer envelope; a fault is raised as the port's fault class or as RemoteException. charset is
+// the one the HTTP header names; without it the body's own declaration holds, else UTF-8.
+Answer ReadAnswer(const Port& port, const Operation& op, std::string_view bytes,
+                  std::string_view charset = {});
+// The charset parameter of a Content-Type header value; empty when it names none.
+std::string CharsetOf(std::string_view contentType);
 // The action of an operation, "%operationName%" replaced.
 std::string SoapActionOf(const Port& port, const Operation& op);
 
+// The operation's result; a std::vector result is read from the items the result element holds.
 template <class T>
 T ReadResult(const Answer& answer) {
+    static_assert(detail::Carried<T>(), "SOAP result type not supported");
     T result{};
-    if (answer.Result != nullptr && !IsNil(answer.Result)) {
-        detail::ReadSingle(answer.Result, result);
+    if (answer.Result == nullptr) {
+        return result;
+    }
+    try {
+        if constexpr (detail::IsArray<T>::value) {
+            if (!IsNil(answer.Result)) {
+                detail::ReadItems(answer.Result, result);
+            }
+        } else {
+            detail::ReadSingle(answer.Result, result);
+        }
+    } catch (MessageError& e) {
+        e.AddElement(LocalName(answer.Result));
+        throw;
     }
     return result;
 }

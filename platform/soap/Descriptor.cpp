@@ -55,16 +55,28 @@ void ReadContent(const TypeInfo& type, void* object, const xmlNode* element) {
     std::string text;
     ForEachField(type, object, [&](const TypeInfo&, const FieldInfo& f, const void* part) {
         void* target = const_cast<void*>(part);
-        if ((f.Flags & Attribute) && AttributeOf(element, f.XmlName, text)) {
-            f.ReadText(f, target, text);
-        } else if (f.Flags & TextContent) {
-            f.ReadText(f, target, TextOf(element));
+        try {
+            if ((f.Flags & Attribute) && AttributeOf(element, f.XmlName, text)) {
+                f.ReadText(f, target, text);
+            } else if (f.Flags & TextContent) {
+                f.ReadText(f, target, TextView(element, text));
+            }
+        } catch (MessageError& e) {
+            if (f.Flags & Attribute) {
+                e.AddElement("@" + f.XmlName);
+            }
+            throw;
         }
     });
     for (const xmlNode* child = FirstElement(element); child != nullptr; child = NextElement(child)) {
         const TypeInfo* holder = nullptr;
         if (const FieldInfo* f = FindElementField(type, LocalName(child), holder)) {
-            f->ReadElement(*f, PartOf(type, *holder, object), child);
+            try {
+                f->ReadElement(*f, PartOf(type, *holder, object), child);
+            } catch (MessageError& e) {
+                e.AddElement(LocalName(child));
+                throw;
+            }
         }
     }
 }
@@ -94,6 +106,10 @@ std::size_t EnumValue(const EnumInfo& info, std::string_view name) {
 }
 
 namespace detail {
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 void BadRow(const std::string& xmlName, const char* fault) {
     throw std::logic_error("SOAP table row " + xmlName + ": " + fault);
 }

@@ -149,19 +149,24 @@ struct IsEnumWrapper : std::false_type {};
 template <class E>
 struct IsEnumWrapper<Enum<E>> : std::bool_constant<Enumeration<E>> {};
 
+// The value kinds of XML Schema that the runtime knows.
+template <class T>
+concept Builtin =
+    std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
+    std::is_same_v<T, std::int64_t> || std::is_same_v<T, double> || std::is_same_v<T, Date> ||
+    std::is_same_v<T, DateTime> || std::is_same_v<T, Decimal> || std::is_same_v<T, Bytes>;
+
 // A value kind of a binding's own: ToText and FromText for it are found beside it.
 template <class T>
-concept OwnScalar = !std::is_enum_v<T> && requires(const T& in, T& out, std::string_view text) {
+concept OwnScalar =
+    !Builtin<T> && !std::is_enum_v<T> && requires(const T& in, T& out, std::string_view text) {
     { ToText(in) } -> std::same_as<std::string>;
     FromText(text, out);
 };
 
 // The value kinds the runtime writes and reads.
 template <class T>
-concept Scalar = OwnScalar<T> || std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
-    std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, double> ||
-    std::is_same_v<T, Date> || std::is_same_v<T, DateTime> || std::is_same_v<T, Decimal> ||
-    std::is_same_v<T, Bytes> || Enumeration<T> || IsEnumWrapper<T>::value;
+concept Scalar = Builtin<T> || OwnScalar<T> || Enumeration<T> || IsEnumWrapper<T>::value;
 template <class T>
 concept Single = Scalar<T> || Message<T>;
 
@@ -231,12 +236,52 @@ void WriteSingle(const std::string& name, const std::string& ns, const T& value,
     w.EndElement();
 }
 
+// Kinds whose empty text is no value: an empty element or attribute of them counts as absent.
 template <class T>
-void ReadSingle(const xmlNode* node, T& value) {
+concept EmptyIsAbsent =
+    Scalar<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, Bytes> && !OwnScalar<T>;
+
+bool IsBlank(std::string_view text);
+
+template <class T>
+bool ScalarFromArrivingText(std::string_view text, T& value) {
+    if constexpr (EmptyIsAbsent<T>) {
+        if (IsBlank(text)) {
+            return false;
+        }
+    }
+    ScalarFromText(text, value);
+    return true;
+}
+
+// Reads the element into value; false, value untouched, when it is nil or empty where its kind has no empty
+// value (numbers, Booleans, dates, enumerations).
+template <class T>
+bool ReadSingle(const xmlNode* node, T& value) {
+    if (IsNil(node)) {
+        return false;
+    }
     if constexpr (Message<T>) {
         ReadContent(SoapTypeOf(&value), &value, node);
+        return true;
     } else {
-        ScalarFromText(TextOf(node), value);
+        std::string scratch;
+        return ScalarFromArrivingText(TextView(node, scratch), value);
+    }
+}
+
+// The items an element holds, one per child element; nil and empty ones are left out.
+template <class A>
+void ReadItems(const xmlNode* node, A& array) {
+    for (const xmlNode* item = FirstElement(node); item != nullptr; item = NextElement(item)) {
+        try {
+            if (!ReadSingle(item, array.emplace_back())) {
+                array.pop_back();
+            }
+        } catch (MessageError& e) {
+            e.AddElement(LocalName(item));
+            throw;
+        }
     }
 }
 
@@ -304,15 +349,11 @@ void WriteMember(const FieldInfo& f, const TypeInfo& holder, const void* object,
 template <class A>
 void ReadArray(const FieldInfo& f, A& array, const xmlNode* node) {
     if (f.Flags & Unbounded) {
-        if (!IsNil(node)) {
-            ReadSingle(node, array.emplace_back());
+        if (!ReadSingle(node, array.emplace_back())) {
+            array.pop_back();
         }
-        return;
-    }
-    for (const xmlNode* item = FirstElement(node); item != nullptr; item = NextElement(item)) {
-        if (!IsNil(item)) {
-            ReadSingle(item, array.emplace_back());
-        }
+    } else {
+        ReadItems(node, array);
     }
 }
 
@@ -324,19 +365,22 @@ void ReadMemberElement(const FieldInfo& f, void* object, const xmlNode* node) {
     if constexpr (IsOpt<M>::value) {
         using T = typename M::ValueType;
         if constexpr (IsArray<T>::value) {
-            ReadArray(f, m.Edit(), node);
-        } else if (!IsNil(node)) {
+            if (!IsNil(node)) {
+                ReadArray(f, m.Edit(), node);
+            }
+        } else {
             T value{};
-            ReadSingle(node, value);
-            m.Set(std::move(value));
+            if (ReadSingle(node, value)) {
+                m.Set(std::move(value));
+            }
         }
     } else if constexpr (IsStdOptional<M>::value) {
-        if (!IsNil(node)) {
-            ReadSingle(node, m.emplace());
+        if (!ReadSingle(node, m.emplace())) {
+            m.reset();
         }
     } else if constexpr (IsArray<M>::value) {
         ReadArray(f, m, node);
-    } else if (!IsNil(node)) {
+    } else {
         ReadSingle(node, m);
     }
 }
@@ -346,18 +390,12 @@ void ReadMemberText(const FieldInfo&, void* object, std::string_view text) {
     using Class = typename MemberOf<Member>::Class;
     using M = typename MemberOf<Member>::Type;
     M& m = static_cast<Class*>(object)->*Member;
-    if constexpr (IsOpt<M>::value) {
-        if constexpr (!IsArray<typename M::ValueType>::value && !Message<typename M::ValueType>) {
-            typename M::ValueType value{};
-            ScalarFromText(text, value);
-            m.Set(std::move(value));
+    using V = typename Unwrapped<M>::Type;
+    if constexpr (Scalar<V>) {
+        V value{};
+        if (ScalarFromArrivingText(text, value)) {
+            m = std::move(value);
         }
-    } else if constexpr (IsStdOptional<M>::value) {
-        if constexpr (!IsArray<typename M::value_type>::value && !Message<typename M::value_type>) {
-            ScalarFromText(text, m.emplace());
-        }
-    } else if constexpr (!IsArray<M>::value && !Message<M>) {
-        ScalarFromText(text, m);
     }
 }
 

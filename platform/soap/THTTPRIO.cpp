@@ -1,14 +1,27 @@
 #include "platform/soap/THTTPRIO.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace morvant::platform::soap {
+
 Client THTTPRIO::MakeClient(soap::Port port) const {
     http::HttpOptions http;
     http.Proxy = {HTTPWebNode.Proxy, HTTPWebNode.UserName, HTTPWebNode.Password};
-    http.ConnectTimeout = std::chrono::milliseconds(HTTPWebNode.ConnectTimeout);
-    http.SendTimeout = std::chrono::milliseconds(HTTPWebNode.SendTimeout);
-    http.ReceiveTimeout = std::chrono::milliseconds(HTTPWebNode.ReceiveTimeout);
+    const auto limit = [](int ms, std::chrono::milliseconds& target) {
+        if (ms > 0) {
+            target = std::chrono::milliseconds(ms);
+        }
+    };
+    limit(HTTPWebNode.ConnectTimeout, http.ConnectTimeout);
+    limit(HTTPWebNode.SendTimeout, http.SendTimeout);
+    limit(HTTPWebNode.ReceiveTimeout, http.ReceiveTimeout);
+    limit(HTTPWebNode.TotalTimeout, http.TotalTimeout);
+    if (HTTPWebNode.TotalTimeout <= 0) {
+        // The default total never cuts a call that the phase limits of the set-up allow.
+        http.TotalTimeout =
+            std::max(http.TotalTimeout, http.ConnectTimeout + http.SendTimeout + http.ReceiveTimeout);
+    }
     http.UserAgent = HTTPWebNode.Agent;
 
     std::string url = URL;

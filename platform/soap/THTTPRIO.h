@@ -20,9 +20,11 @@ struct THTTPWebNode {
     std::string Proxy;  // "host" or "host:port"; empty: direct
     std::string UserName;
     std::string Password;
-    int ConnectTimeout = 0;  // milliseconds; 0: no limit of our own
+    // Milliseconds; 0 (or less) takes the default limit of http::DefaultTimeouts: no call goes without one.
+    int ConnectTimeout = 0;
     int SendTimeout = 0;
     int ReceiveTimeout = 0;
+    int TotalTimeout = 0;  // the whole call, answer included
     std::string Agent;
     // Headers always travel as UTF-8; kept so that set-up code states what the bindings state.
     bool UseUTF8InHeader = true;

@@ -127,6 +127,11 @@ bool ValidDay(int year, int month, int day) {
 
 }  // namespace
 
+void MessageError::AddElement(std::string_view name) {
+    element_ = element_.empty() ? std::string(name) : std::string(name) + "/" + element_;
+    text_ = "element \"" + element_ + "\": " + reason_;
+}
+
 std::string ToText(const std::string& value) {
     return value;
 }

@@ -12,10 +12,25 @@
 // The value kinds that travel in SOAP messages, and their XML Schema text forms.
 namespace morvant::platform::soap {
 
-// An answer (or a value in it) that cannot be read.
+// An answer (or a value in it) that cannot be read. Reading names the element it arose in, so the message
+// reads: element "GetListResponse/Items/Amount": invalid decimal value "1,5".
 class MessageError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit MessageError(const std::string& reason)
+        : std::runtime_error(reason), text_(reason), reason_(reason) {}
+    explicit MessageError(const char* reason) : MessageError(std::string(reason)) {}
+
+    // Puts the element (or "@attribute") that holds the place of the error in front of the path so far.
+    void AddElement(std::string_view name);
+    const char* what() const noexcept override { return text_.c_str(); }
+    const std::string& Reason() const { return reason_; }
+    // From the outermost element read to the one whose value failed; empty when no element was involved.
+    const std::string& Element() const { return element_; }
+
+  private:
+    std::string text_;
+    std::string reason_;
+    std::string element_;
 };
 
 // base64Binary.

@@ -11,9 +11,9 @@ std::string_view View(const xmlChar* s) {
 }
 }  // namespace
 
-xml::Document ParseXml(std::string_view text) {
+xml::Document ParseXml(std::string_view bytes, std::string_view charset) {
     try {
-        return xml::Document::Parse(text, xml::ParseMode::Outside);
+        return xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
     } catch (const xml::XmlError& e) {
         throw MessageError(std::string("unreadable answer: ") + e.what());
     }
@@ -67,6 +67,18 @@ std::string TextOf(const xmlNode* node) {
     std::string text(View(content));
     xmlFree(content);
     return text;
+}
+
+std::string_view TextView(const xmlNode* node, std::string& scratch) {
+    const xmlNode* child = node->children;
+    if (child == nullptr) {
+        return {};
+    }
+    if (child->next == nullptr && child->type == XML_TEXT_NODE) {
+        return View(child->content);
+    }
+    scratch = TextOf(node);
+    return scratch;
 }
 
 bool AttributeOf(const xmlNode* node, std::string_view localName, std::string& value) {

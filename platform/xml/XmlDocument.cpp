@@ -363,7 +363,13 @@ Document::Document() : doc_(nullptr) {
 }
 
 Document Document::Parse(std::string_view text, ParseMode mode) {
+    // Text in memory is UTF-8 whatever its declaration says.
+    return ParseBytes(text, mode, "UTF-8");
+}
+
+Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string_view charset) {
     InitLibrary();
+    const std::string encoding(charset);
     std::unique_ptr<xmlParserCtxt, ParserContextDeleter> ctxt(xmlNewParserCtxt());
     if (!ctxt) {
         throw XmlError("cannot create an XML parser");
@@ -372,9 +378,8 @@ Document Document::Parse(std::string_view text, ParseMode mode) {
     xmlDoc* doc = nullptr;
     {
         RefuseExternalScope guard(mode == ParseMode::Outside);
-        // Text in memory is UTF-8 whatever its declaration says.
-        doc = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                options);
+        doc = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr,
+                                encoding.empty() ? nullptr : encoding.c_str(), options);
     }
     if (doc == nullptr || !ctxt->wellFormed) {
         if (doc != nullptr) {

@@ -114,6 +114,9 @@ class Document {
     // Parses UTF-8 text (an encoding named in its declaration is ignored); throws XmlError when the text is
     // not well-formed.
     static Document Parse(std::string_view text, ParseMode mode = ParseMode::Trusted);
+    // Parses bytes from a peer: in charset when one is given (an HTTP header's), else in the encoding that
+    // their byte-order mark or declaration names, else UTF-8. The tree holds UTF-8 either way.
+    static Document ParseBytes(std::string_view bytes, ParseMode mode, std::string_view charset);
     static Document ParseFile(const std::string& path, ParseMode mode = ParseMode::Trusted);
 
     Document(Document&&) noexcept = default;

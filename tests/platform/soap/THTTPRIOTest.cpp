@@ -59,5 +59,48 @@ TEST(THTTPRIO, DescriptionGivesAddressAndSoapVersion) {
     EXPECT_THROW(rio.Call<std::string>(port, kEcho, {}), MessageError);
 }
 
+// Shortens the process-wide default limits for one test.
+class ShortDefaults {
+  public:
+    explicit ShortDefaults(std::chrono::milliseconds limit) : saved_(http::DefaultTimeouts()) {
+        http::DefaultTimeouts() = {limit, limit, limit, limit};
+    }
+    ~ShortDefaults() { http::DefaultTimeouts() = saved_; }
+
+  private:
+    http::HttpTimeouts saved_;
+};
+
+TEST(THTTPRIO, EveryClientHasConnectAndTotalLimits) {
+    THTTPRIO rio;  // set up by no adapter helper
+    rio.URL = "http://127.0.0.1:1/";
+    const Client plain = rio.MakeClient(Port("urn:svc", SoapVersion::Soap11, ""));
+    EXPECT_EQ(plain.Http.ConnectTimeout, std::chrono::seconds(30));
+    EXPECT_EQ(plain.Http.ReceiveTimeout, std::chrono::seconds(120));
+    EXPECT_GE(plain.Http.TotalTimeout, std::chrono::minutes(10));
+
+    rio.HTTPWebNode.ConnectTimeout = 200000;
+    rio.HTTPWebNode.SendTimeout = 200000;
+    rio.HTTPWebNode.ReceiveTimeout = 200000;
+    const Client set = rio.MakeClient(Port("urn:svc", SoapVersion::Soap11, ""));
+    EXPECT_EQ(set.Http.ReceiveTimeout, std::chrono::milliseconds(200000));
+    EXPECT_GE(set.Http.TotalTimeout, std::chrono::milliseconds(600000))
+        << "the default total allows the phases";
+}
+
+TEST(THTTPRIO, StalledServerTripsTheDefaultLimit) {
+    ShortDefaults defaults(std::chrono::milliseconds(300));
+    TestIntegratorServer server;
+    Reply stalled = EchoAnswer();
+    stalled.Delay = std::chrono::seconds(60);
+    server.OnOther(stalled);
+    THTTPRIO rio;
+    rio.URL = server.Url("/svc");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(rio.Call<std::string>(Port("urn:svc", SoapVersion::Soap11, ""), kEcho, {}),
+                 http::TransportError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 }  // namespace
 }  // namespace morvant::platform::soap
