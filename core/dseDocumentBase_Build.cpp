@@ -16,6 +16,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/RoundValue.h"
 #include "foundation/ServerProgramPath.h"
+#include "foundation/SgkTaxNumber.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
@@ -178,7 +179,7 @@ std::string TdataModuleDocument::GetDocumentType(platform::db::DataSet& DS, plat
                 result = accommodation > 0 ? "KONAKLAMAVERGISI" : accommodation < 0 ? "SATIS" : "ISTISNA";
             }
         }
-        if (Float(DS, "TAKEUPTAXSUM") == 0 && Text(DS, "TAXNO") == "7750409379") {
+        if (Float(DS, "TAKEUPTAXSUM") == 0 && Text(DS, "TAXNO") == foundation::SgkTaxNumber) {
             result = "SGK";
         }
     } else if (transType == "204") {

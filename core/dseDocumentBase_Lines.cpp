@@ -7,6 +7,7 @@
 #include "core/ueDocumentProvider.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/SgkTaxNumber.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
@@ -82,7 +83,7 @@ void TdataModuleDocument::AddDocumentLines(TUBLDocument& Doc, TDocumentType Docu
         Doc.Senaryo == TFaturaSenaryo::IHRACAT || Doc.Senaryo == TFaturaSenaryo::YOLCUBERABERFATURA;
     const std::string currency = Doc.BelgeParaBirimi;
     const bool lira = currency == "TL" || currency == "TRL" || currency == "TRY";
-    const std::string specialBuyer = "7750409379";
+    const std::string& specialBuyer = foundation::SgkTaxNumber;
     const bool specialBuyerVat = Doc.Alici && Doc.Alici->VKNTCKN == specialBuyer;
     const long double headerCurrTotal = Float(h, "CURRTOTAL");
 

@@ -6,6 +6,7 @@
 #include "core/ueDocumentProvider.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/DateUtils.h"
+#include "foundation/SgkTaxNumber.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 
@@ -18,8 +19,6 @@ using foundation::TrimStr;
 using namespace build;
 
 namespace {
-
-constexpr const char* kSgkTaxNumber = "7750409379";
 
 void SetCountry(TMuhatap& party, const std::string& country) {
     party.Ulke = country;
@@ -157,7 +156,7 @@ void TdataModuleDocument::FillParty(TMuhatap& Party, TDocumentType DocumentType)
             }
         }
 
-        Party.SGK = Party.VKNTCKN == kSgkTaxNumber;
+        Party.SGK = Party.VKNTCKN == foundation::SgkTaxNumber;
         if (Party.SGK) {
             Party.SGKDosyaNo = Text(h, "FILENUMBER");
         }

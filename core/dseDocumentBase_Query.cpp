@@ -5,6 +5,7 @@
 #include "core/dseDocumentBase.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/ServerProgramPath.h"
+#include "foundation/SgkTaxNumber.h"
 
 // Reading one document: its header and item rows, the receiver, the path of its XML file, and the despatch
 // advices and orders linked to it.
@@ -155,9 +156,9 @@ platform::db::Variant TdataModuleDocument::DetectProFileID(platform::db::DataSet
         }
         return {};
     }
-    if (name.find("7750409379") != std::string::npos) {
+    if (name.find(foundation::SgkTaxNumber) != std::string::npos) {
         const std::string head = name.substr(0, name.find(';'));
-        return std::string(head == "7750409379" ? "TEMELFATURA" : "");
+        return std::string(head == foundation::SgkTaxNumber ? "TEMELFATURA" : "");
     }
     return {};
 }

@@ -9,7 +9,6 @@ std::int32_t NoEntegratorWarnCount = 0;
 std::string StopMessageSuffix;
 std::string LocalCurrencyCode;
 std::string CustomsExportAlias = DefaultCustomsExportAlias;
-std::string SgkTaxNumber = DefaultSgkTaxNumber;
 
 std::string SqlErrorText(const std::string& Step, const std::string& Sql, const std::string& Message) {
     return "\"" + Step + "\" SQL Hatası meydana geldi.\r\nİlgili SQL Metni : " + Sql +

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/UBLErrors.h"
+#include "foundation/SgkTaxNumber.h"
 
 // Process-wide values of the service unit that the rest of the system reads. The company context
 // (CurrentCompanyID, CurrentPeriodID) and ServerProgramPath live in foundation.
@@ -27,10 +28,8 @@ using core::UBLErrorText;
 // may name another (section Service, CustomsExportAlias).
 inline constexpr const char* DefaultCustomsExportAlias = "urn:mail:ihracatpk@gtb.gov.tr";
 extern std::string CustomsExportAlias;
-// The tax number of the social security institution, whose invoices go with the basic profile and need a
-// file number; SYSTEM.INI may name another (section Service, SgkTaxNumber).
-inline constexpr const char* DefaultSgkTaxNumber = "7750409379";
-extern std::string SgkTaxNumber;
+using foundation::DefaultSgkTaxNumber;
+using foundation::SgkTaxNumber;
 // Read by the UBL writer; nothing assigns it.
 extern std::string LocalCurrencyCode;
 
