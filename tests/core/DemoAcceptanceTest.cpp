@@ -7,6 +7,7 @@
 #include "DemoModule.h"
 #include "UBLSchemas.h"
 #include "core/UBLErrors.h"
+#include "core/UBLWriter.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
@@ -23,9 +24,9 @@ using fixtures::SchematronType;
 using foundation::TDocumentType;
 namespace fs = std::filesystem;
 
-const std::map<std::string, std::string> kNs = {
-    {"cbc", "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"},
-    {"cac", "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"}};
+// The writer's own namespace names, under the prefixes the tests' XPath uses.
+const std::map<std::string, std::string> kNs = {{"cbc", std::string(core::NsCbc)},
+                                                {"cac", std::string(core::NsCac)}};
 
 using Root = platform::xml::Node;
 

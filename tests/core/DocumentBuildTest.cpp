@@ -10,6 +10,7 @@
 #include "DemoModule.h"
 #include "UBLSchemas.h"
 #include "core/RequestDump.h"
+#include "core/UBLWriter.h"
 #include "core/dseDocumentBaseLines.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/FileUtils.h"
@@ -25,9 +26,9 @@ using fixtures::Schema;
 using foundation::TDocumentType;
 namespace fs = std::filesystem;
 
-const std::map<std::string, std::string> kNs = {
-    {"cbc", "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"},
-    {"cac", "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"}};
+// The writer's own namespace names, under the prefixes the tests' XPath uses.
+const std::map<std::string, std::string> kNs = {{"cbc", std::string(core::NsCbc)},
+                                                {"cac", std::string(core::NsCac)}};
 
 std::string Md5Hex(std::string_view bytes) {
     Poco::MD5Engine md5;

@@ -5,6 +5,7 @@
 
 #include "DemoModule.h"
 #include "UBLSchemas.h"
+#include "core/UBLWriter.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/SqlLib.h"
 #include "platform/host/Utf8.h"
@@ -79,8 +80,7 @@ TEST_P(HostileText, BecomesAValidDocument) {
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     const auto doc = platform::xml::Document::Parse(xml);
     bool found = false;
-    for (const auto& note : doc.Root().SelectNodes(
-             "cbc:Note", {{"cbc", "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"}})) {
+    for (const auto& note : doc.Root().SelectNodes("cbc:Note", {{"cbc", std::string(core::NsCbc)}})) {
         found = found || note.Text().find(c.kept) != std::string::npos;
     }
     EXPECT_TRUE(found) << c.kept;
