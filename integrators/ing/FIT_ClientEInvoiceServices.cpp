@@ -56,6 +56,61 @@ sendUBLResponse ClientEInvoiceServicesPort::sendUBL(const sendUBLRequest& parame
                                        {Part::Body(parameter)});
 }
 
+getUBLListResponse ClientEInvoiceServicesPort::getUBLList(const getUBLListRequest& parameter) const {
+    return rio_->Call<getUBLListResponse>(ClientEInvoiceServicesPort_(), Find("getUBLList").Op,
+                                          {Part::Body(parameter)});
+}
+
+getUBLResponse ClientEInvoiceServicesPort::getUBL(const getUBLRequest& parameter) const {
+    return rio_->Call<getUBLResponse>(ClientEInvoiceServicesPort_(), Find("getUBL").Op,
+                                      {Part::Body(parameter)});
+}
+
+getEnvelopeStatusResponse ClientEInvoiceServicesPort::getEnvelopeStatus(
+    const getEnvelopeStatusRequest& parameter) const {
+    return rio_->Call<getEnvelopeStatusResponse>(ClientEInvoiceServicesPort_(), Find("getEnvelopeStatus").Op,
+                                                 {Part::Body(parameter)});
+}
+
+getInvoiceViewResponse ClientEInvoiceServicesPort::getInvoiceView(
+    const getInvoiceViewRequest& parameter) const {
+    return rio_->Call<getInvoiceViewResponse>(ClientEInvoiceServicesPort_(), Find("getInvoiceView").Op,
+                                              {Part::Body(parameter)});
+}
+
+getUserListResponse ClientEInvoiceServicesPort::getUserList(const getUserListRequest& parameter) const {
+    return rio_->Call<getUserListResponse>(ClientEInvoiceServicesPort_(), Find("getUserList").Op,
+                                           {Part::Body(parameter)});
+}
+
+sendInvoiceListResponse ClientEInvoiceServicesPort::sendInvoiceList(
+    const sendInvoiceListRequest& parameter) const {
+    return rio_->Call<sendInvoiceListResponse>(ClientEInvoiceServicesPort_(), Find("sendInvoiceList").Op,
+                                               {Part::Body(parameter)});
+}
+
+getInvoiceListResponse ClientEInvoiceServicesPort::getInvoiceList(
+    const getInvoiceListRequest& parameter) const {
+    return rio_->Call<getInvoiceListResponse>(ClientEInvoiceServicesPort_(), Find("getInvoiceList").Op,
+                                              {Part::Body(parameter)});
+}
+
+sendARResponse ClientEInvoiceServicesPort::sendAR(const sendARRequest& parameter) const {
+    return rio_->Call<sendARResponse>(ClientEInvoiceServicesPort_(), Find("sendAR").Op,
+                                      {Part::Body(parameter)});
+}
+
+getInvoiceStatusResponse ClientEInvoiceServicesPort::getInvoiceStatus(
+    const getInvoiceStatusRequest& parameter) const {
+    return rio_->Call<getInvoiceStatusResponse>(ClientEInvoiceServicesPort_(), Find("getInvoiceStatus").Op,
+                                                {Part::Body(parameter)});
+}
+
+storeUBLResponse ClientEInvoiceServicesPort::storeUBL(const storeUBLRequest& parameter) const {
+    return rio_->Call<storeUBLResponse>(ClientEInvoiceServicesPort_(), Find("storeUBL").Op,
+                                        {Part::Body(parameter)});
+}
+
 ClientEInvoiceServicesPort GetClientEInvoiceServicesPort(bool UseWSDL, std::string Addr,
                                                          std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) {
     if (!HTTPRIO) {

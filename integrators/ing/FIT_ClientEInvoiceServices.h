@@ -1,47 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "integrators/ing/FIT_ClientEInvoiceMessages.h"
 #include "platform/soap/Client.h"
 #include "platform/soap/THTTPRIO.h"
 
 // FIT's e-invoice service (document/literal, SOAP 1.1): ING and FIT accounts send their e-invoices through
-// sendUBL as a zipped UBL-TR file. The service's namespace is written with one slash after "http:", as the
-// service itself writes it.
+// sendUBL as a zipped UBL-TR file.
 namespace morvant::integrators::ing {
-
-using platform::soap::Bytes;
-using platform::soap::Opt;
-
-inline const std::string kFitHost = "fitbulut.com";
-inline const std::string kFitEInvoiceNs = "http:/" + kFitHost + "/eInvoice/";
-inline const std::string kXmlSchemaNs = "http://www.w3.org/2001/XMLSchema";
-
-MORVANT_SOAP_STRUCT(sendUBLRequest, kFitEInvoiceNs, "sendUBLRequest",
-                    (std::string, VKN_TCKN),
-                    (Opt<std::string>, SenderIdentifier),
-                    (Opt<std::string>, ReceiverIdentifier),
-                    (std::string, DocType),
-                    (Opt<std::vector<std::string>>, Parameters, "Parameters", Unbounded),
-                    (Bytes, DocData));
-
-MORVANT_SOAP_STRUCT(SendUBLResponseType, kFitEInvoiceNs, "SendUBLResponseType",
-                    (std::string, EnvUUID),
-                    (std::string, UUID),
-                    (std::string, ID),
-                    (Opt<std::string>, CustInvID));
-
-// The answer of sendUBL: one "Response" element per document of the package.
-MORVANT_SOAP_STRUCT(sendUBLResponse, kFitEInvoiceNs, "sendUBLResponse",
-                    (std::vector<SendUBLResponseType>, Response, "Response", Unbounded));
-
-MORVANT_SOAP_FAULT(ProcessingFault, kFitEInvoiceNs, "ProcessingFault",
-                   (std::int32_t, Code),
-                   (std::string, Message_, "Message"));
 
 // The operations of the port, in slot order, each with the item name of its parameter's array.
 struct EInvoiceOperation {
@@ -58,6 +28,16 @@ class ClientEInvoiceServicesPort {
         : rio_(std::move(Rio)) {}
 
     sendUBLResponse sendUBL(const sendUBLRequest& parameter) const;
+    getUBLListResponse getUBLList(const getUBLListRequest& parameter) const;
+    getUBLResponse getUBL(const getUBLRequest& parameter) const;
+    getEnvelopeStatusResponse getEnvelopeStatus(const getEnvelopeStatusRequest& parameter) const;
+    getInvoiceViewResponse getInvoiceView(const getInvoiceViewRequest& parameter) const;
+    getUserListResponse getUserList(const getUserListRequest& parameter) const;
+    sendInvoiceListResponse sendInvoiceList(const sendInvoiceListRequest& parameter) const;
+    getInvoiceListResponse getInvoiceList(const getInvoiceListRequest& parameter) const;
+    sendARResponse sendAR(const sendARRequest& parameter) const;
+    getInvoiceStatusResponse getInvoiceStatus(const getInvoiceStatusRequest& parameter) const;
+    storeUBLResponse storeUBL(const storeUBLRequest& parameter) const;
 
     platform::soap::THTTPRIO& Rio() const { return *rio_; }
 

@@ -50,6 +50,93 @@ sendInvoiceResponseType eArsivInvoicePortType::sendInvoice(const sendInvoiceRequ
                                                {Part::Body(parameter)});
 }
 
+sendInvoiceResponseType eArsivInvoicePortType::sendEnvelope(const sendInvoiceRequestType& parameter) const {
+    return rio_->Call<sendInvoiceResponseType>(eArsivInvoicePort(), Find("sendEnvelope"),
+                                               {Part::Body(parameter)});
+}
+
+getStatusResponseType eArsivInvoicePortType::getStatus(const getStatusRequestType& parameter) const {
+    return rio_->Call<getStatusResponseType>(eArsivInvoicePort(), Find("getStatus"), {Part::Body(parameter)});
+}
+
+getSignedInvoiceResponseType eArsivInvoicePortType::getSignedInvoice(
+    const getSignedInvoiceRequestType& parameter) const {
+    return rio_->Call<getSignedInvoiceResponseType>(eArsivInvoicePort(), Find("getSignedInvoice"),
+                                                    {Part::Body(parameter)});
+}
+
+getInvoiceDocumentResponseType eArsivInvoicePortType::getInvoiceDocument(
+    const getInvoiceDocumentRequestType& parameter) const {
+    return rio_->Call<getInvoiceDocumentResponseType>(eArsivInvoicePort(), Find("getInvoiceDocument"),
+                                                      {Part::Body(parameter)});
+}
+
+invoiceCancellationServiceResponseType eArsivInvoicePortType::cancelInvoice(
+    const invoiceCancellationServiceRequestType& parameter) const {
+    return rio_->Call<invoiceCancellationServiceResponseType>(eArsivInvoicePort(), Find("cancelInvoice"),
+                                                              {Part::Body(parameter)});
+}
+
+reconciliationServiceResponseType eArsivInvoicePortType::reconciliationCheck(
+    const reconciliationServiceRequestType& parameter) const {
+    return rio_->Call<reconciliationServiceResponseType>(eArsivInvoicePort(), Find("reconciliationCheck"),
+                                                         {Part::Body(parameter)});
+}
+
+sendReportResponseType eArsivInvoicePortType::sendReport(const sendReportRequestType& parameter) const {
+    return rio_->Call<sendReportResponseType>(eArsivInvoicePort(), Find("sendReport"),
+                                              {Part::Body(parameter)});
+}
+
+retriggerServiceResponse eArsivInvoicePortType::retriggerOperation(
+    const retriggerServiceRequest& parameter) const {
+    return rio_->Call<retriggerServiceResponse>(eArsivInvoicePort(), Find("retriggerOperation"),
+                                                {Part::Body(parameter)});
+}
+
+detailedInvoiceQueryResponse eArsivInvoicePortType::detailedInvoiceQuery(
+    const detailedInvoiceQueryRequest& parameter) const {
+    return rio_->Call<detailedInvoiceQueryResponse>(eArsivInvoicePort(), Find("detailedInvoiceQuery"),
+                                                    {Part::Body(parameter)});
+}
+
+invIdGenerationResponse eArsivInvoicePortType::generateInvID(const invIdGenerationRequest& parameter) const {
+    return rio_->Call<invIdGenerationResponse>(eArsivInvoicePort(), Find("generateInvID"),
+                                               {Part::Body(parameter)});
+}
+
+getReportStatusResponseType eArsivInvoicePortType::getReportStatus(
+    const getReportStatusRequestType& parameter) const {
+    return rio_->Call<getReportStatusResponseType>(eArsivInvoicePort(), Find("getReportStatus"),
+                                                   {Part::Body(parameter)});
+}
+
+getReportListResponse eArsivInvoicePortType::getReportList(const getReportListRequest& parameter) const {
+    return rio_->Call<getReportListResponse>(eArsivInvoicePort(), Find("getReportList"),
+                                             {Part::Body(parameter)});
+}
+
+getReportDataResponse eArsivInvoicePortType::getReportData(const getReportDataRequest& parameter) const {
+    return rio_->Call<getReportDataResponse>(eArsivInvoicePort(), Find("getReportData"),
+                                             {Part::Body(parameter)});
+}
+
+getReportDetailResponse eArsivInvoicePortType::getReportDetail(
+    const getReportDetailRequest& parameter) const {
+    return rio_->Call<getReportDetailResponse>(eArsivInvoicePort(), Find("getReportDetail"),
+                                               {Part::Body(parameter)});
+}
+
+approveReportResponse eArsivInvoicePortType::approveReport(const approveReportRequest& parameter) const {
+    return rio_->Call<approveReportResponse>(eArsivInvoicePort(), Find("approveReport"),
+                                             {Part::Body(parameter)});
+}
+
+getUserListResponse_ eArsivInvoicePortType::getUserList(const getUserListRequest_& parameter) const {
+    return rio_->Call<getUserListResponse_>(eArsivInvoicePort(), Find("getUserList"),
+                                            {Part::Body(parameter)});
+}
+
 eArsivInvoicePortType GeteArsivInvoicePortType(bool UseWSDL, std::string Addr,
                                                std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) {
     if (!HTTPRIO) {

@@ -7,88 +7,11 @@
 #include <vector>
 
 #include "integrators/ing/FIT_ClientEInvoiceServices.h"
+#include "integrators/ing/FIT_EArchiveInvoiceMessages.h"
 
 // FIT's e-archive service (document/literal, SOAP 1.1): ING and FIT accounts send their e-archive invoices
-// through sendInvoice with the zip and its MD5. Its messages spread over six namespaces of one host; the
-// elements of every message are written without namespace.
+// through sendInvoice with the zip and its MD5.
 namespace morvant::integrators::ing {
-
-using platform::soap::Enum;
-
-inline const std::string kFitArchiveInvoiceNs = "http://" + kFitHost + "/earchive/invoice";
-inline const std::string kFitArchiveBaseNs = "http://" + kFitHost + "/earchive/base";
-inline const std::string kFitArchiveReconciliationNs = "http://" + kFitHost + "/earchive/reconciliation";
-inline const std::string kFitArchiveCancellationNs = "http://" + kFitHost + "/earchive/invoicecancellation";
-inline const std::string kFitArchiveReportNs = "http://" + kFitHost + "/earchive/report";
-// Written with one slash after "http:", as the service writes it.
-inline const std::string kFitUserListNs = "http:/" + kFitHost + "/earchive/getuserlist";
-
-MORVANT_SOAP_ENUMERATION(ResultType, kFitArchiveBaseNs, "ResultType", (SUCCESS, "SUCCESS"), (FAIL, "FAIL"));
-MORVANT_SOAP_ENUMERATION(ResponsiveOutputType, kFitArchiveInvoiceNs, "ResponsiveOutputType", (XML, "XML"),
-                         (HTML, "HTML"), (PDF, "PDF"), (NONE, "NONE"));
-
-MORVANT_SOAP_UNQUALIFIED_STRUCT(CustomizationParam, kFitArchiveBaseNs, "CustomizationParam",
-                                (Opt<std::string>, paramName),
-                                (Opt<std::string>, paramValue));
-
-MORVANT_SOAP_UNQUALIFIED_STRUCT(ResponsiveOutput, kFitArchiveInvoiceNs, "ResponsiveOutput",
-                                (Opt<ResponsiveOutputType>, outputType));
-
-MORVANT_SOAP_UNQUALIFIED_STRUCT(BaseArchiveRequest, kFitArchiveBaseNs, "BaseArchiveRequest",
-                                (std::string, senderID),
-                                (std::string, receiverID),
-                                (std::string, docType),
-                                (std::string, fileName),
-                                (std::string, hash),
-                                (Bytes, binaryData));
-
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SendInvoiceRequestType2, BaseArchiveRequest, kFitArchiveInvoiceNs,
-                                        "SendInvoiceRequestType",
-                                        (Opt<std::vector<CustomizationParam>>, customizationParams,
-                                         "customizationParams", Unbounded),
-                                        (Opt<ResponsiveOutput>, responsiveOutput));
-
-// The request element of sendInvoice and sendEnvelope.
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(sendInvoiceRequestType, SendInvoiceRequestType2, kFitArchiveInvoiceNs,
-                                        "sendInvoiceRequestType");
-
-// The class Result of the service (renamed here: its one element is named Result as well).
-MORVANT_SOAP_UNQUALIFIED_STRUCT(Result_, kFitArchiveBaseNs, "Result",
-                                (Enum<ResultType>, Result));
-
-MORVANT_SOAP_UNQUALIFIED_STRUCT(PreCheckSuccess, kFitArchiveInvoiceNs, "PreCheckSuccess",
-                                (Opt<std::string>, UUID),
-                                (Opt<std::string>, Vkn),
-                                (Opt<std::string>, InvoiceNumber),
-                                (std::int32_t, SuccessCode),
-                                (std::string, SuccessDesc),
-                                (Opt<std::string>, Filename),
-                                (Opt<std::string>, sha256Hash),
-                                (Opt<Bytes>, binaryData));
-
-MORVANT_SOAP_UNQUALIFIED_STRUCT(PreCheckError, kFitArchiveInvoiceNs, "PreCheckError",
-                                (Opt<std::string>, UUID),
-                                (Opt<std::string>, Vkn),
-                                (Opt<std::string>, InvoiceNumber),
-                                (std::int32_t, ErrorCode),
-                                (std::string, ErrorDesc),
-                                (Opt<std::string>, Filename));
-
-MORVANT_SOAP_UNQUALIFIED_STRUCT(sendInvoiceResponseType, kFitArchiveInvoiceNs, "sendInvoiceResponseType",
-                                (std::string, Detail),
-                                (Result_, Result),
-                                (Opt<std::vector<PreCheckError>>, preCheckErrorResults, "preCheckErrorResults",
-                                 0, "preCheckError"),
-                                (Opt<std::vector<PreCheckSuccess>>, preCheckSuccessResults,
-                                 "preCheckSuccessResults", 0, "preCheckSuccess"));
-
-MORVANT_SOAP_UNQUALIFIED_FAULT(processingFaultType, kFitArchiveBaseNs, "processingFaultType",
-                               (std::int64_t, Code),
-                               (std::string, Text));
-
-MORVANT_SOAP_FAULT(getUserListFault, kFitUserListNs, "getUserListFault",
-                   (std::int32_t, code),
-                   (std::string, message_, "message"));
 
 const std::vector<platform::soap::Operation>& eArsivInvoiceOperations();
 const platform::soap::Port& eArsivInvoicePort();
@@ -99,6 +22,24 @@ class eArsivInvoicePortType {
     explicit eArsivInvoicePortType(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
 
     sendInvoiceResponseType sendInvoice(const sendInvoiceRequestType& parameter) const;
+    sendInvoiceResponseType sendEnvelope(const sendInvoiceRequestType& parameter) const;
+    getStatusResponseType getStatus(const getStatusRequestType& parameter) const;
+    getSignedInvoiceResponseType getSignedInvoice(const getSignedInvoiceRequestType& parameter) const;
+    getInvoiceDocumentResponseType getInvoiceDocument(const getInvoiceDocumentRequestType& parameter) const;
+    invoiceCancellationServiceResponseType cancelInvoice(
+        const invoiceCancellationServiceRequestType& parameter) const;
+    reconciliationServiceResponseType reconciliationCheck(
+        const reconciliationServiceRequestType& parameter) const;
+    sendReportResponseType sendReport(const sendReportRequestType& parameter) const;
+    retriggerServiceResponse retriggerOperation(const retriggerServiceRequest& parameter) const;
+    detailedInvoiceQueryResponse detailedInvoiceQuery(const detailedInvoiceQueryRequest& parameter) const;
+    invIdGenerationResponse generateInvID(const invIdGenerationRequest& parameter) const;
+    getReportStatusResponseType getReportStatus(const getReportStatusRequestType& parameter) const;
+    getReportListResponse getReportList(const getReportListRequest& parameter) const;
+    getReportDataResponse getReportData(const getReportDataRequest& parameter) const;
+    getReportDetailResponse getReportDetail(const getReportDetailRequest& parameter) const;
+    approveReportResponse approveReport(const approveReportRequest& parameter) const;
+    getUserListResponse_ getUserList(const getUserListRequest_& parameter) const;
 
     platform::soap::THTTPRIO& Rio() const { return *rio_; }
 
