@@ -63,6 +63,74 @@ std::string FirstCharacters(const std::string& text, int count) {
     return text.substr(0, end);
 }
 
+// A despatch line: quantities, order line, item, and the invoice line it will become.
+void WriteDespatchLineBody(xml::Node node, const TKalem& line, const std::string& unitCode,
+                           int quantityDecimals, int priceDecimals, const std::string& currency) {
+    auto amount = [&](xml::Node parent, std::string_view tag, long double value, int decimals = 2) {
+        return CbcWithAttribute(parent, tag, UBLNumber(decimals, value), "currencyID", currency);
+    };
+    auto quantity = [&](xml::Node parent, std::string_view tag, double value, int decimals) {
+        return CbcWithAttribute(parent, tag, UBLNumber(decimals, value), "unitCode", unitCode);
+    };
+    quantity(node, "cbc:OutstandingQuantity", line.OutstandingQuantity, quantityDecimals);
+    Cbc(Cac(node, "cac:OrderLineReference"), "cbc:LineID", line.OrderId);
+    xml::Node item = Cac(node, "cac:Item");
+    Cbc(item, "cbc:Name", line.UrunAdi);
+    Cbc(Cac(item, "cac:SellersItemIdentification"), "cbc:ID", line.UrunKodu);
+
+    xml::Node shipment = Cac(node, "cac:Shipment");
+    Cbc(shipment, "cbc:ID", "");
+    xml::Node goods = Cac(shipment, "cac:GoodsItem");
+    Cbc(goods, "cbc:HazardousRiskIndicator", "false");
+    Cbc(goods, "cbc:CustomsImportClassifiedIndicator", "false");
+    xml::Node invoiceLine = Cac(goods, "cac:InvoiceLine");
+    Cbc(invoiceLine, "cbc:ID", std::to_string(line.KalemNo));
+    auto furtherQuantity = [&](const char* label, double value) {
+        Cbc(invoiceLine, "cbc:Note",
+            std::string(label) + ":" + (value > 0 ? UBLNumber(quantityDecimals, value) : "0.0"));
+    };
+    furtherQuantity("Quantity2", line.Miktar2);
+    furtherQuantity("Quantity3", line.Miktar3);
+    for (const std::string& note : line.Notlar) {
+        Cbc(invoiceLine, "cbc:Note", note);
+    }
+    quantity(invoiceLine, "cbc:InvoicedQuantity", line.Miktar, 4);
+    amount(invoiceLine, "cbc:LineExtensionAmount", line.Tutar);
+    Cbc(Cac(invoiceLine, "cac:Item"), "cbc:Name", line.UrunAdi);
+    amount(Cac(invoiceLine, "cac:Price"), "cbc:PriceAmount", line.BirimFiyat, priceDecimals);
+}
+
+// The delivery of an export line: address, terms, goods values, transport and package.
+void WriteExportDelivery(xml::Node node, const TKalem& line, const std::string& currency) {
+    auto amount = [&](xml::Node parent, std::string_view tag, long double value) {
+        return CbcWithAttribute(parent, tag, UBLNumber(2, value), "currencyID", currency);
+    };
+    const TDelivery& export_ = *line.IHRACAT;
+    xml::Node delivery = Cac(node, "cac:Delivery");
+    xml::Node address = Cac(delivery, "cac:DeliveryAddress");
+    Cbc(address, "cbc:StreetName", export_.TeslimAdresi.StreetName);
+    Cbc(address, "cbc:BuildingName", export_.TeslimAdresi.BuildingName);
+    Cbc(address, "cbc:BuildingNumber", export_.TeslimAdresi.BuildingNumber);
+    Cbc(address, "cbc:CitySubdivisionName", export_.TeslimAdresi.CitySubdivisionName);
+    Cbc(address, "cbc:CityName", export_.TeslimAdresi.CityName);
+    Cbc(address, "cbc:PostalZone", export_.TeslimAdresi.PostalZone);
+    Cbc(Cac(address, "cac:Country"), "cbc:Name", export_.TeslimAdresi.CountryName);
+    CbcWithAttribute(Cac(delivery, "cac:DeliveryTerms"), "cbc:ID", export_.IncoTerms, "schemeID",
+                     "INCOTERMS");
+    xml::Node shipment = Cac(delivery, "cac:Shipment");
+    Cbc(shipment, "cbc:ID", "1");
+    xml::Node goods = Cac(shipment, "cac:GoodsItem");
+    amount(goods, "cbc:DeclaredForCarriageValueAmount", line.NavlunTutari);
+    amount(goods, "cbc:FreeOnBoardValueAmount", line.FOBTutar);
+    amount(goods, "cbc:InsuranceValueAmount", line.SigortaTutari);
+    Cbc(goods, "cbc:RequiredCustomsID", export_.RequiredCustomsID);
+    Cbc(Cac(shipment, "cac:ShipmentStage"), "cbc:TransportModeCode", export_.TransportModeCode);
+    xml::Node package = Cac(Cac(shipment, "cac:TransportHandlingUnit"), "cac:ActualPackage");
+    Cbc(package, "cbc:ID", export_.PackagingID);
+    Cbc(package, "cbc:Quantity", std::to_string(export_.Quantity));
+    Cbc(package, "cbc:PackagingTypeCode", export_.PackagingTypeCode);
+}
+
 }  // namespace
 
 bool IsCountableUnit(const std::string& UnitCode) {
@@ -82,7 +150,6 @@ void TUBLWriter::AddDocumentLinesXml(TKalem* Kalem) {
     const std::string& currency = doc.BelgeParaBirimi;
 
     const int quantityDecimals = IsCountableUnit(line.OlcuBirimi) ? 0 : 4;
-    const int despatchPriceDecimals = doc.DMOInvoice ? 2 : 5;
     const std::string unitCode = FirstCharacters(line.OlcuBirimi, 4);
     long double discountTotal = 0;
     for (const TDiscount& discount : line.Iskontolar) {
@@ -109,32 +176,7 @@ void TUBLWriter::AddDocumentLinesXml(TKalem* Kalem) {
     quantity(node, quantityTag, line.Miktar, quantityDecimals);
 
     if (kind == TDocumentType::dteDespatch) {
-        quantity(node, "cbc:OutstandingQuantity", line.OutstandingQuantity, quantityDecimals);
-        Cbc(Cac(node, "cac:OrderLineReference"), "cbc:LineID", line.OrderId);
-        xml::Node item = Cac(node, "cac:Item");
-        Cbc(item, "cbc:Name", line.UrunAdi);
-        Cbc(Cac(item, "cac:SellersItemIdentification"), "cbc:ID", line.UrunKodu);
-
-        xml::Node shipment = Cac(node, "cac:Shipment");
-        Cbc(shipment, "cbc:ID", "");
-        xml::Node goods = Cac(shipment, "cac:GoodsItem");
-        Cbc(goods, "cbc:HazardousRiskIndicator", "false");
-        Cbc(goods, "cbc:CustomsImportClassifiedIndicator", "false");
-        xml::Node invoiceLine = Cac(goods, "cac:InvoiceLine");
-        Cbc(invoiceLine, "cbc:ID", std::to_string(line.KalemNo));
-        auto furtherQuantity = [&](const char* label, double value) {
-            Cbc(invoiceLine, "cbc:Note",
-                std::string(label) + ":" + (value > 0 ? UBLNumber(quantityDecimals, value) : "0.0"));
-        };
-        furtherQuantity("Quantity2", line.Miktar2);
-        furtherQuantity("Quantity3", line.Miktar3);
-        for (const std::string& note : line.Notlar) {
-            Cbc(invoiceLine, "cbc:Note", note);
-        }
-        quantity(invoiceLine, "cbc:InvoicedQuantity", line.Miktar, 4);
-        amount(invoiceLine, "cbc:LineExtensionAmount", line.Tutar);
-        Cbc(Cac(invoiceLine, "cac:Item"), "cbc:Name", line.UrunAdi);
-        amount(Cac(invoiceLine, "cac:Price"), "cbc:PriceAmount", line.BirimFiyat, despatchPriceDecimals);
+        WriteDespatchLineBody(node, line, unitCode, quantityDecimals, doc.DMOInvoice ? 2 : 5, currency);
         return;
     }
 
@@ -143,30 +185,7 @@ void TUBLWriter::AddDocumentLinesXml(TKalem* Kalem) {
     amount(node, "cbc:LineExtensionAmount", line.Tutar);
 
     if (line.IHRACAT) {
-        const TDelivery& export_ = *line.IHRACAT;
-        xml::Node delivery = Cac(node, "cac:Delivery");
-        xml::Node address = Cac(delivery, "cac:DeliveryAddress");
-        Cbc(address, "cbc:StreetName", export_.TeslimAdresi.StreetName);
-        Cbc(address, "cbc:BuildingName", export_.TeslimAdresi.BuildingName);
-        Cbc(address, "cbc:BuildingNumber", export_.TeslimAdresi.BuildingNumber);
-        Cbc(address, "cbc:CitySubdivisionName", export_.TeslimAdresi.CitySubdivisionName);
-        Cbc(address, "cbc:CityName", export_.TeslimAdresi.CityName);
-        Cbc(address, "cbc:PostalZone", export_.TeslimAdresi.PostalZone);
-        Cbc(Cac(address, "cac:Country"), "cbc:Name", export_.TeslimAdresi.CountryName);
-        CbcWithAttribute(Cac(delivery, "cac:DeliveryTerms"), "cbc:ID", export_.IncoTerms, "schemeID",
-                         "INCOTERMS");
-        xml::Node shipment = Cac(delivery, "cac:Shipment");
-        Cbc(shipment, "cbc:ID", "1");
-        xml::Node goods = Cac(shipment, "cac:GoodsItem");
-        amount(goods, "cbc:DeclaredForCarriageValueAmount", line.NavlunTutari);
-        amount(goods, "cbc:FreeOnBoardValueAmount", line.FOBTutar);
-        amount(goods, "cbc:InsuranceValueAmount", line.SigortaTutari);
-        Cbc(goods, "cbc:RequiredCustomsID", export_.RequiredCustomsID);
-        Cbc(Cac(shipment, "cac:ShipmentStage"), "cbc:TransportModeCode", export_.TransportModeCode);
-        xml::Node package = Cac(Cac(shipment, "cac:TransportHandlingUnit"), "cac:ActualPackage");
-        Cbc(package, "cbc:ID", export_.PackagingID);
-        Cbc(package, "cbc:Quantity", std::to_string(export_.Quantity));
-        Cbc(package, "cbc:PackagingTypeCode", export_.PackagingTypeCode);
+        WriteExportDelivery(node, line, currency);
     }
 
     if (invoiceKind && line.IndirimTutar.HasValue()) {

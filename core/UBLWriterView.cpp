@@ -139,6 +139,98 @@ xml::Node ReferenceBeforeSignature(xml::Node root) {
                       root.FindChild("cac:Signature", NsCac));
 }
 
+// The delivery table of the view, from the receiver's delivery data when it names another person than the
+// receiver, otherwise from the receiver itself. A despatch advice marks the empty tax office with "---" and
+// lists the receiver's telephone after its mobile number only.
+std::string ReceiverDeliveryTable(const TMuhatap& receiver, bool despatch) {
+    const bool deliveryData = !receiver.Delivery_Name.empty() &&
+                              receiver.Delivery_Name != receiver.Receiver_Name &&
+                              receiver.TeslimatAdresiniKullan;
+    if (deliveryData) {
+        return DeliveryTable(
+            {receiver.Delivery_Name, receiver.Delivery_TCNO, despatch ? "---" : "___",
+             receiver.Delivery_Address1 + std::string(LineBreak) + receiver.Delivery_Address2,
+             receiver.Delivery_Town + "/" + receiver.Delivery_City, receiver.Delivery_Country,
+             Either(receiver.Delivery_Gsm, receiver.Delivery_Phone)});
+    }
+    std::string phone = Either(receiver.Receiver_Gsm, receiver.Receiver_Phone);
+    if (despatch) {
+        phone = receiver.Receiver_Gsm;
+        if (!phone.empty() && !receiver.Receiver_Phone.empty() && receiver.Receiver_Phone != phone) {
+            phone += " / " + receiver.Receiver_Phone;
+        }
+    }
+    return DeliveryTable({receiver.Receiver_Name, receiver.Receiver_Taxno, receiver.Receiver_Taxoffice,
+                          receiver.Receiver_Address, receiver.Receiver_Town + "/" + receiver.Receiver_City,
+                          receiver.Receiver_Country, phone});
+}
+
+// A despatch advice's placeholders: the QR code, its descriptions and the delivery address.
+void AddDespatchPlaceholders(TUBLDocument& doc, const TMuhatap& receiver, TViewReplacements& r) {
+    bool rebuilt = false;
+    if (doc.Not2 && !NotesText(*doc.Not2).empty()) {
+        doc.DescriptionToQRCodeValue = QRCodeExpression(doc.MasterDescription1);
+        doc.MasterDescription1.clear();
+        r.Add("[GS]", "29");
+        rebuilt = true;
+    }
+    r.Add("[_delimiter]", ":");
+    r.Add("[_UCdelimiter]", ",");
+    const std::string qr = foundation::TurkishCharsToAscii(doc.DescriptionToQRCodeValue);
+    r.Add("[QR2CodeValue]", rebuilt ? qr : ViewJsString(qr));
+    r.Add("[DespatchNoteLine]", Bool(doc.DocumentLineNote));
+    r.Add("[MasterDescription1]", ViewXmlText(doc.MasterDescription1));
+    r.Add("[MasterDescription2]", ViewXmlText(doc.MasterDescription2));
+    r.Add("[MasterDescription1Value]", "[MasterDescription1]");
+    r.Add("[MasterDescription2Value]", "[MasterDescription2]");
+
+    const bool used = (!receiver.Delivery_Name.empty() &&
+                       !(receiver.Delivery_Address1 + receiver.Delivery_Address2).empty()) ||
+                      receiver.TeslimatAdresiniKullan;
+    r.Add("[ExtraDeliveryAddress]", used ? ReceiverDeliveryTable(receiver, true) : "");
+    r.Add("[ViewDeliveryAddr]", used ? "false" : "true");
+}
+
+// An invoice's placeholders: the delivery address, the description, export amounts and discount columns.
+void AddInvoicePlaceholders(const TUBLDocument& doc, const TMuhatap& receiver, TViewReplacements& r) {
+    const bool used = (!receiver.Receiver_Name.empty() && !receiver.Receiver_Taxno.empty()) ||
+                      receiver.TeslimatAdresiniKullan;
+    r.Add("[ExtraDeliveryAddress]", used ? ReceiverDeliveryTable(receiver, false) : "");
+    r.Add("[UseDeliveryAddr]", used ? "true" : "false");
+    r.Add("[Description1]", ViewXmlText(doc.MasterDescription1));
+    r.Add("[_delimiter]", ":");
+    if (doc.isEIhracat) {
+        r.Add("[DeclaredForCarriageValueAmount]",
+              foundation::FloatToFixedStr(0, static_cast<double>(doc.Navlun)));
+        r.Add("[InsuranceValueAmount]", foundation::FloatToFixedStr(0, static_cast<double>(doc.Sigorta)));
+    }
+    r.Add("[MaxDiscountColumns]", std::to_string(doc.MaxDiscountColumns));
+}
+
+// The internet-sale reference when there is one, then the stylesheet's reference; the stylesheet's binary
+// object, still empty.
+xml::Node AddViewReferences(xml::Node root, const TUBLDocument& doc) {
+    const std::string issueDate = foundation::FormatDateTime("yyyy-mm-dd", doc.Tarih);
+    if (doc.InternetSatisi) {
+        xml::Node sale = ReferenceBeforeSignature(root);
+        SetCbcValue(sale, NsCbc, "cbc:ID", "IsInternetSale");
+        SetCbcValue(sale, NsCbc, "cbc:IssueDate", issueDate);
+        SetCbcValue(sale, NsCbc, "cbc:DocumentType", "true");
+        SetCbcValue(sale, NsCbc, "cbc:DocumentDescription", "Bu satış internet üzerinden yapılmıştır.");
+    }
+    xml::Node reference = ReferenceBeforeSignature(root);
+    SetCbcValue(reference, NsCbc, "cbc:ID", "1");
+    SetCbcValue(reference, NsCbc, "cbc:IssueDate", issueDate);
+    SetCbcValue(reference, NsCbc, "cbc:DocumentType", "XSLT");
+    xml::Node object = SetCbcValue(AddUBLNode(reference, NsCac, "cac:Attachment"), NsCbc,
+                                   "cbc:EmbeddedDocumentBinaryObject", "");
+    object.SetAttribute("characterSetCode", "UTF-8");
+    object.SetAttribute("encodingCode", "Base64");
+    object.SetAttribute("filename", doc.No + ".xslt");
+    object.SetAttribute("mimeCode", "application/xml");
+    return object;
+}
+
 }  // namespace
 
 bool IsBareFileName(std::string_view Name) {
@@ -219,87 +311,11 @@ void TUBLWriter::FillXsltView() {
     r.Add("[DocCreatorID]", ViewXmlText(DocCreatorID()));
     r.Add("[ShowBuyerCodeProduct]", Bool(!doc.DMOInvoice && IsSpecialBuyer(receiver.VKNTCKN)));
 
-    const bool deliveryData = !receiver.Delivery_Name.empty() &&
-                              receiver.Delivery_Name != receiver.Receiver_Name &&
-                              receiver.TeslimatAdresiniKullan;
-    const std::string deliveryAddress =
-        receiver.Delivery_Address1 + std::string(LineBreak) + receiver.Delivery_Address2;
-    const std::string deliveryTown = receiver.Delivery_Town + "/" + receiver.Delivery_City;
-    const std::string receiverTown = receiver.Receiver_Town + "/" + receiver.Receiver_City;
-
     if (despatch) {
-        bool rebuilt = false;
-        if (doc.Not2 && !NotesText(*doc.Not2).empty()) {
-            doc.DescriptionToQRCodeValue = QRCodeExpression(doc.MasterDescription1);
-            doc.MasterDescription1.clear();
-            r.Add("[GS]", "29");
-            rebuilt = true;
-        }
-        r.Add("[_delimiter]", ":");
-        r.Add("[_UCdelimiter]", ",");
-        const std::string qr = foundation::TurkishCharsToAscii(doc.DescriptionToQRCodeValue);
-        r.Add("[QR2CodeValue]", rebuilt ? qr : ViewJsString(qr));
-        r.Add("[DespatchNoteLine]", Bool(doc.DocumentLineNote));
-        r.Add("[MasterDescription1]", ViewXmlText(doc.MasterDescription1));
-        r.Add("[MasterDescription2]", ViewXmlText(doc.MasterDescription2));
-        r.Add("[MasterDescription1Value]", "[MasterDescription1]");
-        r.Add("[MasterDescription2Value]", "[MasterDescription2]");
-
-        const bool used = (!receiver.Delivery_Name.empty() &&
-                           !(receiver.Delivery_Address1 + receiver.Delivery_Address2).empty()) ||
-                          receiver.TeslimatAdresiniKullan;
-        if (used) {
-            std::string table;
-            if (deliveryData) {
-                table = DeliveryTable({receiver.Delivery_Name, receiver.Delivery_TCNO, "---", deliveryAddress,
-                                       deliveryTown, receiver.Delivery_Country,
-                                       Either(receiver.Delivery_Gsm, receiver.Delivery_Phone)});
-            } else {
-                std::string phone = receiver.Receiver_Gsm;
-                if (!phone.empty() && !receiver.Receiver_Phone.empty() && receiver.Receiver_Phone != phone) {
-                    phone += " / " + receiver.Receiver_Phone;
-                }
-                table = DeliveryTable({receiver.Receiver_Name, receiver.Receiver_Taxno,
-                                       receiver.Receiver_Taxoffice, receiver.Receiver_Address, receiverTown,
-                                       receiver.Receiver_Country, phone});
-            }
-            r.Add("[ExtraDeliveryAddress]", table);
-            r.Add("[ViewDeliveryAddr]", "false");
-        } else {
-            r.Add("[ExtraDeliveryAddress]", "");
-            r.Add("[ViewDeliveryAddr]", "true");
-        }
+        AddDespatchPlaceholders(doc, receiver, r);
     }
-
     if (IsInvoiceKind()) {
-        const bool used = (!receiver.Receiver_Name.empty() && !receiver.Receiver_Taxno.empty()) ||
-                          receiver.TeslimatAdresiniKullan;
-        if (used) {
-            std::string table;
-            if (deliveryData) {
-                table = DeliveryTable({receiver.Delivery_Name, receiver.Delivery_TCNO, "___", deliveryAddress,
-                                       deliveryTown, receiver.Delivery_Country,
-                                       Either(receiver.Delivery_Gsm, receiver.Delivery_Phone)});
-            } else {
-                table = DeliveryTable({receiver.Receiver_Name, receiver.Receiver_Taxno,
-                                       receiver.Receiver_Taxoffice, receiver.Receiver_Address, receiverTown,
-                                       receiver.Receiver_Country,
-                                       Either(receiver.Receiver_Gsm, receiver.Receiver_Phone)});
-            }
-            r.Add("[ExtraDeliveryAddress]", table);
-            r.Add("[UseDeliveryAddr]", "true");
-        } else {
-            r.Add("[ExtraDeliveryAddress]", "");
-            r.Add("[UseDeliveryAddr]", "false");
-        }
-        r.Add("[Description1]", ViewXmlText(doc.MasterDescription1));
-        r.Add("[_delimiter]", ":");
-        if (doc.isEIhracat) {
-            r.Add("[DeclaredForCarriageValueAmount]",
-                  foundation::FloatToFixedStr(0, static_cast<double>(doc.Navlun)));
-            r.Add("[InsuranceValueAmount]", foundation::FloatToFixedStr(0, static_cast<double>(doc.Sigorta)));
-        }
-        r.Add("[MaxDiscountColumns]", std::to_string(doc.MaxDiscountColumns));
+        AddInvoicePlaceholders(doc, receiver, r);
     }
 
     if (!despatch) {
@@ -350,25 +366,7 @@ void TUBLWriter::FillXsltView() {
         return;
     }
 
-    const std::string issueDate = foundation::FormatDateTime("yyyy-mm-dd", doc.Tarih);
-    if (doc.InternetSatisi) {
-        xml::Node sale = ReferenceBeforeSignature(FRoot);
-        SetCbcValue(sale, NsCbc, "cbc:ID", "IsInternetSale");
-        SetCbcValue(sale, NsCbc, "cbc:IssueDate", issueDate);
-        SetCbcValue(sale, NsCbc, "cbc:DocumentType", "true");
-        SetCbcValue(sale, NsCbc, "cbc:DocumentDescription", "Bu satış internet üzerinden yapılmıştır.");
-    }
-    xml::Node reference = ReferenceBeforeSignature(FRoot);
-    SetCbcValue(reference, NsCbc, "cbc:ID", "1");
-    SetCbcValue(reference, NsCbc, "cbc:IssueDate", issueDate);
-    SetCbcValue(reference, NsCbc, "cbc:DocumentType", "XSLT");
-    xml::Node object = SetCbcValue(AddUBLNode(reference, NsCac, "cac:Attachment"), NsCbc,
-                                   "cbc:EmbeddedDocumentBinaryObject", "");
-    object.SetAttribute("characterSetCode", "UTF-8");
-    object.SetAttribute("encodingCode", "Base64");
-    object.SetAttribute("filename", doc.No + ".xslt");
-    object.SetAttribute("mimeCode", "application/xml");
-
+    xml::Node object = AddViewReferences(FRoot, doc);
     r.Add("#GIB_LOGO#", ViewLogoBase64());
     if (!doc.CompanyLogo.empty()) {
         r.Add("#COMPANY_LOGO#", ViewXmlText(doc.CompanyLogo));

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -158,352 +159,448 @@ void TeDocumentSendingService::LogTransTypeSummary(int TransType, std::string Ms
     }
 }
 
-void TeDocumentSendingService::SendDocuments(platform::db::Query& Query, const core::tEProvider& Provider,
-                                             TeDocumentSendResult& Result) {
-    Result = TeDocumentSendResult{};
-    core::tEProvider account(Provider.Provider);
-    account.Assign(&Provider);
-    const bool saved = SendingContinue;
-    SendingContinue = true;
-    groupCount = 0;
-    sentCount = 0;
-    bool notSent = false;
-    int TransType = 0;
+namespace {
 
-    const TDocumentType kind = DocumentType;
-    const auto& names = foundation::DocumentFields[kind];
-    const std::string guidField(names.GuidField);
-    const std::string typeField(names.TypeField);
-    const std::string statusField(names.StatusDescField);
-    const bool invoiceKind = kind == TDocumentType::dteInvoice || kind == TDocumentType::dteArchiveInvoice;
-    // Test mode sends nothing, so it never marks a document as sent.
-    const bool testMode = foundation::GetParamIndex("/NOSEND") >= 0;
-    const std::string journalAccount =
-        foundation::WriteBackAccount(foundation::CurrentCompanyID, account.Provider);
-    foundation::WriteBackJournal& journal = foundation::PendingWriteBacks();
+// One document of the selection on its way through the steps.
+struct TDocumentSend {
+    int ReceiptID = 0;
+    int CompanyID = 0;
+    int TypeValue = 0;     // the kind's type column, 1 once the document is prepared as a basic one
+    std::string Scenario;  // the profile it is sent with
+    std::string
+        PreparedGuid;       // the UUID it was prepared with (an offline document's); a failed send keeps it
+    std::string TaxNo;      // the receiver's tax or identity number
+    std::string Alias;      // the receiver's GİB alias
+    bool IsExport = false;  // export or passenger invoice: no Turkish receiver number needed
+    std::string Answer;     // the adapter's answer; "ok" when it went out
+    bool NotSent = false;
+};
 
-    auto finish = [&] {
-        if (groupCount > 0) {
-            LogTransTypeSummary(TransType);
-        }
-        SendingContinue = saved;
-    };
+// What became of one document: handled (sent or refused by the adapter), passed over, or the end of the
+// batch.
+enum class TSendStep { Handled, Skipped, EndBatch };
 
-    // What became of one document: handled (sent or refused by the adapter), passed over, or the end of the
-    // batch.
-    enum class Step { Handled, Skipped, EndBatch };
-    bool oneRow = false;
+// The per-document loop over the selection of one account, as named steps over one record per document.
+class TSendBatch {
+  public:
+    TSendBatch(TeDocumentSendingService& Service, platform::db::Query& Query,
+               const core::tEProvider& Provider, TeDocumentSendResult& Result)
+        : service_(Service),
+          query_(Query),
+          account_(Provider.Provider),
+          result_(Result),
+          kind_(Service.DocumentType),
+          guidField_(foundation::DocumentFields[kind_].GuidField),
+          typeField_(foundation::DocumentFields[kind_].TypeField),
+          statusField_(foundation::DocumentFields[kind_].StatusDescField),
+          invoiceKind_(kind_ == TDocumentType::dteInvoice || kind_ == TDocumentType::dteArchiveInvoice),
+          // Test mode sends nothing, so it never marks a document as sent.
+          testMode_(foundation::GetParamIndex("/NOSEND") >= 0),
+          journal_(foundation::PendingWriteBacks()) {
+        account_.Assign(&Provider);
+        journalAccount_ = foundation::WriteBackAccount(foundation::CurrentCompanyID, account_.Provider);
+    }
 
-    auto sendOne = [&]() -> Step {
-        TransType = Query.FieldByName("TRANSTYPE").AsInteger();
-        const int receiptId = Query.FieldByName("RECEIPTID").AsInteger();
-        const int companyId = Query.FieldByName("COMPANYID").AsInteger();
-        int typeValue = 0;
-        if (IsDocumentTransType(TransType) && !typeField.empty()) {
-            typeValue = Query.FieldByName(typeField).AsInteger();
-        }
-        if (kind == TDocumentType::dteGrowers) {
-            typeValue = 1;
-        }
-        std::string scenario = ProfileOf(kind, typeValue);
-        // The UUID the document was prepared with (an offline document's); a failed send keeps it.
-        const std::string preparedGuid = FieldText(Query, guidField);
+    void Run();
 
-        if (!typeField.empty() && TransType == 204 && (typeValue == 0 || typeValue == 2)) {
-            UpdateDocument(DBCon, kind, companyId, receiptId, {{typeField, Variant(1)}});
-            typeValue = 1;
-        }
-        if (!typeField.empty() && (TransType == 102 || TransType == 220)) {
-            const platform::db::DateTime dispatch(platform::db::DateTime::Now().Days() + 300.0 / 86400.0);
-            UpdateDocument(DBCon, kind, companyId, receiptId,
-                           {{typeField, Variant(1)}, {"ACTUALDESPATCHTIME", Variant(dispatch)}});
-            typeValue = 1;
-        }
+  private:
+    TSendStep SendOne();
+    TDocumentSend ReadDocument();
+    void MarkTypeColumns(TDocumentSend& Doc);
+    bool CheckReceiptNo();
+    bool PrepareSending();
+    void ReadReceiver(TDocumentSend& Doc);
+    bool ChooseScenario(TDocumentSend& Doc);
+    bool SendToIntegrator(TDocumentSend& Doc);
+    std::string Guarded(const std::function<std::string()>& Call);
+    TSendStep WriteBack(TDocumentSend& Doc);
+    void Loop();
+    void Finish();
 
-        const std::string receiptNo = FieldText(Query, "RECEIPTNO");
-        const int receiptNoLength = foundation::Utf8Length(receiptNo);
-        if (receiptNoLength < 16) {
-            Log(RefusalText(Query, "RECEIPTNO alanının uzunluğu 16 olması gerekirken, şu anda sadece " +
-                                       std::to_string(receiptNoLength) + " karakter."),
-                2);
-            Result = {TeDocumentSendResultType::seDataLengthIsNotEnough, "RECEIPTNO 16 haneden küçük olmaz"};
-            return Step::EndBatch;
-        }
+    TeDocumentSendingService& service_;
+    platform::db::Query& query_;
+    core::tEProvider account_;
+    TeDocumentSendResult& result_;
+    const TDocumentType kind_;
+    const std::string guidField_;
+    const std::string typeField_;
+    const std::string statusField_;
+    const bool invoiceKind_;
+    const bool testMode_;
+    std::string journalAccount_;
+    foundation::WriteBackJournal& journal_;
+    bool saved_ = false;   // SendingContinue before the batch
+    bool oneRow_ = false;  // a selection of one document reports in the log instead of the status column
+    int transType_ = 0;    // the transaction type of the group being sent
+};
 
-        UBLErrorText.clear();
-        if (!CheckInternetConnection(true)) {
-            Log("Internet bağlantısı mevcut değil.\r\nGönderim daha sonra yeniden denenecek.", 2);
-            Result = {TeDocumentSendResultType::seNoInternetConnection, "Bağlantı yok."};
-            return Step::EndBatch;
-        }
-        CheckInternetConnection(false, {},
-                                kind == TDocumentType::dteGrowers ? account.MusWsURL : account.wsURL);
-        core::SetDocumentFolders(kind);
+TDocumentSend TSendBatch::ReadDocument() {
+    TDocumentSend doc;
+    transType_ = query_.FieldByName("TRANSTYPE").AsInteger();
+    doc.ReceiptID = query_.FieldByName("RECEIPTID").AsInteger();
+    doc.CompanyID = query_.FieldByName("COMPANYID").AsInteger();
+    if (IsDocumentTransType(transType_) && !typeField_.empty()) {
+        doc.TypeValue = query_.FieldByName(typeField_).AsInteger();
+    }
+    if (kind_ == TDocumentType::dteGrowers) {
+        doc.TypeValue = 1;
+    }
+    doc.Scenario = ProfileOf(kind_, doc.TypeValue);
+    doc.PreparedGuid = FieldText(query_, guidField_);
+    return doc;
+}
 
-        const std::string reason = CheckDocumentRequirements(Query, &account);
-        if (!reason.empty()) {
-            Log(RefusalText(Query, reason), 2);
-            Result = {TeDocumentSendResultType::seRequriedFieldsAreNotEnough,
-                      "Yeterlillik koşullarından biri sağlanmıyor."};
-            return Step::EndBatch;
-        }
-        if (Module()->Provider() == nullptr) {
-            auto copy = std::make_unique<core::tEProvider>(account.Provider);
-            copy->Assign(&account);
-            Module()->SetProvider(std::move(copy));
-        }
-        UBLErrorText.clear();
-        CheckInternetConnection(true);
+// A return goes out as a basic document; a despatch advice is basic and leaves in five minutes.
+void TSendBatch::MarkTypeColumns(TDocumentSend& Doc) {
+    if (!typeField_.empty() && transType_ == 204 && (Doc.TypeValue == 0 || Doc.TypeValue == 2)) {
+        UpdateDocument(service_.DBCon, kind_, Doc.CompanyID, Doc.ReceiptID, {{typeField_, Variant(1)}});
+        Doc.TypeValue = 1;
+    }
+    if (!typeField_.empty() && (transType_ == 102 || transType_ == 220)) {
+        const platform::db::DateTime dispatch(platform::db::DateTime::Now().Days() + 300.0 / 86400.0);
+        UpdateDocument(service_.DBCon, kind_, Doc.CompanyID, Doc.ReceiptID,
+                       {{typeField_, Variant(1)}, {"ACTUALDESPATCHTIME", Variant(dispatch)}});
+        Doc.TypeValue = 1;
+    }
+}
 
-        std::string taxNo;
-        std::string alias;
-        qryCariKart.SetSQL(CustomerQuerySql(kind));
-        OpenQuery(qryCariKart, {Variant(receiptId), Variant(companyId)});
-        if (qryCariKart.Active() && !qryCariKart.IsEmpty()) {
-            taxNo = FieldText(qryCariKart, "TAXNO");
-            if (taxNo.empty() && !qryCariKart.FieldByName("TCNO").IsNull()) {
-                taxNo = qryCariKart.FieldByName("TCNO").AsString();
-            }
-            alias = FieldText(qryCariKart, "GIBETIKET");
-        }
-        qryCariKart.Close();
-        if (foundation::TrimStr(taxNo).empty()) {
-            const platform::db::Field* documentTaxNo = Query.FindField("TAXNO");
-            if (documentTaxNo != nullptr && !documentTaxNo->IsNull()) {
-                taxNo = documentTaxNo->AsString();
-            }
-        }
+bool TSendBatch::CheckReceiptNo() {
+    const std::string receiptNo = FieldText(query_, "RECEIPTNO");
+    const int receiptNoLength = foundation::Utf8Length(receiptNo);
+    if (receiptNoLength < 16) {
+        Log(RefusalText(query_, "RECEIPTNO alanının uzunluğu 16 olması gerekirken, şu anda sadece " +
+                                    std::to_string(receiptNoLength) + " karakter."),
+            2);
+        result_ = {TeDocumentSendResultType::seDataLengthIsNotEnough, "RECEIPTNO 16 haneden küçük olmaz"};
+        return false;
+    }
+    return true;
+}
 
-        bool isExport = false;
-        if (typeValue == 2) {
-            scenario = ProfileOf(kind, 2);
-        }
-        if (taxNo == SgkTaxNumber) {
-            scenario = ProfileOf(kind, 1);
-        }
-        if (foundation::VarToBoolSafe(Module()->DetectProFileID(Query, "RECEIPTTYPE"))) {
-            scenario = "IHRACAT";
-            isExport = true;
-        }
-        if (const platform::db::Field* passenger = Query.FindField("EXWITHPASSENGER");
-            passenger != nullptr && foundation::VarToBoolSafe(passenger->Value())) {
-            scenario = "YOLCUBERABERFATURA";
-            isExport = true;
-        }
-        // A foreign buyer has no Turkish number; everyone else needs a full one.
-        if (!isExport && (foundation::TrimStr(taxNo).empty() || foundation::Utf8Length(taxNo) < 10)) {
-            Log(RefusalText(Query, "Cari Vergi/TC Numarası Hatalı veya Eksik!"), 1);
-            return Step::Skipped;
-        }
+// The connection, the kind's folders, the document's requirements and the module's account.
+bool TSendBatch::PrepareSending() {
+    UBLErrorText.clear();
+    if (!CheckInternetConnection(true)) {
+        Log("Internet bağlantısı mevcut değil.\r\nGönderim daha sonra yeniden denenecek.", 2);
+        result_ = {TeDocumentSendResultType::seNoInternetConnection, "Bağlantı yok."};
+        return false;
+    }
+    CheckInternetConnection(false, {},
+                            kind_ == TDocumentType::dteGrowers ? account_.MusWsURL : account_.wsURL);
+    core::SetDocumentFolders(kind_);
 
-        // An error of the adapter (a broken document, an unreadable answer) is this document's failure.
-        auto send = [&](auto&& call) -> std::string {
-            try {
-                return call();
-            } catch (const std::exception& e) {
-                if (foundation::IsTransientDatabaseFailure(DBCon, e)) {
-                    throw;
-                }
-                std::string text = e.what();
-                if (!UBLErrorText.empty()) {
-                    text += UBLErrorText;
-                }
-                if (text.empty()) {
-                    text = "Belge gönderilemedi.";
-                }
-                Log(RefusalText(Query, text), 1);
-                return text;
-            }
-        };
+    const std::string reason = service_.CheckDocumentRequirements(query_, &account_);
+    if (!reason.empty()) {
+        Log(RefusalText(query_, reason), 2);
+        result_ = {TeDocumentSendResultType::seRequriedFieldsAreNotEnough,
+                   "Yeterlillik koşullarından biri sağlanmıyor."};
+        return false;
+    }
+    if (service_.Module()->Provider() == nullptr) {
+        auto copy = std::make_unique<core::tEProvider>(account_.Provider);
+        copy->Assign(&account_);
+        service_.Module()->SetProvider(std::move(copy));
+    }
+    UBLErrorText.clear();
+    CheckInternetConnection(true);
+    return true;
+}
 
-        std::string answer;
-        switch (kind) {
-            case TDocumentType::dteInvoice:
-                if (!isExport) {
-                    alias = GetReceiverAlias(taxNo, &account, nullptr, alias);
-                }
-                if (testMode && alias.empty()) {
-                    alias = TestAlias;
-                }
-                if (alias == BranchAlias) {
-                    Log(RefusalText(Query, "Şubeli Alıcı, manuel gönderilecek."), 2);
-                    return Step::Skipped;
-                } else if ((!alias.empty() && alias != NoSendAlias) || isExport) {
-                    if (account.Provider == "FIT" && isExport) {
-                        alias = CustomsExportAlias;
-                    }
-                    Module()->DocDirection = foundation::TeDocDirection::edocOut;
-                    answer = send([&] {
-                        return Module()->SendeDocumentData(receiptId, taxNo, alias, scenario,
-                                                           TDocumentType::dteInvoice, false);
-                    });
-                } else if (alias == NoSendAlias) {
-                    return Step::Skipped;
-                } else {
-                    Log(taxNo + " Vergi Numaralı Müşterinizin GIB Alici Posta Kutusuna Ulaşılamadı", 2);
-                }
-                break;
-            case TDocumentType::dteArchiveInvoice:
-                Module()->DocumentType = TDocumentType::dteArchiveInvoice;
-                Module()->DocDirection = foundation::TeDocDirection::edocOut;
-                answer = send([&] {
-                    return Module()->SendEArchiveData(receiptId, scenario, false,
-                                                      FieldText(Query, "EARCHGUID"),
-                                                      TDocumentType::dteArchiveInvoice);
-                });
-                break;
-            case TDocumentType::dteDespatch:
-                alias = GetReceiverAlias(taxNo, &account, nullptr, alias);
-                if (testMode && alias.empty()) {
-                    alias = TestAlias;
-                }
-                if (alias != NoSendAlias) {
-                    Module()->DocDirection = foundation::TeDocDirection::edocOut;
-                    answer = send([&] {
-                        return Module()->SendeDocumentData(receiptId, taxNo, alias, scenario,
-                                                           TDocumentType::dteDespatch, false);
-                    });
-                    notSent = answer != "ok";
-                } else {
-                    notSent = true;
-                    answer = NoSendDespatchAnswer();
-                }
-                break;
-            case TDocumentType::dteGrowers:
-                Module()->DocumentType = TDocumentType::dteGrowers;
-                Module()->DocDirection = foundation::TeDocDirection::edocOut;
-                answer = send([&] {
-                    return Module()->SendeDocumentData(receiptId, taxNo, alias, scenario,
-                                                       TDocumentType::dteGrowers, false);
-                });
-                break;
+// The receiver's number and alias from its card, the number from the document when the card has none.
+void TSendBatch::ReadReceiver(TDocumentSend& Doc) {
+    platform::db::Query& card = service_.qryCariKart;
+    card.SetSQL(CustomerQuerySql(kind_));
+    OpenQuery(card, {Variant(Doc.ReceiptID), Variant(Doc.CompanyID)});
+    if (card.Active() && !card.IsEmpty()) {
+        Doc.TaxNo = FieldText(card, "TAXNO");
+        if (Doc.TaxNo.empty() && !card.FieldByName("TCNO").IsNull()) {
+            Doc.TaxNo = card.FieldByName("TCNO").AsString();
         }
+        Doc.Alias = FieldText(card, "GIBETIKET");
+    }
+    card.Close();
+    if (foundation::TrimStr(Doc.TaxNo).empty()) {
+        const platform::db::Field* documentTaxNo = query_.FindField("TAXNO");
+        if (documentTaxNo != nullptr && !documentTaxNo->IsNull()) {
+            Doc.TaxNo = documentTaxNo->AsString();
+        }
+    }
+}
 
-        // Write-back. A failed document gets back the UUID it was prepared with, so it is selected again
-        // and an offline document keeps its own. In test mode an "ok" only means that nothing went out.
-        std::vector<std::pair<std::string, Variant>> values;
-        const bool ok = answer == "ok";
-        const bool accepted = ok && !testMode;
-        const bool personEmpty = answer == "PersonEmpty";
-        if (ok && testMode) {
-            Log("RECEIPTID = " + std::to_string(receiptId) +
-                    " olan fiş test kipinde (/NOSEND) gönderilmedi, bekletildi.",
-                0);
-            notSent = true;
-            if (kind != TDocumentType::dteGrowers && !oneRow) {
-                values.emplace_back(statusField, Variant(HeldBackStatusText));
-            }
-        } else if (kind != TDocumentType::dteGrowers) {
-            if (!ok) {
-                notSent = true;
-                values.emplace_back(guidField, Variant(preparedGuid));
-            }
-            if (oneRow) {
-                if (personEmpty) {
-                    Log(invoiceKind ? InvoicePersonEmptyText : DespatchPersonEmptyText, 1);
-                } else if (!ok && invoiceKind && !answer.empty()) {
-                    Log(answer, 1);
-                }
-            } else if (ok) {
-                values.emplace_back(statusField, Variant(SuccessStatusText));
-            } else {
-                values.emplace_back(statusField, Variant(personEmpty ? (invoiceKind ? InvoicePersonEmptyText
-                                                                                    : DespatchPersonEmptyText)
-                                                                     : answer));
-            }
-        } else if (!ok) {
-            notSent = true;
-        }
-        if (!notSent && Query.FindField("AUTOSENDED") != nullptr) {
-            values.emplace_back("AUTOSENDED", Variant(true));
-        }
-        // The adapter's own write-back may have been kept already; ours then waits behind it.
-        bool kept = journal.HasPending(journalAccount, receiptId);
-        if (!values.empty()) {
-            const auto rows =
-                journal.Write(DBCon, DocumentUpdate(journalAccount, kind, companyId, receiptId, values));
-            CheckUpdated(rows, kind, receiptId);
-            kept = kept || !rows;
-        }
-        notSent = false;
-        if (kept) {
-            // Accepted, but not counted as sent until its answer is in the database; the account's next
-            // documents wait for that too.
-            Log("RECEIPTID = " + std::to_string(receiptId) +
-                    " olan fişin cevabı veritabanına yazılamadı; sonraki gönderimden önce yazılacak.",
-                2);
-            return Step::EndBatch;
-        }
-        if (accepted) {
-            if (invoiceKind) {
-                ++sentCount;
-            }
-            if (oneRow && kind != TDocumentType::dteGrowers) {
-                Log(SuccessText, 0);
-            }
-        }
-        return Step::Handled;
-    };
+// The profile by type, special buyer, export and passenger flags; false when the receiver's number is wrong.
+bool TSendBatch::ChooseScenario(TDocumentSend& Doc) {
+    if (Doc.TypeValue == 2) {
+        Doc.Scenario = ProfileOf(kind_, 2);
+    }
+    if (Doc.TaxNo == SgkTaxNumber) {
+        Doc.Scenario = ProfileOf(kind_, 1);
+    }
+    if (foundation::VarToBoolSafe(service_.Module()->DetectProFileID(query_, "RECEIPTTYPE"))) {
+        Doc.Scenario = "IHRACAT";
+        Doc.IsExport = true;
+    }
+    if (const platform::db::Field* passenger = query_.FindField("EXWITHPASSENGER");
+        passenger != nullptr && foundation::VarToBoolSafe(passenger->Value())) {
+        Doc.Scenario = "YOLCUBERABERFATURA";
+        Doc.IsExport = true;
+    }
+    // A foreign buyer has no Turkish number; everyone else needs a full one.
+    if (!Doc.IsExport && (foundation::TrimStr(Doc.TaxNo).empty() || foundation::Utf8Length(Doc.TaxNo) < 10)) {
+        Log(RefusalText(query_, "Cari Vergi/TC Numarası Hatalı veya Eksik!"), 1);
+        return false;
+    }
+    return true;
+}
 
+// An error of the adapter (a broken document, an unreadable answer) is this document's failure.
+std::string TSendBatch::Guarded(const std::function<std::string()>& Call) {
     try {
-        if (Module() == nullptr) {
-            throw std::runtime_error("eBelge (" + account.Provider + ") Dağıtım modülü yüklenemedi!");
+        return Call();
+    } catch (const std::exception& e) {
+        if (foundation::IsTransientDatabaseFailure(service_.DBCon, e)) {
+            throw;
+        }
+        std::string text = e.what();
+        if (!UBLErrorText.empty()) {
+            text += UBLErrorText;
+        }
+        if (text.empty()) {
+            text = "Belge gönderilemedi.";
+        }
+        Log(RefusalText(query_, text), 1);
+        return text;
+    }
+}
+
+// Hands the document to the adapter by its kind; false when it is passed over.
+bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
+    core::TdataModuleDocument& module = *service_.Module();
+    switch (kind_) {
+        case TDocumentType::dteInvoice:
+            if (!Doc.IsExport) {
+                Doc.Alias = service_.GetReceiverAlias(Doc.TaxNo, &account_, nullptr, Doc.Alias);
+            }
+            if (testMode_ && Doc.Alias.empty()) {
+                Doc.Alias = TestAlias;
+            }
+            if (Doc.Alias == BranchAlias) {
+                Log(RefusalText(query_, "Şubeli Alıcı, manuel gönderilecek."), 2);
+                return false;
+            } else if ((!Doc.Alias.empty() && Doc.Alias != NoSendAlias) || Doc.IsExport) {
+                if (account_.Provider == "FIT" && Doc.IsExport) {
+                    Doc.Alias = CustomsExportAlias;
+                }
+                module.DocDirection = foundation::TeDocDirection::edocOut;
+                Doc.Answer = Guarded([&] {
+                    return module.SendeDocumentData(Doc.ReceiptID, Doc.TaxNo, Doc.Alias, Doc.Scenario,
+                                                    TDocumentType::dteInvoice, false);
+                });
+            } else if (Doc.Alias == NoSendAlias) {
+                return false;
+            } else {
+                Log(Doc.TaxNo + " Vergi Numaralı Müşterinizin GIB Alici Posta Kutusuna Ulaşılamadı", 2);
+            }
+            break;
+        case TDocumentType::dteArchiveInvoice:
+            module.DocumentType = TDocumentType::dteArchiveInvoice;
+            module.DocDirection = foundation::TeDocDirection::edocOut;
+            Doc.Answer = Guarded([&] {
+                return module.SendEArchiveData(Doc.ReceiptID, Doc.Scenario, false,
+                                               FieldText(query_, "EARCHGUID"),
+                                               TDocumentType::dteArchiveInvoice);
+            });
+            break;
+        case TDocumentType::dteDespatch:
+            Doc.Alias = service_.GetReceiverAlias(Doc.TaxNo, &account_, nullptr, Doc.Alias);
+            if (testMode_ && Doc.Alias.empty()) {
+                Doc.Alias = TestAlias;
+            }
+            if (Doc.Alias != NoSendAlias) {
+                module.DocDirection = foundation::TeDocDirection::edocOut;
+                Doc.Answer = Guarded([&] {
+                    return module.SendeDocumentData(Doc.ReceiptID, Doc.TaxNo, Doc.Alias, Doc.Scenario,
+                                                    TDocumentType::dteDespatch, false);
+                });
+                Doc.NotSent = Doc.Answer != "ok";
+            } else {
+                Doc.NotSent = true;
+                Doc.Answer = NoSendDespatchAnswer();
+            }
+            break;
+        case TDocumentType::dteGrowers:
+            module.DocumentType = TDocumentType::dteGrowers;
+            module.DocDirection = foundation::TeDocDirection::edocOut;
+            Doc.Answer = Guarded([&] {
+                return module.SendeDocumentData(Doc.ReceiptID, Doc.TaxNo, Doc.Alias, Doc.Scenario,
+                                                TDocumentType::dteGrowers, false);
+            });
+            break;
+    }
+    return true;
+}
+
+// Writes the outcome into the document's row. A failed document gets back the UUID it was prepared with, so
+// it is selected again and an offline document keeps its own. In test mode an "ok" only means that nothing
+// went out.
+TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
+    std::vector<std::pair<std::string, Variant>> values;
+    const bool ok = Doc.Answer == "ok";
+    const bool accepted = ok && !testMode_;
+    const bool personEmpty = Doc.Answer == "PersonEmpty";
+    if (ok && testMode_) {
+        Log("RECEIPTID = " + std::to_string(Doc.ReceiptID) +
+                " olan fiş test kipinde (/NOSEND) gönderilmedi, bekletildi.",
+            0);
+        Doc.NotSent = true;
+        if (kind_ != TDocumentType::dteGrowers && !oneRow_) {
+            values.emplace_back(statusField_, Variant(HeldBackStatusText));
+        }
+    } else if (kind_ != TDocumentType::dteGrowers) {
+        if (!ok) {
+            Doc.NotSent = true;
+            values.emplace_back(guidField_, Variant(Doc.PreparedGuid));
+        }
+        if (oneRow_) {
+            if (personEmpty) {
+                Log(invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText, 1);
+            } else if (!ok && invoiceKind_ && !Doc.Answer.empty()) {
+                Log(Doc.Answer, 1);
+            }
+        } else if (ok) {
+            values.emplace_back(statusField_, Variant(SuccessStatusText));
+        } else {
+            values.emplace_back(statusField_, Variant(personEmpty ? (invoiceKind_ ? InvoicePersonEmptyText
+                                                                                  : DespatchPersonEmptyText)
+                                                                  : Doc.Answer));
+        }
+    } else if (!ok) {
+        Doc.NotSent = true;
+    }
+    if (!Doc.NotSent && query_.FindField("AUTOSENDED") != nullptr) {
+        values.emplace_back("AUTOSENDED", Variant(true));
+    }
+    // The adapter's own write-back may have been kept already; ours then waits behind it.
+    bool kept = journal_.HasPending(journalAccount_, Doc.ReceiptID);
+    if (!values.empty()) {
+        const auto rows = journal_.Write(
+            service_.DBCon, DocumentUpdate(journalAccount_, kind_, Doc.CompanyID, Doc.ReceiptID, values));
+        CheckUpdated(rows, kind_, Doc.ReceiptID);
+        kept = kept || !rows;
+    }
+    if (kept) {
+        // Accepted, but not counted as sent until its answer is in the database; the account's next
+        // documents wait for that too.
+        Log("RECEIPTID = " + std::to_string(Doc.ReceiptID) +
+                " olan fişin cevabı veritabanına yazılamadı; sonraki gönderimden önce yazılacak.",
+            2);
+        return TSendStep::EndBatch;
+    }
+    if (accepted) {
+        if (invoiceKind_) {
+            ++service_.sentCount;
+        }
+        if (oneRow_ && kind_ != TDocumentType::dteGrowers) {
+            Log(SuccessText, 0);
+        }
+    }
+    return TSendStep::Handled;
+}
+
+TSendStep TSendBatch::SendOne() {
+    TDocumentSend doc = ReadDocument();
+    MarkTypeColumns(doc);
+    if (!CheckReceiptNo() || !PrepareSending()) {
+        return TSendStep::EndBatch;
+    }
+    ReadReceiver(doc);
+    if (!ChooseScenario(doc) || !SendToIntegrator(doc)) {
+        return TSendStep::Skipped;
+    }
+    return WriteBack(doc);
+}
+
+void TSendBatch::Finish() {
+    if (service_.groupCount > 0) {
+        service_.LogTransTypeSummary(transType_);
+    }
+    service_.SendingContinue = saved_;
+}
+
+void TSendBatch::Loop() {
+    oneRow_ = query_.RecordCount() == 1;
+    query_.First();
+    while (!query_.Eof()) {
+        TSendStep step = TSendStep::Handled;
+        try {
+            step = SendOne();
+        } catch (const std::exception& e) {
+            // A lost database ends the batch; anything else is this document's failure.
+            if (foundation::IsTransientDatabaseFailure(service_.DBCon, e)) {
+                throw;
+            }
+            Log(RefusalText(query_, e.what()), 1);
+            step = TSendStep::Handled;
+        }
+        if (step == TSendStep::EndBatch) {
+            // A document whose answer was kept was handled all the same.
+            if (journal_.HasPending(journalAccount_)) {
+                ++service_.groupCount;
+            }
+            break;
+        }
+        if (step == TSendStep::Handled) {
+            ++service_.groupCount;
+        }
+        query_.Next();
+        if (step == TSendStep::Handled && !query_.Eof() &&
+            query_.FieldByName("TRANSTYPE").AsInteger() != transType_) {
+            service_.LogTransTypeSummary(transType_);
+            service_.groupCount = 0;
+            service_.sentCount = 0;
+        }
+        // A stop request waits for the current document only.
+        if (service_.StopRequested && service_.StopRequested()) {
+            service_.SendingContinue = false;
+            break;
+        }
+    }
+}
+
+void TSendBatch::Run() {
+    result_ = TeDocumentSendResult{};
+    saved_ = service_.SendingContinue;
+    service_.SendingContinue = true;
+    service_.groupCount = 0;
+    service_.sentCount = 0;
+    try {
+        if (service_.Module() == nullptr) {
+            throw std::runtime_error("eBelge (" + account_.Provider + ") Dağıtım modülü yüklenemedi!");
         }
         // Answers of this account that are not in the database yet go first. The selection was made before
         // they were written, so it may hold their documents as unsent: this batch sends nothing.
-        if (journal.HasPending(journalAccount)) {
-            journal.Flush(DBCon, journalAccount);
-            Log("eBelge (" + account.Provider + ") " + PendingAnswersText, 2);
-            finish();
+        if (journal_.HasPending(journalAccount_)) {
+            journal_.Flush(service_.DBCon, journalAccount_);
+            Log("eBelge (" + account_.Provider + ") " + PendingAnswersText, 2);
+            Finish();
             return;
         }
-        oneRow = Query.RecordCount() == 1;
-        Query.First();
-        while (!Query.Eof()) {
-            Step step = Step::Handled;
-            try {
-                step = sendOne();
-            } catch (const std::exception& e) {
-                // A lost database ends the batch; anything else is this document's failure.
-                if (foundation::IsTransientDatabaseFailure(DBCon, e)) {
-                    throw;
-                }
-                Log(RefusalText(Query, e.what()), 1);
-                notSent = false;
-                step = Step::Handled;
-            }
-            if (step == Step::EndBatch) {
-                // A document whose answer was kept was handled all the same.
-                if (journal.HasPending(journalAccount)) {
-                    ++groupCount;
-                }
-                break;
-            }
-            if (step == Step::Handled) {
-                ++groupCount;
-            }
-            Query.Next();
-            if (step == Step::Handled && !Query.Eof() &&
-                Query.FieldByName("TRANSTYPE").AsInteger() != TransType) {
-                LogTransTypeSummary(TransType);
-                groupCount = 0;
-                sentCount = 0;
-            }
-            // A stop request waits for the current document only.
-            if (StopRequested && StopRequested()) {
-                SendingContinue = false;
-                break;
-            }
-        }
+        Loop();
     } catch (...) {
-        finish();
+        Finish();
         throw;
     }
-    const bool stopping = !SendingContinue;
-    finish();
+    const bool stopping = !service_.SendingContinue;
+    Finish();
     if (stopping) {
-        SendingContinue = false;
+        service_.SendingContinue = false;
     }
+}
+
+}  // namespace
+
+void TeDocumentSendingService::SendDocuments(platform::db::Query& Query, const core::tEProvider& Provider,
+                                             TeDocumentSendResult& Result) {
+    TSendBatch(*this, Query, Provider, Result).Run();
 }
 
 }  // namespace morvant::service
