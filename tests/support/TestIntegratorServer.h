@@ -1,71 +1,12 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
+#include "tools/integrator-server/IntegratorServer.h"
 
-// A scripted SOAP service on 127.0.0.1 for tests: it listens on a free port, records every request and
-// answers by the request's SOAPAction (SOAP 1.1 header or SOAP 1.2 action parameter) or, failing that, by the
-// local name of the body's first element. Unmatched requests get the default reply (an HTTP 500 text unless
-// set).
+// The tests script the integrator server under these names.
 namespace morvant::tests {
 
-struct RecordedRequest {
-    std::string Method;
-    std::string Path;
-    std::map<std::string, std::string> Headers;  // names in lower case
-    std::string SoapAction;                      // without quotes; empty when none came
-    std::string BodyElement;                     // local name of the body's first element
-    std::string Body;                            // the request bytes as they arrived
-
-    std::string Header(const std::string& name) const;
-};
-
-struct Reply {
-    int Status = 200;
-    std::string ContentType = "text/xml; charset=utf-8";
-    std::string Body;
-    std::chrono::milliseconds Delay{0};  // waited before the answer; shortened when the server stops
-
-    // A SOAP 1.1 (or 1.2) envelope around the body content.
-    static Reply Envelope(const std::string& bodyXml, bool soap12 = false);
-    // A fault with status 500; detailXml goes inside the detail element.
-    static Reply Fault(const std::string& faultString, const std::string& detailXml = {}, bool soap12 = false,
-                       const std::string& faultCode = "soap:Server");
-    // A plain HTTP error.
-    static Reply Http(int status, const std::string& text, const std::string& contentType = "text/html");
-};
-
-class TestIntegratorServer {
-  public:
-    using Handler = std::function<Reply(const RecordedRequest&)>;
-
-    TestIntegratorServer();
-    ~TestIntegratorServer();
-    TestIntegratorServer(const TestIntegratorServer&) = delete;
-    TestIntegratorServer& operator=(const TestIntegratorServer&) = delete;
-
-    std::uint16_t Port() const;
-    // "http://127.0.0.1:<port>" followed by path.
-    std::string Url(const std::string& path = "/") const;
-
-    // Answers requests whose SOAPAction, body element or path equals key (in that order).
-    void On(const std::string& key, Reply reply);
-    void On(const std::string& key, Handler handler);
-    // Answers every request that no key matches.
-    void OnOther(Reply reply);
-
-    std::vector<RecordedRequest> Requests() const;
-    RecordedRequest LastRequest() const;  // throws when none came
-
-    struct Impl;
-
-  private:
-    std::unique_ptr<Impl> impl_;
-};
+using TestIntegratorServer = tools::IntegratorServer;
+using tools::RecordedRequest;
+using tools::Reply;
 
 }  // namespace morvant::tests

@@ -1,4 +1,4 @@
-#include "tests/support/TestIntegratorServer.h"
+#include "tools/integrator-server/IntegratorServer.h"
 
 #include <Poco/Net/HTTPRequestHandler.h>
 #include <Poco/Net/HTTPRequestHandlerFactory.h>
@@ -15,7 +15,7 @@
 #include <regex>
 #include <stdexcept>
 
-namespace morvant::tests {
+namespace morvant::tools {
 namespace {
 
 std::string Lower(std::string s) {
@@ -117,22 +117,26 @@ Reply Reply::Http(int status, const std::string& text, const std::string& conten
     return r;
 }
 
-struct TestIntegratorServer::Impl {
+struct IntegratorServer::Impl {
     mutable std::mutex Mutex;
     std::condition_variable Stopping;
     bool Stopped = false;
     std::map<std::string, Handler> Handlers;
-    Reply Other = Reply::Http(500, "no scripted reply", "text/plain");
+    Handler Other = [](const RecordedRequest&) {
+        return Reply::Http(500, "no scripted reply", "text/plain");
+    };
     std::vector<RecordedRequest> Requests;
+    bool Recording = true;
     std::unique_ptr<Poco::Net::HTTPServer> Server;
     std::uint16_t Port = 0;
 
     Reply Answer(const RecordedRequest& r) {
         Handler handler;
-        Reply reply;
         {
             std::lock_guard lock(Mutex);
-            Requests.push_back(r);
+            if (Recording) {
+                Requests.push_back(r);
+            }
             auto it = Handlers.find(ActionOf(r));
             if (it == Handlers.end() && !r.BodyElement.empty()) {
                 it = Handlers.find(r.BodyElement);
@@ -140,13 +144,9 @@ struct TestIntegratorServer::Impl {
             if (it == Handlers.end()) {
                 it = Handlers.find(r.Path);
             }
-            if (it != Handlers.end()) {
-                handler = it->second;
-            } else {
-                reply = Other;
-            }
+            handler = it != Handlers.end() ? it->second : Other;
         }
-        return handler ? handler(r) : reply;
+        return handler(r);
     }
 
     void Wait(std::chrono::milliseconds delay) {
@@ -159,7 +159,7 @@ namespace {
 
 class RequestHandler : public Poco::Net::HTTPRequestHandler {
   public:
-    explicit RequestHandler(TestIntegratorServer::Impl& impl) : impl_(impl) {}
+    explicit RequestHandler(IntegratorServer::Impl& impl) : impl_(impl) {}
 
     void handleRequest(Poco::Net::HTTPServerRequest& request,
                        Poco::Net::HTTPServerResponse& response) override {
@@ -183,24 +183,27 @@ class RequestHandler : public Poco::Net::HTTPRequestHandler {
     }
 
   private:
-    TestIntegratorServer::Impl& impl_;
+    IntegratorServer::Impl& impl_;
 };
 
 class HandlerFactory : public Poco::Net::HTTPRequestHandlerFactory {
   public:
-    explicit HandlerFactory(TestIntegratorServer::Impl& impl) : impl_(impl) {}
+    explicit HandlerFactory(IntegratorServer::Impl& impl) : impl_(impl) {}
     Poco::Net::HTTPRequestHandler* createRequestHandler(const Poco::Net::HTTPServerRequest&) override {
         return new RequestHandler(impl_);
     }
 
   private:
-    TestIntegratorServer::Impl& impl_;
+    IntegratorServer::Impl& impl_;
 };
 
 }  // namespace
 
-TestIntegratorServer::TestIntegratorServer() : impl_(std::make_unique<Impl>()) {
-    Poco::Net::ServerSocket socket(Poco::Net::SocketAddress("127.0.0.1", 0));
+IntegratorServer::IntegratorServer(std::uint16_t port) : impl_(std::make_unique<Impl>()) {
+    // No shared port: a second server on a fixed port must fail instead of taking half the requests.
+    Poco::Net::ServerSocket socket;
+    socket.bind(Poco::Net::SocketAddress("127.0.0.1", port), true, false);
+    socket.listen();
     impl_->Port = socket.address().port();
     auto* params = new Poco::Net::HTTPServerParams;
     params->setMaxThreads(8);
@@ -209,7 +212,7 @@ TestIntegratorServer::TestIntegratorServer() : impl_(std::make_unique<Impl>()) {
     impl_->Server->start();
 }
 
-TestIntegratorServer::~TestIntegratorServer() {
+IntegratorServer::~IntegratorServer() {
     {
         std::lock_guard lock(impl_->Mutex);
         impl_->Stopped = true;
@@ -218,34 +221,44 @@ TestIntegratorServer::~TestIntegratorServer() {
     impl_->Server->stopAll(true);
 }
 
-std::uint16_t TestIntegratorServer::Port() const {
+std::uint16_t IntegratorServer::Port() const {
     return impl_->Port;
 }
 
-std::string TestIntegratorServer::Url(const std::string& path) const {
+std::string IntegratorServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(impl_->Port) + path;
 }
 
-void TestIntegratorServer::On(const std::string& key, Reply reply) {
+void IntegratorServer::On(const std::string& key, Reply reply) {
     On(key, Handler([reply](const RecordedRequest&) { return reply; }));
 }
 
-void TestIntegratorServer::On(const std::string& key, Handler handler) {
+void IntegratorServer::On(const std::string& key, Handler handler) {
     std::lock_guard lock(impl_->Mutex);
     impl_->Handlers[key] = std::move(handler);
 }
 
-void TestIntegratorServer::OnOther(Reply reply) {
-    std::lock_guard lock(impl_->Mutex);
-    impl_->Other = std::move(reply);
+void IntegratorServer::OnOther(Reply reply) {
+    OnOther(Handler([reply](const RecordedRequest&) { return reply; }));
 }
 
-std::vector<RecordedRequest> TestIntegratorServer::Requests() const {
+void IntegratorServer::OnOther(Handler handler) {
+    std::lock_guard lock(impl_->Mutex);
+    impl_->Other = std::move(handler);
+}
+
+void IntegratorServer::StopRecording() {
+    std::lock_guard lock(impl_->Mutex);
+    impl_->Recording = false;
+    impl_->Requests.clear();
+}
+
+std::vector<RecordedRequest> IntegratorServer::Requests() const {
     std::lock_guard lock(impl_->Mutex);
     return impl_->Requests;
 }
 
-RecordedRequest TestIntegratorServer::LastRequest() const {
+RecordedRequest IntegratorServer::LastRequest() const {
     std::lock_guard lock(impl_->Mutex);
     if (impl_->Requests.empty()) {
         throw std::logic_error("the test integrator received no request");
@@ -253,4 +266,4 @@ RecordedRequest TestIntegratorServer::LastRequest() const {
     return impl_->Requests.back();
 }
 
-}  // namespace morvant::tests
+}  // namespace morvant::tools

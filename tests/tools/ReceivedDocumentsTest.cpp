@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <Poco/Base64Encoder.h>
+#include <Poco/Zip/Compress.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "tools/demo-integrator/ReceivedDocuments.h"
+
+// What the demo integrator takes out of a send request: the UBL documents, however the integrator packs them.
+namespace morvant::tools::demo::testing {
+namespace {
+
+std::string Base64(const std::string& bytes) {
+    std::ostringstream out;
+    Poco::Base64Encoder encoder(out);
+    encoder.rdbuf()->setLineLength(76);
+    encoder << bytes;
+    encoder.close();
+    return out.str();
+}
+
+std::string Zipped(const std::string& name, const std::string& bytes) {
+    std::ostringstream out;
+    Poco::Zip::Compress zip(out, true);
+    std::istringstream in(bytes);
+    zip.addFile(in, Poco::DateTime(), name);
+    zip.close();
+    return out.str();
+}
+
+std::string Ubl(const std::string& root, const std::string& idElement) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><" + root +
+           " xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:" + root +
+           "-2\" xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\" "
+           "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\">" +
+           idElement +
+           "<cbc:UUID>0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908</cbc:UUID><cbc:IssueDate>2026-12-11</"
+           "cbc:IssueDate>"
+           "<cbc:Note>Çiğdem &amp; Şükrü'nün &lt;acil&gt; \"özel\"</cbc:Note></" +
+           root + ">";
+}
+
+std::string Request(const std::string& content) {
+    return "<soap:Envelope "
+           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><Send><User>a</User>"
+           "<Content>" +
+           content + "</Content></Send></soap:Body></soap:Envelope>";
+}
+
+struct Case {
+    const char* name;
+    std::string body;
+    std::string root;  // empty: no document found
+    std::string number;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReceivedDocuments : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ReceivedDocuments, FindsTheUblDocument) {
+    const Case& c = GetParam();
+    const auto documents = DocumentsIn(c.body);
+    if (c.root.empty()) {
+        EXPECT_TRUE(documents.empty());
+        return;
+    }
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(documents[0].Root, c.root);
+    EXPECT_EQ(documents[0].Number, c.number);
+    EXPECT_EQ(documents[0].Uuid, "0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908");
+    EXPECT_EQ(documents[0].Year, "2026");
+    EXPECT_NE(documents[0].Xml.find("Şükrü"), std::string::npos);
+}
+
+const std::string kId = "<cbc:ID>ANA2026000000101</cbc:ID>";
+const std::string kEntity =
+    "<?xml version=\"1.0\"?><!DOCTYPE Invoice [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+    "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+    "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\"><cbc:ID>&x;</cbc:ID>"
+    "<cbc:UUID>0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908</cbc:UUID><cbc:IssueDate>2026-12-11</cbc:IssueDate>"
+    "<cbc:Note>Şükrü</cbc:Note></Invoice>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ReceivedDocuments,
+    ::testing::Values(
+        Case{"Base64", Request(Base64(Ubl("Invoice", kId))), "Invoice", "ANA2026000000101"},
+        Case{"Base64WithCarriageReturns", Request([] {
+                 std::string text = Base64(Ubl("DespatchAdvice", kId));
+                 for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 6)) {
+                     text.replace(at, 1, "&#13;\n");
+                 }
+                 return text;
+             }()),
+             "DespatchAdvice", "ANA2026000000101"},
+        Case{"ZippedBase64", Request(Base64(Zipped("a.xml", Ubl("Invoice", kId)))), "Invoice",
+             "ANA2026000000101"},
+        Case{"NumberedByTheIntegrator",
+             Request(Base64(Ubl("Invoice",
+                                "<cac:AdditionalDocumentReference><cbc:ID>FTF2026000000001</cbc:ID>"
+                                "<cbc:DocumentTypeCode>CUST_INV_ID</cbc:DocumentTypeCode>"
+                                "</cac:AdditionalDocumentReference>"))),
+             "Invoice", "FTF2026000000001"},
+        Case{"DocumentTypeDeclarationRefused", Request(Base64(kEntity)), "", ""},
+        Case{"Base64OfNoXml", Request(Base64(std::string(300, '\x01') + "<&>")), "", ""},
+        Case{"XmlThatIsNoUbl",
+             Request(Base64("<Other><cbc:ID>1</cbc:ID>" + std::string(100, ' ') + "</Other>")), "", ""},
+        Case{"BrokenZip", Request(Base64(std::string("PK\x03\x04", 4) + std::string(200, 'Z'))), "", ""},
+        Case{"BrokenRequest", "<soap:Envelope><Content>" + Base64(Ubl("Invoice", kId)), "", ""},
+        Case{"HugeText", Request(std::string(1 << 20, 'A')), "", ""}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(DocumentStore, NamesFilesByTheLettersAndDigitsOfTheNumber) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("morvant-received-" + std::to_string(std::random_device{}()));
+    DocumentStore store(folder);
+    ReceivedDocument document;
+    document.Number = "../../etc/ÇĞ passwd\x01";
+    document.Xml = "<Invoice/>";
+    const auto path = store.Keep("DTP", document);
+    EXPECT_EQ(path, folder / "DTP_etcpasswd.xml");
+    EXPECT_TRUE(std::filesystem::exists(path));
+    document.Number = "";
+    EXPECT_EQ(store.Keep("DTP", document), folder / "DTP_unnamed1.xml");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace morvant::tools::demo::testing
