@@ -80,7 +80,7 @@ void BM_BuildInvoiceFromDemoDatabase(benchmark::State& state) {
         account.VKN = "1234567803";
         account.CompanyName = "Anadolu Gıda Sanayi A.Ş.";
         module.SetProviderAyarlar(&account, "");
-        module.DocumentType = TDocumentType::dteInvoice;
+        module.SetMethodClass(TDocumentType::dteInvoice);
         std::size_t bytes = 0;
         for (auto _ : state) {
             module.MakeDocumentQuery(1901, "", "", "TEMELFATURA", false, TDocumentType::dteInvoice);

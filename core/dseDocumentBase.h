@@ -183,8 +183,12 @@ class TdataModuleDocument : public TComponent,
     void SetSaticiACTID(std::int32_t Value) { fSaticiACTID = Value; }
     // Empty while no seller party is known (negative), otherwise its decimal text.
     std::string sSaticiACTID() const;
-    TDocumentType MethodClass() const { return DocumentType; }
-    void SetMethodClass(TDocumentType Value) { DocumentType = Value; }
+    // The kind of the document being sent.
+    TDocumentType MethodClass() const { return fDocumentType; }
+    void SetMethodClass(TDocumentType Value) { fDocumentType = Value; }
+    // The receipt being sent.
+    std::int32_t CurrentReceiptID() const { return fReceiptID; }
+    void SetCurrentReceiptID(std::int32_t Value) { fReceiptID = Value; }
     TUBLDocument* UBLDocument() const { return fUBLDocument; }
     void SetUBLDocument(TUBLDocument* Value) { fUBLDocument = Value; }
     // The current company's logo (COMPANYLOGO of qryCompany's row) as Base64 with CR LF after 76 characters;
@@ -198,10 +202,8 @@ class TdataModuleDocument : public TComponent,
     // ---- per-document state
     // The row of tmpGIBAdresList last posted as selected; empty when none.
     platform::db::Bookmark BM;
-    TDocumentType DocumentType = TDocumentType::dteInvoice;
     foundation::TeDocDirection DocDirection = foundation::TeDocDirection::edocIn;
     std::string FileTag;  // placed in request-file names; each adapter sets it
-    std::int32_t ReceiptID = 0;
     std::string _BeforeExecFileName = "before_Execute_.xml";
     std::string _AfterExecFileName = "eBelgeKullaniciBilgisi_.xml";
     std::string eDocumentXmlFile;  // full path of the document's XML file
@@ -254,6 +256,8 @@ class TdataModuleDocument : public TComponent,
     // The connection the module's queries use; none once it is gone.
     platform::db::Connection* DBConnection() const { return qryTemp.GetConnection(); }
 
+    TDocumentType fDocumentType = TDocumentType::dteInvoice;
+    std::int32_t fReceiptID = 0;
     bool fisUseManualAddreArch = false;
     bool fisUseManualAddreInv = false;
     std::int32_t fSaticiACTID = -1;

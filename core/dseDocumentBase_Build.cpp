@@ -246,9 +246,9 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     doc.ProviderCode = std::to_string(Provider()->UNIID);
     UID = doc.ETTN;
 
-    const std::string kindWord = KindWord(this->DocumentType);
+    const std::string kindWord = KindWord(fDocumentType);
     IrsaliyeSiparisReQuery(DocumentType);
-    doc.isEArchive = this->DocumentType == TDocumentType::dteArchiveInvoice;
+    doc.isEArchive = fDocumentType == TDocumentType::dteArchiveInvoice;
     HashMD5.clear();
 
     qryAct.Close();

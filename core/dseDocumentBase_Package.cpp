@@ -174,7 +174,7 @@ void TdataModuleDocument::RequestDumpBeforeExecute(const std::string& MethodName
     if (Provider() != nullptr) {
         secrets.push_back(Provider()->Password);
     }
-    WriteBytes(folder + MethodName + "_" + FileTag + "_Before_" + std::to_string(ReceiptID) + ".xml",
+    WriteBytes(folder + MethodName + "_" + FileTag + "_Before_" + std::to_string(fReceiptID) + ".xml",
                MaskSecrets(Request, secrets));
 }
 
@@ -187,11 +187,11 @@ std::string TdataModuleDocument::eMsgAnalysis(const std::string& eMsg, const REr
     if (isReplaceErr) {
         FRetMessage = result;
         FRetError = "11048";
-    } else if (ErrMsg.Msg.size() == 2 && !ResendErrorFormats[DocumentType].empty()) {
+    } else if (ErrMsg.Msg.size() == 2 && !ResendErrorFormats[fDocumentType].empty()) {
         FRetError = "11048";
         result = FormatParts(
-            ResendErrorFormats[DocumentType],
-            {ErrMsg.Msg[0], ErrMsg.Msg[1], std::string(foundation::DocumentTypeCaptions[DocumentType])});
+            ResendErrorFormats[fDocumentType],
+            {ErrMsg.Msg[0], ErrMsg.Msg[1], std::string(foundation::DocumentTypeCaptions[fDocumentType])});
     }
     return result;
 }

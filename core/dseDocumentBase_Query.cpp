@@ -44,7 +44,7 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
     if (FaturaSenaryo.empty()) {
         return {};
     }
-    ReceiptID = _ReceiptId;
+    fReceiptID = _ReceiptId;
     for (TupMemoryData* table : {&tmpSatirKdv, &tmpSatirOTV, &tmpSatirTevkifat}) {
         table->CloseOpen();
     }
@@ -71,7 +71,7 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
                " AND SI.RECEIPTID = " + receipt);
 
     // Documents prepared offline keep their XML apart, except despatch advices and producer receipts.
-    const bool offlineFolder = iseDocOffLine && (this->DocumentType == TDocumentType::dteArchiveInvoice ||
+    const bool offlineFolder = iseDocOffLine && (fDocumentType == TDocumentType::dteArchiveInvoice ||
                                                  DocumentType == TDocumentType::dteInvoice);
     eDocumentXmlFile = foundation::ServerProgramPath + (offlineFolder ? XmlOutOffLineDir : XmlOutDir) + "/" +
                        std::string(foundation::DocumentFilePrefixes[DocumentType]) + receipt + ".xml";

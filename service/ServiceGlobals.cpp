@@ -7,7 +7,6 @@ bool SendingBusy = false;
 std::uint8_t ServiceState = 0;
 std::int32_t NoEntegratorWarnCount = 0;
 std::string StopMessageSuffix;
-std::string LocalCurrencyCode;
 std::string CustomsExportAlias = DefaultCustomsExportAlias;
 
 std::string SqlErrorText(const std::string& Step, const std::string& Sql, const std::string& Message) {

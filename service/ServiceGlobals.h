@@ -30,12 +30,9 @@ inline constexpr const char* DefaultCustomsExportAlias = "urn:mail:ihracatpk@gtb
 extern std::string CustomsExportAlias;
 using foundation::DefaultSgkTaxNumber;
 using foundation::SgkTaxNumber;
-// Read by the UBL writer; nothing assigns it.
-extern std::string LocalCurrencyCode;
 
-// Transaction types of the send loop: sales invoice, purchase return invoice, sales despatch, purchase return
-// despatch.
-enum class TTransTypes { tt101, tt204, tt102, tt220 };
+// Names of the send loop's transaction types: sales invoice, purchase return invoice, sales despatch,
+// purchase return despatch.
 inline const std::array<std::string, 4> TransTypeNames = {"Satış Faturası", "Satınalma İade Faturası",
                                                           "Satış İrsaliyesi", "Satınalma İade İrsaliyesi"};
 

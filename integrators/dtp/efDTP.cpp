@@ -205,7 +205,7 @@ void TdmDTP::HTTPRIO1AfterExecute(const std::string& MethodName, const std::stri
         folder.clear();
     }
     const std::string file =
-        folder + MethodName + "_" + FileTag + "_After_" + std::to_string(ReceiptID) + ".xml";
+        folder + MethodName + "_" + FileTag + "_After_" + std::to_string(fReceiptID) + ".xml";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     const std::string masked = core::MaskSecrets(SOAPResponse, {WSPassword});
     out.write(masked.data(), static_cast<std::streamsize>(masked.size()));

@@ -107,7 +107,7 @@ std::string TdmDTP::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                                       const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                       TDocumentType DocumentType, bool iseDocOffLine) {
     FileTag = std::string(foundation::DocumentFilePrefixes[DocumentType]);
-    this->ReceiptID = ReceiptID;
+    fReceiptID = ReceiptID;
     std::string result = "ok";
     try {
         result = core::TdataModuleDocument::SendeDocumentData(ReceiptID, MusteriTCKVVN, MusteriAlias,
@@ -165,7 +165,7 @@ std::string TdmDTP::SendeDocumentData(int ReceiptID, const std::string& MusteriT
 std::string TdmDTP::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
                                      const std::string& UseExistsETTN, TDocumentType DocumentType) {
     FileTag = std::string(foundation::DocumentFilePrefixes[DocumentType]);
-    this->ReceiptID = ReceiptID;
+    fReceiptID = ReceiptID;
     std::string result = "ok";
     try {
         result = core::TdataModuleDocument::SendEArchiveData(ReceiptID, FaturaTipi, iseDocOffLine,

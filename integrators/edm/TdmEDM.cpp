@@ -157,8 +157,8 @@ std::string TdmEDM::GetTicket(TDocumentType Kind, bool isOffLine) {
 
 std::string TdmEDM::GetNewTicket(TDocumentType Kind) {
     // The two services are static descriptor tables, so there is no registration to switch.
-    if (DocumentType != Kind) {
-        DocumentType = Kind;
+    if (fDocumentType != Kind) {
+        fDocumentType = Kind;
     }
     return EdmLogin(Kind);
 }
@@ -220,13 +220,13 @@ void TdmEDM::FillRequestHeader(common::REQUEST* Request, const std::string& Clie
     const bool test = Provider() != nullptr && Provider()->TestAccount;
     common::REQUEST_HEADERType header;
     if (!ClientTxnId.empty()) {
-        header.SESSION_ID = Tickets().Get(AccountKey(DocumentType), DocumentType);
+        header.SESSION_ID = Tickets().Get(AccountKey(fDocumentType), fDocumentType);
         header.CLIENT_TXN_ID = ClientTxnId;
         header.COMPRESSED = "N";
     } else {
         // Log-in (kinds 0 and 1) and the queries no operation issues (2 to 7).
         header.SESSION_ID =
-            RequestKind <= 1 ? std::string("0") : Tickets().Get(AccountKey(DocumentType), DocumentType);
+            RequestKind <= 1 ? std::string("0") : Tickets().Get(AccountKey(fDocumentType), fDocumentType);
         header.CLIENT_TXN_ID = foundation::NewGUIDString();
     }
     header.APPLICATION_NAME = ApplicationName();
@@ -247,11 +247,11 @@ void TdmEDM::FillRequestHeader(common::LoginRequest2* Request, const std::string
 }
 
 void TdmEDM::ReadReceiptNo() {
-    const std::string uuidColumn(foundation::DocumentFields[DocumentType].GuidField);
-    const std::string view(foundation::DocumentViewNames[DocumentType]);
+    const std::string uuidColumn(foundation::DocumentFields[fDocumentType].GuidField);
+    const std::string view(foundation::DocumentViewNames[fDocumentType]);
     foundation::TdataClass query("SELECT RECEIPTNO," + uuidColumn + " FROM " + view + " WHERE " +
                                      foundation::GetCompanyPeriodFilter() +
-                                     " AND RECEIPTID = " + std::to_string(ReceiptID),
+                                     " AND RECEIPTID = " + std::to_string(fReceiptID),
                                  DBConnection());
     ReceiptNo = query.IsEmpty() || query.FieldByName("RECEIPTNO").IsNull()
                     ? std::string()

@@ -98,9 +98,9 @@ class TdmEDM : public core::TdataModuleDocument {
     // The key of this module's account in Tickets.
     std::string AccountKey(TDocumentType Kind) const;
 
-    core::ByteArray Bytes;     // the UBL-TR document of the current send
-    std::string MusteriAlias;  // receiver's alias of the current e-invoice or e-despatch send
-    std::string LoginFailure;  // why the last log-in gave no session
+    core::ByteArray Bytes;      // the UBL-TR document of the current send
+    std::string fMusteriAlias;  // receiver's alias of the current e-invoice or e-despatch send
+    std::string LoginFailure;   // why the last log-in gave no session
 
   private:
     std::string SendAndWriteBack(TDocumentType Kind);

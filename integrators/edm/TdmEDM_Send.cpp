@@ -28,7 +28,7 @@ Document BuildDocument(const TdmEDM& module, bool archive) {
     header.SENDER = account.GetTCKVKN();
     header.FROM = account.Etiket;
     header.RECEIVER = module.AliciVKN;
-    header.TO_ = archive ? module.AliciePosta : module.MusteriAlias;
+    header.TO_ = archive ? module.AliciePosta : module.fMusteriAlias;
     header.EARCHIVE = archive;
     document.CONTENT.Edit().Text = module.Bytes;
     return document;
@@ -81,7 +81,7 @@ std::string TdmEDM::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                                       TDocumentType DocumentType, bool iseDocOffLine) {
     const TDocumentType kind = DocumentType;
     FileTag = std::string(foundation::DocumentFilePrefixes[kind]);
-    this->MusteriAlias = MusteriAlias;
+    fMusteriAlias = MusteriAlias;
     std::string result = "ok";
     try {
         result = TdataModuleDocument::SendeDocumentData(ReceiptID, MusteriTCKVVN, MusteriAlias, FaturaSenaryo,
@@ -93,15 +93,15 @@ std::string TdmEDM::SendeDocumentData(int ReceiptID, const std::string& MusteriT
             Log(GrowersNotSupportedText, 2);
             return GrowersNotSupportedText;
         }
-        this->DocumentType = kind;
+        fDocumentType = kind;
         const std::string ticket = GetTicket(kind, iseDocOffLine);
         if (!ticket.empty() && !iseDocOffLine) {
             Tickets().Set(AccountKey(kind), kind, ticket);
         }
         try {
             const std::string uuid = OfflineUuid(kind);
-            Bytes = GenerateEDocumentByte_Data(this->ReceiptID, FaturaSenaryo, MusteriAlias, kind,
-                                               iseDocOffLine, uuid);
+            Bytes = GenerateEDocumentByte_Data(fReceiptID, FaturaSenaryo, MusteriAlias, kind, iseDocOffLine,
+                                               uuid);
         } catch (const std::exception& e) {
             return "UBL belge oluşturulamadı. (Hata : " + std::string(e.what()) + ")";
         }
@@ -128,7 +128,7 @@ std::string TdmEDM::SendeDocumentData(int ReceiptID, const std::string& MusteriT
 
 std::string TdmEDM::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
                                      const std::string& UseExistsETTN, TDocumentType DocumentType) {
-    FileTag = std::string(foundation::DocumentFilePrefixes[this->DocumentType]);
+    FileTag = std::string(foundation::DocumentFilePrefixes[fDocumentType]);
     std::string result = "ok";
     try {
         result = TdataModuleDocument::SendEArchiveData(ReceiptID, FaturaTipi, iseDocOffLine, UseExistsETTN,
@@ -136,14 +136,14 @@ std::string TdmEDM::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         if (result.empty()) {
             return result;
         }
-        const TDocumentType kind = this->DocumentType;
+        const TDocumentType kind = fDocumentType;
         const std::string ticket = GetTicket(kind, iseDocOffLine);
         if (!ticket.empty() && !iseDocOffLine) {
             Tickets().Set(AccountKey(kind), kind, ticket);
         }
         try {
-            Bytes = GenerateEDocumentByte_Data(this->ReceiptID, FaturaTipi, {}, kind, iseDocOffLine,
-                                               UseExistsETTN);
+            Bytes =
+                GenerateEDocumentByte_Data(fReceiptID, FaturaTipi, {}, kind, iseDocOffLine, UseExistsETTN);
         } catch (const std::exception& e) {
             return "UBL belge oluşturulamadı. (Hata : " + std::string(e.what()) + ")";
         }
@@ -167,7 +167,7 @@ std::string TdmEDM::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
 std::string TdmEDM::SendAndWriteBack(TDocumentType Kind) {
     ReadReceiptNo();
     const bool draft = Provider()->DocSendToDraft;
-    const bool archive = DocumentType == TDocumentType::dteArchiveInvoice;
+    const bool archive = fDocumentType == TDocumentType::dteArchiveInvoice;
     EdmAnswer answer;
     if (Kind == TDocumentType::dteDespatch) {
         const auto despatch = BuildDocument<eirsaliye::DESPATCH>(*this, archive);
@@ -208,7 +208,7 @@ std::string TdmEDM::SendAndWriteBack(TDocumentType Kind) {
 std::string TdmEDM::SendArchiveAndWriteBack() {
     ReadReceiptNo();
     const auto invoice =
-        BuildDocument<efatura::INVOICE>(*this, DocumentType == TDocumentType::dteArchiveInvoice);
+        BuildDocument<efatura::INVOICE>(*this, fDocumentType == TDocumentType::dteArchiveInvoice);
     const efatura::EFaturaEDMPort port(GeteDocLink(foundation::TISoap::isEDM, TDocumentType::dteInvoice));
     EdmAnswer answer;
     // A draft account leaves its e-archive invoices as drafts too, through the draft request it built.
@@ -234,7 +234,7 @@ std::string TdmEDM::OfflineUuid(TDocumentType Kind) {
     query.SetConnection(DBConnection());
     query.SetSQL("SELECT " + std::string(fields.GuidField) + " FROM " +
                  std::string(foundation::DocumentViewNames[Kind]) + " WHERE " +
-                 foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID) +
+                 foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(fReceiptID) +
                  " AND " + std::string(fields.StatusField) + "=" + "'OFFL'");
     query.Open();
     if (query.IsEmpty() || query.Fields(0).IsNull()) {
@@ -256,7 +256,7 @@ std::string TdmEDM::LoginFailureText() const {
 std::string TdmEDM::FailureText(const std::exception& Error) {
     // The integrator refused the request; its session may be the reason, so the next send logs in again.
     if (dynamic_cast<const platform::soap::RemoteException*>(&Error) != nullptr) {
-        Tickets().Drop(AccountKey(DocumentType), DocumentType);
+        Tickets().Drop(AccountKey(fDocumentType), fDocumentType);
     }
     core::RErrMsg parts;
     parts.Add(UID, true);

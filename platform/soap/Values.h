@@ -41,7 +41,7 @@ struct Date {
     int Year = 0;
     int Month = 0;
     int Day = 0;
-    std::optional<int> OffsetMinutes;
+    std::optional<int> OffsetMinutes{};
     bool operator==(const Date&) const = default;
 };
 
@@ -54,7 +54,7 @@ struct DateTime {
     int Minute = 0;
     int Second = 0;
     int Millisecond = 0;
-    std::optional<int> OffsetMinutes;
+    std::optional<int> OffsetMinutes{};
     bool operator==(const DateTime&) const = default;
 };
 

@@ -76,7 +76,7 @@ class DocumentBuildTest : public DemoModuleTest {
     // Reads the receipt as MakeDocumentQuery does for a send, with the kind's folders.
     void Read(TDocumentType kind, int receipt, const std::string& scenario, bool offline = false) {
         SetDocumentFolders(kind);
-        module_->DocumentType = kind;
+        module_->SetMethodClass(kind);
         ASSERT_EQ(module_->MakeDocumentQuery(receipt, "", "", scenario, offline, kind), "ok");
     }
 };
@@ -87,6 +87,10 @@ struct EndToEndCase {
     int receipt;
     const char* scenario;
 };
+
+void PrintTo(const EndToEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DocumentEndToEnd : public DocumentBuildTest, public testing::WithParamInterface<EndToEndCase> {};
 
@@ -171,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EndToEndCase{"ihracat", TDocumentType::dteInvoice, 1003, "IHRACAT"},
                     EndToEndCase{"irsaliye", TDocumentType::dteDespatch, 2001, "TEMELIRSALIYE"},
                     EndToEndCase{"mustahsil", TDocumentType::dteGrowers, 4001, "EARSIVBELGE"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DocumentBuildTest, LineWithoutActionCodeIsMarkedOnlyAfterTheBuild) {
     Read(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
@@ -308,7 +312,7 @@ TEST_F(DocumentBuildTest, ResendReplyAnalysis) {
         tEProvider account(c.account);
         module_->SetProvider(std::make_unique<tEProvider>(account));
         module_->SetReturnErrorCode("");
-        module_->DocumentType = TDocumentType::dteInvoice;
+        module_->SetMethodClass(TDocumentType::dteInvoice);
         EXPECT_EQ(module_->eMsgAnalysis(reply, parts, c.replace), c.result) << c.account;
         EXPECT_EQ(module_->ReturnErrorCode(), c.code) << c.account;
     }
@@ -324,7 +328,7 @@ TEST_F(DocumentBuildTest, SoapClientSetUpAndMaskedRequestDump) {
     module_->WSUrl = "http://127.0.0.1:1/ws";
     module_->WSPassword = "gizli-Parola-77";
     module_->FileTag = "DTP";
-    module_->ReceiptID = 1001;
+    module_->SetCurrentReceiptID(1001);
     SetDocumentFolders(TDocumentType::dteInvoice);
 
     EXPECT_EQ(module_->GeteDocLink(TISoap::isDTP, TDocumentType::dteInvoice), nullptr);

@@ -15,7 +15,7 @@ TEST(DocumentModule, StateAfterCreation) {
     TdmTest module(nullptr);
     EXPECT_EQ(module.Provider(), nullptr);
     EXPECT_EQ(module.ProviderEArsiv(), nullptr);
-    EXPECT_EQ(module.DocumentType, TDocumentType::dteInvoice);
+    EXPECT_EQ(module.MethodClass(), TDocumentType::dteInvoice);
     EXPECT_EQ(module.MethodClass(), TDocumentType::dteInvoice);
     EXPECT_EQ(module._BeforeExecFileName, "before_Execute_.xml");
     EXPECT_EQ(module._AfterExecFileName, "eBelgeKullaniciBilgisi_.xml");

@@ -18,12 +18,12 @@ constexpr auto Growers = TDocumentType::dteGrowers;
 }  // namespace
 
 TEST_F(DemoModuleTest, AnEmptyScenarioReadsNothing) {
-    module_->ReceiptID = 7;
+    module_->SetCurrentReceiptID(7);
     module_->eDocumentXmlFile = "earlier.xml";
     module_->AliciVKN = "1234567890";
     EXPECT_EQ(module_->SendeDocumentData(1001, "6120045678", "urn:mail:x", "", Invoice, false), "");
     EXPECT_EQ(module_->SendEArchiveData(1011, "", false, "", Archive), "");
-    EXPECT_EQ(module_->ReceiptID, 7);
+    EXPECT_EQ(module_->CurrentReceiptID(), 7);
     EXPECT_EQ(module_->eDocumentXmlFile, "earlier.xml");
     EXPECT_EQ(module_->AliciVKN, "1234567890");
     EXPECT_FALSE(module_->qryBaslik.Active());
@@ -38,7 +38,7 @@ TEST_F(DemoModuleTest, ReadsTheHeaderAndItemRowsOfTheReceipt) {
     module_->tmpSatirKdv.Post();
 
     ASSERT_EQ(module_->SendeDocumentData(1002, "", "", "TICARIFATURA", Invoice, false), "ok");
-    EXPECT_EQ(module_->ReceiptID, 1002);
+    EXPECT_EQ(module_->CurrentReceiptID(), 1002);
     EXPECT_EQ(module_->qryBaslik.RecordCount(), 1);
     EXPECT_EQ(module_->qryBaslik.FieldByName("RECEIPTNO").AsString(), "ANA2026000000102");
     EXPECT_EQ(module_->qryBaslik.FieldByName("CUSTOMERCODE").AsString(), "120.01.003");
@@ -87,7 +87,7 @@ TEST_F(DemoModuleTest, FilePathByKindAndOfflineState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         core::SetDocumentFolders(c.kind);
-        module_->DocumentType = c.moduleKind;
+        module_->SetMethodClass(c.moduleKind);
         ASSERT_EQ(module_->MakeDocumentQuery(c.receipt, "", "", "TEMELFATURA", c.offline, c.kind), "ok");
         EXPECT_EQ(module_->eDocumentXmlFile, Root() + c.expected);
     }

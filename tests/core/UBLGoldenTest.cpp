@@ -26,6 +26,10 @@ struct GoldenCase {
     std::function<void(TUBLDocument&)> fill;
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const GoldenCase kCases[] = {
     {"temelfatura", TDocumentType::dteInvoice, "eFatura",
      [](TUBLDocument& doc) {
@@ -294,8 +298,8 @@ TEST_P(UBLGolden, MatchesReviewedOutputAndValidates) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, UBLGolden, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Documents, UBLGolden, ::testing::ValuesIn(kCases), [](const auto& param) {
+    std::string name = param.param.name;
     for (char& ch : name) {
         if (ch == '-') {
             ch = '_';

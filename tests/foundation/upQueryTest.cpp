@@ -210,7 +210,9 @@ TEST_P(UpQuery, ChangeLogStaysQuietWithoutTagOrWithNoLogs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothConnectors, UpQuery, ::testing::Values(Provider::Sqlite, Provider::Odbc),
-                         [](const auto& info) { return info.param == Provider::Sqlite ? "Sqlite" : "Odbc"; });
+                         [](const auto& param) {
+                             return std::string(platform::db::ProviderName(param.param));
+                         });
 
 }  // namespace
 }  // namespace morvant::foundation

@@ -31,10 +31,10 @@ struct AnswerCase {
     std::string name;
     TDocumentType kind;
     int receipt;
-    std::string answer;  // content of the operation's result element
-    std::string result;  // the send's result text
-    std::string row;     // the row afterwards (see the row queries above)
-    std::string setup;   // SQL run before the send
+    std::string answer;   // content of the operation's result element
+    std::string result;   // the send's result text
+    std::string row;      // the row afterwards (see the row queries above)
+    std::string setup{};  // SQL run before the send
 
     friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ReceiptPack("Error", "", "-"), "Bilinmeyen Hata !", "-|-|-"},
         AnswerCase{"GrowersAcceptedWithoutReceipts", TDocumentType::dteGrowers, 4001,
                    ReceiptPack("Successful", "", "-"), "ok", "-|-|-"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace morvant::integrators::dtp::testing
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"GrowersFault12", TDocumentType::dteGrowers, Reply::Fault("Geçersiz müstahsil", {}, true),
                     "Geçersiz müstahsil",
                     "(DTP) e-Müstahsil Gönderim(SendeDocumentData) hatası : Geçersiz müstahsil"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param) { return param.param.name; });
 
 TEST_F(DtpAdapter, AccountWithoutAddressSendsNothing) {
     account.wsURL.clear();

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "<NS1:FileType>UBL</NS1:FileType><NS1:ReceiptRawData>PEludm9pY2UvPg==</NS1:ReceiptRawData>"
                    "<NS1:CorporateCode>KURUM</NS1:CorporateCode><NS1:MapCode>-1</NS1:MapCode></"
                    "NS1:SendReceiptData>"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param) { return param.param.name; });
 
 // Answers as DTP may send them, hostile ones included, and what the binding reads from them.
 TEST(DtpBinding, ReadsAnswersAsTheyCome) {
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Fault12", Reply::Fault("Şema hatası", {}, true, "soap:Receiver"), "Şema hatası"},
         FailureCase{"Http500", Reply::Http(500, "<html>Sunucu hatası</html>"), "500"},
         FailureCase{"TimeOut", Reply{200, "text/xml", "", std::chrono::milliseconds(3000)}, ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace morvant::integrators::dtp::testing

@@ -11,12 +11,12 @@
 #include "DtpScript.h"
 #include "core/DocumentFolders.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "integrators/dtp/efDTP.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "foundation/CompanyContext.h"
-#include "foundation/ServerProgramPath.h"
 #include "tests/service/ServiceRoot.h"
 
 // A DTP module on a copy of the demo database in a root folder (company 1 in its working period), whose
@@ -98,7 +98,7 @@ class DtpModuleTest : public ::testing::Test {
                      const std::string& Alias = "urn:mail:defaultpk@alici.com.tr") {
         core::SetDocumentFolders(Kind);
         if (Kind == TDocumentType::dteArchiveInvoice) {
-            module->DocumentType = Kind;
+            module->SetMethodClass(Kind);
             return module->SendEArchiveData(Receipt, Scenario, false, "", Kind);
         }
         return module->SendeDocumentData(Receipt, "1234567890", Alias, Scenario, Kind, false);

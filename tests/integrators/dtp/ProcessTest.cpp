@@ -207,8 +207,8 @@ TEST(DtpProcess, OneTickSendsEveryKindThroughDtp) {
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
         if (entry.path().extension() != ".xml" ||
-            entry.path().filename().string().find("_Before_") == std::string::npos &&
-                entry.path().filename().string().find("_After_") == std::string::npos) {
+            (entry.path().filename().string().find("_Before_") == std::string::npos &&
+             entry.path().filename().string().find("_After_") == std::string::npos)) {
             continue;
         }
         ++files;

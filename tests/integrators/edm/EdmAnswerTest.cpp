@@ -204,7 +204,7 @@ TEST_P(EdmAnswer, LeavesItsRowAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KindAndAnswer, EdmAnswer, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<AnswerCase>& param) { return param.param.Name; });
 
 TEST_F(EdmFixture, AnAcceptedArchiveInvoiceLosesItsOfflineCopy) {
     server.On("SendInvoiceRequest",
@@ -219,7 +219,7 @@ TEST_F(EdmFixture, AnAcceptedArchiveInvoiceLosesItsOfflineCopy) {
         root_ / (core::XmlOutOffLineDir + "/B3F0C1D2-0000-4000-8000-00000000ABCD.xml");
     std::filesystem::create_directories(copy.parent_path());
     std::ofstream(copy) << "<Invoice/>";
-    module->DocumentType = TDocumentType::dteArchiveInvoice;
+    module->SetMethodClass(TDocumentType::dteArchiveInvoice);
     const std::string result = module->SendEArchiveData(
         1111, "TEMELFATURA", false, "B3F0C1D2-0000-4000-8000-00000000ABCD", TDocumentType::dteArchiveInvoice);
 

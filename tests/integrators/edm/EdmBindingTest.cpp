@@ -167,7 +167,7 @@ TEST_P(EdmOperation, TravelsWithItsActionAndBodyElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOperations, EdmOperation, testing::ValuesIn(kOperations),
-                         [](const testing::TestParamInfo<OperationCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<OperationCase>& param) { return param.param.Name; });
 
 TEST(EdmBinding, SendInvoiceRequestPutsPartiesBeforeTheInlineInvoiceAndWritesAlwaysFields) {
     TestIntegratorServer server;

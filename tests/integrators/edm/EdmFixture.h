@@ -10,13 +10,13 @@
 #include <string>
 
 #include "core/DocumentFolders.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/HostIdentity.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "integrators/edm/TdmEDM.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "foundation/CompanyContext.h"
-#include "foundation/ServerProgramPath.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::integrators::edm::testing {
@@ -124,7 +124,7 @@ class EdmFixture : public ::testing::Test {
         module.DocDirection = foundation::TeDocDirection::edocOut;
         switch (kind) {
             case TDocumentType::dteArchiveInvoice:
-                module.DocumentType = kind;
+                module.SetMethodClass(kind);
                 return module.SendEArchiveData(1111, "TEMELFATURA", false, "", kind);
             case TDocumentType::dteDespatch:
                 return module.SendeDocumentData(

@@ -76,7 +76,7 @@ TEST_P(EdmRequest, LogsInThenSendsThePinnedRequest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KindAndDraft, EdmRequest, ::testing::ValuesIn(kRequests),
-                         [](const ::testing::TestParamInfo<RequestCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<RequestCase>& param) { return param.param.Name; });
 
 TEST_F(EdmFixture, EachAccountAndKindLogsInOnceAndReusesItsSession) {
     AnswerEverySend(server);

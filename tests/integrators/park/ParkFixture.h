@@ -15,14 +15,14 @@
 
 #include "core/DocumentFolders.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/FileUtils.h"
+#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "integrators/park/efPark.h"
 #include "integrators/park/efatura/ParkNamespaces.h"
 #include "platform/db/Connection.h"
 #include "platform/soap/XmlReader.h"
-#include "foundation/CompanyContext.h"
-#include "foundation/ServerProgramPath.h"
 #include "tests/support/TestIntegratorServer.h"
 
 // The Park adapter on a copy of the demo database in a root folder of its own, its account pointed at a
@@ -274,7 +274,7 @@ class ParkFixture : public ::testing::Test {
         core::SetDocumentFolders(kind);
         module_->DocDirection = foundation::TeDocDirection::edocOut;
         if (kind == TDocumentType::dteArchiveInvoice) {
-            module_->DocumentType = kind;
+            module_->SetMethodClass(kind);
             return module_->SendEArchiveData(receiptId, scenario, false,
                                              Value("SELECT EARCHGUID FROM INVOICE "
                                                    "WHERE COMPANYID = 1 AND RECEIPTID = " +

@@ -193,7 +193,7 @@ TEST_P(ParkDespatchRequest, DespatchAdviceAfterTheDespatchLogin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SendAndDraft, ParkDespatchRequest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Draft" : "Send"; });
+                         [](const auto& param) { return param.param ? "Draft" : "Send"; });
 
 // Every request is saved under the kind's output folder before it is posted, with the secrets masked.
 TEST_F(ParkRequest, RequestFilesHoldNoSecret) {

@@ -205,7 +205,7 @@ TEST_P(ParkAnswer, ResultTextAndRowWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ParkAnswer, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // A session that Park no longer accepts is dropped: the next send logs in once more, and the one after
 // that uses the new session.
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoginCase{"NoLoginResult", LoginWithoutResult(), false},
                       LoginCase{"Fault", Reply::Fault("Kullanıcı kilitli"), true},
                       LoginCase{"NotXml", Reply{200, "text/xml", "\x01\x02 çöp", {}}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ParkSend, CachedSessionIsUsedByTheNextModuleWithoutLogin) {
     ScriptLogins(LoginAnswer("SID-" + userName_));

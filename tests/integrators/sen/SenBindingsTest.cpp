@@ -48,8 +48,8 @@ void PrintTo(const GoldenCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-std::string PrintCase(const ::testing::TestParamInfo<GoldenCase>& info) {
-    return info.param.Name;
+std::string PrintCase(const ::testing::TestParamInfo<GoldenCase>& param) {
+    return param.param.Name;
 }
 
 const std::string kToken = "t<&k";

@@ -317,7 +317,9 @@ TEST(SqliteFile, ADeletedOrReplacedFileIsALostConnection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothConnectors, Connector, ::testing::Values(Provider::Sqlite, Provider::Odbc),
-                         [](const auto& info) { return info.param == Provider::Sqlite ? "Sqlite" : "Odbc"; });
+                         [](const auto& param) {
+                             return std::string(platform::db::ProviderName(param.param));
+                         });
 
 }  // namespace
 }  // namespace morvant::platform::db

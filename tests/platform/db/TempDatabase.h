@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -47,3 +48,15 @@ class TempDatabase {
 };
 
 }  // namespace morvant::platform::test
+
+namespace morvant::platform::db {
+
+// Names the connector in the tests' parameter lists.
+inline const char* ProviderName(Provider provider) {
+    return provider == Provider::Sqlite ? "Sqlite" : "Odbc";
+}
+inline void PrintTo(Provider provider, std::ostream* os) {
+    *os << ProviderName(provider);
+}
+
+}  // namespace morvant::platform::db
