@@ -66,7 +66,7 @@ std::string TdmDTP::SendInvoice(TDocumentType Kind, const std::string& Ticket, c
     if (!answer) {
         return "(DTP) SendUBLInvoice cevabı boş döndü.";
     }
-    const std::string result = HandleInvoiceAnswer(*answer, ReceiptID, *this);
+    const std::string result = HandleInvoiceAnswer(*answer, fReceiptID, *this);
     if (answer->ServiceResult != einvoice::Result::Successful &&
         IsTicketRefusal(answer->ServiceResultDescription.Get())) {
         DropTicket(Kind);
@@ -81,7 +81,7 @@ std::string TdmDTP::SendDespatch(const std::string& Ticket, const Bytes& Data,
     if (!answer) {
         return "(DTP) SendDespatchData cevabı boş döndü.";
     }
-    const std::string result = HandleDespatchAnswer(*answer, ReceiptID, *this);
+    const std::string result = HandleDespatchAnswer(*answer, fReceiptID, *this);
     if (answer->ServiceResult != edespatch::Result::Successful &&
         IsTicketRefusal(answer->ServiceResultDescription.Get())) {
         DropTicket(TDocumentType::dteDespatch);
@@ -95,7 +95,7 @@ std::string TdmDTP::SendGrowers(const std::string& Ticket, const Bytes& Data) {
     if (!answer) {
         return "(DTP) SendReceiptData cevabı boş döndü.";
     }
-    const std::string result = HandleGrowersAnswer(*answer, ReceiptID, *this);
+    const std::string result = HandleGrowersAnswer(*answer, fReceiptID, *this);
     if (answer->ServiceResult != egrowers::Result::Successful &&
         IsTicketRefusal(answer->ServiceResultDescription.Get())) {
         DropTicket(TDocumentType::dteGrowers);

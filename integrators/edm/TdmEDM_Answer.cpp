@@ -56,10 +56,10 @@ std::optional<std::int64_t> UpdateRow(TdmEDM& module, const std::string& table, 
     for (const auto& [name, value] : conditionValues) {
         bound.emplace_back(name, platform::db::Variant(value));
     }
-    return module.WriteBackAnswer(module.ReceiptID,
+    return module.WriteBackAnswer(module.CurrentReceiptID(),
                                   "UPDATE " + table + " SET " + sets + " WHERE " +
                                       foundation::GetCompanyPeriodFilter() + condition +
-                                      " AND RECEIPTID = " + std::to_string(module.ReceiptID),
+                                      " AND RECEIPTID = " + std::to_string(module.CurrentReceiptID()),
                                   bound);
 }
 
@@ -166,7 +166,7 @@ std::string TdmEDM::WriteBackArchive(const EdmAnswer& Answer) {
     }
     for (const EdmAnswerEntry& entry : entries) {
         const bool bareName = !UID.empty() && UID != "." && UID != ".." && UID.find('/') == std::string::npos;
-        if (DocumentType == TDocumentType::dteArchiveInvoice && bareName) {
+        if (fDocumentType == TDocumentType::dteArchiveInvoice && bareName) {
             // The offline copy is no longer needed once EDM holds the document.
             std::error_code ignored;
             std::filesystem::remove(

@@ -171,7 +171,7 @@ std::string BuildDemoDocument(TdataModuleDocument& module, const DemoCase& c) {
     }
     module.SetProviderAyarlar(accounts.Get(0), "");
     SetDocumentFolders(c.kind);
-    module.DocumentType = c.kind;
+    module.SetMethodClass(c.kind);
     const std::string read = module.MakeDocumentQuery(c.receipt, "", "", c.scenario, false, c.kind);
     if (read != "ok") {
         ADD_FAILURE() << "reading " << c.receipt << ": " << read;
@@ -210,7 +210,7 @@ TEST_P(DemoAcceptance, ValidatesAndPassesTheSchematron) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoDocuments, DemoAcceptance, testing::ValuesIn(kDemoCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Text from the database reaches the document exactly as stored: escaped once, where it becomes XML.
 struct HostileTextCase {
@@ -285,7 +285,7 @@ TEST_P(TextFromDatabase, ReachesTheDocumentUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DatabaseTexts, TextFromDatabase, testing::ValuesIn(kHostileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace morvant::core::test

@@ -41,7 +41,7 @@ class HostileDocumentTest : public DemoModuleTest {
     std::string Build(const std::string& Sql) {
         Exec(Sql);
         SetDocumentFolders(TDocumentType::dteInvoice);
-        module_->DocumentType = TDocumentType::dteInvoice;
+        module_->SetMethodClass(TDocumentType::dteInvoice);
         EXPECT_EQ(module_->MakeDocumentQuery(1001, "", "", "TEMELFATURA", false, TDocumentType::dteInvoice),
                   "ok");
         const auto bytes = module_->GenerateEDocumentByte_Data(
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"MarkupAndTurkish", "'<ş> & \"İ\" ''ğ'' ]]>'", "<ş> & \"İ\" 'ğ' ]]>"},
         TextCase{"TabsAndLineBreaks", "'a' || char(9) || 'b' || char(13) || char(10) || 'c'", "c"},
         TextCase{"Huge", "'Ü' || replace(hex(zeroblob(100000)), '0', 'ö')", "Üöö"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 struct NumberCase {
     const char* name;
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "QUANTITY"},
         NumberCase{"HugeTotal", "UPDATE INVOICE SET CURRTOTAL = 1e300 WHERE RECEIPTID = 1001", "CURRTOTAL"},
         NumberCase{"NoLines", "DELETE FROM INVOICEITEM WHERE RECEIPTID = 1001", "satır"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 // A file that cannot be written leaves the earlier copy whole and reports why.
 TEST_F(HostileDocumentTest, AFailedSaveKeepsTheEarlierFile) {

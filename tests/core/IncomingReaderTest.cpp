@@ -144,7 +144,7 @@ TEST_P(IncomingReader, ReadsWhatTheDocumentCarries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Received, IncomingReader, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // A date that is no date stops the reading with its text; nothing half read stays in the tables, and no
 // date is made up.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "integrators/edm/common/EdmNamespaces.h"
-#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Descriptor.h"
+#include "platform/soap/THTTPRIO.h"
 
 // The message types that EDM's e-invoice and e-despatch services share: the request header and return, the
 // fault detail, parties, amounts, binary content, the log-in, log-out, session and binary user-list messages.

@@ -14,7 +14,8 @@ const platform::soap::Port& EIrsaliyeEDMPortDescription() {
     return port;
 }
 
-EIrsaliyeEDMPort::EIrsaliyeEDMPort(std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) : rio_(std::move(HTTPRIO)) {
+EIrsaliyeEDMPort::EIrsaliyeEDMPort(std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO)
+    : rio_(std::move(HTTPRIO)) {
     if (!rio_) {
         throw std::invalid_argument("EIrsaliyeEDMPort: no proxy");
     }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "integrators/edm/eirsaliye/EIrsaliyeTypes.h"
-#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/THTTPRIO.h"
 
 // EDM's e-despatch service: SOAP 1.1, document/literal with the messages as the body's elements, the
 // SOAPAction the operation's name followed by "Request". Each operation takes its request element and answers

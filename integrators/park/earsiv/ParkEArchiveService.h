@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "integrators/park/earsiv/ParkEArchiveTypes.h"
-#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/THTTPRIO.h"
 
 // Park's e-archive service: document style without literal use over SOAP 1.1. A call is one element named
 // after the operation holding its parameters; the answer's result element is the operation's name followed

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "integrators/park/efatura/ParkEFaturaTypes.h"
-#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/THTTPRIO.h"
 
 // Park's e-invoice service: document/literal over SOAP 1.1, each operation's request and answer a literal
 // wrapper that is the body element itself, each operation with its own SOAPAction.

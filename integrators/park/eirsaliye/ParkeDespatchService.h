@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "integrators/park/eirsaliye/ParkeDespatchTypes.h"
-#include "platform/soap/THTTPRIO.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/THTTPRIO.h"
 
 // Park's e-despatch service: document style without literal use over SOAP 1.1, under the placeholder
 // namespace; the request parameters and results of the despatch and receipt operations lie in the wsdl

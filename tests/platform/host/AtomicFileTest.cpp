@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "AB"},
                       XmlTextCase{"FourBytes", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
                       XmlTextCase{"Markup", "<&>\"'", "<&>\"'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace morvant::platform::host

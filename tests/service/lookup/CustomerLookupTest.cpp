@@ -86,7 +86,7 @@ TEST_P(CustomerLookup, AnswersPerAccountFamily) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, CustomerLookup, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<LookupCase>& param) { return param.param.Name; });
 
 TEST(CustomerLookupAdapters, TheAccountCodeChoosesTheAdapterByItsFirstWord) {
     EXPECT_EQ(CustomerLookupClassName("DTP_eArsiv"), "TdmDTP");
