@@ -109,7 +109,7 @@ void TdmFINANSBANK::SetProviderAyarlar(const core::tEProvider* aProvider, const 
 void TdmFINANSBANK::WriteSecurityHeader(const std::string& UserName, const std::string& Password,
                                         std::vector<std::string>& Lines) const {
     const std::string ns =
-        DocumentType == TDocumentType::dteArchiveInvoice ? kFbEarsivNsBase : kFbConnectorNsBase;
+        fDocumentType == TDocumentType::dteArchiveInvoice ? kFbEarsivNsBase : kFbConnectorNsBase;
     Lines.push_back("<?xml version=\"1.0\" encoding=\"utf-8\" ?>");
     Lines.push_back("<soapenv:Envelope");
     Lines.push_back("  xmlns:soapenv=\"" + kSoapEnvNs + "\" ");
@@ -134,11 +134,11 @@ void TdmFINANSBANK::WriteSecurityHeader(const std::string& UserName, const std::
     Lines.push_back("</soapenv:Header> ");
 }
 
-void TdmFINANSBANK::WriteRequestBody(const std::string& Hash, const std::string& ReceiptNo,
+void TdmFINANSBANK::WriteRequestBody(const std::string& Hash, const std::string& DocumentNo,
                                      const std::string& TaxNo, const std::string& CompanyCode,
                                      const std::string& Base64, std::vector<std::string>& Lines) const {
     Lines.push_back("<soapenv:Body>");
-    if (DocumentType == TDocumentType::dteArchiveInvoice) {
+    if (fDocumentType == TDocumentType::dteArchiveInvoice) {
         const std::string input =
             "{\"islemId\":\"" + JsonEscaped(UID) + "\", \"vkn\" : \"" + JsonEscaped(TaxNo) +
             "\", \"sube\" : \"000000\", \"kasa\" : \"0000\", \"erpKodu\":\"" + JsonEscaped(CompanyCode) +
@@ -154,7 +154,7 @@ void TdmFINANSBANK::WriteRequestBody(const std::string& Hash, const std::string&
         Lines.push_back("<ser:belgeGonderExt>");
         Lines.push_back("<parametreler>");
         Lines.push_back("<belgeHash>" + XmlEscaped(Hash) + "</belgeHash>");
-        Lines.push_back("<belgeNo>" + XmlEscaped(ReceiptNo) + "</belgeNo>");
+        Lines.push_back("<belgeNo>" + XmlEscaped(DocumentNo) + "</belgeNo>");
         Lines.push_back("<belgeTuru>FATURA_UBL</belgeTuru>");
         Lines.push_back("<belgeVersiyon>1.2</belgeVersiyon>");
         Lines.push_back("<mimeType>application/xml</mimeType>");
@@ -172,7 +172,7 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmFINANSBANK::HTTPRIO1() {
     if (!rio_) {
         rio_ = std::make_shared<platform::soap::THTTPRIO>();
         // Proxy of the settings; the port getters give the service description.
-        GeteDocLink(foundation::TISoap::isFIT, DocumentType, rio_);
+        GeteDocLink(foundation::TISoap::isFIT, fDocumentType, rio_);
         rio_->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
             HTTPRIO1BeforeExecute(operation, request);
         };
@@ -321,7 +321,7 @@ std::string TdmFINANSBANK::ReadArchiveAnswer(int ReceiptID) {
     std::string text;
     std::string uuid;
     std::string number;
-    if (DocumentType == TDocumentType::dteArchiveInvoice) {
+    if (fDocumentType == TDocumentType::dteArchiveInvoice) {
         for (const auto& ret :
              doc.Root().SelectNodes("/S:Envelope/S:Body/ns2:faturaOlusturResponse/return", ns)) {
             if (const auto c = ret.FindChild("resultCode")) {

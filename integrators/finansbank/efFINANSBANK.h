@@ -58,7 +58,7 @@ class TdmFINANSBANK : public core::TdataModuleDocument {
     void WriteSecurityHeader(const std::string& UserName, const std::string& Password,
                              std::vector<std::string>& Lines) const;
     // The body of the module's kind and the envelope's end.
-    void WriteRequestBody(const std::string& Hash, const std::string& ReceiptNo, const std::string& TaxNo,
+    void WriteRequestBody(const std::string& Hash, const std::string& DocumentNo, const std::string& TaxNo,
                           const std::string& CompanyCode, const std::string& Base64,
                           std::vector<std::string>& Lines) const;
 

@@ -92,7 +92,7 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmING::HTTPRIO1() {
     if (!rio_) {
         rio_ = std::make_shared<platform::soap::THTTPRIO>();
         // Proxy of the settings and the base module's set-up; the port getters give address and time-outs.
-        GeteDocLink(foundation::TISoap::isING, DocumentType, rio_);
+        GeteDocLink(foundation::TISoap::isING, fDocumentType, rio_);
         rio_->WSDLLocation.clear();
         rio_->HTTPWebNode.UseUTF8InHeader = true;
         rio_->OnBeforeExecute = [this](const std::string& operation, std::string& request) {

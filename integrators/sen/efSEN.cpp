@@ -267,7 +267,8 @@ void TdmSEN::SaveExchangeFile(const std::string& MethodName, const char* Stage, 
         secrets.push_back(Provider()->Password);
     }
     secrets.push_back(CurrentToken);
-    const std::string name = folder + MethodName + "_" + FileTag + Stage + std::to_string(ReceiptID) + ".xml";
+    const std::string name =
+        folder + MethodName + "_" + FileTag + Stage + std::to_string(fReceiptID) + ".xml";
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out << core::MaskSecrets(Text, secrets);
     if (!out) {
@@ -306,9 +307,9 @@ void TdmSEN::WriteAccepted(const std::string& Table, const std::string& Sql,
     for (std::size_t i = 0; i < Values.size(); ++i) {
         params.emplace_back("P" + std::to_string(i), Values[i]);
     }
-    const std::optional<std::int64_t> rows = WriteBackAnswer(ReceiptID, Sql, params);
+    const std::optional<std::int64_t> rows = WriteBackAnswer(fReceiptID, Sql, params);
     if (rows && *rows == 0) {
-        throw std::runtime_error(Table + " RECEIPTID = " + std::to_string(ReceiptID) + " güncellenemedi.");
+        throw std::runtime_error(Table + " RECEIPTID = " + std::to_string(fReceiptID) + " güncellenemedi.");
     }
 }
 

@@ -135,7 +135,7 @@ std::string TdmSEN::HandleArchiveAnswer(const earchive::SendInvoiceResponse& Ans
         if (uuid.find(TestMarkerUid) != std::string::npos) {
             result = std::string(ArchiveErrorHead) + "\r\n" + WrongUidText + uuid + "\r\n" + Detail(Answer);
         }
-        if (this->DocumentType == TDocumentType::dteArchiveInvoice) {
+        if (fDocumentType == TDocumentType::dteArchiveInvoice) {
             if (const auto copy = OfflineCopy(UID); copy && std::filesystem::exists(*copy)) {
                 std::filesystem::remove(*copy);
             }
@@ -143,7 +143,7 @@ std::string TdmSEN::HandleArchiveAnswer(const earchive::SendInvoiceResponse& Ans
         WriteAccepted(
             "INVOICE",
             "UPDATE INVOICE SET  EARCHGUID = :P0, DOCUMENTNO = :P1, EINVSTATUS = NULL, EENVGUID =:P2" +
-                ReceiptFilter(ReceiptID),
+                ReceiptFilter(fReceiptID),
             {Variant(uuid), Variant(Answer.InvoiceId.Get()), Variant(uuid)});
         return result;
     }
@@ -188,7 +188,7 @@ bool TdmSEN::ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType Fil
             WriteAccepted(
                 "INVOICE",
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EARCHGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
-                    ReceiptFilter(ReceiptID),
+                    ReceiptFilter(fReceiptID),
                 {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
                  Variant(entry.InvoiceUUID.Get())});
             return true;

@@ -190,7 +190,7 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
         }
         WriteAccepted("INVOICE",
                       "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
-                          ReceiptFilter(ReceiptID),
+                          ReceiptFilter(fReceiptID),
                       {Variant(Answer.InvoiceId.Get()), Variant(Answer.InvoiceUUID.Get()),
                        Variant(Answer.EnvelopeUUID.Get())});
         return "ok";
@@ -218,7 +218,7 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
                 DBConnection(),
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''  WHERE " +
                     Filter() + " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = " +
-                    std::to_string(ReceiptID) +
+                    std::to_string(fReceiptID) +
                     " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :P3 AND EENVGUID "
                     "<> '')",
                 {Variant(number), Variant(Answer.InvoiceUUID.Get()), Variant(Answer.EnvelopeUUID.Get()),
@@ -263,7 +263,7 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
         WriteAccepted(
             "DELIVERY",
             "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESGUID =:P1, EDESSTATUS='', EEDESGUID =:P2" +
-                ReceiptFilter(ReceiptID),
+                ReceiptFilter(fReceiptID),
             {Variant(Answer.DespatchAdviceId.Get()), Variant(uuid), Variant(Answer.EnvelopeUUID.Get())});
         return result;
     }
@@ -276,7 +276,7 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
                 DBConnection(),
                 "UPDATE DELIVERY SET DOCUMENTNO = :P0,EDESGUID =:P1,EEDESGUID =:P2, EDESSTATUS = '' WHERE " +
                     Filter() + " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = " +
-                    std::to_string(ReceiptID) +
+                    std::to_string(fReceiptID) +
                     " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :P3 AND EDESGUID "
                     "<> '')",
                 {Variant(number), Variant(Answer.DespatchAdviceUUID.Get()),
@@ -317,7 +317,7 @@ std::string TdmSEN::HandleGrowersAnswer(const growers::SendDocumentResponse& Ans
     }
     WriteAccepted("VE_MUSTAHSIL",
                   "UPDATE VE_MUSTAHSIL SET DOCUMENTNO = :P0, EGROWGUID =:P1,EGROWSTATUS = :P2" +
-                      ReceiptFilter(ReceiptID),
+                      ReceiptFilter(fReceiptID),
                   {Variant(Answer.DocumentId.Get()), Variant(Answer.DocumentUuid.Get()),
                    Variant(Answer.StatusDescription.Get())});
     return "ok";
@@ -362,7 +362,7 @@ bool TdmSEN::ReconcileSenSentInvoice(einvoice::FilterDocumentDateType FilterDate
             WriteAccepted(
                 "INVOICE",
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = :P3" +
-                    ReceiptFilter(ReceiptID),
+                    ReceiptFilter(fReceiptID),
                 {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
                  Variant(entry.EnvelopeUUID.Get()), Variant(entry.Status.Get())});
             return true;

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenSettings{"OtherSectionsOnly", "[Proxy]\r\nUseProxy=1\r\n"},
                       BrokenSettings{"Base64WithoutDatabase", "W1Byb3h5XQ0KVXNlUHJveHk9MQ0K"},
                       BrokenSettings{"Binary", std::string("\x00\xFF\x01\x80[DataBase", 10)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 // A key file that is a folder, or that others may read, ends the program with the reason.
 TEST(KeyFile, ThatCannotBeUsedStopsTheProgram) {

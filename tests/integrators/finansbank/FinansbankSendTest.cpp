@@ -134,7 +134,7 @@ class FinansbankFixture : public ::testing::Test {
         core::SetDocumentFolders(kind);
         module_->DocDirection = foundation::TeDocDirection::edocOut;
         if (kind == TDocumentType::dteArchiveInvoice) {
-            module_->DocumentType = kind;
+            module_->SetMethodClass(kind);
             return module_->SendEArchiveData(receiptId, "EARSIVFATURA", false, {}, kind);
         }
         return module_->SendeDocumentData(receiptId, "1234567890", "urn:mail:alici", "TEMELFATURA", kind,
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kRefused + "\rHata Mesajı : ", "=", "=", "=", "="},
         AnswerCase{"ArchiveFault", true, [] { return Reply::Fault("Sunucu hatası"); }, "FAIL:Sunucu hatası",
                    "=", "=", "=", "="}),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<AnswerCase>& param) { return param.param.Name; });
 
 // The request as the golden file holds it; FINANSBANK_WRITE_GOLDEN=1 rewrites the file.
 void ExpectGolden(const std::string& name, const std::string& actual) {

@@ -100,7 +100,7 @@ class IngFixture : public ::testing::Test {
         core::SetDocumentFolders(kind);
         module_->DocDirection = foundation::TeDocDirection::edocOut;
         if (kind == TDocumentType::dteArchiveInvoice) {
-            module_->DocumentType = kind;
+            module_->SetMethodClass(kind);
             return module_->SendEArchiveData(receiptId, scenario, false,
                                              Value("SELECT EARCHGUID FROM INVOICE "
                                                    "WHERE COMPANYID = 1 AND RECEIPTID = " +

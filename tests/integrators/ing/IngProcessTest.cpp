@@ -135,7 +135,7 @@ TEST_P(IngProcess, OneTickSendsEInvoicesAndEArchiveInvoices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, IngProcess, ::testing::Values("ING", "FIT"),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
 }  // namespace morvant::integrators::ing::testing

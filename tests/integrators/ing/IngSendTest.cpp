@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "FAIL:" + kHostile, "=", "=", "=", "="},
         AnswerCase{"ArchiveFault", true, [] { return Reply::Fault("Sunucu hatası"); }, "FAIL:Sunucu hatası",
                    "=", "=", "=", "="}),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<AnswerCase>& param) { return param.param.Name; });
 
 TEST(IngBasicHeader, IsOneLineOfTheWindows1254Credentials) {
     EXPECT_EQ(BasicAuthorizationHeader("", ""), "Authorization: Basic Og==");

@@ -144,13 +144,13 @@ class SenAdapterTest : public ::testing::Test {
     }
     std::string SendGrowers(int receiptId = 4001) {
         core::SetDocumentFolders(TDocumentType::dteGrowers);
-        module->DocumentType = TDocumentType::dteGrowers;
+        module->SetMethodClass(TDocumentType::dteGrowers);
         return module->SendeDocumentData(receiptId, "11111111111", "", "EARSIVBELGE",
                                          TDocumentType::dteGrowers, false);
     }
     std::string SendArchive(int receiptId = 1011) {
         core::SetDocumentFolders(TDocumentType::dteArchiveInvoice);
-        module->DocumentType = TDocumentType::dteArchiveInvoice;
+        module->SetMethodClass(TDocumentType::dteArchiveInvoice);
         return module->SendEArchiveData(receiptId, "EARSIVFATURA", false, "",
                                         TDocumentType::dteArchiveInvoice);
     }

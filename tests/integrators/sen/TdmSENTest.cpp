@@ -84,7 +84,7 @@ TEST_P(SenInvoiceAnswer, ResultAndWriteBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, SenInvoiceAnswer, ::testing::ValuesIn(InvoiceCases()),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& param) { return param.param.Name; });
 
 // ---- the reconciliation of an invoice SEN already holds
 
@@ -159,7 +159,7 @@ TEST_P(SenInvoiceReconcile, FindsWhatSenHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SenInvoiceReconcile, ::testing::ValuesIn(ReconcileCases()),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& param) { return param.param.Name; });
 
 // ---- e-despatch advices
 
@@ -206,7 +206,7 @@ TEST_P(SenDespatchAnswer, ResultAndWriteBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, SenDespatchAnswer, ::testing::ValuesIn(DespatchCases()),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& param) { return param.param.Name; });
 
 // ---- producer receipts
 
@@ -255,7 +255,7 @@ TEST_P(SenGrowersAnswer, ResultAndWriteBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, SenGrowersAnswer, ::testing::ValuesIn(GrowersCases()),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& param) { return param.param.Name; });
 
 // ---- e-archive invoices
 
@@ -320,7 +320,7 @@ TEST_P(SenArchiveAnswer, ResultAndWriteBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, SenArchiveAnswer, ::testing::ValuesIn(ArchiveCases()),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& param) { return param.param.Name; });
 
 TEST_F(SenAdapterTest, RetailReceiptGoesThroughSendEReceipt) {
     server.On("SendEReceipt",

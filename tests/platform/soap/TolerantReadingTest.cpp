@@ -132,7 +132,7 @@ TEST_P(TolerantReading, AnswerGivesTheTableValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TolerantReading, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<Case>& param) { return param.param.Name; });
 
 TEST(TolerantReading, UnknownEnumerationNeverPassesForAListedValue) {
     const Enum<State> unknown = Enum<State>::Unknown("Accepted ");
