@@ -402,7 +402,7 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
             }
             break;
         case TDocumentType::dteArchiveInvoice:
-            module.DocumentType = TDocumentType::dteArchiveInvoice;
+            module.SetMethodClass(TDocumentType::dteArchiveInvoice);
             module.DocDirection = foundation::TeDocDirection::edocOut;
             Doc.Answer = Guarded([&] {
                 return module.SendEArchiveData(Doc.ReceiptID, Doc.Scenario, false,
@@ -428,7 +428,7 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
             }
             break;
         case TDocumentType::dteGrowers:
-            module.DocumentType = TDocumentType::dteGrowers;
+            module.SetMethodClass(TDocumentType::dteGrowers);
             module.DocDirection = foundation::TeDocDirection::edocOut;
             Doc.Answer = Guarded([&] {
                 return module.SendeDocumentData(Doc.ReceiptID, Doc.TaxNo, Doc.Alias, Doc.Scenario,
