@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BrokenZip", Request(Base64(std::string("PK\x03\x04", 4) + std::string(200, 'Z'))), "", ""},
         Case{"BrokenRequest", "<soap:Envelope><Content>" + Base64(Ubl("Invoice", kId)), "", ""},
         Case{"HugeText", Request(std::string(1 << 20, 'A')), "", ""}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(DocumentStore, NamesFilesByTheLettersAndDigitsOfTheNumber) {
     const auto folder = std::filesystem::temp_directory_path() /
