@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -67,6 +68,10 @@ struct TextCase {
     const char* kept;   // what the document's note must hold
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HostileText : public HostileDocumentTest, public testing::WithParamInterface<TextCase> {};
 
 // What XML cannot carry is dropped; everything else arrives unchanged and the document stays valid.
@@ -102,6 +107,10 @@ struct NumberCase {
     const char* sql;
     const char* reason;  // part of the refusal
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedNumbers : public HostileDocumentTest, public testing::WithParamInterface<NumberCase> {};
 

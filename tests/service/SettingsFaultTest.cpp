@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "ServiceProcess.h"
@@ -21,6 +22,10 @@ struct BrokenSettings {
     const char* name;
     std::string content;
 };
+
+void PrintTo(const BrokenSettings& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenSettingsFile : public ::testing::TestWithParam<BrokenSettings> {};
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -80,6 +81,10 @@ struct XmlTextCase {
     std::string in;
     std::string out;
 };
+
+void PrintTo(const XmlTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class XmlSafe : public ::testing::TestWithParam<XmlTextCase> {};
 
