@@ -11,28 +11,16 @@
 #include <thread>
 
 #include "DtpFixture.h"
-#include "tests/service/ServiceProcess.h"
+#include "tests/support/OneTick.h"
 
 // One tick (and a second one) of the installed program on the demo data, company 1 sending through its DTP
 // accounts that point at the test integrator: every document shows what DTP answered or why it was not sent.
 namespace morvant::integrators::dtp::testing {
 namespace {
 
-using service::testing::ServiceProcess;
-using service::testing::ServiceRoot;
 using tests::Reply;
 
 const std::string kAccountPassword = "Dtp&<Gizli>'Parola\"";
-
-std::string Value(const ServiceRoot& root, const std::string& sql) {
-    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-    db.Open();
-    platform::db::Query q;
-    q.SetConnection(&db);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-}
 
 // The number and UUID of the UBL document a send request carries.
 struct SentDocument {
@@ -55,14 +43,6 @@ SentDocument DocumentOf(const std::string& body, const std::string& element) {
         document.UUID = match[1];
     }
     return document;
-}
-
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
 }
 
 TEST(DtpProcess, OneTickSendsEveryKindThroughDtp) {
@@ -111,80 +91,56 @@ TEST(DtpProcess, OneTickSendsEveryKindThroughDtp) {
                                true);
     });
 
-    ServiceRoot root;
-    root.WriteIni("[Service]\r\nInternetCheckURL=" + dtp.Url("/") + "\r\n");
-    std::string accounts = ReadSourceFile("tests/integrators/dtp/dtp-accounts.sql");
-    for (auto at = accounts.find("{URL}"); at != std::string::npos; at = accounts.find("{URL}")) {
-        accounts.replace(at, 5, dtp.Url(""));
-    }
-    {
-        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-        db.Open();
-        db.ExecScript(ReadSourceFile("db/schema-sqlite.sql"));
-        db.ExecScript(ReadSourceFile("db/demo.sql"));
-        db.ExecScript(accounts);
-    }
-    std::filesystem::copy(
-        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    const std::string offlineGuid = Value(root, "SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");
-
-    const ServiceProcess service(root);
-    ASSERT_EQ(service.Run({"/install"}), 0) << service.LogText();
-    const pid_t pid = service.Start({"-FC"});
-    const std::string done = "eBelge gönderim işlemleri tamamlandı.";
-    const bool ticked = service.WaitForLog(done, std::chrono::seconds(120));
-    const std::size_t sendsAfterFirstTick = dtp.server.Requests().size();
+    const tests::OneTickRoot root(dtp.server, "tests/integrators/dtp/dtp-accounts.sql");
+    const std::string offlineGuid = root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    std::size_t sendsAfterFirstTick = 0;
     // A second tick: the tickets of the first one are used again.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Count(service.LogText(), done) < 2 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ServiceProcess::Wait(pid), 0);
-    const std::string log = service.LogText();
+    const tests::TickResult run =
+        root.Run(2, std::chrono::seconds(120), [&] { sendsAfterFirstTick = dtp.server.Requests().size(); });
+    EXPECT_EQ(run.ExitStatus, 0);
+    const std::string log = root.Log();
     SCOPED_TRACE(log);
-    ASSERT_TRUE(ticked);
-    EXPECT_GE(Count(log, done), 2);
+    ASSERT_TRUE(run.Ticked);
+    EXPECT_GE(root.Ticks(), 2);
     EXPECT_GT(sendsAfterFirstTick, 0u);
 
     const std::string okStatus = "İşlem Başarı İle Tamamlandı. :";
     // E-invoices: accepted with DTP's number and UUID, refused with its reason, the offline one under its
     // UUID.
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"), okStatus);
-    EXPECT_EQ(Value(root, "SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1001"), "ANA2026000000101");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"), okStatus);
+    EXPECT_EQ(root.Value("SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1001"), "ANA2026000000101");
     EXPECT_EQ(
-        Value(root, "SELECT LENGTH(EINVGUID) || EENVGUID || EINVSTATUS FROM INVOICE WHERE RECEIPTID = 1001"),
+        root.Value("SELECT LENGTH(EINVGUID) || EENVGUID || EINVSTATUS FROM INVOICE WHERE RECEIPTID = 1001"),
         "36ENV-0001");
-    EXPECT_EQ(Value(root, "SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1001"), "True");
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1001"), "True");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
               "Alıcı posta kutusu & <etiket> yok");
-    EXPECT_EQ(Value(root, "SELECT IFNULL(EINVGUID, '') FROM INVOICE WHERE RECEIPTID = 1002"), "");
-    EXPECT_EQ(Value(root, "SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
-    EXPECT_EQ(Value(root, "SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), offlineGuid);
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUS FROM INVOICE WHERE RECEIPTID = 1004"), "");
+    EXPECT_EQ(root.Value("SELECT IFNULL(EINVGUID, '') FROM INVOICE WHERE RECEIPTID = 1002"), "");
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
+    EXPECT_EQ(root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), offlineGuid);
+    EXPECT_EQ(root.Value("SELECT EINVSTATUS FROM INVOICE WHERE RECEIPTID = 1004"), "");
     // E-archive invoices: DTP's number, a refused one with the collected reason.
-    EXPECT_EQ(Value(root, "SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1011"), "GIBARS2026000000051");
-    EXPECT_EQ(Value(root, "SELECT LENGTH(EARCHGUID) FROM INVOICE WHERE RECEIPTID = 1011"), "36");
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1011"), okStatus);
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1012"),
+    EXPECT_EQ(root.Value("SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1011"), "GIBARS2026000000051");
+    EXPECT_EQ(root.Value("SELECT LENGTH(EARCHGUID) FROM INVOICE WHERE RECEIPTID = 1011"), "36");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1011"), okStatus);
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1012"),
               "* Hata : [ \rE-posta hatalıReferans No (R52) ]");
-    EXPECT_EQ(Value(root, "SELECT IFNULL(EARCHGUID, '') FROM INVOICE WHERE RECEIPTID = 1012"), "");
-    EXPECT_EQ(Value(root, "SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1013"), "GIBARS2026000000053");
+    EXPECT_EQ(root.Value("SELECT IFNULL(EARCHGUID, '') FROM INVOICE WHERE RECEIPTID = 1012"), "");
+    EXPECT_EQ(root.Value("SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1013"), "GIBARS2026000000053");
     // Despatch advices: the second one is taken for the first, and says which document holds the number.
-    EXPECT_EQ(Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"), okStatus);
-    EXPECT_EQ(Value(root,
-                    "SELECT DOCUMENTNO || '|' || LENGTH(EDESGUID) || '|' || EEDESGUID FROM DELIVERY WHERE "
-                    "RECEIPTID = 2001"),
-              "IRS2026000000031|36|ENV-0001");
-    EXPECT_EQ(Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2002"),
+    EXPECT_EQ(root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"), okStatus);
+    EXPECT_EQ(
+        root.Value("SELECT DOCUMENTNO || '|' || LENGTH(EDESGUID) || '|' || EEDESGUID FROM DELIVERY WHERE "
+                   "RECEIPTID = 2001"),
+        "IRS2026000000031|36|ENV-0001");
+    EXPECT_EQ(root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2002"),
               "İrsaliye daha önce işlenmiştir\r\n(İlgili Fiş Ref. : 2001,Satış İrsaliyesi)");
-    EXPECT_EQ(Value(root, "SELECT IFNULL(EDESGUID, '') FROM DELIVERY WHERE RECEIPTID = 2002"), "");
+    EXPECT_EQ(root.Value("SELECT IFNULL(EDESGUID, '') FROM DELIVERY WHERE RECEIPTID = 2002"), "");
     // Producer receipt.
     EXPECT_EQ(
-        Value(root,
-              "SELECT DOCUMENTNO || '|' || LENGTH(EGROWGUID) || '|' || EGROWSTATUS FROM MUSTAHSIL WHERE "
-              "RECEIPTID = 4001"),
+        root.Value("SELECT DOCUMENTNO || '|' || LENGTH(EGROWGUID) || '|' || EGROWSTATUS FROM MUSTAHSIL WHERE "
+                   "RECEIPTID = 4001"),
         "MST2026000000007|36|Kuyrukta");
 
     // One log-in per account and kind over both ticks: DTP and DTP_eArsiv on the e-invoice service.

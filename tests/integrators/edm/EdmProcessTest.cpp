@@ -10,23 +10,14 @@
 
 #include "foundation/FileUtils.h"
 #include "tests/integrators/edm/EdmFixture.h"
-#include "tests/service/ServiceProcess.h"
+#include "tests/support/OneTick.h"
 
 // One tick of the installed program on the demo data, company 2 sending through its EDM accounts on the test
 // integrator: every document shows what EDM answered or why it was not sent.
 namespace morvant::integrators::edm::testing {
 namespace {
 
-using service::testing::ServiceProcess;
-using service::testing::ServiceRoot;
-
 const std::string kOfflineUuid = "B3F0C1D2-0000-4000-8000-00000000ABCD";
-
-std::string Value(const ServiceRoot& root, const std::string& sql) {
-    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-    db.Open();
-    return foundation::GetSqlValue(sql, &db);
-}
 
 // The receipt number a request carries in its document's ID attribute.
 std::string ReceiptNoOf(const std::string& body) {
@@ -70,47 +61,29 @@ TEST(EdmProcess, OneTickSendsEveryKindThroughEdm) {
                                   EntryXml("DESPATCH", "IRS2026000000011", "D-UUID-2", "ENV-D2"));
     });
 
-    ServiceRoot root;
-    root.WriteIni("[Service]\r\nInternetCheckURL=" + edm.Url("/") + "\r\n");
-    std::string accounts = ReadSource("tests/integrators/edm/edm-accounts.sql");
-    for (std::size_t at = accounts.find("{URL}"); at != std::string::npos; at = accounts.find("{URL}")) {
-        accounts.replace(at, 5, edm.Url(""));
-    }
-    {
-        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-        db.Open();
-        db.ExecScript(ReadSource("db/schema-sqlite.sql"));
-        db.ExecScript(ReadSource("db/demo.sql"));
-        db.ExecScript(accounts);
-        // 1111 was prepared offline: it keeps its UUID, and its offline copy goes once EDM accepts it.
-        db.ExecSQL("UPDATE INVOICE SET EARCHGUID = '" + kOfflineUuid +
-                   "', EINVSTATUS = 'OFFL' WHERE COMPANYID = 2 AND RECEIPTID = 1111");
-    }
-    std::filesystem::copy(
-        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    const tests::OneTickRoot root(edm, "tests/integrators/edm/edm-accounts.sql");
+    // 1111 was prepared offline: it keeps its UUID, and its offline copy goes once EDM accepts it.
+    root.Exec("UPDATE INVOICE SET EARCHGUID = '" + kOfflineUuid +
+              "', EINVSTATUS = 'OFFL' WHERE COMPANYID = 2 AND RECEIPTID = 1111");
     const std::filesystem::path offlineCopy =
         root.Path() / "eFatura/XmlOut/e-Arşiv FaturaOffLine" / (kOfflineUuid + ".xml");
     std::filesystem::create_directories(offlineCopy.parent_path());
     std::ofstream(offlineCopy) << "<Invoice/>";
 
-    const ServiceProcess service(root);
-    ASSERT_EQ(service.Run({"/install"}), 0) << service.LogText();
-    const pid_t pid = service.Start({"-FC"});
-    const bool ticked = service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", std::chrono::seconds(90));
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ServiceProcess::Wait(pid), 0);
-    const std::string log = service.LogText();
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run(1, std::chrono::seconds(90));
+    EXPECT_EQ(run.ExitStatus, 0);
+    const std::string log = root.Log();
     SCOPED_TRACE(log);
-    ASSERT_TRUE(ticked);
+    ASSERT_TRUE(run.Ticked);
 
     const std::string ok = "İşlem Başarı İle Tamamlandı. :";
     const std::string refused =
         "* Hata : [ \r(Alıcı & <etiket> bulunamadı\r\n)Referans No (1),\r\n"
         "(Alıcı & <etiket> bulunamadı\r\n) ]";
     auto invoice = [&](int id, const std::string& columns) {
-        return Value(root, "SELECT " + columns +
-                               " FROM INVOICE WHERE COMPANYID = 2 AND RECEIPTID = " + std::to_string(id));
+        return root.Value("SELECT " + columns +
+                          " FROM INVOICE WHERE COMPANYID = 2 AND RECEIPTID = " + std::to_string(id));
     };
     // E-invoices: EDM's number, UUID and envelope; a refusal with its reason, still unsent.
     EXPECT_EQ(invoice(1101, "DOCUMENTNO || '|' || EINVGUID || '|' || EENVGUID || '|' || EINVSTATUS"),
@@ -128,17 +101,16 @@ TEST(EdmProcess, OneTickSendsEveryKindThroughEdm) {
     EXPECT_EQ(invoice(1112, "IFNULL(EARCHGUID, '')"), "");
     // Despatch advices, as drafts: EDM's number, UUID and envelope; a refusal naming the advice that holds
     // the number.
-    EXPECT_EQ(Value(root,
-                    "SELECT DOCUMENTNO || '|' || EDESGUID || '|' || EEDESGUID || '|' || EDESSTATUS || '|' "
-                    "|| EDESSTATUSDESC FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2101"),
-              "IRS2026000000011|D-UUID-1|ENV-D1||" + ok);
     EXPECT_EQ(
-        Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2102"),
+        root.Value("SELECT DOCUMENTNO || '|' || EDESGUID || '|' || EEDESGUID || '|' || EDESSTATUS || '|' "
+                   "|| EDESSTATUSDESC FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2101"),
+        "IRS2026000000011|D-UUID-1|ENV-D1||" + ok);
+    EXPECT_EQ(
+        root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2102"),
         "* Hata : [ \r(Belge numarası kullanılmış\r\n)Referans No (1),\r\n(Belge numarası kullanılmış\r\n) "
         "]\r\n(İlgili Fiş Ref. : 2101,Satış İrsaliyesi)");
     EXPECT_EQ(
-        Value(root, "SELECT IFNULL(EDESGUID, '') FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2102"),
-        "");
+        root.Value("SELECT IFNULL(EDESGUID, '') FROM DELIVERY WHERE COMPANYID = 2 AND RECEIPTID = 2102"), "");
 
     // One log-in per account: EDM and EDM_eArsiv on the e-invoice service, EDM_eIrsaliye on the despatch one.
     EXPECT_EQ(logins["/edm/EFaturaEDM"], 2);

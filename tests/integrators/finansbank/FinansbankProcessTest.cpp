@@ -11,7 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/xml/XmlDocument.h"
-#include "tests/service/ServiceProcess.h"
+#include "tests/support/OneTick.h"
 #include "tests/support/TestIntegratorServer.h"
 
 // One tick of the installed program on the demo data, company 1 sending through a FINANSBANK account pair on
@@ -19,28 +19,9 @@
 namespace morvant::integrators::finansbank::testing {
 namespace {
 
-using service::testing::ServiceProcess;
-using service::testing::ServiceRoot;
 using tests::Reply;
 
 const std::string kSoapEnv = "http://schemas.xmlsoap.org/soap/envelope/";
-
-std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Value(const ServiceRoot& root, const std::string& sql) {
-    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-    db.Open();
-    platform::db::Query q;
-    q.SetConnection(&db);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-}
 
 std::string Wsdl(const std::string& service, const std::string& port, const std::string& address) {
     return "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
@@ -104,53 +85,33 @@ TEST(FinansbankProcess, OneTickSendsEInvoicesAndEArchiveInvoices) {
                           "</return></ns2:faturaOlusturResponse>");
     });
 
-    ServiceRoot root;
-    root.WriteIni("[Service]\r\nInternetCheckURL=" + fb.Url("/") + "\r\n");
-    std::string accounts = ReadSource("tests/integrators/finansbank/fb-accounts.sql");
-    for (std::size_t at = accounts.find("{URL}"); at != std::string::npos; at = accounts.find("{URL}")) {
-        accounts.replace(at, 5, fb.Url(""));
-    }
-    {
-        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-        db.Open();
-        db.ExecScript(ReadSource("db/schema-sqlite.sql"));
-        db.ExecScript(ReadSource("db/demo.sql"));
-        db.ExecScript(accounts);
-    }
-    std::filesystem::copy(
-        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-
-    const ServiceProcess service(root);
-    ASSERT_EQ(service.Run({"/install"}), 0) << service.LogText();
-    const pid_t pid = service.Start({"-FC"});
-    const bool ticked =
-        service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", std::chrono::seconds(120));
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ServiceProcess::Wait(pid), 0);
-    const std::string log = service.LogText();
+    const tests::OneTickRoot root(fb, "tests/integrators/finansbank/fb-accounts.sql");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run();
+    EXPECT_EQ(run.ExitStatus, 0);
+    const std::string log = root.Log();
     SCOPED_TRACE(log);
-    ASSERT_TRUE(ticked);
+    ASSERT_TRUE(run.Ticked);
 
     const std::string okStatus = "İşlem Başarı İle Tamamlandı. :";
     ASSERT_GE(invoices.load(), 1);
     for (int receipt = 1001; receipt <= 1003; ++receipt) {
         const std::string where = " FROM INVOICE WHERE RECEIPTID = " + std::to_string(receipt);
-        EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC" + where), okStatus) << receipt;
-        EXPECT_EQ(Value(root, "SELECT SUBSTR(EENVGUID, 1, 4)" + where), "OID-") << receipt;
-        EXPECT_EQ(Value(root, "SELECT LENGTH(EINVGUID)" + where), "36") << receipt;
+        EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC" + where), okStatus) << receipt;
+        EXPECT_EQ(root.Value("SELECT SUBSTR(EENVGUID, 1, 4)" + where), "OID-") << receipt;
+        EXPECT_EQ(root.Value("SELECT LENGTH(EINVGUID)" + where), "36") << receipt;
     }
     int accepted = 0;
     int refused = 0;
     std::string statuses;
     for (int receipt = 1011; receipt <= 1013; ++receipt) {
         const std::string where = " FROM INVOICE WHERE RECEIPTID = " + std::to_string(receipt);
-        const std::string status = Value(root, "SELECT EINVSTATUSDESC" + where);
+        const std::string status = root.Value("SELECT EINVSTATUSDESC" + where);
         statuses += std::to_string(receipt) + ": " + status + "\n";
         if (status == okStatus) {
             ++accepted;
-            EXPECT_EQ(Value(root, "SELECT EARCHGUID" + where), "ARCH-1");
-            EXPECT_EQ(Value(root, "SELECT DOCUMENTNO" + where), "EFB2026000000001");
+            EXPECT_EQ(root.Value("SELECT EARCHGUID" + where), "ARCH-1");
+            EXPECT_EQ(root.Value("SELECT DOCUMENTNO" + where), "EFB2026000000001");
         } else if (status.find("Hata Kodu : AE1\rHata Mesajı : Alıcı & <vkn> hatalı") != std::string::npos) {
             ++refused;
         }

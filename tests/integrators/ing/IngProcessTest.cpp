@@ -10,25 +10,12 @@
 #include <sstream>
 
 #include "tests/integrators/ing/IngFixture.h"
-#include "tests/service/ServiceProcess.h"
+#include "tests/support/OneTick.h"
 
 // One tick of the installed program on the demo data, company 1 sending through an ING or a FIT account
 // pair on the test integrator: every document shows what the integrator answered or why it was not sent.
 namespace morvant::integrators::ing::testing {
 namespace {
-
-using service::testing::ServiceProcess;
-using service::testing::ServiceRoot;
-
-std::string Value(const ServiceRoot& root, const std::string& sql) {
-    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-    db.Open();
-    platform::db::Query q;
-    q.SetConnection(&db);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-}
 
 std::string ExpectedAuthorization() {
     std::ostringstream out;
@@ -75,36 +62,13 @@ TEST_P(IngProcess, OneTickSendsEInvoicesAndEArchiveInvoices) {
                                "</preCheckSuccess></preCheckSuccessResults></a:sendInvoiceResponseType>");
     });
 
-    ServiceRoot root;
-    root.WriteIni("[Service]\r\nInternetCheckURL=" + fit.Url("/") + "\r\n");
-    std::string accounts = ReadSource("tests/integrators/ing/fit-accounts.sql");
-    for (std::size_t at = accounts.find("{URL}"); at != std::string::npos; at = accounts.find("{URL}")) {
-        accounts.replace(at, 5, fit.Url(""));
-    }
-    for (std::size_t at = accounts.find("{CODE}"); at != std::string::npos; at = accounts.find("{CODE}")) {
-        accounts.replace(at, 6, code);
-    }
-    {
-        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-        db.Open();
-        db.ExecScript(ReadSource("db/schema-sqlite.sql"));
-        db.ExecScript(ReadSource("db/demo.sql"));
-        db.ExecScript(accounts);
-    }
-    std::filesystem::copy(
-        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-
-    const ServiceProcess service(root);
-    ASSERT_EQ(service.Run({"/install"}), 0) << service.LogText();
-    const pid_t pid = service.Start({"-FC"});
-    const bool ticked =
-        service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", std::chrono::seconds(120));
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ServiceProcess::Wait(pid), 0);
-    const std::string log = service.LogText();
+    const tests::OneTickRoot root(fit, "tests/integrators/ing/fit-accounts.sql", {{"{CODE}", code}});
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run();
+    EXPECT_EQ(run.ExitStatus, 0);
+    const std::string log = root.Log();
     SCOPED_TRACE(log);
-    ASSERT_TRUE(ticked);
+    ASSERT_TRUE(run.Ticked);
 
     const std::string okStatus = "İşlem Başarı İle Tamamlandı. :";
     ASSERT_GE(invoices.load(), 2);
@@ -113,13 +77,13 @@ TEST_P(IngProcess, OneTickSendsEInvoicesAndEArchiveInvoices) {
     std::string statuses;
     for (int receipt = 1001; receipt <= 1004; ++receipt) {
         const std::string where = " FROM INVOICE WHERE RECEIPTID = " + std::to_string(receipt);
-        const std::string status = Value(root, "SELECT EINVSTATUSDESC" + where);
+        const std::string status = root.Value("SELECT EINVSTATUSDESC" + where);
         statuses += std::to_string(receipt) + ": " + status + "\n";
         if (status == okStatus) {
             ++accepted;
-            EXPECT_EQ(Value(root, "SELECT SUBSTR(DOCUMENTNO, 1, 3)" + where), "FIT");
-            EXPECT_EQ(Value(root, "SELECT SUBSTR(EINVGUID, 1, 5)" + where), "UUID-");
-            EXPECT_EQ(Value(root, "SELECT SUBSTR(EENVGUID, 1, 4)" + where), "ENV-");
+            EXPECT_EQ(root.Value("SELECT SUBSTR(DOCUMENTNO, 1, 3)" + where), "FIT");
+            EXPECT_EQ(root.Value("SELECT SUBSTR(EINVGUID, 1, 5)" + where), "UUID-");
+            EXPECT_EQ(root.Value("SELECT SUBSTR(EENVGUID, 1, 4)" + where), "ENV-");
         } else if (status.find(refusal) != std::string::npos) {
             ++refused;
             EXPECT_EQ(status.rfind("* Hata: (", 0), 0u) << status;
@@ -128,9 +92,9 @@ TEST_P(IngProcess, OneTickSendsEInvoicesAndEArchiveInvoices) {
     EXPECT_EQ(accepted, 1) << statuses;
     EXPECT_EQ(refused, 3) << statuses;
     ASSERT_GE(archives.load(), 1);
-    EXPECT_EQ(Value(root, "SELECT SUBSTR(EARCHGUID, 1, 5) FROM INVOICE WHERE RECEIPTID = 1011"), "ARCH-");
-    EXPECT_EQ(Value(root, "SELECT SUBSTR(DOCUMENTNO, 1, 3) FROM INVOICE WHERE RECEIPTID = 1011"), "FEA");
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1011"), okStatus);
+    EXPECT_EQ(root.Value("SELECT SUBSTR(EARCHGUID, 1, 5) FROM INVOICE WHERE RECEIPTID = 1011"), "ARCH-");
+    EXPECT_EQ(root.Value("SELECT SUBSTR(DOCUMENTNO, 1, 3) FROM INVOICE WHERE RECEIPTID = 1011"), "FEA");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1011"), okStatus);
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
 }
 

@@ -9,27 +9,14 @@
 
 #include "ParkFixture.h"
 #include "foundation/FileUtils.h"
-#include "tests/service/ServiceProcess.h"
+#include "tests/support/OneTick.h"
 
 // One tick of the installed program on the demo data, company 1 sending through Park accounts that point at
 // the test integrator: every document shows what Park answered or why it was not sent.
 namespace morvant::integrators::park::testing {
 namespace {
 
-using service::testing::ServiceProcess;
-using service::testing::ServiceRoot;
-
 const std::string kPassword = "Park&<Gizli>'Parola";
-
-std::string Value(const ServiceRoot& root, const std::string& sql) {
-    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-    db.Open();
-    platform::db::Query q;
-    q.SetConnection(&db);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-}
 
 // The document number a request carries: the ID attribute of a draft or despatch, or the cbc:ID of the
 // archived invoice's content.
@@ -86,61 +73,42 @@ TEST(ParkProcess, OneTickSendsEveryKindThroughPark) {
         return DespatchAnswer("SendDespatchAdvice", ErrorType("Taşıyıcı bilgisi eksik"));
     });
 
-    ServiceRoot root;
-    root.WriteIni("[Service]\r\nInternetCheckURL=" + park.Url("/") + "\r\n");
-    std::string accounts = ReadSource("tests/integrators/park/park-accounts.sql");
-    for (std::size_t at = accounts.find("{URL}"); at != std::string::npos; at = accounts.find("{URL}")) {
-        accounts.replace(at, 5, park.Url(""));
-    }
-    {
-        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-        db.Open();
-        db.ExecScript(ReadSource("db/schema-sqlite.sql"));
-        db.ExecScript(ReadSource("db/demo.sql"));
-        db.ExecScript(accounts);
-    }
-    std::filesystem::copy(
-        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    const std::string offlineGuid = Value(root, "SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");
-
-    const ServiceProcess service(root);
-    ASSERT_EQ(service.Run({"/install"}), 0) << service.LogText();
-    const pid_t pid = service.Start({"-FC"});
-    const bool ticked = service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", std::chrono::seconds(90));
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ServiceProcess::Wait(pid), 0);
-    const std::string log = service.LogText();
+    const tests::OneTickRoot root(park, "tests/integrators/park/park-accounts.sql");
+    const std::string offlineGuid = root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run(1, std::chrono::seconds(90));
+    EXPECT_EQ(run.ExitStatus, 0);
+    const std::string log = root.Log();
     SCOPED_TRACE(log);
-    ASSERT_TRUE(ticked);
+    ASSERT_TRUE(run.Ticked);
 
     const std::string okStatus = "İşlem Başarı İle Tamamlandı. :";
     // Drafts: accepted, refused as a duplicate, the offline one accepted under its stored UUID and cleared.
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"), okStatus);
-    EXPECT_EQ(Value(root, "SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1001"), "98");
-    EXPECT_EQ(Value(root, "SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1001"), "ANA2026000000101");
-    EXPECT_EQ(Value(root, "SELECT LENGTH(EINVGUID) FROM INVOICE WHERE RECEIPTID = 1001"), "36");
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"), okStatus);
+    EXPECT_EQ(root.Value("SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1001"), "98");
+    EXPECT_EQ(root.Value("SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1001"), "ANA2026000000101");
+    EXPECT_EQ(root.Value("SELECT LENGTH(EINVGUID) FROM INVOICE WHERE RECEIPTID = 1001"), "36");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
               "Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.");
-    EXPECT_EQ(Value(root, "SELECT IFNULL(EINVGUID, '') FROM INVOICE WHERE RECEIPTID = 1002"), "");
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1003")
+    EXPECT_EQ(root.Value("SELECT IFNULL(EINVGUID, '') FROM INVOICE WHERE RECEIPTID = 1002"), "");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1003")
                   .rfind("Park belgeyi kabul etmedi (RETURN_CODE : 1) Ağ & <ışık>", 0),
               0u);
-    EXPECT_EQ(Value(root, "SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), offlineGuid);
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUS FROM INVOICE WHERE RECEIPTID = 1004"), "");
-    EXPECT_EQ(Value(root, "SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1004"), "4294967396");
+    EXPECT_EQ(root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), offlineGuid);
+    EXPECT_EQ(root.Value("SELECT EINVSTATUS FROM INVOICE WHERE RECEIPTID = 1004"), "");
+    EXPECT_EQ(root.Value("SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1004"), "4294967396");
     // E-archive invoices: Park's number, a refusal with its reason, an acceptance without a number.
-    EXPECT_EQ(Value(root, "SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1011"), "GIB2026000000051");
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1011"), okStatus);
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1012"),
+    EXPECT_EQ(root.Value("SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1011"), "GIB2026000000051");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1011"), okStatus);
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1012"),
               "* Hata : [ \rAlıcı & <e-posta> hatalı]");
-    EXPECT_EQ(Value(root, "SELECT IFNULL(EARCHGUID, '') FROM INVOICE WHERE RECEIPTID = 1012"), "");
-    EXPECT_EQ(Value(root, "SELECT LENGTH(EARCHGUID) FROM INVOICE WHERE RECEIPTID = 1013"), "36");
-    EXPECT_EQ(Value(root, "SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1013"), "9");
+    EXPECT_EQ(root.Value("SELECT IFNULL(EARCHGUID, '') FROM INVOICE WHERE RECEIPTID = 1012"), "");
+    EXPECT_EQ(root.Value("SELECT LENGTH(EARCHGUID) FROM INVOICE WHERE RECEIPTID = 1013"), "36");
+    EXPECT_EQ(root.Value("SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1013"), "9");
     // Despatch advices.
-    EXPECT_EQ(Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"), okStatus);
-    EXPECT_EQ(Value(root, "SELECT PARK_INTTXNID FROM DELIVERY WHERE RECEIPTID = 2001"), "31");
-    EXPECT_EQ(Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2002"),
+    EXPECT_EQ(root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"), okStatus);
+    EXPECT_EQ(root.Value("SELECT PARK_INTTXNID FROM DELIVERY WHERE RECEIPTID = 2001"), "31");
+    EXPECT_EQ(root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2002"),
               "Taşıyıcı bilgisi eksik");
 
     // One log-in per account and kind.

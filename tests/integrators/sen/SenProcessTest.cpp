@@ -11,25 +11,12 @@
 
 #include "SenFixture.h"
 #include "foundation/SqlLib.h"
-#include "tests/service/ServiceProcess.h"
+#include "tests/support/OneTick.h"
 
 // One tick of the installed program on the demo data, company 2 sending every kind through its SEN accounts
 // on the test integrator: every document shows what SEN answered or why it was not sent.
 namespace morvant::integrators::sen::testing {
 namespace {
-
-using service::testing::ServiceProcess;
-using service::testing::ServiceRoot;
-
-std::string Value(const ServiceRoot& root, const std::string& sql) {
-    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-    db.Open();
-    platform::db::Query q;
-    q.SetConnection(&db);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-}
 
 std::string Element(const std::string& body, const std::string& name) {
     std::smatch match;
@@ -101,37 +88,18 @@ TEST(SenProcess, OneTickSendsEveryKindThroughSen) {
                           El("StatusDescription", "İrsaliye daha önce işlenmiştir"));
     });
 
-    ServiceRoot root;
-    root.WriteIni("[Service]\r\nInternetCheckURL=" + sen.Url("/") + "\r\n");
-    std::string accounts = ReadSourceFile("tests/integrators/sen/sen-accounts.sql");
-    for (std::size_t at = accounts.find("{URL}"); at != std::string::npos; at = accounts.find("{URL}")) {
-        accounts.replace(at, 5, sen.Url(""));
-    }
-    {
-        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-        db.Open();
-        db.ExecScript(ReadSourceFile("db/schema-sqlite.sql"));
-        db.ExecScript(ReadSourceFile("db/demo.sql"));
-        db.ExecScript(accounts);
-    }
-    std::filesystem::copy(
-        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-
-    const ServiceProcess service(root);
-    ASSERT_EQ(service.Run({"/install"}), 0) << service.LogText();
-    const pid_t pid = service.Start({"-FC"});
-    const bool ticked = service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", std::chrono::seconds(90));
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ServiceProcess::Wait(pid), 0);
-    const std::string log = service.LogText();
+    const tests::OneTickRoot root(sen, "tests/integrators/sen/sen-accounts.sql");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run(1, std::chrono::seconds(90));
+    EXPECT_EQ(run.ExitStatus, 0);
+    const std::string log = root.Log();
     SCOPED_TRACE(log);
-    ASSERT_TRUE(ticked);
+    ASSERT_TRUE(run.Ticked);
 
     const std::string ok = "İşlem Başarı İle Tamamlandı. :";
     auto row = [&](const std::string& table, int id, const std::string& columns) {
-        return Value(root, "SELECT " + columns + " FROM " + table +
-                               " WHERE COMPANYID = 2 AND RECEIPTID = " + std::to_string(id));
+        return root.Value("SELECT " + columns + " FROM " + table +
+                          " WHERE COMPANYID = 2 AND RECEIPTID = " + std::to_string(id));
     };
     // E-invoices: SEN's number, UUID and envelope; the duplicate found by its creation date.
     EXPECT_EQ(row("INVOICE", 1101, "DOCUMENTNO || '|' || EINVGUID || '|' || EENVGUID || '|' || EINVSTATUS"),

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "tests/service/ServiceProcess.h"
+#include "tests/service/ServiceRoot.h"
+#include "tests/support/TestIntegratorServer.h"
+
+// The installed program on the demo data for a tick or two: a root folder with the demo database, an
+// integrator's accounts added from a fixture SQL whose "{URL}" marks become the test integrator's address,
+// the body templates, and the rows read back afterwards.
+namespace morvant::tests {
+
+inline std::string ReadSourceFile(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + relative);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void ReplaceAll(std::string& text, const std::string& mark, const std::string& with) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
+        text.replace(at, mark.size(), with);
+    }
+}
+
+// What became of a run: whether the ticks ended in time, and the exit status after the stop.
+struct TickResult {
+    bool Ticked = false;
+    int ExitStatus = -1;
+};
+
+class OneTickRoot {
+  public:
+    // `accountsSql` lies below the source tree; `marks` replace further marks in it (e.g. "{CODE}").
+    OneTickRoot(const TestIntegratorServer& server, const std::string& accountsSql,
+                const std::map<std::string, std::string>& marks = {}) {
+        root_.WriteIni("[Service]\r\nInternetCheckURL=" + server.Url("/") + "\r\n");
+        std::string accounts = ReadSourceFile(accountsSql);
+        ReplaceAll(accounts, "{URL}", server.Url(""));
+        for (const auto& [mark, with] : marks) {
+            ReplaceAll(accounts, mark, with);
+        }
+        {
+            platform::db::Connection db(platform::db::Provider::Sqlite, root_.Database().string());
+            db.Open();
+            db.ExecScript(ReadSourceFile("db/schema-sqlite.sql"));
+            db.ExecScript(ReadSourceFile("db/demo.sql"));
+            db.ExecScript(accounts);
+        }
+        std::filesystem::copy(
+            std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    }
+
+    const std::filesystem::path& Path() const { return root_.Path(); }
+
+    // Changes the data before the run.
+    void Exec(const std::string& sql) const {
+        platform::db::Connection db(platform::db::Provider::Sqlite, root_.Database().string());
+        db.Open();
+        db.ExecSQL(sql);
+    }
+
+    // The first column of the first row: "<NULL>" for NULL, "<none>" without a row.
+    std::string Value(const std::string& sql) const {
+        platform::db::Connection db(platform::db::Provider::Sqlite, root_.Database().string());
+        db.Open();
+        platform::db::Query q;
+        q.SetConnection(&db);
+        q.SetSQL(sql);
+        q.Open();
+        return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
+    }
+
+    // The exit status of `/install`.
+    int Install() const { return service_.Run({"/install"}); }
+
+    // Starts the program with -FC, waits until the sending has ended `ticks` times or `limit` has passed
+    // (`afterFirstTick` runs once the first one has ended), and stops it.
+    TickResult Run(int ticks = 1, std::chrono::seconds limit = std::chrono::seconds(120),
+                   const std::function<void()>& afterFirstTick = {}) const {
+        TickResult result;
+        const pid_t pid = service_.Start({"-FC"});
+        result.Ticked = service_.WaitForLog(kTickDone, limit);
+        if (afterFirstTick) {
+            afterFirstTick();
+        }
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (result.Ticked && Ticks() < ticks && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        kill(pid, SIGTERM);
+        result.ExitStatus = service::testing::ServiceProcess::Wait(pid);
+        return result;
+    }
+
+    // How often the sending has ended so far.
+    int Ticks() const {
+        const std::string log = Log();
+        int count = 0;
+        for (auto at = log.find(kTickDone); at != std::string::npos; at = log.find(kTickDone, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    std::string Log() const { return service_.LogText(); }
+
+    static inline const std::string kTickDone = "eBelge gönderim işlemleri tamamlandı.";
+
+  private:
+    service::testing::ServiceRoot root_;
+    service::testing::ServiceProcess service_{root_};
+};
+
+}  // namespace morvant::tests
