@@ -4,18 +4,16 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "core/DocumentFolders.h"
 #include "core/ueDocumentProvider.h"
-#include "foundation/CompanyContext.h"
-#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "integrators/finansbank/efFINANSBANK.h"
 #include "platform/db/Connection.h"
 #include "platform/xml/XmlDocument.h"
+#include "tests/support/DemoRootTest.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::integrators::finansbank::testing {
@@ -26,13 +24,6 @@ using tests::Reply;
 
 const std::string kHostile = "Ağ & <ışık> \"tırnak\" 'tek'";
 const std::string kSoapEnv = "http://schemas.xmlsoap.org/soap/envelope/";
-
-std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Wsdl(const std::string& service, const std::string& port, const std::string& address) {
     return "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
@@ -65,40 +56,10 @@ std::string Return(const std::string& code, const std::string& text, const std::
            "</resultExtra><resultText>" + text + "</resultText></return>";
 }
 
-class FinansbankFixture : public ::testing::Test {
+class FinansbankFixture : public tests::DemoRootTest {
   protected:
-    static void SetUpTestSuite() {
-        std::random_device rd;
-        templateFolder_ = std::filesystem::temp_directory_path() /
-                          ("morvant-fb-demo-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(templateFolder_);
-        platform::db::Connection connection(platform::db::Provider::Sqlite,
-                                            (templateFolder_ / "demo.db").string());
-        connection.Open();
-        connection.ExecScript(ReadSource("db/schema-sqlite.sql"));
-        connection.ExecScript(ReadSource("db/demo.sql"));
-        connection.Close();
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        std::filesystem::remove_all(templateFolder_, ec);
-    }
-
     void SetUp() override {
-        std::random_device rd;
-        root_ = std::filesystem::temp_directory_path() /
-                ("morvant-fb-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(root_);
-        foundation::ServerProgramPath = root_.string() + "/";
-        foundation::CurrentCompanyID = 1;
-        foundation::CurrentPeriodID = 102;
-        std::filesystem::copy_file(templateFolder_ / "demo.db", root_ / "demo.db");
-        connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
-                                                                 (root_ / "demo.db").string());
-        connection_->Open();
-        foundation::SetDefaultConnection(connection_.get());
-        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_,
-                              std::filesystem::copy_options::recursive);
+        tests::DemoRootTest::SetUp();
         server_.On(
             "/fb/connector?wsdl",
             Reply::Http(200, Wsdl("connectorService", "ConnectorServicePort", server_.Url("/fb/connector")),
@@ -111,14 +72,7 @@ class FinansbankFixture : public ::testing::Test {
 
     void TearDown() override {
         module_.reset();
-        foundation::SetDefaultConnection(nullptr);
-        connection_.reset();
-        core::SetDocumentFolders(TDocumentType::dteInvoice);
-        foundation::ServerProgramPath.clear();
-        foundation::CurrentCompanyID = 0;
-        foundation::CurrentPeriodID = 0;
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        tests::DemoRootTest::TearDown();
     }
 
     std::string Send(TDocumentType kind, int receiptId, const std::string& address) {
@@ -141,13 +95,6 @@ class FinansbankFixture : public ::testing::Test {
                                           false);
     }
 
-    std::string Value(const std::string& sql) const {
-        platform::db::Query q;
-        q.SetConnection(connection_.get());
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-    }
     std::string Row(int receiptId) const {
         const std::string where =
             " FROM INVOICE WHERE COMPANYID = 1 AND RECEIPTID = " + std::to_string(receiptId);
@@ -176,9 +123,6 @@ class FinansbankFixture : public ::testing::Test {
         return text;
     }
 
-    static inline std::filesystem::path templateFolder_;
-    std::filesystem::path root_;
-    std::unique_ptr<platform::db::Connection> connection_;
     tests::TestIntegratorServer server_;
     std::string password_ = "Şifre&<\"'>";
     std::unique_ptr<TdmFINANSBANK> module_;

@@ -9,20 +9,17 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include "core/DocumentFolders.h"
 #include "core/ueDocumentProvider.h"
-#include "foundation/CompanyContext.h"
 #include "foundation/FileUtils.h"
-#include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "integrators/park/efPark.h"
 #include "integrators/park/efatura/ParkNamespaces.h"
 #include "platform/db/Connection.h"
 #include "platform/soap/XmlReader.h"
+#include "tests/support/DemoRootTest.h"
 #include "tests/support/TestIntegratorServer.h"
 
 // The Park adapter on a copy of the demo database in a root folder of its own, its account pointed at a
@@ -31,13 +28,6 @@ namespace morvant::integrators::park::testing {
 
 using foundation::TDocumentType;
 using tests::Reply;
-
-inline std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Outside text that must travel and be stored unchanged.
 inline const std::string kHostile = "Ağ & <ışık> \"tırnak\" 'tek' \x01\t";
@@ -192,53 +182,16 @@ inline std::string ElementText(const std::string& envelope, const std::string& l
 }
 
 // The adapter on a copy of the demo data, company 1 in its working period.
-class ParkFixture : public ::testing::Test {
+class ParkFixture : public tests::DemoRootTest {
   protected:
-    static void SetUpTestSuite() {
-        std::random_device rd;
-        templateFolder_ = std::filesystem::temp_directory_path() /
-                          ("morvant-park-demo-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(templateFolder_);
-        platform::db::Connection connection(platform::db::Provider::Sqlite,
-                                            (templateFolder_ / "demo.db").string());
-        connection.Open();
-        connection.ExecScript(ReadSource("db/schema-sqlite.sql"));
-        connection.ExecScript(ReadSource("db/demo.sql"));
-        connection.Close();
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        std::filesystem::remove_all(templateFolder_, ec);
-    }
-
     void SetUp() override {
-        std::random_device rd;
-        root_ = std::filesystem::temp_directory_path() /
-                ("morvant-park-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(root_);
-        foundation::ServerProgramPath = root_.string() + "/";
-        foundation::CurrentCompanyID = 1;
-        foundation::CurrentPeriodID = 102;
-        std::filesystem::copy_file(templateFolder_ / "demo.db", root_ / "demo.db");
-        connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
-                                                                 (root_ / "demo.db").string());
-        connection_->Open();
-        foundation::SetDefaultConnection(connection_.get());
-        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_,
-                              std::filesystem::copy_options::recursive);
+        tests::DemoRootTest::SetUp();
         module_ = NewModule();
     }
 
     void TearDown() override {
         module_.reset();
-        foundation::SetDefaultConnection(nullptr);
-        connection_.reset();
-        core::SetDocumentFolders(TDocumentType::dteInvoice);
-        foundation::ServerProgramPath.clear();
-        foundation::CurrentCompanyID = 0;
-        foundation::CurrentPeriodID = 0;
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        tests::DemoRootTest::TearDown();
     }
 
     // A module as the send cycle makes one per account row: the account of this test (its own user name,
@@ -284,15 +237,6 @@ class ParkFixture : public ::testing::Test {
         return module_->SendeDocumentData(receiptId, "1234567890", alias, scenario, kind, false);
     }
 
-    std::string Value(const std::string& sql) const {
-        platform::db::Query q;
-        q.SetConnection(connection_.get());
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-    }
-    void Exec(const std::string& sql) { connection_->ExecSQL(sql); }
-
     // The requests Park received for one operation (by the SOAPAction's last part).
     std::vector<tests::RecordedRequest> Requests(const std::string& operation) const {
         std::vector<tests::RecordedRequest> found;
@@ -307,9 +251,6 @@ class ParkFixture : public ::testing::Test {
         return found;
     }
 
-    static inline std::filesystem::path templateFolder_;
-    std::filesystem::path root_;
-    std::unique_ptr<platform::db::Connection> connection_;
     tests::TestIntegratorServer server_;
     std::string userName_;
     std::string password_ = "Gizli&<Parola>";

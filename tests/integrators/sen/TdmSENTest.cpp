@@ -357,7 +357,7 @@ TEST_F(SenAdapterTest, TokenIsFetchedOncePerAccountAndKind) {
     other.UserName = "ege.sen";
     other.TokenURL = server.Url("/token");
     other.wsURL = server.Url("/einvoice");
-    TdmSEN second(db_.get());
+    TdmSEN second(connection_.get());
     second.SetProviderAyarlar(&other, "");
     EXPECT_EQ(second.GetTicket(false, TDocumentType::dteInvoice, false, TRegisterType::rtToken), "tok-1");
     EXPECT_EQ(Calls("Login").size(), 3u);
@@ -397,7 +397,7 @@ TEST_F(SenAdapterTest, MissingAddressIsTheReason) {
     core::tEProvider account("SEN_eIrsaliye");
     account.Assign(module->Provider());
     account.IrsWsURL.clear();
-    TdmSEN bare(db_.get());
+    TdmSEN bare(connection_.get());
     bare.SetProviderAyarlar(&account, "");
     core::SetDocumentFolders(TDocumentType::dteDespatch);
     EXPECT_EQ(bare.SendeDocumentData(2001, "1111111111", "urn:x", "TEMELIRSALIYE", TDocumentType::dteDespatch,
@@ -409,7 +409,7 @@ TEST_F(SenAdapterTest, MissingAddressIsTheReason) {
 TEST_F(SenAdapterTest, OfflineDocumentNeedsNoToken) {
     EXPECT_EQ(module->GetTicket(false, TDocumentType::dteInvoice, true, TRegisterType::rtToken),
               "OFFLINEDOCUMENT");
-    TdmSEN bare(db_.get());
+    TdmSEN bare(connection_.get());
     EXPECT_EQ(bare.GetTicket(false, TDocumentType::dteInvoice, true, TRegisterType::rtToken),
               "OFFLINEDOCUMENT");
     EXPECT_TRUE(server.Requests().empty());
