@@ -111,6 +111,19 @@ void SaveXmlLines(const std::string& xml, const std::string& fileName) {
 }
 
 // Nothing that is not well-formed XML is saved or handed to an integrator.
+// The stock mark goes to the lines whose action code is empty (not NULL); the lines read are exactly the
+// lines the mark's update selects. Where none is empty, the update through the lines view and the re-read
+// of the lines would change nothing.
+bool HasUnmarkedLines(platform::db::DataSet& lines) {
+    const platform::db::Field& action = lines.FieldByName("ACTIONCODE");
+    bool unmarked = false;
+    for (lines.First(); !unmarked && !lines.Eof(); lines.Next()) {
+        unmarked = !action.IsNull() && action.AsString().empty();
+    }
+    lines.First();
+    return unmarked;
+}
+
 void CheckWellFormed(const std::string& xml) {
     try {
         platform::xml::Document::Parse(xml);
@@ -642,7 +655,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     const std::string name =
         foundation::SelectDocName(UID, Provider()->UNIID, DocumentType, ReceiptID_, false);
     SaveXmlLines(xml, foundation::ServerProgramPath + folder + "/" + (name.empty() ? UID : name) + ".xml");
-    if (qryDetay_.FindField("ACTIONCODE") != nullptr) {
+    if (qryDetay_.FindField("ACTIONCODE") != nullptr && HasUnmarkedLines(qryDetay_)) {
         MarkStockItems(DocumentType, ReceiptID_);
         qryDetay_.Close();
         qryDetay_.Open();

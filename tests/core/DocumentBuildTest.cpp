@@ -202,6 +202,24 @@ TEST_F(DocumentBuildTest, LineWithoutActionCodeIsMarkedOnlyAfterTheBuild) {
     EXPECT_EQ(module_->UBLDocument(), nullptr);
 }
 
+// Lines that all carry an action code (or none at all, NULL) leave the lines view alone: without its
+// update trigger, any update through the view would fail the build.
+TEST_F(DocumentBuildTest, LinesThatNeedNoMarkAreNotUpdated) {
+    Exec(
+        "UPDATE INVOICEITEM SET ACTIONCODE = CASE WHEN ITEMNO = 1 THEN NULL ELSE 'STOCK' END "
+        "WHERE RECEIPTID = 1001");
+    Exec("DROP TRIGGER VE_INVOICEITEM_UPDATE");
+    Read(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
+    EXPECT_FALSE(module_
+                     ->GenerateEDocumentByte_Data(1001, "TEMELFATURA", "", TDocumentType::dteInvoice, false,
+                                                  std::string())
+                     .empty());
+    EXPECT_EQ(foundation::GetSqlValue("SELECT COUNT(*) FROM INVOICEITEM WHERE RECEIPTID = 1001 AND "
+                                      "ACTIONCODE IS NULL",
+                                      connection_.get()),
+              "1");
+}
+
 // The header's notes, one line each, and the order the invoice was made from.
 TEST_F(DocumentBuildTest, NotesAndOrderReferenceOfTheHeader) {
     Read(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
