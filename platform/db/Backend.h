@@ -20,6 +20,9 @@ class Backend {
                        std::vector<FieldDef>& fields, RowStore& rows) = 0;
     virtual void ExecScript(const std::string& script) = 0;
     virtual std::vector<std::string> PrimaryKey(const std::string& table) = 0;
+    virtual StatementCacheStats StatementStats() const = 0;
+    // Grows when a fetched text changed rows as well (a batch that writes before it reads).
+    virtual std::uint64_t FetchChanges() const = 0;
 };
 
 std::unique_ptr<Backend> OpenSqlite(const std::string& path);

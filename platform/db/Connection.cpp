@@ -89,15 +89,18 @@ std::string Connection::NativeSql(std::string_view sql) const {
 }
 
 std::int64_t Connection::ExecSQL(std::string_view sql) {
+    ++commands_;
     return RequireOpen().Execute(NativeSql(sql), {}, commandTimeout_);
 }
 
 void Connection::ExecScript(std::string_view script) {
+    ++commands_;
     RequireOpen().ExecScript(std::string(script));
 }
 
 std::int64_t Connection::Execute(const std::string& sql, const std::vector<Variant>& values,
                                  int timeoutSeconds) {
+    ++commands_;
     return RequireOpen().Execute(sql, values, timeoutSeconds);
 }
 
@@ -108,6 +111,14 @@ void Connection::Fetch(const std::string& sql, const std::vector<Variant>& value
 
 std::vector<std::string> Connection::PrimaryKey(const std::string& table) {
     return RequireOpen().PrimaryKey(table);
+}
+
+std::uint64_t Connection::ChangeCount() const {
+    return commands_ + (backend_ ? backend_->FetchChanges() : 0);
+}
+
+StatementCacheStats Connection::StatementStats() const {
+    return backend_ ? backend_->StatementStats() : StatementCacheStats{};
 }
 
 void Connection::Attach(Query* query) {

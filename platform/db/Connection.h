@@ -37,6 +37,13 @@ class DatabaseError : public std::runtime_error {
     int nativeError_;
 };
 
+// How the connection's prepared statements were used: prepared anew, taken again, kept now.
+struct StatementCacheStats {
+    std::uint64_t Prepared = 0;
+    std::uint64_t Reused = 0;
+    std::size_t Cached = 0;
+};
+
 class Connection {
   public:
     using DisconnectEvent = std::function<void(Connection&, EventStatus&)>;
@@ -83,6 +90,13 @@ class Connection {
     // Primary-key columns of a table, in key order, from the database's catalogue.
     std::vector<std::string> PrimaryKey(const std::string& table);
 
+    // Grows with every write through this connection (commands, scripts, rows a fetched text changed); a
+    // result read at one count is still current at the same count, as far as this connection knows.
+    std::uint64_t ChangeCount() const;
+
+    // The prepared statements kept for reuse on the open connection (all zero when it is closed).
+    StatementCacheStats StatementStats() const;
+
     // Datasets that must close with the connection.
     void Attach(Query* query);
     void Detach(Query* query);
@@ -95,6 +109,7 @@ class Connection {
     int commandTimeout_ = 30;
     std::unique_ptr<Backend> backend_;
     std::vector<Query*> queries_;
+    std::uint64_t commands_ = 0;
 };
 
 // Whether a failure means the database cannot take statements now (lost connection, time-out, a full, locked,

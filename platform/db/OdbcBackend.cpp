@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "platform/db/Backend.h"
+#include "platform/db/StatementCache.h"
 
 // ODBC through Poco's session; statements run on the session's connection handle, so that results land in
 // typed columns and failures keep the driver's SQLSTATE.
@@ -31,14 +32,24 @@ namespace {
     throw DatabaseError(fallback);
 }
 
+SQLHSTMT AllocStatement(SQLHDBC dbc) {
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt))) {
+        ThrowDiagnostics(SQL_HANDLE_DBC, dbc, "Could not allocate an ODBC statement");
+    }
+    return stmt;
+}
+
+// A statement handle, owned (freed with the object) or lent by the statement cache.
 class StatementHandle {
   public:
-    explicit StatementHandle(SQLHDBC dbc) {
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt_))) {
-            ThrowDiagnostics(SQL_HANDLE_DBC, dbc, "Could not allocate an ODBC statement");
+    explicit StatementHandle(SQLHDBC dbc) : stmt_(AllocStatement(dbc)), owned_(true) {}
+    StatementHandle(SQLHSTMT stmt, bool owned) : stmt_(stmt), owned_(owned) {}
+    ~StatementHandle() {
+        if (owned_) {
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
         }
     }
-    ~StatementHandle() { SQLFreeHandle(SQL_HANDLE_STMT, stmt_); }
     StatementHandle(const StatementHandle&) = delete;
     StatementHandle& operator=(const StatementHandle&) = delete;
     SQLHSTMT Get() const { return stmt_; }
@@ -50,7 +61,11 @@ class StatementHandle {
 
   private:
     SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+    bool owned_;
 };
+
+// Enough for the texts of a document build and of the send cycle.
+constexpr std::size_t kCachedStatements = 128;
 
 // Values bound as parameters must outlive the execution.
 struct ParamBuffer {
@@ -144,7 +159,8 @@ FieldDef FieldFromOdbcType(const std::string& name, SQLSMALLINT type, SQLULEN si
 
 class OdbcBackend final : public Backend {
   public:
-    explicit OdbcBackend(const std::string& connectionString) {
+    explicit OdbcBackend(const std::string& connectionString)
+        : statements_(kCachedStatements, [](SQLHSTMT stmt) { SQLFreeHandle(SQL_HANDLE_STMT, stmt); }) {
         static std::once_flag once;
         std::call_once(once, [] { Poco::Data::ODBC::Connector::registerConnector(); });
         try {
@@ -177,6 +193,7 @@ class OdbcBackend final : public Backend {
 
     void Close() override {
         if (session_) {
+            statements_.Clear();
             try {
                 session_->close();
             } catch (const Poco::Exception&) {
@@ -199,8 +216,20 @@ class OdbcBackend final : public Backend {
     }
 
     void ExecScript(const std::string& script) override {
-        Watch([&] { return Run(script, {}, 0, nullptr, nullptr); });
+        // Scripts build schemas, and run once: they are not kept.
+        statements_.Clear();
+        Watch([&] {
+            StatementHandle stmt(dbc_);
+            std::string text = script;
+            stmt.Check(SQLExecDirect(stmt.Get(), reinterpret_cast<SQLCHAR*>(text.data()),
+                                     static_cast<SQLINTEGER>(text.size())),
+                       "SQLExecDirect");
+            return Results(stmt, nullptr, nullptr);
+        });
     }
+
+    StatementCacheStats StatementStats() const override { return statements_.Stats(); }
+    std::uint64_t FetchChanges() const override { return fetchChanges_; }
 
     std::vector<std::string> PrimaryKey(const std::string& table) override {
         StatementHandle stmt(dbc_);
@@ -298,18 +327,74 @@ class OdbcBackend final : public Backend {
         }
     }
 
+    // One statement handle prepared from a text, for one use: the kept one when there is one. Released, its
+    // cursor is closed and its parameters unbound; a handle whose use failed is freed, and a text that
+    // changed the schema takes the other kept statements with it.
+    class Lease {
+      public:
+        Lease(OdbcBackend& owner, const std::string& sql) : owner_(owner) {
+            entry_ = owner.statements_.Take(sql);
+            if (entry_) {
+                stmt_ = entry_->Statement;
+                return;
+            }
+            stmt_ = AllocStatement(owner.dbc_);
+            std::string text = sql;
+            const SQLRETURN rc = SQLPrepare(stmt_, reinterpret_cast<SQLCHAR*>(text.data()),
+                                            static_cast<SQLINTEGER>(text.size()));
+            if (rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO) {
+                const StatementHandle owned(stmt_, true);
+                owned.Check(rc, "SQLPrepare");
+            }
+            entry_ = owner.statements_.Add(sql, stmt_, sql.size());
+        }
+        ~Lease() {
+            SQLFreeStmt(stmt_, SQL_CLOSE);
+            SQLFreeStmt(stmt_, SQL_RESET_PARAMS);
+            if (entry_) {
+                owner_.statements_.Release(entry_, worked_);
+            } else {
+                SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
+            }
+            if (worked_ && schema_) {
+                owner_.statements_.Clear();
+            }
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        SQLHSTMT Get() const { return stmt_; }
+        void Worked(bool changesSchema) {
+            worked_ = true;
+            schema_ = changesSchema;
+        }
+
+      private:
+        OdbcBackend& owner_;
+        StatementCache<SQLHSTMT>::Entry* entry_ = nullptr;
+        SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+        bool worked_ = false;
+        bool schema_ = false;
+    };
+
     std::int64_t Run(const std::string& sql, const std::vector<Variant>& values, int timeout,
                      std::vector<FieldDef>* fields, RowStore* rows) {
-        StatementHandle stmt(dbc_);
+        Lease lease(*this, sql);
+        const StatementHandle stmt(lease.Get(), false);
         SQLSetStmtAttr(stmt.Get(), SQL_ATTR_QUERY_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(timeout, 0))), 0);
         std::vector<ParamBuffer> buffers;
         buffers.reserve(values.size());
         Bind(stmt, values, buffers);
-        std::string text = sql;
-        stmt.Check(SQLExecDirect(stmt.Get(), reinterpret_cast<SQLCHAR*>(text.data()),
-                                 static_cast<SQLINTEGER>(text.size())),
-                   "SQLExecDirect");
+        stmt.Check(SQLExecute(stmt.Get()), "SQLExecute");
+        const std::int64_t affected = Results(stmt, fields, rows);
+        if (fields && affected >= 0) {
+            ++fetchChanges_;
+        }
+        lease.Worked(ChangesSchema(sql));
+        return affected;
+    }
+
+    std::int64_t Results(const StatementHandle& stmt, std::vector<FieldDef>* fields, RowStore* rows) {
         std::int64_t affected = -1;
         bool fetched = false;
         for (;;) {
@@ -457,6 +542,8 @@ class OdbcBackend final : public Backend {
     std::unique_ptr<Poco::Data::Session> session_;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     bool lost_ = false;
+    std::uint64_t fetchChanges_ = 0;
+    StatementCache<SQLHSTMT> statements_;
 };
 
 }  // namespace

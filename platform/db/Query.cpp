@@ -162,6 +162,16 @@ void Query::InternalOpen() {
     connection.Fetch(sql, values, commandTimeout_, defs, rows);
     CreateFields(defs);
     Store() = std::move(rows);
+    Fetched(values);
+}
+
+void Query::InternalClose() {
+    fetchedValues_.reset();
+}
+
+void Query::Fetched(std::vector<Variant> values) {
+    fetchedValues_ = std::move(values);
+    fetchedChanges_ = connection_->ChangeCount();
 }
 
 std::int64_t Query::ExecSQL() {
@@ -178,9 +188,19 @@ void Query::Requery() {
     CheckBrowseMode();
     Connection& connection = RequireConnection();
     const std::string& sql = NativeSql();
+    std::vector<Variant> values = BindValues(native_->second.Names);
     std::vector<FieldDef> defs;
     RowStore rows;
-    connection.Fetch(sql, BindValues(native_->second.Names), commandTimeout_, defs, rows);
+    // The old rows go before the new ones come, so that a re-query never holds both; a re-query that fails
+    // leaves the dataset closed rather than showing rows that are no longer current.
+    Store().Clear();
+    fetchedValues_.reset();
+    try {
+        connection.Fetch(sql, values, commandTimeout_, defs, rows);
+    } catch (...) {
+        Close();
+        throw;
+    }
     bool sameShape = defs.size() == FieldCount();
     for (std::size_t i = 0; sameShape && i < defs.size(); ++i) {
         sameShape =
@@ -191,6 +211,7 @@ void Query::Requery() {
     }
     Store() = std::move(rows);
     ResetRows();
+    Fetched(std::move(values));
 }
 
 std::string Query::TargetTable() const {
@@ -330,6 +351,14 @@ void Query::MasterChanged() {
             if (const Field* f = master->FindField(params_[i].Name())) {
                 params_[i].SetValue(f->Value());
             }
+        }
+        // The master came back to the rows already read, and nothing was written through the connection
+        // since: the same rows would come again.
+        CheckBrowseMode();
+        if (native_ && fetchedValues_ && fetchedChanges_ == RequireConnection().ChangeCount() &&
+            BindValues(native_->second.Names) == *fetchedValues_) {
+            First();
+            return;
         }
         Requery();
     }

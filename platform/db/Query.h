@@ -82,6 +82,7 @@ class Query : public DataSet {
 
   protected:
     void InternalOpen() override;
+    void InternalClose() override;
     void InternalPost() override;
     void InternalDelete() override;
     void MasterChanged() override;
@@ -97,6 +98,8 @@ class Query : public DataSet {
     std::string KeyCondition(const std::string& table, std::vector<Variant>& values);
     std::string TargetTable() const;
     Connection& RequireConnection() const;
+    // Notes what the rows in hand were read with.
+    void Fetched(std::vector<Variant> values);
 
     Connection* connection_ = nullptr;
     std::string sql_;
@@ -106,6 +109,8 @@ class Query : public DataSet {
     std::vector<std::string> keyCache_;
     std::string keyCacheTable_;
     std::string detailFilterText_;
+    std::optional<std::vector<Variant>> fetchedValues_;
+    std::uint64_t fetchedChanges_ = 0;
 };
 
 std::vector<std::string> SplitFieldNames(const std::string& names);  // "A;B" or "A,B"

@@ -61,12 +61,13 @@ void ColumnData::Reserve(std::size_t n) {
     }
 }
 
+// Gives the memory back: a dataset that is closed or fetched anew holds no old rows meanwhile.
 void ColumnData::Clear() {
-    Ints.clear();
-    Reals.clear();
-    Texts.clear();
-    Vars.clear();
-    Nulls.clear();
+    Ints = {};
+    Reals = {};
+    Texts = {};
+    Vars = {};
+    Nulls = {};
 }
 
 void ColumnData::PushEmptySlot() {

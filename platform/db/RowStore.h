@@ -69,7 +69,7 @@ struct RowStore {
         for (auto& c : Columns) {
             c.Clear();
         }
-        Ids.clear();
+        Ids = {};
         NextId = 1;
     }
 };

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/db/Backend.h"
+#include "platform/db/StatementCache.h"
 #include "platform/db/TSqlOnSqlite.h"
 #include "platform/host/Utf8.h"
 
@@ -21,6 +22,10 @@ namespace {
 using host::Utf8Length;
 
 using Clock = std::chrono::steady_clock;
+
+// Enough for the texts of a document build and of the send cycle; texts with literal values in them pass
+// through without pushing those out for long.
+constexpr std::size_t kCachedStatements = 128;
 
 class Statement {
   public:
@@ -37,7 +42,8 @@ class Statement {
 
 class SqliteBackend final : public Backend {
   public:
-    explicit SqliteBackend(const std::string& path) : path_(path) {
+    explicit SqliteBackend(const std::string& path)
+        : path_(path), statements_(kCachedStatements, [](sqlite3_stmt* stmt) { sqlite3_finalize(stmt); }) {
         static std::once_flag once;
         std::call_once(once, [] { Poco::Data::SQLite::Connector::registerConnector(); });
         Probe(path);
@@ -76,6 +82,8 @@ class SqliteBackend final : public Backend {
 
     void Close() override {
         if (session_) {
+            // Statements still prepared would keep the database handle from closing.
+            statements_.Clear();
             sqlite3_progress_handler(db_, 0, nullptr, nullptr);
             try {
                 session_->close();
@@ -100,6 +108,8 @@ class SqliteBackend final : public Backend {
     }
 
     void ExecScript(const std::string& script) override {
+        // Scripts build schemas.
+        statements_.Clear();
         char* message = nullptr;
         if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
             const std::string text = message ? message : sqlite3_errmsg(db_);
@@ -122,10 +132,66 @@ class SqliteBackend final : public Backend {
         return keys;
     }
 
+    StatementCacheStats StatementStats() const override { return statements_.Stats(); }
+    // Every row this connection changed, by any statement or trigger.
+    std::uint64_t FetchChanges() const override {
+        return db_ ? static_cast<std::uint64_t>(sqlite3_total_changes64(db_)) : 0;
+    }
+
   private:
     struct FileId {
         dev_t Device;
         ino_t Inode;
+    };
+
+    // One statement of a text for one use: the kept one when there is one, otherwise prepared now (and kept).
+    // Released, it is reset with its values cleared; a statement whose use failed is dropped, and one that
+    // changed the schema takes the other kept statements with it.
+    class Lease {
+      public:
+        Lease(SqliteBackend& owner, std::string_view text) : owner_(owner) {
+            entry_ = owner.statements_.Take(text);
+            if (entry_) {
+                stmt_ = entry_->Statement;
+                length_ = entry_->Length;
+                return;
+            }
+            const char* rest = nullptr;
+            owner.Check(sqlite3_prepare_v3(owner.db_, text.data(), static_cast<int>(text.size()),
+                                           SQLITE_PREPARE_PERSISTENT, &stmt_, &rest));
+            length_ = static_cast<std::size_t>(rest - text.data());
+            if (stmt_) {
+                entry_ = owner.statements_.Add(text, stmt_, length_);
+            }
+        }
+        ~Lease() {
+            if (!stmt_) {
+                return;
+            }
+            const bool schema = worked_ && ChangesSchema(sqlite3_sql(stmt_));
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+            if (entry_) {
+                owner_.statements_.Release(entry_, worked_);
+            } else {
+                sqlite3_finalize(stmt_);
+            }
+            if (schema) {
+                owner_.statements_.Clear();
+            }
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        sqlite3_stmt* Get() const { return stmt_; }
+        std::size_t Length() const { return length_; }
+        void Worked() { worked_ = true; }
+
+      private:
+        SqliteBackend& owner_;
+        StatementCache<sqlite3_stmt*>::Entry* entry_ = nullptr;
+        sqlite3_stmt* stmt_ = nullptr;
+        std::size_t length_ = 0;
+        bool worked_ = false;
     };
 
     // Opens the file once without creating it and reads its schema, so that a missing, unreadable or
@@ -219,15 +285,16 @@ class SqliteBackend final : public Backend {
         std::int64_t affected = -1;
         bool fetched = false;
         while (tail < end) {
-            Statement stmt;
-            Check(sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), stmt.Out(), &tail));
+            Lease stmt(*this, std::string_view(tail, static_cast<std::size_t>(end - tail)));
             if (!stmt.Get()) {
                 break;  // only blanks or comments remained
             }
+            tail += stmt.Length();
             Bind(stmt.Get(), values, next);
             if (fields && !fetched && sqlite3_column_count(stmt.Get()) > 0) {
                 ReadRows(stmt.Get(), *fields, *rows);
                 fetched = true;
+                stmt.Worked();
                 continue;
             }
             const sqlite3_int64 totalBefore = sqlite3_total_changes64(db_);
@@ -244,6 +311,7 @@ class SqliteBackend final : public Backend {
                 }
                 affected = (affected < 0 ? 0 : affected) + changes;
             }
+            stmt.Worked();
         }
         if (fields && !fetched) {
             throw DatabaseError("Command text does not return a result set", "24000");
@@ -252,6 +320,9 @@ class SqliteBackend final : public Backend {
     }
 
     void ReadRows(sqlite3_stmt* stmt, std::vector<FieldDef>& fields, RowStore& rows) {
+        // The first step comes before the columns are described: a kept statement whose tables changed
+        // since it was prepared is prepared again by that step, and only then are its columns the table's.
+        int rc = sqlite3_step(stmt);
         const int count = sqlite3_column_count(stmt);
         std::vector<bool> typed(static_cast<std::size_t>(count));
         rows.Columns.resize(static_cast<std::size_t>(count));
@@ -265,8 +336,7 @@ class SqliteBackend final : public Backend {
             rows.Columns[static_cast<std::size_t>(c)].SetType(def.DataType);
             fields.push_back(std::move(def));
         }
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
             for (int c = 0; c < count; ++c) {
                 ReadCell(stmt, c, fields[static_cast<std::size_t>(c)],
                          rows.Columns[static_cast<std::size_t>(c)], typed[static_cast<std::size_t>(c)]);
@@ -355,6 +425,7 @@ class SqliteBackend final : public Backend {
     std::unique_ptr<Poco::Data::Session> session_;
     sqlite3* db_ = nullptr;
     std::optional<Clock::time_point> deadline_;
+    StatementCache<sqlite3_stmt*> statements_;
 };
 
 }  // namespace
