@@ -15,6 +15,7 @@
 #include "foundation/uIniUtils.h"
 #include "foundation/uProxySettings.h"
 #include "platform/host/CodePage.h"
+#include "platform/http/HttpClient.h"
 #include "platform/service/SystemdUnit.h"
 #include "service/ServiceHelpers.h"
 #include "service/ServiceInstallation.h"
@@ -296,6 +297,8 @@ void TeDocumentSendingService::Timer1Timer() {
     if (SendCycle) {
         SendCycle();
     }
+    // The integrators' connections serve the calls of one tick; none stays open until the next.
+    platform::http::CloseConnections();
 }
 
 int TeDocumentSendingService::ServiceBeforeInstall() {

@@ -129,6 +129,57 @@ struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+// One easy handle per endpoint (scheme, host and port), so that the calls to an integrator within a tick go
+// over one kept-alive connection (and one TLS session). Every call resets its handle and sets all of its
+// options again: TLS verification, time-outs and proxy hold for each call as given. libcurl takes a kept
+// connection only for the same host, port, proxy and TLS settings, and checks that it is still alive.
+struct Endpoint {
+    std::string Key;
+    std::unique_ptr<CURL, CurlDeleter> Handle;
+    std::size_t LastAnswer = 0;  // the size of the last answer, reserved for the next one
+};
+
+constexpr std::size_t kKeptEndpoints = 16;
+
+std::vector<Endpoint>& Endpoints() {
+    thread_local std::vector<Endpoint> endpoints;
+    return endpoints;
+}
+
+std::string EndpointKey(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) {
+        return url;
+    }
+    const auto path = url.find_first_of("/?#", scheme + 3);
+    std::string key = url.substr(0, path);
+    for (char& ch : key) {
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return key;
+}
+
+// The endpoint's handle, most recently used last; the least recently used one goes beyond the bound.
+Endpoint& TakeEndpoint(const std::string& url) {
+    std::vector<Endpoint>& endpoints = Endpoints();
+    const std::string key = EndpointKey(url);
+    auto found =
+        std::find_if(endpoints.begin(), endpoints.end(), [&](const Endpoint& e) { return e.Key == key; });
+    if (found != endpoints.end()) {
+        std::rotate(found, found + 1, endpoints.end());
+        return endpoints.back();
+    }
+    std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+    if (!handle) {
+        throw TransportError("HTTP client could not be created");
+    }
+    if (endpoints.size() >= kKeptEndpoints) {
+        endpoints.erase(endpoints.begin());
+    }
+    endpoints.push_back(Endpoint{key, std::move(handle), 0});
+    return endpoints.back();
+}
+
 void Check(CURLcode code, const char* what) {
     if (code != CURLE_OK) {
         throw TransportError(std::string(what) + ": " + curl_easy_strerror(code));
@@ -154,14 +205,21 @@ std::string HttpResponse::HeaderValue(const std::string& name) const {
 HttpStatusError::HttpStatusError(long status, std::string body)
     : TransportError("HTTP " + std::to_string(status)), status_(status), body_(std::move(body)) {}
 
+void CloseConnections() {
+    Endpoints().clear();
+}
+
 HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
     GlobalInit();
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) {
-        throw TransportError("HTTP client could not be created");
-    }
-    CURL* c = curl.get();
+    Endpoint& endpoint = TakeEndpoint(request.Url);
+    CURL* c = endpoint.Handle.get();
+    // The kept handle must not point into this call's data once it returns.
+    struct ResetAfter {
+        CURL* Handle;
+        ~ResetAfter() { curl_easy_reset(Handle); }
+    } resetAfter{c};
     Transfer transfer;
+    transfer.Response.Body.reserve(std::min<std::size_t>(endpoint.LastAnswer, 4u << 20));
     transfer.Handle = c;
     transfer.Options = &options;
     transfer.UploadDone = request.Body.empty();
@@ -239,6 +297,7 @@ HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
         throw TransportError(text + " (" + request.Url + ")");
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &transfer.Response.Status);
+    endpoint.LastAnswer = transfer.Response.Body.size();
     return std::move(transfer.Response);
 }
 

@@ -78,7 +78,10 @@ class HttpStatusError : public TransportError {
 };
 
 // Sends the request and returns whatever status the server answered; throws TransportError when no answer
-// came.
+// came. The connection to the endpoint stays open for the next request of this thread to the same endpoint.
 HttpResponse Send(const HttpRequest& request, const HttpOptions& options);
+
+// Closes the connections this thread keeps open (at the end of a tick).
+void CloseConnections();
 
 }  // namespace morvant::platform::http

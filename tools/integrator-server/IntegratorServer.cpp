@@ -199,7 +199,7 @@ class HandlerFactory : public Poco::Net::HTTPRequestHandlerFactory {
 
 }  // namespace
 
-IntegratorServer::IntegratorServer(std::uint16_t port) : impl_(std::make_unique<Impl>()) {
+IntegratorServer::IntegratorServer(std::uint16_t port, bool keepAlive) : impl_(std::make_unique<Impl>()) {
     // No shared port: a second server on a fixed port must fail instead of taking half the requests.
     Poco::Net::ServerSocket socket;
     socket.bind(Poco::Net::SocketAddress("127.0.0.1", port), true, false);
@@ -207,7 +207,7 @@ IntegratorServer::IntegratorServer(std::uint16_t port) : impl_(std::make_unique<
     impl_->Port = socket.address().port();
     auto* params = new Poco::Net::HTTPServerParams;
     params->setMaxThreads(8);
-    params->setKeepAlive(false);
+    params->setKeepAlive(keepAlive);
     impl_->Server = std::make_unique<Poco::Net::HTTPServer>(new HandlerFactory(*impl_), socket, params);
     impl_->Server->start();
 }
@@ -219,6 +219,10 @@ IntegratorServer::~IntegratorServer() {
     }
     impl_->Stopping.notify_all();
     impl_->Server->stopAll(true);
+}
+
+std::size_t IntegratorServer::Connections() const {
+    return static_cast<std::size_t>(impl_->Server->totalConnections());
 }
 
 std::uint16_t IntegratorServer::Port() const {

@@ -44,13 +44,16 @@ class IntegratorServer {
   public:
     using Handler = std::function<Reply(const RecordedRequest&)>;
 
-    // Port 0 takes a free port; a port in use throws.
-    explicit IntegratorServer(std::uint16_t port = 0);
+    // Port 0 takes a free port; a port in use throws. keepAlive: connections stay open for further requests,
+    // as a real integrator's do.
+    explicit IntegratorServer(std::uint16_t port = 0, bool keepAlive = false);
     ~IntegratorServer();
     IntegratorServer(const IntegratorServer&) = delete;
     IntegratorServer& operator=(const IntegratorServer&) = delete;
 
     std::uint16_t Port() const;
+    // Connections accepted so far.
+    std::size_t Connections() const;
     // "http://127.0.0.1:<port>" followed by path.
     std::string Url(const std::string& path = "/") const;
 

@@ -103,5 +103,36 @@ TEST(HttpClient, ProxyWithCredentials) {
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
+// The calls to one endpoint share a kept-alive connection; each call's own headers, proxy and limits hold.
+TEST(HttpClient, CallsToOneEndpointShareOneConnection) {
+    TestIntegratorServer server(0, true);
+    server.OnOther(Reply::Http(200, "tamam & <ok>", "text/plain"));
+    TestHttpProxy proxy;
+
+    HttpRequest first;
+    first.Url = server.Url("/svc");
+    first.Headers = {{"SOAPAction", "\"first\""}};
+    first.Body = std::string(64 * 1024, 'x');
+    HttpRequest second;
+    second.Url = server.Url("/svc?wsdl");
+    second.Body = "<ş/>";
+    EXPECT_EQ(Send(first, HttpOptions{}).Body, "tamam & <ok>");
+    EXPECT_EQ(Send(second, HttpOptions{}).Body, "tamam & <ok>");
+    EXPECT_EQ(server.Connections(), 1u);
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests()[1].Header("SOAPAction"), "");
+    EXPECT_EQ(server.Requests()[1].Body, "<ş/>");
+
+    // A call through a proxy does not take the direct connection.
+    HttpOptions viaProxy;
+    viaProxy.Proxy.Server = proxy.Address();
+    EXPECT_EQ(Send(second, viaProxy).Status, 200);
+    EXPECT_EQ(proxy.Requests().size(), 1u);
+
+    CloseConnections();
+    EXPECT_EQ(Send(second, HttpOptions{}).Status, 200);
+    EXPECT_EQ(server.Connections(), 3u);  // the direct one, the proxy's, and a new direct one
+}
+
 }  // namespace
 }  // namespace morvant::platform::http
