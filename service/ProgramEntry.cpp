@@ -10,6 +10,7 @@
 #include "foundation/uIniUtils.h"
 #include "foundation/uProxySettings.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/HeapTuning.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/service/Console.h"
 #include "platform/service/ControlSignals.h"
@@ -69,6 +70,7 @@ int ExportEventLog() {
 }
 
 int ProgramMain(int argc, char** argv) {
+    platform::host::TuneHeap();
     platform::host::SetCommandLine(argc, argv);
     const ProgramSwitches switches = ParseSwitches(platform::host::CommandLineParams());
 

@@ -3,8 +3,55 @@
 #include <libxml/xmlwriter.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace morvant::platform::soap {
+
+namespace {
+
+const xmlChar* X(const std::string& s) {
+    return reinterpret_cast<const xmlChar*>(s.c_str());
+}
+
+// The output buffer of the last request written on this thread, kept for the next one: a request is written
+// into memory already grown to its size. One that grew beyond kKeptBuffer goes back to the system.
+constexpr int kKeptBuffer = 4 << 20;
+
+struct SpareBuffer {
+    xmlBufferPtr Buffer = nullptr;
+    ~SpareBuffer() {
+        if (Buffer != nullptr) {
+            xmlBufferFree(Buffer);
+        }
+    }
+};
+
+SpareBuffer& Spare() {
+    thread_local SpareBuffer spare;
+    return spare;
+}
+
+xmlBufferPtr TakeBuffer() {
+    if (xmlBufferPtr kept = std::exchange(Spare().Buffer, nullptr)) {
+        xmlBufferEmpty(kept);
+        return kept;
+    }
+    xmlBufferPtr buffer = xmlBufferCreateSize(64 * 1024);
+    if (buffer != nullptr) {
+        xmlBufferSetAllocationScheme(buffer, XML_BUFFER_ALLOC_DOUBLEIT);
+    }
+    return buffer;
+}
+
+void GiveBackBuffer(xmlBufferPtr buffer) {
+    if (Spare().Buffer == nullptr && xmlBufferLength(buffer) <= kKeptBuffer) {
+        Spare().Buffer = buffer;
+    } else {
+        xmlBufferFree(buffer);
+    }
+}
+
+}  // namespace
 
 struct XmlWriter::Impl {
     xmlBufferPtr Buffer = nullptr;
@@ -14,22 +61,13 @@ struct XmlWriter::Impl {
             xmlFreeTextWriter(Writer);
         }
         if (Buffer != nullptr) {
-            xmlBufferFree(Buffer);
+            GiveBackBuffer(Buffer);
         }
     }
 };
 
-namespace {
-const xmlChar* X(const std::string& s) {
-    return reinterpret_cast<const xmlChar*>(s.c_str());
-}
-}  // namespace
-
 XmlWriter::XmlWriter() : impl_(std::make_unique<Impl>()) {
-    impl_->Buffer = xmlBufferCreateSize(64 * 1024);
-    if (impl_->Buffer != nullptr) {
-        xmlBufferSetAllocationScheme(impl_->Buffer, XML_BUFFER_ALLOC_DOUBLEIT);
-    }
+    impl_->Buffer = TakeBuffer();
     impl_->Writer = impl_->Buffer != nullptr ? xmlNewTextWriterMemory(impl_->Buffer, 0) : nullptr;
     if (impl_->Writer == nullptr) {
         throw std::bad_alloc();
@@ -124,16 +162,16 @@ void XmlWriter::Attribute(std::string_view ns, std::string_view localName, std::
         scratch_ = PrefixFor(ns) + ":";
     }
     scratch_.append(localName);
-    const std::string text(value);
-    Fail(xmlTextWriterWriteAttribute(impl_->Writer, X(scratch_), X(text)));
+    text_.assign(value);
+    Fail(xmlTextWriterWriteAttribute(impl_->Writer, X(scratch_), X(text_)));
 }
 
 void XmlWriter::Text(std::string_view text) {
     if (text.empty()) {
         return;
     }
-    const std::string copy(text);
-    Fail(xmlTextWriterWriteString(impl_->Writer, X(copy)));
+    text_.assign(text);
+    Fail(xmlTextWriterWriteString(impl_->Writer, X(text_)));
 }
 
 void XmlWriter::EndElement() {

@@ -44,6 +44,7 @@ class XmlWriter {
     std::size_t depth_ = 0;
     int nextPrefix_ = 1;
     std::string scratch_;
+    std::string text_;
 };
 
 }  // namespace morvant::platform::soap
