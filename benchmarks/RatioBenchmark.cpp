@@ -1,0 +1,522 @@
+// Each measure of the program against its floor, both timed in this one run, turn about, so that a busy
+// machine slows both alike: the ratio is the figure, not the time.
+//   build       a document read from the demo SQLite database and built into UBL-TR XML, against libxml2
+//               parsing and serialising that same output (10, 100, 1,000 and 10,000 lines)
+//   SOAP        a request with a 30 kB payload written, and an answer of that size read, against libxml2's
+//               own writer and parser doing the same
+//   round trip  a POST to the test integrator on 127.0.0.1, against bare libcurl on a kept handle
+//   query       100,000 rows of 10 columns fetched into a dataset, against the raw sqlite3 API filling column
+//               vectors; time, and peak memory (each in a child process of its own)
+//   memory      resident size over 10,000 builds of the 10-line document
+// Usage: bench_ratios [--no-heap-tuning] [--quick]; bench_ratios --builds N only builds (for a profiler).
+#include <curl/curl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlwriter.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/DocumentFolders.h"
+#include "core/dseDocumentBase.h"
+#include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
+#include "foundation/ServerProgramPath.h"
+#include "foundation/SqlLib.h"
+#include "platform/db/Query.h"
+#include "platform/host/HeapTuning.h"
+#include "platform/http/HttpClient.h"
+#include "platform/soap/Client.h"
+#include "tests/support/TestIntegratorServer.h"
+
+namespace {
+
+using morvant::foundation::TDocumentType;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+namespace db = morvant::platform::db;
+namespace soap = morvant::platform::soap;
+
+bool quick = false;
+
+struct Row {
+    std::string Measure;
+    double Ours;   // seconds or kB
+    double Floor;  // the same unit
+    std::string Unit;
+    std::string Target;
+    double CpuRatio = 0;  // the ratio of the processor time spent, without the waits for the disk
+};
+std::vector<Row> rows;
+
+double Seconds(const std::function<void()>& run) {
+    const auto start = Clock::now();
+    run();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Times both, turn about, and keeps the medians.
+void Compare(const std::string& measure, int reps, const std::function<void()>& ours,
+             const std::function<void()>& floor, const std::string& target) {
+    ours();
+    floor();
+    std::vector<double> a, b;
+    double cpuOurs = 0, cpuFloor = 0;
+    for (int i = 0; i < reps; ++i) {
+        double start = CpuSeconds();
+        a.push_back(Seconds(ours));
+        cpuOurs += CpuSeconds() - start;
+        start = CpuSeconds();
+        b.push_back(Seconds(floor));
+        cpuFloor += CpuSeconds() - start;
+    }
+    rows.push_back({measure, Median(a), Median(b), "ms", target, cpuOurs / cpuFloor});
+    std::cerr << measure << " done\n";
+}
+
+long StatusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::stol(line.substr(std::strlen(key)));
+        }
+    }
+    return -1;
+}
+
+// The growth of the peak resident size of a fresh process of this program fetching the rows one way.
+double PeakGrowthKb(const std::string& way, const std::string& path) {
+    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --peak " + way + ":" + path;
+    FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr) {
+        return -1;
+    }
+    long growth = -1;
+    if (std::fscanf(child, "%ld", &growth) != 1) {
+        growth = -1;
+    }
+    pclose(child);
+    return static_cast<double>(growth);
+}
+
+std::string Source(const std::string& relative) {
+    std::ifstream in(fs::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// ---- build
+
+class TdmBench : public morvant::core::TdataModuleDocument {
+  public:
+    using TdataModuleDocument::TdataModuleDocument;
+    std::string ClassName() const override { return "TdmBench"; }
+};
+
+// An invoice of `lines` lines of 100 units at 450 with 1 % VAT.
+void AddInvoice(db::Connection& connection, int receipt, int lines) {
+    const std::string n = std::to_string(lines);
+    connection.ExecScript("BEGIN");
+    connection.ExecSQL(
+        "INSERT INTO INVOICE (COMPANYID, CPERIODID, RECEIPTID, TRANSTYPE, RECEIPTTYPE, SALESTYPE, STATUS, "
+        "RECEIPTNO, TRANSDATE, INSERTDATE, DUEDATE, DUEDAY, ACTID, NOTEID, EMPLOYEENAME, CURRCODE, CURREXC, "
+        "PAYMENTMEANSCODE, PRODUCTSUM, VATSUM, BREAKTOTAL, TOTAL, CURRTOTAL, EINVTYPE) VALUES (1, 102, " +
+        std::to_string(receipt) + ", 101, 1, 4, 2, 'ANA20260000" + std::to_string(receipt) +
+        "', '2026-12-12 10:00:00', '2026-12-12 10:00:00', '2027-01-11 00:00:00', 30, 1, 1, 'Selin Koç', "
+        "'TL', "
+        "1, '1', 45000.00 * " +
+        n + ", 450.00 * " + n + ", 45000.00 * " + n + ", 45450.00 * " + n + ", 45450.00 * " + n + ", 1)");
+    for (int item = 1; item <= lines; ++item) {
+        connection.Execute(
+            "INSERT INTO INVOICEITEM (COMPANYID, CPERIODID, RECEIPTID, ITEMNO, ACTIONCODE, STOCKID, UNITID, "
+            "QTYSELECT, QUANTITY, PRICE, CURRPRICE, TOTAL, CURRTOTAL, NETTOTAL, VAT, VATTOTAL) VALUES (1, "
+            "102, "
+            "?, ?, 'STOCK', 1, 2, 1, 100, 450.00, 450.00, 45000.00, 45000.00, 45000.00, 1, 450.00)",
+            {db::Variant(receipt), db::Variant(item)}, 30);
+    }
+    connection.ExecScript("COMMIT");
+}
+
+struct BuildBench {
+    fs::path Root;
+    std::unique_ptr<db::Connection> Connection;
+    std::unique_ptr<TdmBench> Module;
+    std::unique_ptr<morvant::core::tEProvider> Account;
+
+    BuildBench() {
+        Root = fs::temp_directory_path() / ("morvant-ratios-" + std::to_string(std::random_device{}()));
+        fs::create_directories(Root / "eFatura/XMLTemp");
+        fs::copy_file(fs::path(MORVANT_SOURCE_DIR) / "resources/Fatura.Govde.xml",
+                      Root / "eFatura/XMLTemp/Fatura.Govde.xml");
+        morvant::foundation::ServerProgramPath = Root.string() + "/";
+        morvant::foundation::CurrentCompanyID = 1;
+        morvant::foundation::CurrentPeriodID = 102;
+        Connection = std::make_unique<db::Connection>(db::Provider::Sqlite, (Root / "demo.db").string());
+        Connection->Open();
+        Connection->ExecScript(Source("db/schema-sqlite.sql"));
+        Connection->ExecScript(Source("db/demo.sql"));
+        for (int lines : {10, 100, 1000, 10000}) {
+            AddInvoice(*Connection, 1900 + lines, lines);
+        }
+        morvant::core::SetDocumentFolders(TDocumentType::dteInvoice);
+        morvant::foundation::SetDefaultConnection(Connection.get());
+        Module = std::make_unique<TdmBench>(Connection.get());
+        Account = std::make_unique<morvant::core::tEProvider>("DTP");
+        Account->UNIID = 1;
+        Account->VKN = "1234567803";
+        Account->CompanyName = "Anadolu Gıda Sanayi A.Ş.";
+        Module->SetProviderAyarlar(Account.get(), "");
+        Module->DocumentType = TDocumentType::dteInvoice;
+    }
+    ~BuildBench() {
+        Module.reset();
+        morvant::foundation::SetDefaultConnection(nullptr);
+        Connection.reset();
+        std::error_code ec;
+        fs::remove_all(Root, ec);
+    }
+
+    std::string Build(int lines) {
+        const int receipt = 1900 + lines;
+        Module->MakeDocumentQuery(receipt, "", "", "TEMELFATURA", false, TDocumentType::dteInvoice);
+        const auto bytes = Module->GenerateEDocumentByte_Data(
+            receipt, "TEMELFATURA", "", TDocumentType::dteInvoice, false, std::string());
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+void XmlFloor(const std::string& xml) {
+    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+    xmlChar* out = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc, &out, &size, "UTF-8", 1);
+    xmlFree(out);
+    xmlFreeDoc(doc);
+}
+
+void BuildRatios(BuildBench& bench) {
+    for (int lines : {10, 100, 1000, 10000}) {
+        const std::string xml = bench.Build(lines);
+        const int reps = quick ? 3 : lines <= 10 ? 200 : lines <= 100 ? 60 : lines <= 1000 ? 10 : 3;
+        const std::string target = lines == 10 ? "<= 5" : lines == 1000 ? "<= 2" : "";
+        Compare(
+            "build, " + std::to_string(lines) + " lines (" + std::to_string(xml.size() / 1024) + " kB)", reps,
+            [&] { bench.Build(lines); }, [&] { XmlFloor(xml); }, target);
+    }
+}
+
+void MemoryOverBuilds(BuildBench& bench) {
+    const int builds = quick ? 1000 : 10000;
+    std::string marks;
+    for (int i = 1; i <= builds; ++i) {
+        bench.Build(10);
+        if (i == builds / 10 || i == builds / 4 || i == builds / 2 || i == builds) {
+            marks += (marks.empty() ? "" : ", ") + std::to_string(i) + ": " +
+                     std::to_string(StatusKb("VmRSS:") / 1024) + " MB";
+        }
+    }
+    std::cout << "\nResident size over " << builds << " builds of the 10-line invoice: " << marks << "\n";
+}
+
+// ---- SOAP
+
+const std::string kNs = "urn:morvant:ratios";
+
+struct SendDocument {
+    std::string FileName;
+    std::string Hash;
+    std::string Content;
+    std::int32_t Size = 0;
+};
+MORVANT_SOAP_TYPE(SendDocument, kNs, "sendDocument", MORVANT_SOAP_ELEMENT(FileName, "fileName"),
+                  MORVANT_SOAP_ELEMENT(Hash, "hash"), MORVANT_SOAP_ELEMENT(Content, "content"),
+                  MORVANT_SOAP_ELEMENT(Size, "size"))
+
+std::string Payload() {
+    std::string text;
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 30 * 1024; ++i) {
+        text += alphabet[(i * 7 + i / 64) % 64];
+    }
+    return text;
+}
+
+std::string BareRequest(const SendDocument& message) {
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlTextWriterPtr w = xmlNewTextWriterMemory(buffer, 0);
+    const auto x = [](const char* s) { return reinterpret_cast<const xmlChar*>(s); };
+    xmlTextWriterStartDocument(w, nullptr, "UTF-8", nullptr);
+    xmlTextWriterStartElement(w, x("SOAP-ENV:Envelope"));
+    xmlTextWriterWriteAttribute(w, x("xmlns:SOAP-ENV"), x("http://schemas.xmlsoap.org/soap/envelope/"));
+    xmlTextWriterStartElement(w, x("SOAP-ENV:Body"));
+    xmlTextWriterStartElement(w, x("NS1:sendDocument"));
+    xmlTextWriterWriteAttribute(w, x("xmlns:NS1"), x(kNs.c_str()));
+    xmlTextWriterWriteElement(w, x("NS1:fileName"), x(message.FileName.c_str()));
+    xmlTextWriterWriteElement(w, x("NS1:hash"), x(message.Hash.c_str()));
+    xmlTextWriterWriteElement(w, x("NS1:content"), x(message.Content.c_str()));
+    xmlTextWriterWriteElement(w, x("NS1:size"), x(std::to_string(message.Size).c_str()));
+    xmlTextWriterEndDocument(w);
+    xmlFreeTextWriter(w);
+    std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                     static_cast<std::size_t>(xmlBufferLength(buffer)));
+    xmlBufferFree(buffer);
+    return text;
+}
+
+SendDocument BareAnswer(const std::string& bytes) {
+    SendDocument result;
+    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+    xmlNodePtr body = xmlDocGetRootElement(doc)->children;
+    for (xmlNodePtr field = body->children->children; field; field = field->next) {
+        xmlChar* text = xmlNodeGetContent(field);
+        const std::string value(reinterpret_cast<const char*>(text));
+        xmlFree(text);
+        const std::string name(reinterpret_cast<const char*>(field->name));
+        if (name == "fileName") {
+            result.FileName = value;
+        } else if (name == "hash") {
+            result.Hash = value;
+        } else if (name == "content") {
+            result.Content = value;
+        } else if (name == "size") {
+            result.Size = std::stoi(value);
+        }
+    }
+    xmlFreeDoc(doc);
+    return result;
+}
+
+void SoapRatios() {
+    SendDocument message{"MRV2026000000001.zip", "0f343b0931126a20f133d67c2b018a3b", Payload(), 30720};
+    const soap::Port port(kNs, soap::SoapVersion::Soap11, "%operationName%");
+    const soap::Operation op("sendDocument");
+    const int reps = quick ? 20 : 2000;
+    Compare(
+        "SOAP request, 30 kB payload", reps,
+        [&] { soap::BuildRequest(port, op, {soap::Part::Body(message)}); }, [&] { BareRequest(message); },
+        "<= 1.3");
+    const std::string answer = soap::BuildRequest(port, op, {soap::Part::Body(message)});
+    Compare(
+        "SOAP answer read, 30 kB", reps,
+        [&] { soap::ReadResult<SendDocument>(soap::ReadAnswer(port, op, answer)); },
+        [&] { BareAnswer(answer); }, "<= 1.3");
+}
+
+// ---- round trip
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+void RoundTripRatio() {
+    morvant::tests::TestIntegratorServer server(true);
+    server.OnOther(morvant::tests::Reply::Envelope("<sendDocumentResponse xmlns=\"" + kNs +
+                                                   "\"><return>ok</return></sendDocumentResponse>"));
+    const SendDocument message{"MRV2026000000001.zip", "0f34", Payload(), 30720};
+    const soap::Port port(kNs, soap::SoapVersion::Soap11, "%operationName%");
+    const std::string body =
+        soap::BuildRequest(port, soap::Operation("sendDocument"), {soap::Part::Body(message)});
+
+    morvant::platform::http::HttpRequest request;
+    request.Url = server.Url("/ws");
+    request.Headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"sendDocument\""}};
+    request.Body = body;
+    const morvant::platform::http::HttpOptions options;
+
+    CURL* bare = curl_easy_init();
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
+    headers = curl_slist_append(headers, "SOAPAction: \"sendDocument\"");
+    headers = curl_slist_append(headers, "Expect:");
+    const std::string url = server.Url("/ws");
+    std::string answer;
+    const auto bareCall = [&] {
+        answer.clear();
+        curl_easy_setopt(bare, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(bare, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(bare, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(bare, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(bare, CURLOPT_WRITEFUNCTION, Collect);
+        curl_easy_setopt(bare, CURLOPT_WRITEDATA, &answer);
+        curl_easy_perform(bare);
+    };
+    Compare(
+        "round trip, 30 kB request (127.0.0.1)", quick ? 20 : 1000,
+        [&] { morvant::platform::http::Send(request, options); }, bareCall, "<= 1.3");
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(bare);
+    morvant::platform::http::CloseConnections();
+}
+
+// ---- query fetch
+
+constexpr int kRows = 100000;
+const char* const kSelect =
+    "SELECT ID, COMPANYID, QTY, PRICE, TOTAL, TRANSDATE, CODE, NAME, UNIT, NOTE FROM ITEMS";
+
+void MakeQueryDatabase(const std::string& path) {
+    db::Connection connection(db::Provider::Sqlite, path);
+    connection.Open();
+    connection.ExecScript(
+        "CREATE TABLE ITEMS (ID INT PRIMARY KEY, COMPANYID INT, QTY FLOAT, PRICE FLOAT, TOTAL DECIMAL(18,2), "
+        "TRANSDATE DATETIME, CODE NVARCHAR(20), NAME NVARCHAR(50), UNIT NVARCHAR(10), NOTE NVARCHAR(100)); "
+        "BEGIN;");
+    for (int i = 1; i <= kRows; ++i) {
+        connection.Execute(
+            "INSERT INTO ITEMS VALUES (?, ?, ?, 12.75, ?, '2026-12-13 10:30:00', ?, ?, ?, ?)",
+            {db::Variant(i), db::Variant(1 + i % 2), db::Variant(i * 0.5), db::Variant(i * 6.375),
+             db::Variant("STK-" + std::to_string(i % 977)),
+             db::Variant("Ürün açıklaması " + std::to_string(i)), db::Variant(std::string("ADET")),
+             i % 5 ? db::Variant::Null() : db::Variant(std::string("Teslimat notu, İstanbul"))},
+            30);
+    }
+    connection.ExecScript("COMMIT");
+}
+
+std::size_t FetchOurs(const std::string& path) {
+    db::Connection connection(db::Provider::Sqlite, path);
+    connection.Open();
+    db::Query query;
+    query.SetConnection(&connection);
+    query.SetSQL(kSelect);
+    query.Open();
+    return static_cast<std::size_t>(query.RecordCount());
+}
+
+// The raw API into typed column vectors: what any reader that keeps the rows must hold.
+std::size_t FetchRaw(const std::string& path) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(handle, kSelect, -1, &stmt, nullptr);
+    const int columns = sqlite3_column_count(stmt);
+    std::vector<std::vector<std::int64_t>> ints(2);
+    std::vector<std::vector<double>> reals(4);
+    std::vector<std::vector<std::string>> texts(4);
+    std::vector<std::vector<std::uint8_t>> nulls(static_cast<std::size_t>(columns));
+    std::size_t count = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            nulls[static_cast<std::size_t>(c)].push_back(sqlite3_column_type(stmt, c) == SQLITE_NULL);
+        }
+        ints[0].push_back(sqlite3_column_int64(stmt, 0));
+        ints[1].push_back(sqlite3_column_int64(stmt, 1));
+        for (int c = 2; c < 5; ++c) {
+            reals[static_cast<std::size_t>(c - 2)].push_back(sqlite3_column_double(stmt, c));
+        }
+        // The date-time as a day number, as a dataset keeps it.
+        const char* stamp = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 5));
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+        std::sscanf(stamp, "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
+        reals[3].push_back(y * 365.0 + mo * 31 + d + (h * 3600 + mi * 60 + s) / 86400.0);
+        for (int c = 6; c < 10; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            texts[static_cast<std::size_t>(c - 6)].emplace_back(
+                text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+        }
+        ++count;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(handle);
+    return count;
+}
+
+void QueryRatios() {
+    const fs::path folder =
+        fs::temp_directory_path() / ("morvant-fetch-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "fetch.db").string();
+    MakeQueryDatabase(path);
+    Compare(
+        "query fetch, 100,000 rows x 10 columns, time", quick ? 2 : 7, [&] { FetchOurs(path); },
+        [&] { FetchRaw(path); }, "<= 1.1");
+    const double ours = PeakGrowthKb("ours", path);
+    const double raw = PeakGrowthKb("raw", path);
+    rows.push_back({"query fetch, peak memory", ours, raw, "kB", "<= 1.2"});
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+void PrintTable() {
+    std::cout << "\n| measure | Morvant | floor | ratio | processor time ratio | target |\n"
+                 "|---|---:|---:|---:|---:|---|\n";
+    for (const Row& row : rows) {
+        const double scale = row.Unit == "ms" ? 1000.0 : 1.0;
+        char line[512];
+        const std::string cpu = row.CpuRatio > 0 ? std::to_string(row.CpuRatio).substr(0, 5) : "";
+        std::snprintf(line, sizeof line, "| %s | %.3f %s | %.3f %s | %.2f | %s | %s |\n", row.Measure.c_str(),
+                      row.Ours * scale, row.Unit.c_str(), row.Floor * scale, row.Unit.c_str(),
+                      row.Ours / row.Floor, cpu.c_str(), row.Target.c_str());
+        std::cout << line;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool tune = true;
+    for (int i = 1; i < argc; ++i) {
+        tune = tune && std::string(argv[i]) != "--no-heap-tuning";
+        quick = quick || std::string(argv[i]) == "--quick";
+    }
+    if (tune) {
+        morvant::platform::host::TuneHeap();  // as the service does at start
+    }
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (argc == 3 && std::string(argv[1]) == "--peak") {
+        // A fresh process for one peak-memory measure (see QueryRatios).
+        const std::string what = argv[2];
+        const std::string path = what.substr(what.find(':') + 1);
+        const long before = StatusKb("VmRSS:");
+        what.rfind("ours:", 0) == 0 ? FetchOurs(path) : FetchRaw(path);
+        std::cout << StatusKb("VmHWM:") - before << "\n";
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--builds") {
+        // Only builds of the 10-line invoice, for a profiler.
+        BuildBench bench;
+        for (int i = std::stoi(argv[2]); i > 0; --i) {
+            bench.Build(10);
+        }
+        return 0;
+    }
+    {
+        BuildBench bench;
+        BuildRatios(bench);
+        SoapRatios();
+        RoundTripRatio();
+        QueryRatios();
+        PrintTable();
+        MemoryOverBuilds(bench);
+    }
+    std::cout << "(heap tuning " << (tune ? "on" : "off") << ")\n";
+    return 0;
+}
