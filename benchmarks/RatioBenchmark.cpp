@@ -338,7 +338,7 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
 }
 
 void RoundTripRatio() {
-    morvant::tests::TestIntegratorServer server(true);
+    morvant::tests::TestIntegratorServer server(0, true);
     server.OnOther(morvant::tests::Reply::Envelope("<sendDocumentResponse xmlns=\"" + kNs +
                                                    "\"><return>ok</return></sendDocumentResponse>"));
     const SendDocument message{"MRV2026000000001.zip", "0f34", Payload(), 30720};
