@@ -5,9 +5,7 @@ namespace morvant::integrators::dtp::edespatch {
 using platform::soap::Part;
 
 const platform::soap::Port& ServicePort() {
-    static const platform::soap::Port port(kNamespace, platform::soap::SoapVersion::Soap11,
-                                           std::string(kNamespace) + "%operationName%");
-    return port;
+    return dtp::ServicePort(platform::soap::SoapVersion::Soap11);
 }
 
 std::string IntegrationServiceSoap::GetFormsAuthenticationTicket(const std::string& CorporateCode,

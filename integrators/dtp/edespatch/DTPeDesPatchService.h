@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "integrators/dtp/call/DtpCall.h"
+#include "integrators/dtp/call/DtpTypes.h"
 
 // DTP's e-despatch web service: its messages, enumerations and the 39 operations of its SOAP 1.1 port.
 // The adapter calls GetFormsAuthenticationTicket and SendDespatchData; the others are the rest of the
-// service's contract. Its types are its own, also where the e-invoice service has one of the same name.
+// service's contract. Its types are its own, also where the e-invoice service has one of the same name
+// but other content; those alike in every respect are declared once for the DTP services.
 namespace morvant::integrators::dtp::edespatch {
 
 using platform::soap::Bytes;
@@ -21,8 +23,9 @@ using platform::soap::Opt;
 
 inline constexpr const char* kNamespace = DtpNamespace;
 
-enum class Result { Successful, Error };
-MORVANT_SOAP_ENUM(Result, kNamespace, "Result", "Successful", "Error")
+// Declared once for every DTP service.
+using dtp::GibStatusResult;
+using dtp::Result;
 
 enum class FileType { None, Text, Xml, UBL, Excel, Pdf, NewExcel, Edi, Envelope };
 MORVANT_SOAP_ENUM(FileType, kNamespace, "FileType", "None", "Text", "Xml", "UBL", "Excel", "Pdf", "NewExcel",
@@ -82,9 +85,6 @@ struct DespatchPackResult {
 };
 MORVANT_SOAP_TYPE(DespatchPackResult, kNamespace, "DespatchPackResult",
                   MORVANT_SOAP_ELEMENT(Despatches, "Despatches", 0, "DespatchInfoResult"))
-
-struct GibStatusResult {};
-MORVANT_SOAP_TYPE(GibStatusResult, kNamespace, "GibStatusResult")
 
 struct EDespatchCustomerResult {
     Opt<std::string> Type_;

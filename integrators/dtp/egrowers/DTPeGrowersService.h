@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "integrators/dtp/call/DtpCall.h"
+#include "integrators/dtp/call/DtpTypes.h"
 
 // DTP's producer-receipt web service: its messages, enumerations and the 21 operations of its SOAP 1.2
 // port. The adapter calls GetFormsAuthenticationToken and SendReceiptData; the others are the rest of the
@@ -21,8 +22,9 @@ using platform::soap::Opt;
 
 inline constexpr const char* kNamespace = DtpNamespace;
 
-enum class Result { Successful, Error };
-MORVANT_SOAP_ENUM(Result, kNamespace, "Result", "Successful", "Error")
+// Declared once for every DTP service.
+using dtp::InvoiceOption;
+using dtp::Result;
 
 enum class File_ {
     Text,
@@ -40,14 +42,6 @@ enum class File_ {
 };
 MORVANT_SOAP_ENUM(File_, kNamespace, "File", "Text", "Xml", "UBL", "Excel", "Pdf", "NewExcel", "Edi",
                   "Envelope", "RenaultUserList", "RenaultStatus", "idocStatus", "ublAttachPdf")
-
-struct InvoiceOption {
-    std::int32_t index_{};
-    Opt<std::string> Key;
-    Opt<std::string> Value;
-};
-MORVANT_SOAP_TYPE(InvoiceOption, kNamespace, "InvoiceOption", MORVANT_SOAP_ELEMENT(index_, "index"),
-                  MORVANT_SOAP_ELEMENT(Key, "Key"), MORVANT_SOAP_ELEMENT(Value, "Value"))
 
 struct ReceiptInfoResult {
     Opt<std::vector<InvoiceOption>> Options;

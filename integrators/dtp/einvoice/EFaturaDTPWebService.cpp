@@ -5,9 +5,7 @@ namespace morvant::integrators::dtp::einvoice {
 using platform::soap::Part;
 
 const platform::soap::Port& ServicePort() {
-    static const platform::soap::Port port(kNamespace, platform::soap::SoapVersion::Soap11,
-                                           std::string(kNamespace) + "%operationName%");
-    return port;
+    return dtp::ServicePort(platform::soap::SoapVersion::Soap11);
 }
 
 std::optional<ApplicationResponsePackResult> IntegrationServiceSoap::GetAvailableApplicationResponses(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "integrators/dtp/call/DtpCall.h"
+#include "integrators/dtp/call/DtpTypes.h"
 
 // DTP's e-invoice and e-archive web service: its messages, enumerations and the 76 operations of its
 // SOAP 1.1 port. The adapter calls GetFormsAuthenticationTicket, SendUBLInvoice and SendEArchiveData; the
@@ -21,12 +22,14 @@ using platform::soap::Opt;
 
 inline constexpr const char* kNamespace = DtpNamespace;
 
+// Declared once for every DTP service.
+using dtp::GibStatusResult;
+using dtp::InvoiceOption;
+using dtp::Result;
+
 enum class Direction { Incoming, Outgoing, AllDirection, EArchive, EDefter };
 MORVANT_SOAP_ENUM(Direction, kNamespace, "Direction", "Incoming", "Outgoing", "AllDirection", "EArchive",
                   "EDefter")
-
-enum class Result { Successful, Error };
-MORVANT_SOAP_ENUM(Result, kNamespace, "Result", "Successful", "Error")
 
 enum class File_ { Text, Xml, UBL, Excel, Pdf, NewExcel, Edi, Envelope };
 MORVANT_SOAP_ENUM(File_, kNamespace, "File", "Text", "Xml", "UBL", "Excel", "Pdf", "NewExcel", "Edi",
@@ -93,14 +96,6 @@ struct EInvoiceCustomerResult {
 MORVANT_SOAP_TYPE(EInvoiceCustomerResult, kNamespace, "EInvoiceCustomerResult",
                   MORVANT_SOAP_ELEMENT(Type_, "Type"), MORVANT_SOAP_ELEMENT(Name_, "Name"))
 
-struct InvoiceOption {
-    std::int32_t index_{};
-    Opt<std::string> Key;
-    Opt<std::string> Value;
-};
-MORVANT_SOAP_TYPE(InvoiceOption, kNamespace, "InvoiceOption", MORVANT_SOAP_ELEMENT(index_, "index"),
-                  MORVANT_SOAP_ELEMENT(Key, "Key"), MORVANT_SOAP_ELEMENT(Value, "Value"))
-
 struct ApplicationResponsePackResult {
     Opt<std::vector<std::string>> Invoices;
 };
@@ -114,9 +109,6 @@ struct EInvoiceCustomerListUpdateResult {
 MORVANT_SOAP_TYPE(EInvoiceCustomerListUpdateResult, kNamespace, "EInvoiceCustomerListUpdateResult",
                   MORVANT_SOAP_ELEMENT(DeletedList, "DeletedList", 0, "EInvoiceCustomerResult"),
                   MORVANT_SOAP_ELEMENT(InsertedList, "InsertedList", 0, "EInvoiceCustomerResult"))
-
-struct GibStatusResult {};
-MORVANT_SOAP_TYPE(GibStatusResult, kNamespace, "GibStatusResult")
 
 struct ApplicationResponseResult {};
 MORVANT_SOAP_TYPE(ApplicationResponseResult, kNamespace, "ApplicationResponseResult")

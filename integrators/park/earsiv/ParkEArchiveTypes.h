@@ -18,6 +18,8 @@ namespace ns = ::morvant::integrators::park::earsiv;
 using efatura::ATTRIBUTESTYPE;
 using efatura::base64Binary;
 using efatura::CHANGE_INFOType;
+using efatura::DataModelObject;
+using efatura::DataObject;
 using efatura::kArchiveNs;
 using efatura::kEntityNs;
 using efatura::kParkServiceNs;
@@ -158,13 +160,7 @@ MORVANT_SOAP_UNQUALIFIED_TYPE(ArchiveInvoiceExtendedResponse, kArchiveNs, "Archi
                               MORVANT_SOAP_ELEMENT(ERROR_TYPE, "ERROR_TYPE"),
                               MORVANT_SOAP_ELEMENT(INVOICE_ID, "INVOICE_ID"))
 
-// Park's own classes (service namespace, qualified elements).
-struct DataObject {};
-MORVANT_SOAP_TYPE(DataObject, kParkServiceNs, "DataObject")
-
-struct DataModelObject : DataObject {};
-MORVANT_SOAP_DERIVED_TYPE(DataModelObject, DataObject, kParkServiceNs, "DataModelObject")
-
+// Park's own classes (service namespace, qualified elements); their bases are the e-invoice service's.
 // The customer record of this service: 30 elements.
 struct Customer : DataModelObject {
     std::int32_t CustomerId = 0;

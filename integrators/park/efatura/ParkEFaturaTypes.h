@@ -24,6 +24,30 @@ using platform::soap::Opt;
 enum class FLAG_VALUE { Y, N };
 MORVANT_SOAP_ENUM(FLAG_VALUE, kCommonNs, "FLAG_VALUE", "Y", "N")
 
+// The user enumerations of the service description, which the e-despatch service names alike.
+enum class USERCONTENTTYPE { PROCESSUSER, CANCELUSER };
+MORVANT_SOAP_ENUM(USERCONTENTTYPE, kWsdlNs, "USERCONTENTTYPE", "PROCESSUSER", "CANCELUSER")
+
+enum class USERTYPE {
+    USER,
+    ARCHIVE,
+    EARCHIVE,
+    EARCHIVE_ARCHIVE,
+    EDESPATCH,
+    EDESPATCH_ARCHIVE,
+    SERBEST_MESLEK,
+    MUSTAHSIL,
+    CHANGECUSTOMER,
+    ZREPORT
+};
+MORVANT_SOAP_ENUM(USERTYPE, kWsdlNs, "USERTYPE", "USER", "ARCHIVE", "EARCHIVE", "EARCHIVE_ARCHIVE",
+                  "EDESPATCH", "EDESPATCH_ARCHIVE", "SERBEST_MESLEK", "MUSTAHSIL", "CHANGECUSTOMER",
+                  "ZREPORT")
+
+enum class SIGNTYPE { HSM_CUSTOMER, HSM_ENTEGRATOR, HSM_CLIENT_SIGNED, TOKEN_CUSTOMER, TOKEN_ENTEGRATOR };
+MORVANT_SOAP_ENUM(SIGNTYPE, kWsdlNs, "SIGNTYPE", "HSM_CUSTOMER", "HSM_ENTEGRATOR", "HSM_CLIENT_SIGNED",
+                  "TOKEN_CUSTOMER", "TOKEN_ENTEGRATOR")
+
 // The bytes of a document as the element's own text.
 struct base64Binary {
     Bytes Value;

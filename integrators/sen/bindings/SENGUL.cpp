@@ -20,41 +20,40 @@ const Port& IGibUserListServicePortType::Description() {
 
 ::morvant::integrators::sen::userlist::UserListResponse IGibUserListServicePortType::UserList(
     const AuthToken& token, const ::morvant::integrators::sen::userlist::UserListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::userlist::UserListResponse>(
-        Description(), Operation("UserList", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, GibUserListNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::userlist::UserListResponse>(
+        *rio_, Description(), Operation("UserList", BodyStyle::Bare, {}), GibUserListNs(), token, request);
 }
 
 ::morvant::integrators::sen::userlist::IsEInvoiceUserResponse IGibUserListServicePortType::IsEInvoiceUser(
     const AuthToken& token,
     const ::morvant::integrators::sen::userlist::IsEInvoiceUserRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::userlist::IsEInvoiceUserResponse>(
-        Description(), Operation("IsEInvoiceUser", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, GibUserListNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::userlist::IsEInvoiceUserResponse>(
+        *rio_, Description(), Operation("IsEInvoiceUser", BodyStyle::Bare, {}), GibUserListNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::userlist::IsEDespatchUserResponse IGibUserListServicePortType::IsEDespatchUser(
     const AuthToken& token,
     const ::morvant::integrators::sen::userlist::IsEDespatchUserRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::userlist::IsEDespatchUserResponse>(
-        Description(), Operation("IsEDespatchUser", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, GibUserListNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::userlist::IsEDespatchUserResponse>(
+        *rio_, Description(), Operation("IsEDespatchUser", BodyStyle::Bare, {}), GibUserListNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::userlist::UserAliasesResponse IGibUserListServicePortType::UserAliases(
     const AuthToken2& token, const ::morvant::integrators::sen::userlist::UserAliasesRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::userlist::UserAliasesResponse>(
-        Description(), Operation("UserAliases", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, GibUserAliasesNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::userlist::UserAliasesResponse>(
+        *rio_, Description(), Operation("UserAliases", BodyStyle::Bare, {}), GibUserAliasesNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::userlist::LastChangedUserListResponse
 IGibUserListServicePortType::LastChangedUserList(
     const AuthToken& token,
     const ::morvant::integrators::sen::userlist::LastChangedUserListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::userlist::LastChangedUserListResponse>(
-        Description(), Operation("LastChangedUserList", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, GibUserListNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::userlist::LastChangedUserListResponse>(
+        *rio_, Description(), Operation("LastChangedUserList", BodyStyle::Bare, {}), GibUserListNs(), token,
+        request);
 }
 
 }  // namespace morvant::integrators::sen::userlist

@@ -45,12 +45,6 @@ MORVANT_SOAP_UNQUALIFIED_FAULT(ServiceFaultType, GibUserListNs(), "ServiceFaultT
     (Opt<std::string>, msg),
     (Opt<std::string>, traceId));
 
-MORVANT_SOAP_UNQUALIFIED_STRUCT(ServiceFaultType2, EInvoiceNs(), "ServiceFaultType",
-    (Opt<std::string>, code),
-    (Opt<std::int32_t>, errorCode),
-    (Opt<std::string>, msg),
-    (Opt<std::string>, traceId));
-
 MORVANT_SOAP_UNQUALIFIED_STRUCT(UserAlias, GibUserAliasesNs(), "UserAlias",
     (Opt<std::string>, Alias),
     (Opt<Enum<DocumentModelAliasType>>, Type_, "Type"),

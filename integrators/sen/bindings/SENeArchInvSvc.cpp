@@ -20,63 +20,58 @@ const Port& IEArchiveInvoice::Description() {
 ::morvant::integrators::sen::earchive::SendInvoiceResponse IEArchiveInvoice::SendDocument(
     const AuthToken& token,
     const ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::SendInvoiceResponse>(
-        Description(), Operation("SendDocument", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::SendInvoiceResponse>(
+        *rio_, Description(), Operation("SendDocument", BodyStyle::Bare, {}), EArchiveNs(), token, request);
 }
 
 ::morvant::integrators::sen::earchive::SendInvoiceResponse IEArchiveInvoice::SendEReceipt(
     const AuthToken& token,
     const ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::SendInvoiceResponse>(
-        Description(), Operation("SendEReceipt", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::SendInvoiceResponse>(
+        *rio_, Description(), Operation("SendEReceipt", BodyStyle::Bare, {}), EArchiveNs(), token, request);
 }
 
 ::morvant::integrators::sen::earchive::GetReportResponse IEArchiveInvoice::GetReport(
     const AuthToken& token, const ::morvant::integrators::sen::earchive::GetReportRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::GetReportResponse>(
-        Description(), Operation("GetReport", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::GetReportResponse>(
+        *rio_, Description(), Operation("GetReport", BodyStyle::Bare, {}), EArchiveNs(), token, request);
 }
 
 ::morvant::integrators::sen::earchive::GetReportStatusResponse IEArchiveInvoice::GetReportStatus(
     const AuthToken& token,
     const ::morvant::integrators::sen::earchive::GetReportStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::GetReportStatusResponse>(
-        Description(), Operation("GetReportStatus", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::GetReportStatusResponse>(
+        *rio_, Description(), Operation("GetReportStatus", BodyStyle::Bare, {}), EArchiveNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::earchive::GetDocumentListResponse IEArchiveInvoice::GetDocumentList(
     const AuthToken& token,
     const ::morvant::integrators::sen::earchive::GetDocumentListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::GetDocumentListResponse>(
-        Description(), Operation("GetDocumentList", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::GetDocumentListResponse>(
+        *rio_, Description(), Operation("GetDocumentList", BodyStyle::Bare, {}), EArchiveNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::earchive::GetReportListResponse IEArchiveInvoice::GetReportList(
     const AuthToken& token,
     const ::morvant::integrators::sen::earchive::GetReportListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::GetReportListResponse>(
-        Description(), Operation("GetReportList", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::GetReportListResponse>(
+        *rio_, Description(), Operation("GetReportList", BodyStyle::Bare, {}), EArchiveNs(), token, request);
 }
 
 ::morvant::integrators::sen::earchive::GetDocumentResponse IEArchiveInvoice::GetDocument(
     const AuthToken& token, const ::morvant::integrators::sen::earchive::GetDocumentRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::GetDocumentResponse>(
-        Description(), Operation("GetDocument", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::GetDocumentResponse>(
+        *rio_, Description(), Operation("GetDocument", BodyStyle::Bare, {}), EArchiveNs(), token, request);
 }
 
 ::morvant::integrators::sen::earchive::GetInvoiceStatusResponse IEArchiveInvoice::GetInvoiceStatus(
     const AuthToken& token,
     const ::morvant::integrators::sen::earchive::GetInvoiceStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::GetInvoiceStatusResponse>(
-        Description(), Operation("GetInvoiceStatus", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::GetInvoiceStatusResponse>(
+        *rio_, Description(), Operation("GetInvoiceStatus", BodyStyle::Bare, {}), EArchiveNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::earchive::GetInvoiceListStatusResponse IEArchiveInvoice::GetInvoiceListStatus(
@@ -91,9 +86,8 @@ const Port& IEArchiveInvoice::Description() {
 ::morvant::integrators::sen::earchive::CancelInvoiceResponse IEArchiveInvoice::CancelInvoice(
     const AuthToken& token,
     const ::morvant::integrators::sen::earchive::CancelInvoiceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::earchive::CancelInvoiceResponse>(
-        Description(), Operation("CancelInvoice", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EArchiveNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::earchive::CancelInvoiceResponse>(
+        *rio_, Description(), Operation("CancelInvoice", BodyStyle::Bare, {}), EArchiveNs(), token, request);
 }
 
 ::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceResType IEArchiveInvoice::ApproveEArchiveInvoice(

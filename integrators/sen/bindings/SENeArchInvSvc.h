@@ -77,12 +77,6 @@ MORVANT_SOAP_UNQUALIFIED_FAULT(ServiceFaultType, EArchiveNs(), "ServiceFaultType
     (Opt<std::string>, msg),
     (Opt<std::string>, traceId));
 
-MORVANT_SOAP_UNQUALIFIED_STRUCT(ServiceFaultType2, EInvoiceNs(), "ServiceFaultType",
-    (Opt<std::string>, code),
-    (Opt<std::int32_t>, errorCode),
-    (Opt<std::string>, msg),
-    (Opt<std::string>, traceId));
-
 MORVANT_SOAP_UNQUALIFIED_STRUCT(SendDocumentReqType, EArchiveNs(), "SendDocumentReqType",
     (Opt<::morvant::integrators::sen::earchive::SendingType>, SendingType),
     (Opt<std::string>, ErpReferenceId),

@@ -21,18 +21,18 @@ const Port& IEDespatchServicePortType::Description() {
 IEDespatchServicePortType::SendDespatchAdvice(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::SendDespatchAdviceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::SendDespatchAdviceResponse>(
-        Description(), Operation("SendDespatchAdvice", BodyStyle::Bare, "SendDespatchAdvice"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::SendDespatchAdviceResponse>(
+        *rio_, Description(), Operation("SendDespatchAdvice", BodyStyle::Bare, "SendDespatchAdvice"),
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::GetInvoiceListResponse
 IEDespatchServicePortType::GetDespatchAdviceList(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::GetDespatchAdviceListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::GetInvoiceListResponse>(
-        Description(), Operation("GetDespatchAdviceList", BodyStyle::Bare, "GetDespatchAdviceList"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::GetInvoiceListResponse>(
+        *rio_, Description(), Operation("GetDespatchAdviceList", BodyStyle::Bare, "GetDespatchAdviceList"),
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::GetUnReceivedIncomingDespatchAdviceResponse
@@ -49,53 +49,54 @@ IEDespatchServicePortType::GetUnReceivedIncomingDespatchAdvice(
 ::morvant::integrators::sen::despatch::GetDespatchAdviceResponse IEDespatchServicePortType::GetDespatchAdvice(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::GetDespatchAdviceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::GetDespatchAdviceResponse>(
-        Description(), Operation("GetDespatchAdvice", BodyStyle::Bare, "GetDespatchAdvice"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::GetDespatchAdviceResponse>(
+        *rio_, Description(), Operation("GetDespatchAdvice", BodyStyle::Bare, "GetDespatchAdvice"),
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::GetDespatchAdviceStatusResponse
 IEDespatchServicePortType::GetDespatchAdviceStatus(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::GetDespatchAdviceStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::GetDespatchAdviceStatusResponse>(
-        Description(), Operation("GetDespatchAdviceStatus", BodyStyle::Bare, "GetDespatchAdviceStatus"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::GetDespatchAdviceStatusResponse>(
+        *rio_, Description(),
+        Operation("GetDespatchAdviceStatus", BodyStyle::Bare, "GetDespatchAdviceStatus"), EDespatchNs(),
+        token, request);
 }
 
 ::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusResponse
 IEDespatchServicePortType::GetDespatchAdviceListStatus(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusResponse>(
-        Description(),
+    return CallWithToken<::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusResponse>(
+        *rio_, Description(),
         Operation("GetDespatchAdviceListStatus", BodyStyle::Bare, "GetDespatchAdviceListStatus"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseResponse
 IEDespatchServicePortType::GetDespatchAdviceSystemResponse(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseResponse>(
-        Description(),
+    return CallWithToken<::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseResponse>(
+        *rio_, Description(),
         Operation("GetDespatchAdviceSystemResponse", BodyStyle::Bare, "GetInvoiceSystemResponse"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::SetStatusResponse IEDespatchServicePortType::SetStatus(
     const AuthToken& token, const ::morvant::integrators::sen::despatch::SetStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::SetStatusResponse>(
-        Description(), Operation("SetStatus", BodyStyle::Bare, "SetStatus"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::SetStatusResponse>(
+        *rio_, Description(), Operation("SetStatus", BodyStyle::Bare, "SetStatus"), EDespatchNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::despatch::SendReceiptAdviceResponse IEDespatchServicePortType::SendReceiptAdvice(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::SendReceiptAdviceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse>(
-        Description(), Operation("SendReceiptAdvice", BodyStyle::Bare, "SendReceiptAdvice"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse>(
+        *rio_, Description(), Operation("SendReceiptAdvice", BodyStyle::Bare, "SendReceiptAdvice"),
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::SendReceiptAdviceResponse
@@ -111,35 +112,36 @@ IEDespatchServicePortType::AcceptDespatchAdvice(
 IEDespatchServicePortType::RejectDespatchAdvice(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::RejectDespatchAdviceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse>(
-        Description(), Operation("RejectDespatchAdvice", BodyStyle::Bare, "RejectDespatchAdvice"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse>(
+        *rio_, Description(), Operation("RejectDespatchAdvice", BodyStyle::Bare, "RejectDespatchAdvice"),
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsResponse
 IEDespatchServicePortType::GetReceiptAdviceDetails(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsResponse>(
-        Description(), Operation("GetReceiptAdviceDetails", BodyStyle::Bare, "GetReceiptAdviceDetails"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsResponse>(
+        *rio_, Description(),
+        Operation("GetReceiptAdviceDetails", BodyStyle::Bare, "GetReceiptAdviceDetails"), EDespatchNs(),
+        token, request);
 }
 
 ::morvant::integrators::sen::despatch::GetReceiptAdviceResponse IEDespatchServicePortType::GetReceiptAdvice(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::GetReceiptAdviceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::GetReceiptAdviceResponse>(
-        Description(), Operation("GetReceiptAdvice", BodyStyle::Bare, "GetReceiptAdvice"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::GetReceiptAdviceResponse>(
+        *rio_, Description(), Operation("GetReceiptAdvice", BodyStyle::Bare, "GetReceiptAdvice"),
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::GetReceiptAdviceListResponse
 IEDespatchServicePortType::GetReceiptAdviceList(
     const AuthToken& token,
     const ::morvant::integrators::sen::despatch::GetReceiptAdviceListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::despatch::GetReceiptAdviceListResponse>(
-        Description(), Operation("GetReceiptAdviceList", BodyStyle::Bare, "GetReceiptAdviceList"),
-        {Part::Param("AuthToken", token, EDespatchNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::despatch::GetReceiptAdviceListResponse>(
+        *rio_, Description(), Operation("GetReceiptAdviceList", BodyStyle::Bare, "GetReceiptAdviceList"),
+        EDespatchNs(), token, request);
 }
 
 ::morvant::integrators::sen::despatch::ApproveDespatchAdviceResType

@@ -65,12 +65,6 @@ MORVANT_SOAP_UNQUALIFIED_FAULT(ServiceFaultType, EDespatchNs(), "ServiceFaultTyp
     (Opt<std::string>, msg),
     (Opt<std::string>, traceId));
 
-MORVANT_SOAP_UNQUALIFIED_STRUCT(ServiceFaultType2, EInvoiceNs(), "ServiceFaultType",
-    (Opt<std::string>, code),
-    (Opt<std::int32_t>, errorCode),
-    (Opt<std::string>, msg),
-    (Opt<std::string>, traceId));
-
 MORVANT_SOAP_UNQUALIFIED_STRUCT(SendDespatchAdviceReqType, EDespatchNs(), "SendDespatchAdviceReqType",
     (Opt<std::string>, SenderGbAlias),
     (Opt<std::string>, ReceiverPkAlias),

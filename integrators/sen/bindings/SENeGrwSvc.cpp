@@ -20,54 +20,54 @@ const Port& IEProducersReceipt::Description() {
 
 ::morvant::integrators::sen::growers::SendDocumentResponse IEProducersReceipt::SendDocument(
     const AuthToken& token, const ::morvant::integrators::sen::growers::SendDocumentRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::growers::SendDocumentResponse>(
-        Description(), Operation("SendDocument", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EProducersReceiptNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::growers::SendDocumentResponse>(
+        *rio_, Description(), Operation("SendDocument", BodyStyle::Bare, {}), EProducersReceiptNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::growers::GetReportResponse IEProducersReceipt::GetReport(
     const AuthToken& token, const ::morvant::integrators::sen::growers::GetReportRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::growers::GetReportResponse>(
-        Description(), Operation("GetReport", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EProducersReceiptNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::growers::GetReportResponse>(
+        *rio_, Description(), Operation("GetReport", BodyStyle::Bare, {}), EProducersReceiptNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::growers::GetReportStatusResponse IEProducersReceipt::GetReportStatus(
     const AuthToken& token,
     const ::morvant::integrators::sen::growers::GetReportStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::growers::GetReportStatusResponse>(
-        Description(), Operation("GetReportStatus", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EProducersReceiptNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::growers::GetReportStatusResponse>(
+        *rio_, Description(), Operation("GetReportStatus", BodyStyle::Bare, {}), EProducersReceiptNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::growers::GetDocumentListResponse IEProducersReceipt::GetDocumentList(
     const AuthToken& token,
     const ::morvant::integrators::sen::growers::GetDocumentListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::growers::GetDocumentListResponse>(
-        Description(), Operation("GetDocumentList", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EProducersReceiptNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::growers::GetDocumentListResponse>(
+        *rio_, Description(), Operation("GetDocumentList", BodyStyle::Bare, {}), EProducersReceiptNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::growers::GetReportListResponse IEProducersReceipt::GetReportList(
     const AuthToken& token, const ::morvant::integrators::sen::growers::GetReportListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::growers::GetReportListResponse>(
-        Description(), Operation("GetReportList", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EProducersReceiptNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::growers::GetReportListResponse>(
+        *rio_, Description(), Operation("GetReportList", BodyStyle::Bare, {}), EProducersReceiptNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::growers::GetDocumentResponse IEProducersReceipt::GetDocument(
     const AuthToken& token, const ::morvant::integrators::sen::growers::GetDocumentRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::growers::GetDocumentResponse>(
-        Description(), Operation("GetDocument", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EProducersReceiptNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::growers::GetDocumentResponse>(
+        *rio_, Description(), Operation("GetDocument", BodyStyle::Bare, {}), EProducersReceiptNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::growers::CancelDocumentResponse IEProducersReceipt::CancelDocument(
     const AuthToken& token,
     const ::morvant::integrators::sen::growers::CancelDocumentRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::growers::CancelDocumentResponse>(
-        Description(), Operation("CancelDocument", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EProducersReceiptNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::growers::CancelDocumentResponse>(
+        *rio_, Description(), Operation("CancelDocument", BodyStyle::Bare, {}), EProducersReceiptNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::growers::ApproveDocumentResType IEProducersReceipt::ApproveDocument(

@@ -38,101 +38,97 @@ const Port& IEInvoiceServicePortType::Description() {
 
 ::morvant::integrators::sen::einvoice::SendInvoiceResponse IEInvoiceServicePortType::SendInvoice(
     const AuthToken& token, const ::morvant::integrators::sen::einvoice::SendInvoiceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::SendInvoiceResponse>(
-        Description(), Operation("SendInvoice", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::SendInvoiceResponse>(
+        *rio_, Description(), Operation("SendInvoice", BodyStyle::Bare, {}), EInvoiceNs(), token, request);
 }
 
 ::morvant::integrators::sen::einvoice::SendAppResponseResponse IEInvoiceServicePortType::SendAppResponse(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::SendAppResponseRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::SendAppResponseResponse>(
-        Description(), Operation("SendAppResponse", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::SendAppResponseResponse>(
+        *rio_, Description(), Operation("SendAppResponse", BodyStyle::Bare, {}), EInvoiceNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::einvoice::SendInvoiceResponseResponse
 IEInvoiceServicePortType::SendInvoiceResponse(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::SendInvoiceResponseRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::SendInvoiceResponseResponse>(
-        Description(), Operation("SendInvoiceResponse", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::SendInvoiceResponseResponse>(
+        *rio_, Description(), Operation("SendInvoiceResponse", BodyStyle::Bare, {}), EInvoiceNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::einvoice::GetInvoiceListResponse IEInvoiceServicePortType::GetInvoiceList(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::GetInvoiceListRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::GetInvoiceListResponse>(
-        Description(), Operation("GetInvoiceList", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::GetInvoiceListResponse>(
+        *rio_, Description(), Operation("GetInvoiceList", BodyStyle::Bare, {}), EInvoiceNs(), token, request);
 }
 
 ::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceResponse
 IEInvoiceServicePortType::GetUnReceivedIncomingInvoice(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceResponse>(
-        Description(), Operation("GetUnReceivedIncomingInvoice", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceResponse>(
+        *rio_, Description(), Operation("GetUnReceivedIncomingInvoice", BodyStyle::Bare, {}), EInvoiceNs(),
+        token, request);
 }
 
 ::morvant::integrators::sen::einvoice::GetInvoiceResponse IEInvoiceServicePortType::GetInvoice(
     const AuthToken& token, const ::morvant::integrators::sen::einvoice::GetInvoiceRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::GetInvoiceResponse>(
-        Description(), Operation("GetInvoice", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::GetInvoiceResponse>(
+        *rio_, Description(), Operation("GetInvoice", BodyStyle::Bare, {}), EInvoiceNs(), token, request);
 }
 
 ::morvant::integrators::sen::einvoice::GetInvoiceStatusResponse IEInvoiceServicePortType::GetInvoiceStatus(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::GetInvoiceStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::GetInvoiceStatusResponse>(
-        Description(), Operation("GetInvoiceStatus", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::GetInvoiceStatusResponse>(
+        *rio_, Description(), Operation("GetInvoiceStatus", BodyStyle::Bare, {}), EInvoiceNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::einvoice::GetInvoiceListStatusResponse
 IEInvoiceServicePortType::GetInvoiceListStatus(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::GetInvoiceListStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::GetInvoiceListStatusResponse>(
-        Description(), Operation("GetInvoiceListStatus", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::GetInvoiceListStatusResponse>(
+        *rio_, Description(), Operation("GetInvoiceListStatus", BodyStyle::Bare, {}), EInvoiceNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::einvoice::GetInvoiceAppResponseResponse
 IEInvoiceServicePortType::GetInvoiceAppResponse(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::GetInvoiceAppResponseRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::GetInvoiceAppResponseResponse>(
-        Description(), Operation("GetInvoiceAppResponse", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::GetInvoiceAppResponseResponse>(
+        *rio_, Description(), Operation("GetInvoiceAppResponse", BodyStyle::Bare, {}), EInvoiceNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseResponse
 IEInvoiceServicePortType::GetInvoiceSystemResponse(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseResponse>(
-        Description(), Operation("GetInvoiceSystemResponse", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseResponse>(
+        *rio_, Description(), Operation("GetInvoiceSystemResponse", BodyStyle::Bare, {}), EInvoiceNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::einvoice::SetStatusResponse IEInvoiceServicePortType::SetStatus(
     const AuthToken& token, const ::morvant::integrators::sen::einvoice::SetStatusRequest& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::SetStatusResponse>(
-        Description(), Operation("SetStatus", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::SetStatusResponse>(
+        *rio_, Description(), Operation("SetStatus", BodyStyle::Bare, {}), EInvoiceNs(), token, request);
 }
 
 ::morvant::integrators::sen::einvoice::CancelDraftInvoiceResponse
 IEInvoiceServicePortType::CancelDraftInvoice(
     const AuthToken& token,
     const ::morvant::integrators::sen::einvoice::CancelDraftInvoiceWsReqType& request) const {
-    return rio_->Call<::morvant::integrators::sen::einvoice::CancelDraftInvoiceResponse>(
-        Description(), Operation("CancelDraftInvoice", BodyStyle::Bare, {}),
-        {Part::Param("AuthToken", token, EInvoiceNs()), Part::Body(request)});
+    return CallWithToken<::morvant::integrators::sen::einvoice::CancelDraftInvoiceResponse>(
+        *rio_, Description(), Operation("CancelDraftInvoice", BodyStyle::Bare, {}), EInvoiceNs(), token,
+        request);
 }
 
 ::morvant::integrators::sen::einvoice::ApproveDraftInvoiceResType

@@ -102,12 +102,6 @@ MORVANT_SOAP_UNQUALIFIED_FAULT(ServiceFaultType, EInvoiceNs(), "ServiceFaultType
     (Opt<std::string>, msg),
     (Opt<std::string>, traceId));
 
-MORVANT_SOAP_UNQUALIFIED_STRUCT(ServiceFaultType2, EInvoiceNs(), "ServiceFaultType",
-    (Opt<std::string>, code),
-    (Opt<std::int32_t>, errorCode),
-    (Opt<std::string>, msg),
-    (Opt<std::string>, traceId));
-
 MORVANT_SOAP_UNQUALIFIED_STRUCT(SendInvoiceReqType, EInvoiceNs(), "SendInvoiceReqType",
     (Opt<std::string>, SenderGbAlias),
     (Opt<std::string>, ReceiverPkAlias),

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/soap/Client.h"
+#include "platform/soap/Declare.h"
 #include "platform/soap/Descriptor.h"
 #include "platform/soap/Fault.h"
 #include "platform/soap/THTTPRIO.h"
@@ -36,5 +38,24 @@ struct UblOutputData {
 };
 std::string ToText(const UblOutputData& value);
 void FromText(std::string_view text, UblOutputData& value);
+
+// The e-invoice service's fault detail as a plain type, as the user-list, e-invoice, e-despatch and
+// e-archive contracts name it.
+MORVANT_SOAP_UNQUALIFIED_STRUCT(ServiceFaultType2, EInvoiceNs(), "ServiceFaultType",
+    (Opt<std::string>, code),
+    (Opt<std::int32_t>, errorCode),
+    (Opt<std::string>, msg),
+    (Opt<std::string>, traceId));
+
+// A call of one of SEN's bare operations: the access token as the AuthToken header part in TokenNs, the
+// request as the body.
+template <class Response, class Token, class Request>
+Response CallWithToken(const platform::soap::THTTPRIO& Rio, const platform::soap::Port& ServicePort,
+                       const platform::soap::Operation& Op, const std::string& TokenNs,
+                       const Token& AuthToken, const Request& Body) {
+    using platform::soap::Part;
+    return Rio.Call<Response>(ServicePort, Op,
+                              {Part::Param("AuthToken", AuthToken, TokenNs), Part::Body(Body)});
+}
 
 }  // namespace morvant::integrators::sen
