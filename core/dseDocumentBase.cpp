@@ -226,64 +226,66 @@ void TdataModuleDocument::UBLToXML(const std::string&, const std::string&) {
     Abstract("UBLToXML");
 }
 
-platform::db::DataSet* TdataModuleDocument::GetKullaniciListesi(const std::string&, const std::string&, bool,
-                                                                TDocumentsType, TComponent*) {
-    Abstract("GetKullaniciListesi");
-}
-
-int TdataModuleDocument::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, TComponent*) {
-    Abstract("GetAvailableDocsByDate");
-}
-
-std::string TdataModuleDocument::GetEArchiveInvoicePDF(const std::string&, const std::string&,
-                                                       const std::string&, const std::string&) {
-    Abstract("GetEArchiveInvoicePDF");
-}
-
 int TdataModuleDocument::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
     Abstract("GetEArchiveInvoicesByDate");
-}
-
-std::string TdataModuleDocument::SendInvoiceAsEmail(const std::string&, const std::string&,
-                                                    const std::string&, const std::string&) {
-    Abstract("SendInvoiceAsEmail");
-}
-
-std::string TdataModuleDocument::CheckeDocumentState(int, TDocumentType, bool) {
-    Abstract("CheckeDocumentState");
-}
-
-std::string TdataModuleDocument::CheckEArchiveInvoiceState(int, bool) {
-    Abstract("CheckEArchiveInvoiceState");
-}
-
-std::string TdataModuleDocument::AcceptDocument(const std::string&, const std::string&, TDocumentType,
-                                                TdataModuleDocument*) {
-    Abstract("AcceptDocument");
-}
-
-int TdataModuleDocument::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
-                                TComponent*) {
-    Abstract("GetPDF");
 }
 
 int TdataModuleDocument::GetGidenPDF(const std::string&, const std::string&) {
     Abstract("GetGidenPDF");
 }
 
-std::string TdataModuleDocument::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
-                                              platform::db::DateTime, TComponent*) {
-    Abstract("GeteDocument");
-}
-
 std::string TdataModuleDocument::GetGidenInvoice(const std::string&, const std::string&) {
     Abstract("GetGidenInvoice");
+}
+
+// ---- operations no integrator's service is used for: the answers the adapters share
+
+platform::db::DataSet* TdataModuleDocument::GetKullaniciListesi(const std::string&, const std::string&, bool,
+                                                                TDocumentsType, TComponent*) {
+    return nullptr;
+}
+
+int TdataModuleDocument::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, TComponent*) {
+    return -767;
+}
+
+std::string TdataModuleDocument::GetEArchiveInvoicePDF(const std::string&, const std::string&,
+                                                       const std::string&, const std::string&) {
+    return {};
+}
+
+std::string TdataModuleDocument::SendInvoiceAsEmail(const std::string&, const std::string&,
+                                                    const std::string&, const std::string&) {
+    return {};
+}
+
+std::string TdataModuleDocument::CheckeDocumentState(int, TDocumentType, bool) {
+    return {};
+}
+
+std::string TdataModuleDocument::CheckEArchiveInvoiceState(int, bool) {
+    return {};
+}
+
+std::string TdataModuleDocument::AcceptDocument(const std::string&, const std::string&, TDocumentType,
+                                                TdataModuleDocument*) {
+    return {};
+}
+
+int TdataModuleDocument::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
+                                TComponent*) {
+    return -1;
+}
+
+std::string TdataModuleDocument::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
+                                              platform::db::DateTime, TComponent*) {
+    return {};
 }
 
 std::string TdataModuleDocument::RejectDocument(const std::string&, const std::string&, const std::string&,
                                                 const std::string&, const std::string&, TDocumentType,
                                                 TdataModuleDocument*) {
-    Abstract("RejectDocument");
+    return {};
 }
 
 }  // namespace morvant::core

@@ -77,6 +77,13 @@ class TdataModuleDocument : public TComponent,
     // ---- operations an adapter provides; the base raises EAbstractError
     virtual int LoadEkleBelge(const std::string& FileName, TComponent* Sender);
     virtual void UBLToXML(const std::string& UBLFileName, const std::string& XMLFileName);
+    virtual int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih);
+    virtual int GetGidenPDF(const std::string& VUUID, const std::string& FileName);
+    virtual std::string GetGidenInvoice(const std::string& oid, const std::string& FileName);
+
+    // ---- operations no integrator's service is used for. The base gives the answer the adapters share: no
+    // user list, -767 available documents, PDF -1, empty text for the rest; an adapter overrides only an
+    // answer of its own.
     virtual platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
                                                        bool ReLoad, TDocumentsType ForDocuments,
                                                        TComponent* dmBase);
@@ -84,7 +91,6 @@ class TdataModuleDocument : public TComponent,
                                        TComponent* Sender);
     virtual std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
                                               const std::string& InvType, const std::string& InvDirection);
-    virtual int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih);
     virtual std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
                                            const std::string& receiver, const std::string& uuid);
     virtual std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue);
@@ -93,11 +99,9 @@ class TdataModuleDocument : public TComponent,
                                        TDocumentType DocumentType, TdataModuleDocument* Module);
     virtual int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
                        TDocumentType DocumentType, TComponent* ThisModule);
-    virtual int GetGidenPDF(const std::string& VUUID, const std::string& FileName);
     virtual std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
                                      platform::db::DateTime FromDate, platform::db::DateTime ToDate,
                                      TComponent* Sender);
-    virtual std::string GetGidenInvoice(const std::string& oid, const std::string& FileName);
     virtual std::string RejectDocument(const std::string& VUUID, const std::string& Sebep,
                                        const std::string& AliciPK, const std::string& aliciVKN,
                                        const std::string& DocNo, TDocumentType DocumentType,
@@ -253,6 +257,10 @@ class TdataModuleDocument : public TComponent,
     TupMemoryData qNotlar_{"qNotlar_"};
 
   protected:
+    // Raises EAbstractError "Abstract Error: <ClassName>.<Operation>": the module does not offer the
+    // operation.
+    [[noreturn]] void Abstract(const char* Operation) const;
+
     // The connection the module's queries use; none once it is gone.
     platform::db::Connection* DBConnection() const { return qryTemp.GetConnection(); }
 
@@ -273,7 +281,6 @@ class TdataModuleDocument : public TComponent,
     void CreateMemoryTables();
     void GIBAdresListBeforePost(platform::db::DataSet& DataSet);
     void GIBAdresListAfterPost(platform::db::DataSet& DataSet);
-    [[noreturn]] void Abstract(const char* Operation) const;
 };
 
 }  // namespace morvant::core

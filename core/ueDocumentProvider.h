@@ -26,6 +26,13 @@ class tEProvider {
     // The sender's number: the tax number, or the identity number when there is none.
     std::string GetTCKVKN() const { return VKN.empty() ? TCK : VKN; }
 
+    // The address of the kind's service: e-despatch, producer-receipt, otherwise the e-invoice service.
+    const std::string& ServiceURL(foundation::TDocumentType Kind) const {
+        return Kind == foundation::TDocumentType::dteDespatch  ? IrsWsURL
+               : Kind == foundation::TDocumentType::dteGrowers ? MusWsURL
+                                                               : wsURL;
+    }
+
     std::string Provider;  // account code (ENTEGRATORCODE)
     std::string Corporate;
     std::string CompanyName;

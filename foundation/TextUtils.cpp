@@ -152,4 +152,40 @@ std::string EscapeXmlText(std::string_view S) {
     return out;
 }
 
+std::string FoldTurkish(const std::string& Text) {
+    std::string out;
+    out.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(Text[i]);
+        if (c < 0x80) {
+            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+            continue;
+        }
+        if (i + 1 < Text.size()) {
+            const auto d = static_cast<unsigned char>(Text[i + 1]);
+            const char* folded = nullptr;
+            if (c == 0xC4 && (d == 0xB0 || d == 0xB1)) {
+                folded = "i";  // İ and ı
+            } else if (c == 0xC3 && d == 0x87) {
+                folded = "\xC3\xA7";  // Ç
+            } else if (c == 0xC4 && d == 0x9E) {
+                folded = "\xC4\x9F";  // Ğ
+            } else if (c == 0xC3 && d == 0x96) {
+                folded = "\xC3\xB6";  // Ö
+            } else if (c == 0xC5 && d == 0x9E) {
+                folded = "\xC5\x9F";  // Ş
+            } else if (c == 0xC3 && d == 0x9C) {
+                folded = "\xC3\xBC";  // Ü
+            }
+            if (folded != nullptr) {
+                out += folded;
+                ++i;
+                continue;
+            }
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
 }  // namespace morvant::foundation

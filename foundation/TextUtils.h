@@ -37,4 +37,8 @@ std::string EscapeXmlText(std::string_view S);
 // Number of characters (code points) of a UTF-8 text.
 int Utf8Length(std::string_view S);
 
+// Lower-cases Turkish and ASCII letters the same way whatever the process locale; the dotted and dotless i
+// of either case become "i", so "UUID/ID" and "uuid/ıd" match alike. Other bytes stay as they are.
+std::string FoldTurkish(const std::string& Text);
+
 }  // namespace morvant::foundation

@@ -31,14 +31,6 @@ TdmDTP::TdmDTP(platform::db::Connection* Connection) : core::TdataModuleDocument
     (void)Registered;
 }
 
-void TdmDTP::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
-    core::TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
-}
-
-platform::db::DataSet* TdmDTP::GetCustomerByVN(const std::string&, core::TDocumentsType, core::TComponent*) {
-    return nullptr;
-}
-
 // ---- log-in
 
 service::AuthorizationTickets& TdmDTP::Tickets() {
@@ -54,11 +46,8 @@ std::string TdmDTP::AccountKey(TDocumentType Kind) const {
     if (account == nullptr) {
         return {};
     }
-    const std::string& url = Kind == TDocumentType::dteDespatch  ? account->IrsWsURL
-                             : Kind == TDocumentType::dteGrowers ? account->MusWsURL
-                                                                 : account->wsURL;
     return account->Provider + "|" + std::to_string(foundation::CurrentCompanyID) + "|" + account->Corporate +
-           "|" + account->UserName + "|" + url;
+           "|" + account->UserName + "|" + account->ServiceURL(Kind);
 }
 
 std::string TdmDTP::TicketOf(TDocumentType Kind) {
@@ -92,17 +81,7 @@ std::string TdmDTP::GetTicket(TDocumentType DocumentType, bool isOffLine) {
     if (account == nullptr) {
         return {};
     }
-    switch (DocumentType) {
-        case TDocumentType::dteDespatch:
-            WSUrl = account->IrsWsURL;
-            break;
-        case TDocumentType::dteGrowers:
-            WSUrl = account->MusWsURL;
-            break;
-        default:
-            WSUrl = account->wsURL;
-            break;
-    }
+    WSUrl = account->ServiceURL(DocumentType);
     if (WSUrl.empty()) {
         throw std::runtime_error("Özel Entegratör Tanımlarınız Eksik");
     }
@@ -217,60 +196,8 @@ void TdmDTP::HTTPRIO1AfterExecute(const std::string& MethodName, const std::stri
 
 // ---- the operations DTP does not offer here
 
-int TdmDTP::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
-    return core::TdataModuleDocument::LoadEkleBelge(FileName, Sender);
-}
-
-platform::db::DataSet* TdmDTP::GetKullaniciListesi(const std::string&, const std::string&, bool,
-                                                   core::TDocumentsType, core::TComponent*) {
-    return nullptr;
-}
-
-int TdmDTP::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
-    return -767;
-}
-
-std::string TdmDTP::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
-                                          const std::string&) {
-    return {};
-}
-
 int TdmDTP::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
     return -667;
-}
-
-std::string TdmDTP::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
-                                       const std::string&) {
-    return {};
-}
-
-std::string TdmDTP::CheckeDocumentState(int, TDocumentType, bool) {
-    return {};
-}
-
-std::string TdmDTP::CheckEArchiveInvoiceState(int, bool) {
-    return {};
-}
-
-std::string TdmDTP::AcceptDocument(const std::string&, const std::string&, TDocumentType,
-                                   core::TdataModuleDocument*) {
-    return {};
-}
-
-int TdmDTP::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
-                   core::TComponent*) {
-    return -1;
-}
-
-std::string TdmDTP::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
-                                 platform::db::DateTime, core::TComponent*) {
-    return {};
-}
-
-std::string TdmDTP::RejectDocument(const std::string&, const std::string&, const std::string&,
-                                   const std::string&, const std::string&, TDocumentType,
-                                   core::TdataModuleDocument*) {
-    return {};
 }
 
 }  // namespace morvant::integrators::dtp

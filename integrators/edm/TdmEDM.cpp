@@ -34,69 +34,8 @@ platform::soap::DateTime LocalNow() {
 
 }  // namespace
 
-void TdmEDM::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
-    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
-}
-
-platform::db::DataSet* TdmEDM::GetCustomerByVN(const std::string&, foundation::TDocumentsType,
-                                               core::TComponent*) {
-    return nullptr;
-}
-
-int TdmEDM::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
-    return TdataModuleDocument::LoadEkleBelge(FileName, Sender);
-}
-
-platform::db::DataSet* TdmEDM::GetKullaniciListesi(const std::string&, const std::string&, bool,
-                                                   foundation::TDocumentsType, core::TComponent*) {
-    return nullptr;
-}
-
-int TdmEDM::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
-    return -767;
-}
-
-std::string TdmEDM::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
-                                          const std::string&) {
-    return {};
-}
-
 int TdmEDM::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
     return 0;
-}
-
-std::string TdmEDM::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
-                                       const std::string&) {
-    return {};
-}
-
-std::string TdmEDM::CheckeDocumentState(int, TDocumentType, bool) {
-    return {};
-}
-
-std::string TdmEDM::CheckEArchiveInvoiceState(int, bool) {
-    return {};
-}
-
-std::string TdmEDM::AcceptDocument(const std::string&, const std::string&, TDocumentType,
-                                   core::TdataModuleDocument*) {
-    return {};
-}
-
-int TdmEDM::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
-                   core::TComponent*) {
-    return -1;
-}
-
-std::string TdmEDM::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
-                                 platform::db::DateTime, core::TComponent*) {
-    return {};
-}
-
-std::string TdmEDM::RejectDocument(const std::string&, const std::string&, const std::string&,
-                                   const std::string&, const std::string&, TDocumentType,
-                                   core::TdataModuleDocument*) {
-    return {};
 }
 
 service::AuthorizationTickets& TdmEDM::Tickets() const {
@@ -112,11 +51,8 @@ std::string TdmEDM::AccountKey(TDocumentType Kind) const {
     if (account == nullptr) {
         return "EDM";
     }
-    const std::string& url = Kind == TDocumentType::dteDespatch  ? account->IrsWsURL
-                             : Kind == TDocumentType::dteGrowers ? account->MusWsURL
-                                                                 : account->wsURL;
     return "EDM\n" + account->Provider + "\n" + std::to_string(account->CompanyID) + "\n" +
-           account->UserName + "\n" + url;
+           account->UserName + "\n" + account->ServiceURL(Kind);
 }
 
 std::string TdmEDM::GetTicket(TDocumentType Kind, bool isOffLine) {
@@ -127,17 +63,7 @@ std::string TdmEDM::GetTicket(TDocumentType Kind, bool isOffLine) {
     if (account == nullptr) {
         return {};
     }
-    switch (Kind) {
-        case TDocumentType::dteDespatch:
-            WSUrl = account->IrsWsURL;
-            break;
-        case TDocumentType::dteGrowers:
-            WSUrl = account->MusWsURL;
-            break;
-        default:
-            WSUrl = account->wsURL;
-            break;
-    }
+    WSUrl = account->ServiceURL(Kind);
     if (WSUrl.empty()) {
         throw std::runtime_error("Özel Entegratör Tanımlarınız Eksik");
     }

@@ -44,38 +44,14 @@ class TdmEDM : public core::TdataModuleDocument {
 
     std::string ClassName() const override { return "TdmEDM"; }
 
-    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
     std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
                                   const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                   TDocumentType DocumentType, bool iseDocOffLine) override;
     std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
                                  const std::string& UseExistsETTN, TDocumentType DocumentType) override;
-    platform::db::DataSet* GetCustomerByVN(const std::string& VN, foundation::TDocumentsType ForDocuments,
-                                           core::TComponent* dmBase) override;
 
-    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
-    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
-                                               bool ReLoad, foundation::TDocumentsType ForDocuments,
-                                               core::TComponent* dmBase) override;
-    int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
-                               core::TComponent* Sender) override;
-    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
-                                      const std::string& InvType, const std::string& InvDirection) override;
+    // The operations the adapter does not offer answer the base's fixed values, but this one.
     int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih) override;
-    std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
-                                   const std::string& receiver, const std::string& uuid) override;
-    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
-    std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
-    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
-                               core::TdataModuleDocument* Module) override;
-    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
-               TDocumentType DocumentType, core::TComponent* ThisModule) override;
-    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
-                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
-                             core::TComponent* Sender) override;
-    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
-                               const std::string& aliciVKN, const std::string& DocNo,
-                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
 
     // The session of the kind: "OFFLINEDOCUMENT" for an offline preparation, the one held for this account
     // and kind, or a fresh log-in. Copies the account's connection settings first; an account without an
@@ -113,6 +89,9 @@ class TdmEDM : public core::TdataModuleDocument {
     // The text of a send that raised.
     std::string FailureText(const std::exception& Error);
     std::string LoginFailureText() const;
+    // Why a built document does not go to EDM now: no session (the reason is logged) or the test mode;
+    // empty when it goes.
+    std::string HoldBackText(const std::string& Ticket) const;
     std::string OfflineUuid(TDocumentType Kind);
     std::string ApplicationName() const;
 };

@@ -70,6 +70,37 @@ EdmAnswer ToAnswer(const Response& response, const Entries& entries) {
     return answer;
 }
 
+// One request of the document through the port: a draft (Load) or a send (Send) request, then its answer
+// read. ItemsOf names the document list of a request and of its answer.
+template <class Port, class LoadRequest, class LoadResponse, class SendRequest, class SendResponse,
+          class Document, class ItemsFn>
+EdmAnswer Exchange(TdmEDM& module, const Port& port, int requestKind, const Document& document, bool draft,
+                   LoadResponse (Port::*Load)(const LoadRequest&) const,
+                   SendResponse (Port::*Send)(const SendRequest&) const, ItemsFn ItemsOf) {
+    const auto post = [&](auto request, auto call) {
+        module.FillRequestHeader(&request, module.UID, requestKind);
+        FillParties(request, ItemsOf(request), document);
+        const auto response = (port.*call)(request);
+        return ToAnswer(response, ItemsOf(response));
+    };
+    return draft ? post(LoadRequest{}, Load) : post(SendRequest{}, Send);
+}
+
+EdmAnswer ExchangeInvoice(TdmEDM& module, const efatura::INVOICE& invoice, TDocumentType kind, bool draft) {
+    const efatura::EFaturaEDMPort port(module.GeteDocLink(foundation::TISoap::isEDM, kind));
+    return Exchange(
+        module, port, 0, invoice, draft, &efatura::EFaturaEDMPort::LoadInvoice,
+        &efatura::EFaturaEDMPort::SendInvoice, [](auto& message) -> auto& { return message.INVOICE; });
+}
+
+EdmAnswer ExchangeDespatch(TdmEDM& module, const eirsaliye::DESPATCH& despatch, bool draft) {
+    const eirsaliye::EIrsaliyeEDMPort port(
+        module.GeteDocLink(foundation::TISoap::isEDM, TDocumentType::dteDespatch));
+    return Exchange(
+        module, port, 1, despatch, draft, &eirsaliye::EIrsaliyeEDMPort::LoadDespatch,
+        &eirsaliye::EIrsaliyeEDMPort::SendDespatch, [](auto& message) -> auto& { return message.DESPATCH; });
+}
+
 bool IsTestMode() {
     return foundation::FindParam("/NOSEND") > 0;
 }
@@ -112,13 +143,8 @@ std::string TdmEDM::SendeDocumentData(int ReceiptID, const std::string& MusteriT
         if (MusteriAlias.find(TestAlias) != std::string::npos) {
             return TestAliasNotSentText;
         }
-        if (ticket.empty()) {
-            result = LoginFailureText();
-            Log("EDM : " + result, 1);
-            return result;
-        }
-        if (IsTestMode()) {
-            return TestModeNotSentText;
+        if (const std::string held = HoldBackText(ticket); !held.empty()) {
+            return held;
         }
         return SendAndWriteBack(kind);
     } catch (const std::exception& e) {
@@ -150,13 +176,8 @@ std::string TdmEDM::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         if (iseDocOffLine) {
             return result;
         }
-        if (ticket.empty()) {
-            result = LoginFailureText();
-            Log("EDM : " + result, 1);
-            return result;
-        }
-        if (IsTestMode()) {
-            return TestModeNotSentText;
+        if (const std::string held = HoldBackText(ticket); !held.empty()) {
+            return held;
         }
         return SendArchiveAndWriteBack();
     } catch (const std::exception& e) {
@@ -170,37 +191,9 @@ std::string TdmEDM::SendAndWriteBack(TDocumentType Kind) {
     const bool archive = fDocumentType == TDocumentType::dteArchiveInvoice;
     EdmAnswer answer;
     if (Kind == TDocumentType::dteDespatch) {
-        const auto despatch = BuildDocument<eirsaliye::DESPATCH>(*this, archive);
-        const eirsaliye::EIrsaliyeEDMPort port(GeteDocLink(foundation::TISoap::isEDM, Kind));
-        if (draft) {
-            eirsaliye::LoadDespatchRequest request;
-            FillRequestHeader(&request, UID, 1);
-            FillParties(request, request.DESPATCH, despatch);
-            const auto response = port.LoadDespatch(request);
-            answer = ToAnswer(response, response.DESPATCH);
-        } else {
-            eirsaliye::SendDespatchRequest request;
-            FillRequestHeader(&request, UID, 1);
-            FillParties(request, request.DESPATCH, despatch);
-            const auto response = port.SendDespatch(request);
-            answer = ToAnswer(response, response.DESPATCH);
-        }
+        answer = ExchangeDespatch(*this, BuildDocument<eirsaliye::DESPATCH>(*this, archive), draft);
     } else {
-        const auto invoice = BuildDocument<efatura::INVOICE>(*this, archive);
-        const efatura::EFaturaEDMPort port(GeteDocLink(foundation::TISoap::isEDM, Kind));
-        if (draft) {
-            efatura::LoadInvoiceRequest request;
-            FillRequestHeader(&request, UID, 0);
-            FillParties(request, request.INVOICE, invoice);
-            const auto response = port.LoadInvoice(request);
-            answer = ToAnswer(response, response.INVOICE);
-        } else {
-            efatura::SendInvoiceRequest request;
-            FillRequestHeader(&request, UID, 0);
-            FillParties(request, request.INVOICE, invoice);
-            const auto response = port.SendInvoice(request);
-            answer = ToAnswer(response, response.INVOICE);
-        }
+        answer = ExchangeInvoice(*this, BuildDocument<efatura::INVOICE>(*this, archive), Kind, draft);
     }
     return WriteBackDocument(Kind, answer);
 }
@@ -209,23 +202,9 @@ std::string TdmEDM::SendArchiveAndWriteBack() {
     ReadReceiptNo();
     const auto invoice =
         BuildDocument<efatura::INVOICE>(*this, fDocumentType == TDocumentType::dteArchiveInvoice);
-    const efatura::EFaturaEDMPort port(GeteDocLink(foundation::TISoap::isEDM, TDocumentType::dteInvoice));
-    EdmAnswer answer;
     // A draft account leaves its e-archive invoices as drafts too, through the draft request it built.
-    if (Provider()->DocSendToDraft) {
-        efatura::LoadInvoiceRequest request;
-        FillRequestHeader(&request, UID, 0);
-        FillParties(request, request.INVOICE, invoice);
-        const auto response = port.LoadInvoice(request);
-        answer = ToAnswer(response, response.INVOICE);
-    } else {
-        efatura::SendInvoiceRequest request;
-        FillRequestHeader(&request, UID, 0);
-        FillParties(request, request.INVOICE, invoice);
-        const auto response = port.SendInvoice(request);
-        answer = ToAnswer(response, response.INVOICE);
-    }
-    return WriteBackArchive(answer);
+    return WriteBackArchive(
+        ExchangeInvoice(*this, invoice, TDocumentType::dteInvoice, Provider()->DocSendToDraft));
 }
 
 std::string TdmEDM::OfflineUuid(TDocumentType Kind) {
@@ -241,6 +220,15 @@ std::string TdmEDM::OfflineUuid(TDocumentType Kind) {
         return {};
     }
     return query.Fields(0).AsString();
+}
+
+std::string TdmEDM::HoldBackText(const std::string& Ticket) const {
+    if (Ticket.empty()) {
+        const std::string text = LoginFailureText();
+        Log("EDM : " + text, 1);
+        return text;
+    }
+    return IsTestMode() ? TestModeNotSentText : std::string();
 }
 
 std::string TdmEDM::LoginFailureText() const {

@@ -51,34 +51,15 @@ void WriteFile(const std::string& FileName, const std::string& Bytes) {
 }  // namespace
 
 std::string XmlEscaped(const std::string& Text) {
-    std::string out;
-    out.reserve(Text.size());
+    std::string allowed;
+    allowed.reserve(Text.size());
     for (const char c : Text) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 && c != '\t' && c != '\r' && c != '\n') {
-            continue;  // not allowed in XML 1.0
-        }
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
+        if (u >= 0x20 || c == '\t' || c == '\r' || c == '\n') {  // the others are not allowed in XML 1.0
+            allowed += c;
         }
     }
-    return out;
+    return foundation::EscapeXmlText(allowed);
 }
 
 std::string JsonEscaped(const std::string& Text) {
@@ -101,10 +82,6 @@ std::string JsonEscaped(const std::string& Text) {
 }
 
 TdmFINANSBANK::TdmFINANSBANK(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
-
-void TdmFINANSBANK::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
-    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
-}
 
 void TdmFINANSBANK::WriteSecurityHeader(const std::string& UserName, const std::string& Password,
                                         std::vector<std::string>& Lines) const {
@@ -380,58 +357,31 @@ std::string TdmFINANSBANK::ReadArchiveAnswer(int ReceiptID) {
     return "ok";
 }
 
-platform::db::DataSet* TdmFINANSBANK::GetCustomerByVN(const std::string&, foundation::TDocumentsType,
-                                                      core::TComponent*) {
-    return nullptr;
-}
-
-int TdmFINANSBANK::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
-    return TdataModuleDocument::LoadEkleBelge(FileName, Sender);
-}
-
-platform::db::DataSet* TdmFINANSBANK::GetKullaniciListesi(const std::string&, const std::string&, bool,
-                                                          foundation::TDocumentsType, core::TComponent*) {
-    return nullptr;
-}
-
 int TdmFINANSBANK::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
     return 0;
-}
-
-std::string TdmFINANSBANK::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
-                                                 const std::string&) {
-    return {};
-}
-
-std::string TdmFINANSBANK::CheckeDocumentState(int, TDocumentType, bool) {
-    return {};
 }
 
 std::string TdmFINANSBANK::CheckEArchiveInvoiceState(int, bool) {
     return NotValidHere;
 }
 
-std::string TdmFINANSBANK::AcceptDocument(const std::string&, const std::string&, TDocumentType,
-                                          core::TdataModuleDocument*) {
-    return {};
-}
-
-int TdmFINANSBANK::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
-                          core::TComponent*) {
-    return -1;
-}
-
 int TdmFINANSBANK::GetGidenPDF(const std::string&, const std::string&) {
     return -1;
 }
 
-std::string TdmFINANSBANK::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
-                                        platform::db::DateTime, core::TComponent*) {
+std::string TdmFINANSBANK::GetGidenInvoice(const std::string&, const std::string&) {
     return {};
 }
 
-std::string TdmFINANSBANK::GetGidenInvoice(const std::string&, const std::string&) {
-    return {};
+std::string TdmFINANSBANK::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
+                                              const std::string&) {
+    Abstract("SendInvoiceAsEmail");
+}
+
+std::string TdmFINANSBANK::RejectDocument(const std::string&, const std::string&, const std::string&,
+                                          const std::string&, const std::string&, TDocumentType,
+                                          core::TdataModuleDocument*) {
+    Abstract("RejectDocument");
 }
 
 }  // namespace morvant::integrators::finansbank

@@ -24,35 +24,24 @@ class TdmFINANSBANK : public core::TdataModuleDocument {
 
     std::string ClassName() const override { return "TdmFINANSBANK"; }
 
-    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
     std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
                                   const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                   TDocumentType DocumentType, bool iseDocOffLine) override;
     std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
                                  const std::string& UseExistsETTN, TDocumentType DocumentType) override;
-    platform::db::DataSet* GetCustomerByVN(const std::string& VN, foundation::TDocumentsType ForDocuments,
-                                           core::TComponent* dmBase) override;
 
-    // Operations FINANSBANK's services are not used for answer fixed values.
-    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
-    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
-                                               bool ReLoad, foundation::TDocumentsType ForDocuments,
-                                               core::TComponent* dmBase) override;
+    // Operations FINANSBANK's services are not used for answer the base's fixed values, but these answers of
+    // their own; sending by e-mail and rejecting are not offered at all (the base's "Abstract Error").
     int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
                                core::TComponent* Sender) override;
-    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
-                                      const std::string& InvType, const std::string& InvDirection) override;
-    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
     std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
-    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
-                               core::TdataModuleDocument* Module) override;
-    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
-               TDocumentType DocumentType, core::TComponent* ThisModule) override;
     int GetGidenPDF(const std::string& VUUID, const std::string& FileName) override;
-    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
-                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
-                             core::TComponent* Sender) override;
     std::string GetGidenInvoice(const std::string& oid, const std::string& FileName) override;
+    std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
+                                   const std::string& receiver, const std::string& uuid) override;
+    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
+                               const std::string& aliciVKN, const std::string& DocNo,
+                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
 
     // Lines 1 to 14 of the envelope: declaration, namespaces and the WS-Security header.
     void WriteSecurityHeader(const std::string& UserName, const std::string& Password,

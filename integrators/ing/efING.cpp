@@ -84,10 +84,6 @@ std::string BasicAuthorizationHeader(const std::string& UserName, const std::str
 
 TdmING::TdmING(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
 
-void TdmING::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
-    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
-}
-
 std::shared_ptr<platform::soap::THTTPRIO> TdmING::HTTPRIO1() {
     if (!rio_) {
         rio_ = std::make_shared<platform::soap::THTTPRIO>();
@@ -281,45 +277,16 @@ void TdmING::HTTPRIO1HTTPWebNode1BeforePost(const std::string& /*MethodName*/,
     Headers.emplace_back(line.substr(0, colon), line.substr(colon + 2));
 }
 
-platform::db::DataSet* TdmING::GetCustomerByVN(const std::string&, foundation::TDocumentsType,
-                                               core::TComponent*) {
-    return nullptr;
-}
-
 int TdmING::LoadEkleBelge(const std::string&, core::TComponent*) {
     return -1;
-}
-
-platform::db::DataSet* TdmING::GetKullaniciListesi(const std::string&, const std::string&, bool,
-                                                   foundation::TDocumentsType, core::TComponent*) {
-    return nullptr;
 }
 
 int TdmING::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
     return 0;
 }
 
-std::string TdmING::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
-                                          const std::string&) {
-    return {};
-}
-
-std::string TdmING::CheckeDocumentState(int, TDocumentType, bool) {
-    return {};
-}
-
 std::string TdmING::CheckEArchiveInvoiceState(int, bool) {
     return NotValidHere;
-}
-
-std::string TdmING::AcceptDocument(const std::string&, const std::string&, TDocumentType,
-                                   core::TdataModuleDocument*) {
-    return {};
-}
-
-int TdmING::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
-                   core::TComponent*) {
-    return -1;
 }
 
 std::string TdmING::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
@@ -327,10 +294,9 @@ std::string TdmING::GeteDocument(const std::string&, const std::string&, platfor
     return "-1";
 }
 
-std::string TdmING::RejectDocument(const std::string&, const std::string&, const std::string&,
-                                   const std::string&, const std::string&, TDocumentType,
-                                   core::TdataModuleDocument*) {
-    return {};
+std::string TdmING::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
+                                       const std::string&) {
+    Abstract("SendInvoiceAsEmail");
 }
 
 }  // namespace morvant::integrators::ing

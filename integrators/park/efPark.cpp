@@ -77,47 +77,7 @@ efatura::base64Binary Content64(const ByteArray& Content) {
 
 }  // namespace
 
-std::string FoldTurkish(const std::string& Text) {
-    std::string out;
-    out.reserve(Text.size());
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(Text[i]);
-        if (c < 0x80) {
-            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-            continue;
-        }
-        if (i + 1 < Text.size()) {
-            const auto d = static_cast<unsigned char>(Text[i + 1]);
-            const char* folded = nullptr;
-            if (c == 0xC4 && (d == 0xB0 || d == 0xB1)) {
-                folded = "i";  // İ, ı
-            } else if (c == 0xC3 && d == 0x87) {
-                folded = "\xC3\xA7";  // Ç
-            } else if (c == 0xC4 && d == 0x9E) {
-                folded = "\xC4\x9F";  // Ğ
-            } else if (c == 0xC3 && d == 0x96) {
-                folded = "\xC3\xB6";  // Ö
-            } else if (c == 0xC5 && d == 0x9E) {
-                folded = "\xC5\x9F";  // Ş
-            } else if (c == 0xC3 && d == 0x9C) {
-                folded = "\xC3\xBC";  // Ü
-            }
-            if (folded != nullptr) {
-                out += folded;
-                ++i;
-                continue;
-            }
-        }
-        out += static_cast<char>(c);
-    }
-    return out;
-}
-
 TdmPark::TdmPark(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
-
-void TdmPark::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
-    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
-}
 
 service::AuthorizationTickets& TdmPark::Tickets() const {
     static service::AuthorizationTickets standalone;
@@ -599,65 +559,8 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
     return result;
 }
 
-platform::db::DataSet* TdmPark::GetCustomerByVN(const std::string&, foundation::TDocumentsType,
-                                                core::TComponent*) {
-    return nullptr;
-}
-
-int TdmPark::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
-    return TdataModuleDocument::LoadEkleBelge(FileName, Sender);
-}
-
-platform::db::DataSet* TdmPark::GetKullaniciListesi(const std::string&, const std::string&, bool,
-                                                    foundation::TDocumentsType, core::TComponent*) {
-    return nullptr;
-}
-
-int TdmPark::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
-    return -767;
-}
-
-std::string TdmPark::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
-                                           const std::string&) {
-    return {};
-}
-
 int TdmPark::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
     return -667;
-}
-
-std::string TdmPark::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
-                                        const std::string&) {
-    return {};
-}
-
-std::string TdmPark::CheckeDocumentState(int, TDocumentType, bool) {
-    return {};
-}
-
-std::string TdmPark::CheckEArchiveInvoiceState(int, bool) {
-    return {};
-}
-
-std::string TdmPark::AcceptDocument(const std::string&, const std::string&, TDocumentType,
-                                    core::TdataModuleDocument*) {
-    return {};
-}
-
-int TdmPark::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
-                    core::TComponent*) {
-    return -1;
-}
-
-std::string TdmPark::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
-                                  platform::db::DateTime, core::TComponent*) {
-    return {};
-}
-
-std::string TdmPark::RejectDocument(const std::string&, const std::string&, const std::string&,
-                                    const std::string&, const std::string&, TDocumentType,
-                                    core::TdataModuleDocument*) {
-    return {};
 }
 
 }  // namespace morvant::integrators::park

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dseDocumentBase.h"
+#include "foundation/TextUtils.h"
 #include "integrators/park/earsiv/ParkEArchiveService.h"
 #include "integrators/park/efatura/ParkEFaturaService.h"
 #include "integrators/park/eirsaliye/ParkeDespatchService.h"
@@ -26,39 +27,14 @@ class TdmPark : public core::TdataModuleDocument {
 
     std::string ClassName() const override { return "TdmPark"; }
 
-    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
     std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
                                   const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                   TDocumentType DocumentType, bool iseDocOffLine) override;
     std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
                                  const std::string& UseExistsETTN, TDocumentType DocumentType) override;
-    platform::db::DataSet* GetCustomerByVN(const std::string& VN, foundation::TDocumentsType ForDocuments,
-                                           core::TComponent* dmBase) override;
 
-    // Operations Park does not offer answer fixed values.
-    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
-    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
-                                               bool ReLoad, foundation::TDocumentsType ForDocuments,
-                                               core::TComponent* dmBase) override;
-    int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
-                               core::TComponent* Sender) override;
-    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
-                                      const std::string& InvType, const std::string& InvDirection) override;
+    // Operations Park does not offer answer the base's fixed values, but this one.
     int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih) override;
-    std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
-                                   const std::string& receiver, const std::string& uuid) override;
-    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
-    std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
-    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
-                               core::TdataModuleDocument* Module) override;
-    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
-               TDocumentType DocumentType, core::TComponent* ThisModule) override;
-    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
-                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
-                             core::TComponent* Sender) override;
-    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
-                               const std::string& aliciVKN, const std::string& DocNo,
-                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
 
     // Builds the kind's proxy and logs in: the session id, OfflineSessionMarker or empty text.
     std::string GetSessionID(TDocumentType DocumentType);
@@ -103,8 +79,6 @@ class TdmPark : public core::TdataModuleDocument {
     void WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::int64_t TxnId, bool WithStatus);
 };
 
-// Lower-cases Turkish and ASCII letters without regard to the process locale; the dotted and dotless i of
-// either case become "i", so "UUID/ID" and "uuid/ıd" match alike.
-std::string FoldTurkish(const std::string& Text);
+using foundation::FoldTurkish;
 
 }  // namespace morvant::integrators::park

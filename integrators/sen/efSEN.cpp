@@ -39,52 +39,12 @@ void RemoveAll(std::string& Text, const std::string& Piece) {
 
 }  // namespace
 
-std::string FoldTurkish(const std::string& Text) {
-    std::string out;
-    out.reserve(Text.size());
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(Text[i]);
-        if (c < 0x80) {
-            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-            continue;
-        }
-        if (i + 1 < Text.size()) {
-            const auto d = static_cast<unsigned char>(Text[i + 1]);
-            const char* folded = nullptr;
-            if (c == 0xC4 && (d == 0xB0 || d == 0xB1)) {
-                folded = "i";  // İ and ı
-            } else if (c == 0xC3 && d == 0x87) {
-                folded = "\xC3\xA7";  // Ç
-            } else if (c == 0xC4 && d == 0x9E) {
-                folded = "\xC4\x9F";  // Ğ
-            } else if (c == 0xC3 && d == 0x96) {
-                folded = "\xC3\xB6";  // Ö
-            } else if (c == 0xC5 && d == 0x9E) {
-                folded = "\xC5\x9F";  // Ş
-            } else if (c == 0xC3 && d == 0x9C) {
-                folded = "\xC3\xBC";  // Ü
-            }
-            if (folded != nullptr) {
-                out += folded;
-                ++i;
-                continue;
-            }
-        }
-        out += static_cast<char>(c);
-    }
-    return out;
-}
-
 std::int32_t StatusLow32(std::int64_t Value) {
     return static_cast<std::int32_t>(
         static_cast<std::uint32_t>(static_cast<std::uint64_t>(Value) & 0xFFFFFFFFu));
 }
 
 TdmSEN::TdmSEN(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
-
-void TdmSEN::SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) {
-    TdataModuleDocument::SetProviderAyarlar(aProvider, pSirketKodu);
-}
 
 service::AuthorizationTickets& TdmSEN::Tickets() const {
     static service::AuthorizationTickets standalone;
@@ -133,17 +93,7 @@ std::string TdmSEN::GetTicket(bool OnlyRegister, TDocumentType DocumentType, boo
         CreateSenServiceRIOs(DocumentType, RegisterType);
         return {};
     }
-    switch (DocumentType) {
-        case TDocumentType::dteDespatch:
-            WSUrl = Provider()->IrsWsURL;
-            break;
-        case TDocumentType::dteGrowers:
-            WSUrl = Provider()->MusWsURL;
-            break;
-        default:
-            WSUrl = Provider()->wsURL;
-            break;
-    }
+    WSUrl = Provider()->ServiceURL(DocumentType);
     if (WSUrl.empty()) {
         Log(MissingDefinitionsText, 1);
         LoginError = MissingDefinitionsText;
@@ -325,64 +275,8 @@ platform::db::DateTime TdmSEN::HeaderDate(const char* Column) const {
 
 // ---- fixed answers: SEN offers none of these here
 
-platform::db::DataSet* TdmSEN::GetCustomerByVN(const std::string&, core::TDocumentsType, core::TComponent*) {
-    return nullptr;
-}
-
-int TdmSEN::LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) {
-    return TdataModuleDocument::LoadEkleBelge(FileName, Sender);
-}
-
-platform::db::DataSet* TdmSEN::GetKullaniciListesi(const std::string&, const std::string&, bool,
-                                                   core::TDocumentsType, core::TComponent*) {
-    return nullptr;
-}
-
-int TdmSEN::GetAvailableDocsByDate(platform::db::DateTime, platform::db::DateTime, core::TComponent*) {
-    return -767;
-}
-
-std::string TdmSEN::GetEArchiveInvoicePDF(const std::string&, const std::string&, const std::string&,
-                                          const std::string&) {
-    return {};
-}
-
 int TdmSEN::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {
     return 0;
-}
-
-std::string TdmSEN::SendInvoiceAsEmail(const std::string&, const std::string&, const std::string&,
-                                       const std::string&) {
-    return {};
-}
-
-std::string TdmSEN::CheckeDocumentState(int, TDocumentType, bool) {
-    return {};
-}
-
-std::string TdmSEN::CheckEArchiveInvoiceState(int, bool) {
-    return {};
-}
-
-std::string TdmSEN::AcceptDocument(const std::string&, const std::string&, TDocumentType,
-                                   core::TdataModuleDocument*) {
-    return {};
-}
-
-int TdmSEN::GetPDF(const std::string&, const std::string&, const std::string&, TDocumentType,
-                   core::TComponent*) {
-    return -1;
-}
-
-std::string TdmSEN::GeteDocument(const std::string&, const std::string&, platform::db::DateTime,
-                                 platform::db::DateTime, core::TComponent*) {
-    return {};
-}
-
-std::string TdmSEN::RejectDocument(const std::string&, const std::string&, const std::string&,
-                                   const std::string&, const std::string&, TDocumentType,
-                                   core::TdataModuleDocument*) {
-    return {};
 }
 
 }  // namespace morvant::integrators::sen

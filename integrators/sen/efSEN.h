@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dseDocumentBase.h"
+#include "foundation/TextUtils.h"
 #include "integrators/sen/bindings/SENGUL.h"
 #include "integrators/sen/bindings/SENeArchInvSvc.h"
 #include "integrators/sen/bindings/SENeDesSvc.h"
@@ -26,7 +27,6 @@ class TdmSEN : public core::TdataModuleDocument {
 
     std::string ClassName() const override { return "TdmSEN"; }
 
-    void SetProviderAyarlar(const core::tEProvider* aProvider, const std::string& pSirketKodu) override;
     // One e-invoice, e-despatch advice or producer receipt: token, UBL bytes, the kind's send operation and
     // the write-back of SEN's answer. "ok" or the reason of the failure.
     std::string SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
@@ -35,32 +35,9 @@ class TdmSEN : public core::TdataModuleDocument {
     // One e-archive invoice through SendDocument, or SendEReceipt for sales type 6.
     std::string SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
                                  const std::string& UseExistsETTN, TDocumentType DocumentType) override;
-    platform::db::DataSet* GetCustomerByVN(const std::string& VN, core::TDocumentsType ForDocuments,
-                                           core::TComponent* dmBase) override;
 
-    int LoadEkleBelge(const std::string& FileName, core::TComponent* Sender) override;
-    platform::db::DataSet* GetKullaniciListesi(const std::string& VN, const std::string& StartDateStr,
-                                               bool ReLoad, core::TDocumentsType ForDocuments,
-                                               core::TComponent* dmBase) override;
-    int GetAvailableDocsByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih,
-                               core::TComponent* Sender) override;
-    std::string GetEArchiveInvoicePDF(const std::string& VUUID, const std::string& FileName,
-                                      const std::string& InvType, const std::string& InvDirection) override;
+    // The operations the adapter does not offer answer the base's fixed values, but this one.
     int GetEArchiveInvoicesByDate(platform::db::DateTime BasTarih, platform::db::DateTime BitTarih) override;
-    std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
-                                   const std::string& receiver, const std::string& uuid) override;
-    std::string CheckeDocumentState(int ReceiptID, TDocumentType DocumentType, bool strBoolValue) override;
-    std::string CheckEArchiveInvoiceState(int ReceiptID, bool strBoolValue) override;
-    std::string AcceptDocument(const std::string& VUUID, const std::string& DocNo, TDocumentType DocumentType,
-                               core::TdataModuleDocument* Module) override;
-    int GetPDF(const std::string& VUUID, const std::string& FileName, const std::string& Type,
-               TDocumentType DocumentType, core::TComponent* ThisModule) override;
-    std::string GeteDocument(const std::string& VUUID, const std::string& FileName,
-                             platform::db::DateTime FromDate, platform::db::DateTime ToDate,
-                             core::TComponent* Sender) override;
-    std::string RejectDocument(const std::string& VUUID, const std::string& Sebep, const std::string& AliciPK,
-                               const std::string& aliciVKN, const std::string& DocNo,
-                               TDocumentType DocumentType, core::TdataModuleDocument* Module) override;
 
     // Logs in at the token service: the access token, or empty text (LoginError then says why).
     std::string GetNewTicket(TDocumentType DocumentType);
@@ -124,9 +101,7 @@ class TdmSEN : public core::TdataModuleDocument {
     platform::db::DateTime HeaderDate(const char* Column) const;
 };
 
-// Lower-cases Turkish and ASCII letters the same way whatever the process locale; dotted and dotless i both
-// become "i", so texts in either spelling match.
-std::string FoldTurkish(const std::string& Text);
+using foundation::FoldTurkish;
 
 // The low 32 bits of a SEN status value as a signed number: SEN classifies its answers by them.
 std::int32_t StatusLow32(std::int64_t Value);

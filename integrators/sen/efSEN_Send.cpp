@@ -52,6 +52,38 @@ std::string ReceiptFilter(int ReceiptID) {
     return " WHERE " + Filter() + " AND RECEIPTID = " + std::to_string(ReceiptID);
 }
 
+// The two receipt kinds of a document view, by TRANSTYPE, with their names.
+struct ReceiptKinds {
+    int Sale;
+    const char* SaleName;
+    int Return;
+    const char* ReturnName;
+};
+
+// A refused document whose number SEN already holds: ClaimSql (:P0 number, :P1 UUID, :P2 envelope, :P3
+// number) gives this receipt the number when another receipt of the view carries it as sent. When it changes
+// no row, the receipt that holds the number is named after CR LF; otherwise the text is empty.
+std::string ClaimNumber(platform::db::Connection* Db, const std::string& ClaimSql, const char* View,
+                        const char* GuidField, const std::string& Number, const std::string& Uuid,
+                        const std::string& Envelope, const ReceiptKinds& Kinds) {
+    if (ExecBound(Db, ClaimSql, {Variant(Number), Variant(Uuid), Variant(Envelope), Variant(Number)}) != 0) {
+        return {};
+    }
+    platform::db::Query other;
+    OpenBound(other, Db,
+              "SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM " + std::string(View) + " WHERE " +
+                  foundation::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND " + GuidField + " <> ''",
+              {Variant(Number)});
+    std::string receipt;
+    std::string kind;
+    if (!other.IsEmpty()) {
+        receipt = other.FieldByName("RECEIPTID").AsString();
+        const int transType = other.FieldByName("TRANSTYPE").AsInteger();
+        kind = transType == Kinds.Sale ? Kinds.SaleName : transType == Kinds.Return ? Kinds.ReturnName : "";
+    }
+    return std::string(CrLf) + "(İlgili Fiş Ref. : " + receipt + "," + kind + ")";
+}
+
 }  // namespace
 
 std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
@@ -213,33 +245,15 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
             result = Answer.Status.Get().empty() ? std::string(UnknownErrorText) : Answer.Status.Get();
         }
         if (FoldTurkish(Answer.Status.Get()).find("duplicate") != std::string::npos) {
-            const std::string number = Answer.InvoiceId.Get();
-            const std::int64_t rows = ExecBound(
+            result += ClaimNumber(
                 DBConnection(),
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''  WHERE " +
                     Filter() + " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = " +
                     std::to_string(fReceiptID) +
                     " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :P3 AND EENVGUID "
                     "<> '')",
-                {Variant(number), Variant(Answer.InvoiceUUID.Get()), Variant(Answer.EnvelopeUUID.Get()),
-                 Variant(number)});
-            if (rows == 0) {
-                platform::db::Query other;
-                OpenBound(other, DBConnection(),
-                          "SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM VE_INVOICE WHERE " +
-                              foundation::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND EENVGUID <> ''",
-                          {Variant(number)});
-                std::string receipt;
-                std::string kind;
-                if (!other.IsEmpty()) {
-                    receipt = other.FieldByName("RECEIPTID").AsString();
-                    const int transType = other.FieldByName("TRANSTYPE").AsInteger();
-                    kind = transType == 101   ? "Satış Faturası"
-                           : transType == 204 ? "Satınalma İade Faturası"
-                                              : "";
-                }
-                result += std::string(CrLf) + "(İlgili Fiş Ref. : " + receipt + "," + kind + ")";
-            }
+                "VE_INVOICE", "EENVGUID", Answer.InvoiceId.Get(), Answer.InvoiceUUID.Get(),
+                Answer.EnvelopeUUID.Get(), {101, "Satış Faturası", 204, "Satınalma İade Faturası"});
         }
         return result;
     }
@@ -271,33 +285,15 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
         std::string result = Answer.StatusDescription.Get() + CrLf + Answer.StatusDetails.Get();
         if (FoldTurkish(Answer.StatusDescription.Get()).find(FoldTurkish("irsaliye daha önce işlenmiştir")) !=
             std::string::npos) {
-            const std::string number = Answer.DespatchAdviceId.Get();
-            const std::int64_t rows = ExecBound(
+            result += ClaimNumber(
                 DBConnection(),
                 "UPDATE DELIVERY SET DOCUMENTNO = :P0,EDESGUID =:P1,EEDESGUID =:P2, EDESSTATUS = '' WHERE " +
                     Filter() + " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = " +
                     std::to_string(fReceiptID) +
                     " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :P3 AND EDESGUID "
                     "<> '')",
-                {Variant(number), Variant(Answer.DespatchAdviceUUID.Get()),
-                 Variant(Answer.EnvelopeUUID.Get()), Variant(number)});
-            if (rows == 0) {
-                platform::db::Query other;
-                OpenBound(other, DBConnection(),
-                          "SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM VE_DELIVERY WHERE " +
-                              foundation::GetCompanyFilter() + " AND DOCUMENTNO = :P0 AND EDESGUID <> ''",
-                          {Variant(number)});
-                std::string receipt;
-                std::string kind;
-                if (!other.IsEmpty()) {
-                    receipt = other.FieldByName("RECEIPTID").AsString();
-                    const int transType = other.FieldByName("TRANSTYPE").AsInteger();
-                    kind = transType == 102   ? "Satış İrsaliyesi"
-                           : transType == 220 ? "Satınalma İade İrsaliyesi"
-                                              : "";
-                }
-                result += std::string(CrLf) + "(İlgili Fiş Ref. : " + receipt + "," + kind + ")";
-            }
+                "VE_DELIVERY", "EDESGUID", Answer.DespatchAdviceId.Get(), Answer.DespatchAdviceUUID.Get(),
+                Answer.EnvelopeUUID.Get(), {102, "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi"});
         }
         return result;
     }

@@ -1,5 +1,6 @@
 // The base module without a document: its state after creation, the account it keeps, the operations an
-// adapter must provide, the alias list's posting rules, and the registry of adapter classes.
+// adapter must provide and the fixed answers of the others, the alias list's posting rules, and the registry
+// of adapter classes.
 #include <functional>
 
 #include "DemoModule.h"
@@ -75,21 +76,9 @@ TEST(DocumentModule, OperationsOfTheAdapterFailLoudlyInTheBase) {
     TdmTest module(nullptr);
     const platform::db::DateTime day;
     const std::function<void()> calls[] = {
-        [&] { module.LoadEkleBelge("x.xml", nullptr); },
-        [&] { module.UBLToXML("a.xml", "b.xml"); },
-        [&] { module.GetKullaniciListesi("6120045678", "", true, {TDocumentType::dteInvoice}, nullptr); },
-        [&] { module.GetAvailableDocsByDate(day, day, nullptr); },
-        [&] { module.GetEArchiveInvoicePDF("u", "f", "t", "d"); },
-        [&] { module.GetEArchiveInvoicesByDate(day, day); },
-        [&] { module.SendInvoiceAsEmail("t", "s", "r", "u"); },
-        [&] { module.CheckeDocumentState(1, TDocumentType::dteInvoice, false); },
-        [&] { module.CheckEArchiveInvoiceState(1, false); },
-        [&] { module.AcceptDocument("u", "n", TDocumentType::dteInvoice, &module); },
-        [&] { module.GetPDF("u", "f", "t", TDocumentType::dteInvoice, nullptr); },
-        [&] { module.GetGidenPDF("u", "f"); },
-        [&] { module.GeteDocument("u", "f", day, day, nullptr); },
+        [&] { module.LoadEkleBelge("x.xml", nullptr); },     [&] { module.UBLToXML("a.xml", "b.xml"); },
+        [&] { module.GetEArchiveInvoicesByDate(day, day); }, [&] { module.GetGidenPDF("u", "f"); },
         [&] { module.GetGidenInvoice("o", "f"); },
-        [&] { module.RejectDocument("u", "s", "pk", "vkn", "n", TDocumentType::dteInvoice, &module); },
     };
     for (const auto& call : calls) {
         try {
@@ -98,6 +87,32 @@ TEST(DocumentModule, OperationsOfTheAdapterFailLoudlyInTheBase) {
         } catch (const EAbstractError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("Abstract Error: TdmTest.", 0), 0u) << e.what();
         }
+    }
+}
+
+TEST(DocumentModule, OperationsNoIntegratorOffersAnswerFixedValuesInTheBase) {
+    TdmTest module(nullptr);
+    const platform::db::DateTime day;
+    EXPECT_EQ(module.GetKullaniciListesi("6120045678", "", true, {TDocumentType::dteInvoice}, nullptr),
+              nullptr);
+    EXPECT_EQ(module.GetAvailableDocsByDate(day, day, nullptr), -767);
+    EXPECT_EQ(module.GetPDF("u", "f", "t", TDocumentType::dteInvoice, nullptr), -1);
+    const std::pair<const char*, std::function<std::string()>> texts[] = {
+        {"GetEArchiveInvoicePDF", [&] { return module.GetEArchiveInvoicePDF("u", "f", "t", "d"); }},
+        {"SendInvoiceAsEmail", [&] { return module.SendInvoiceAsEmail("t", "s", "r", "u"); }},
+        {"CheckeDocumentState",
+         [&] { return module.CheckeDocumentState(1, TDocumentType::dteInvoice, false); }},
+        {"CheckEArchiveInvoiceState", [&] { return module.CheckEArchiveInvoiceState(1, false); }},
+        {"AcceptDocument",
+         [&] { return module.AcceptDocument("u", "n", TDocumentType::dteInvoice, &module); }},
+        {"GeteDocument", [&] { return module.GeteDocument("u", "f", day, day, nullptr); }},
+        {"RejectDocument",
+         [&] {
+             return module.RejectDocument("u", "s", "pk", "vkn", "n", TDocumentType::dteInvoice, &module);
+         }},
+    };
+    for (const auto& [name, call] : texts) {
+        EXPECT_EQ(call(), "") << name;
     }
 }
 
