@@ -1,7 +1,5 @@
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/DocumentFolders.h"
@@ -9,6 +7,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/ServerProgramPath.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/ReadFile.h"
 
 namespace morvant::core {
 
@@ -45,8 +44,12 @@ bool IsValidUtf8(std::string_view s) {
 
 // Templates are UTF-8 files; one saved in the ANSI code page is converted.
 std::string ReadTemplateText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes = platform::host::ReadFile(path);
+    } catch (const platform::host::ReadFileError&) {
+        return {};  // an unreadable template reads as an empty one
+    }
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
         bytes.erase(0, 3);
     }

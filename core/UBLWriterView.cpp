@@ -1,8 +1,6 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/DocumentFolders.h"
@@ -18,6 +16,7 @@
 #include "foundation/TextUtils.h"
 #include "foundation/VersionInfo.h"
 #include "platform/host/FormatSettings.h"
+#include "platform/host/ReadFile.h"
 #include "resources/ViewLogo.h"
 
 // The view stylesheet embedded in a document: loading, placeholders, logos and the two references.
@@ -288,8 +287,11 @@ void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
     if (!fs::is_regular_file(path, ec)) {
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        Text = platform::host::ReadFile(path);
+    } catch (const platform::host::ReadFileError&) {
+        Text.clear();  // an unreadable stylesheet reads as an empty one
+    }
     Text = foundation::RemoveXmlNode("preViewImg", Text, false);
     Text = foundation::RemoveXmlNode("ThemaName", Text, false);
 }

@@ -16,6 +16,7 @@
 
 #include "platform/host/AtomicFile.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/ReadFile.h"
 
 namespace morvant::foundation {
 
@@ -23,20 +24,6 @@ namespace {
 
 std::string ErrnoText() {
     return std::generic_category().message(errno);
-}
-
-std::string ReadWholeFile(const std::string& FileName) {
-    errno = 0;
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("Cannot open file \"" + FileName + "\". " + ErrnoText());
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        throw std::runtime_error("Cannot read file \"" + FileName + "\". " + ErrnoText());
-    }
-    return std::move(content).str();
 }
 
 }  // namespace
@@ -82,11 +69,11 @@ std::string Base64ToAnsiString(std::string_view Base64) {
 }
 
 std::string FileToBase64(const std::string& FileName) {
-    return EncodeBase64Lines(ReadWholeFile(FileName));
+    return EncodeBase64Lines(platform::host::ReadFile(FileName));
 }
 
 ByteArray FileToBytes(const std::string& FileName) {
-    const std::string content = ReadWholeFile(FileName);
+    const std::string content = platform::host::ReadFile(FileName);
     return ByteArray(content.begin(), content.end());
 }
 
@@ -156,7 +143,7 @@ std::string FileMD5Hex(const std::string& FileName) {
 }
 
 std::string ReadFileToUtf8String(const std::string& FileName) {
-    return ReadWholeFile(FileName);
+    return platform::host::ReadFile(FileName);
 }
 
 }  // namespace morvant::foundation

@@ -1,13 +1,12 @@
 #include "foundation/Qovi_CryptoUtils.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "foundation/LogFile.h"
 #include "platform/crypto/DDecrypt.h"
 #include "platform/crypto/SettingsCipher.h"
 #include "platform/host/PrivateFile.h"
+#include "platform/host/ReadFile.h"
 
 namespace morvant::foundation {
 
@@ -26,9 +25,10 @@ bool LoadCryptPassword(const std::filesystem::path& keyFile) {
             "' anahtar dosyası yalnızca hizmetin kullanıcısına ait olmalı ve başka kimseye "
             "izin vermemeli (chmod 600).");
     }
-    std::ifstream in(keyFile, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string text;
+    try {
+        text = platform::host::ReadFile(keyFile);
+    } catch (const platform::host::ReadFileError&) {
         throw std::runtime_error("'" + keyFile.string() + "' anahtar dosyası okunamadı.");
     }
     if (text.starts_with("\xEF\xBB\xBF")) {

@@ -5,8 +5,6 @@
 #include <Poco/UTF8Encoding.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "foundation/FileUtils.h"
@@ -14,6 +12,7 @@
 #include "foundation/Qovi_CryptoUtils.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/PrivateFile.h"
+#include "platform/host/ReadFile.h"
 
 namespace morvant::foundation {
 
@@ -24,16 +23,16 @@ namespace {
 
 constexpr std::string_view kDataBaseSection = "[DataBase]";
 
-std::string ReadWholeFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("'" + fileName + "' dosyası açılamadı.");
+// The settings file's bytes, or an error in the words the settings dialogs use.
+std::string ReadSettingsBytes(const std::string& fileName) {
+    try {
+        return platform::host::ReadFile(fileName);
+    } catch (const platform::host::ReadFileError& error) {
+        throw std::runtime_error("'" + fileName +
+                                 (error.FailedAt() == platform::host::ReadFileError::Stage::Open
+                                      ? "' dosyası açılamadı."
+                                      : "' dosyası okunamadı."));
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw std::runtime_error("'" + fileName + "' dosyası okunamadı.");
-    }
-    return bytes;
 }
 
 std::string Utf16ToUtf8(std::string_view bytes, Poco::UTF16Encoding::ByteOrderType order) {
@@ -117,7 +116,7 @@ bool LooksLikeIniText(std::string_view text) {
 }
 
 std::string SettingsText(const std::string& fileName) {
-    const std::string text = DecodeText(ReadWholeFile(fileName));
+    const std::string text = DecodeText(ReadSettingsBytes(fileName));
     std::string decoded;
     if (TryDecodeBase64(text, decoded) && decoded.find(kDataBaseSection) != std::string::npos) {
         return decoded.starts_with("\xEF\xBB\xBF") ? decoded.substr(3) : decoded;

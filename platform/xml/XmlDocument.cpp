@@ -7,10 +7,9 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
+#include "platform/host/ReadFile.h"
 #include "platform/host/Utf8.h"
 
 namespace morvant::platform::xml {
@@ -403,11 +402,12 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
 }
 
 Document Document::ParseFile(const std::string& path, ParseMode mode) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    try {
+        text = host::ReadFile(path);
+    } catch (const host::ReadFileError&) {
         throw XmlError("cannot read " + path);
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Parse(text, mode);
 }
 
