@@ -1,20 +1,18 @@
 #include "foundation/FileUtils.h"
 
-#include <Poco/Base64Decoder.h>
-#include <Poco/Base64Encoder.h>
 #include <Poco/DigestEngine.h>
-#include <Poco/Exception.h>
 #include <Poco/MD5Engine.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/host/AtomicFile.h"
+#include "platform/host/Base64.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/ReadFile.h"
 
@@ -29,43 +27,15 @@ std::string ErrnoText() {
 }  // namespace
 
 std::string EncodeBase64Lines(std::string_view bytes) {
-    std::ostringstream plain;
-    {
-        Poco::Base64Encoder encoder(plain);
-        encoder.rdbuf()->setLineLength(0);
-        encoder.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        encoder.close();
-    }
-    const std::string text = std::move(plain).str();
-    std::string out;
-    out.reserve(text.size() + text.size() / 38 + 2);
-    for (std::size_t i = 0; i < text.size(); i += 76) {
-        if (i > 0) {
-            out += "\r\n";
-        }
-        out.append(text, i, 76);
-    }
-    return out;
+    return platform::host::EncodeBase64(bytes, platform::host::Base64Lines::Mime);
 }
 
 std::string Base64ToAnsiString(std::string_view Base64) {
-    std::istringstream in{std::string(Base64)};
-    Poco::Base64Decoder decoder(in);
-    // Read in blocks: the stream turns a decoding error into its bad state, and no exception has to pass
-    // through a half-built string (which leaked it).
-    std::string out;
-    char block[4096];
-    try {
-        while (decoder.read(block, sizeof block) || decoder.gcount() > 0) {
-            out.append(block, static_cast<std::size_t>(decoder.gcount()));
-        }
-    } catch (const Poco::Exception& error) {
-        throw std::runtime_error("Invalid Base64 text: " + error.displayText());
-    }
-    if (decoder.bad()) {
+    std::optional<std::string> bytes = platform::host::DecodeBase64(Base64);
+    if (!bytes) {
         throw std::runtime_error("Invalid Base64 text");
     }
-    return out;
+    return std::move(*bytes);
 }
 
 std::string FileToBase64(const std::string& FileName) {

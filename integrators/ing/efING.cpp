@@ -1,12 +1,9 @@
 #include "integrators/ing/efING.h"
 
-#include <Poco/Base64Encoder.h>
-
 #include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "core/DocumentFolders.h"
@@ -18,6 +15,7 @@
 #include "foundation/TextUtils.h"
 #include "foundation/uProxySettings.h"
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/Base64.h"
 #include "platform/host/CodePage.h"
 
 namespace morvant::integrators::ing {
@@ -74,12 +72,7 @@ std::string BasicAuthorizationHeader(const std::string& UserName, const std::str
     // Characters Windows-1254 lacks are replaced as the code page replaces them.
     const std::string credentials =
         platform::host::AnsiToUtf8(platform::host::Utf8ToAnsi(UserName + ":" + Password));
-    std::ostringstream encoded;
-    Poco::Base64Encoder encoder(encoded);
-    encoder.rdbuf()->setLineLength(0);
-    encoder << credentials;
-    encoder.close();
-    return "Authorization: Basic " + encoded.str();
+    return "Authorization: Basic " + platform::host::EncodeBase64(credentials);
 }
 
 TdmING::TdmING(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}

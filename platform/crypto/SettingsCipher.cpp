@@ -6,16 +6,14 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include <Poco/Base64Decoder.h>
-#include <Poco/Base64Encoder.h>
-#include <Poco/Exception.h>
 #include <Poco/UnicodeConverter.h>
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/host/Base64.h"
 #include "platform/host/CodePage.h"
 
 namespace morvant::platform::crypto {
@@ -71,42 +69,15 @@ Bytes Run(const AesKey& key, const AesIv& iv, std::span<const unsigned char> inp
 }
 
 std::string ToBase64(const Bytes& bytes) {
-    std::ostringstream out;
-    Poco::Base64Encoder encoder(out);
-    encoder.rdbuf()->setLineLength(0);
-    encoder.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    encoder.close();
-    return out.str();
+    return host::EncodeBase64(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 Bytes FromBase64(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char ch : text) {
-        if (ch != '\r' && ch != '\n' && ch != ' ' && ch != '\t') {
-            compact.push_back(ch);
-        }
-    }
-    if (compact.size() % 4 != 0) {
+    const std::optional<std::string> decoded = host::DecodeBase64(text);
+    if (!decoded) {
         throw std::runtime_error("Şifreli metin geçerli bir Base64 metni değil.");
     }
-    std::istringstream in(compact);
-    Poco::Base64Decoder decoder(in);
-    // Read in blocks: the stream turns a decoding error into its bad state, and no exception has to pass
-    // through a half-built string (which leaked it).
-    Bytes decoded;
-    char block[4096];
-    try {
-        while (decoder.read(block, sizeof block) || decoder.gcount() > 0) {
-            decoded.insert(decoded.end(), block, block + decoder.gcount());
-        }
-    } catch (const Poco::Exception&) {
-        throw std::runtime_error("Şifreli metin geçerli bir Base64 metni değil.");
-    }
-    if (decoder.bad()) {
-        throw std::runtime_error("Şifreli metin geçerli bir Base64 metni değil.");
-    }
-    return decoded;
+    return Bytes(decoded->begin(), decoded->end());
 }
 
 AesIv IvFromNonce(std::span<const unsigned char> nonce) {

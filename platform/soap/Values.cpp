@@ -1,10 +1,11 @@
 #include "platform/soap/Values.h"
 
-#include <openssl/evp.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+
+#include "platform/host/Base64.h"
 
 namespace morvant::platform::soap {
 namespace {
@@ -176,11 +177,7 @@ std::string ToText(const Decimal& value) {
 }
 
 std::string ToText(const Bytes& value) {
-    std::string text(4 * ((value.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), value.data(),
-                                  static_cast<int>(value.size()));
-    text.resize(static_cast<std::size_t>(n));
-    return text;
+    return host::EncodeBase64(std::string_view(reinterpret_cast<const char*>(value.data()), value.size()));
 }
 
 void FromText(std::string_view text, std::string& value) {
@@ -274,31 +271,11 @@ void FromText(std::string_view text, Decimal& value) {
 }
 
 void FromText(std::string_view text, Bytes& value) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (const char c : text) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-            clean += c;
-        }
-    }
-    if (clean.size() % 4 != 0) {
+    const std::optional<std::string> decoded = host::DecodeBase64(text);
+    if (!decoded) {
         Invalid("base64Binary", text);
     }
-    value.assign(clean.size() / 4 * 3 + 1, 0);
-    const int n = EVP_DecodeBlock(value.data(), reinterpret_cast<const unsigned char*>(clean.data()),
-                                  static_cast<int>(clean.size()));
-    if (n < 0) {
-        Invalid("base64Binary", text);
-    }
-    std::size_t size = static_cast<std::size_t>(n);
-    // EVP_DecodeBlock counts the padding as zero bytes.
-    if (!clean.empty() && clean.back() == '=') {
-        --size;
-        if (clean[clean.size() - 2] == '=') {
-            --size;
-        }
-    }
-    value.resize(size);
+    value.assign(decoded->begin(), decoded->end());
 }
 
 }  // namespace morvant::platform::soap
