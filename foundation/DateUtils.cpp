@@ -1,7 +1,6 @@
 #include "foundation/DateUtils.h"
 
 #include <cctype>
-#include <ctime>
 
 namespace morvant::foundation {
 
@@ -188,18 +187,12 @@ std::int32_t ServerTimeHourOffset = 0;
 std::int32_t ServerTimeSecondOffset = 0;
 
 std::chrono::year_month_day GetServerDateTime() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
+    DateTime now = platform::host::Now();
     if (ServerTimeHourOffset > 0) {
-        now += static_cast<std::time_t>(ServerTimeHourOffset) * 3600 + ServerTimeSecondOffset;
-        gmtime_r(&now, &parts);
-    } else {
-        now += ServerTimeSecondOffset;
-        localtime_r(&now, &parts);
+        now = platform::host::UtcOf(now) + std::chrono::hours(ServerTimeHourOffset);
     }
-    return std::chrono::year_month_day{std::chrono::year(parts.tm_year + 1900),
-                                       std::chrono::month(static_cast<unsigned>(parts.tm_mon + 1)),
-                                       std::chrono::day(static_cast<unsigned>(parts.tm_mday))};
+    now += std::chrono::seconds(ServerTimeSecondOffset);
+    return std::chrono::year_month_day{floor<std::chrono::days>(now)};
 }
 
 }  // namespace morvant::foundation

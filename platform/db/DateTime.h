@@ -21,7 +21,7 @@ class DateTime {
     // Throws std::invalid_argument for a date or time that does not exist.
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                               int millisecond = 0);
-    static DateTime Now();    // local time
+    static DateTime Now();    // local time, from the host clock (platform/host/Clock)
     static DateTime Today();  // local date, time part 0
 
     constexpr double Days() const { return days_; }

@@ -39,6 +39,27 @@ void SetClock(ClockFunction clock) {
     pinnedClock = clock ? std::make_shared<const ClockFunction>(std::move(clock)) : nullptr;
 }
 
+DateTime UtcOf(DateTime local) {
+    using namespace std::chrono;
+    const auto day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss<milliseconds> time{local - day};
+    std::tm parts{};
+    parts.tm_year = static_cast<int>(date.year()) - 1900;
+    parts.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    parts.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    parts.tm_hour = static_cast<int>(time.hours().count());
+    parts.tm_min = static_cast<int>(time.minutes().count());
+    parts.tm_sec = static_cast<int>(time.seconds().count());
+    parts.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&parts);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    return MakeDateTime(utc.tm_year + 1900, static_cast<unsigned>(utc.tm_mon + 1),
+                        static_cast<unsigned>(utc.tm_mday), utc.tm_hour, utc.tm_min, utc.tm_sec,
+                        static_cast<int>(time.subseconds().count()));
+}
+
 DateTime MakeDateTime(int year, unsigned month, unsigned day, int hour, int minute, int second,
                       int millisecond) {
     using namespace std::chrono;

@@ -18,6 +18,9 @@ DateTime Now();
 // Replaces the clock for the whole process; an empty function restores the host's clock.
 void SetClock(ClockFunction clock);
 
+// The same moment in UTC, by the host's time zone (no time zone attached either).
+DateTime UtcOf(DateTime local);
+
 DateTime MakeDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,
                       int millisecond = 0);
 

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "platform/db/DateTime.h"
+
 namespace morvant::foundation {
 namespace {
 
@@ -62,6 +64,20 @@ TEST(GetServerDateTime, TodayWithoutTime) {
     const auto today = GetServerDateTime();
     EXPECT_EQ(static_cast<int>(today.year()), parts.tm_year + 1900);
     EXPECT_EQ(static_cast<unsigned>(today.month()), static_cast<unsigned>(parts.tm_mon + 1));
+}
+
+// Every reader of "now" follows a pinned clock: the database layer's Now and Today, the server date and the
+// offsets applied to it.
+TEST(GetServerDateTime, FollowsThePinnedClock) {
+    platform::host::SetClock([] { return MakeDateTime(2024, 12, 31, 23, 59, 59, 750); });
+    EXPECT_EQ(platform::db::DateTime::Now(),
+              platform::db::DateTime::FromParts(2024, 12, 31, 23, 59, 59, 750));
+    EXPECT_EQ(platform::db::DateTime::Today(), platform::db::DateTime::FromParts(2024, 12, 31));
+    EXPECT_EQ(GetServerDateTime(), std::chrono::year(2024) / 12 / 31);
+    ServerTimeSecondOffset = 1;
+    EXPECT_EQ(GetServerDateTime(), std::chrono::year(2025) / 1 / 1);
+    ServerTimeSecondOffset = 0;
+    platform::host::SetClock(nullptr);
 }
 
 }  // namespace
