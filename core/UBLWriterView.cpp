@@ -17,6 +17,7 @@
 #include "foundation/VersionInfo.h"
 #include "platform/host/FormatSettings.h"
 #include "platform/host/ReadFile.h"
+#include "platform/xml/XmlEscape.h"
 #include "resources/ViewLogo.h"
 
 // The view stylesheet embedded in a document: loading, placeholders, logos and the two references.
@@ -425,13 +426,7 @@ bool XmlForbidden(char ch) {
 }  // namespace
 
 std::string ViewXmlText(std::string_view Value) {
-    std::string clean;
-    for (char ch : Value) {
-        if (!XmlForbidden(ch)) {
-            clean += ch;
-        }
-    }
-    return foundation::EscapeXmlText(clean);
+    return platform::xml::EscapeText(Value, platform::xml::ControlCharacters::Drop);
 }
 
 std::string ViewCDataText(std::string_view Value) {

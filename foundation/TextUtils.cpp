@@ -1,6 +1,7 @@
 #include "foundation/TextUtils.h"
 
 #include "platform/host/CommandLine.h"
+#include "platform/xml/XmlEscape.h"
 
 namespace morvant::foundation {
 
@@ -126,30 +127,7 @@ int StringLength(std::string_view S) {
 }
 
 std::string EscapeXmlText(std::string_view S) {
-    std::string out;
-    out.reserve(S.size());
-    for (char c : S) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return platform::xml::EscapeText(S);
 }
 
 std::string FoldTurkish(const std::string& Text) {

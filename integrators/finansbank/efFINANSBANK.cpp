@@ -16,6 +16,7 @@
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlEscape.h"
 
 namespace morvant::integrators::finansbank {
 
@@ -51,15 +52,7 @@ void WriteFile(const std::string& FileName, const std::string& Bytes) {
 }  // namespace
 
 std::string XmlEscaped(const std::string& Text) {
-    std::string allowed;
-    allowed.reserve(Text.size());
-    for (const char c : Text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 || c == '\t' || c == '\r' || c == '\n') {  // the others are not allowed in XML 1.0
-            allowed += c;
-        }
-    }
-    return foundation::EscapeXmlText(allowed);
+    return platform::xml::EscapeText(Text, platform::xml::ControlCharacters::Drop);
 }
 
 std::string JsonEscaped(const std::string& Text) {
