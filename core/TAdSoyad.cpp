@@ -1,5 +1,7 @@
 #include "core/TAdSoyad.h"
 
+#include "platform/host/Utf8.h"
+
 namespace morvant::core {
 
 namespace {
@@ -12,17 +14,6 @@ std::string_view Trim(std::string_view s) {
         s.remove_suffix(1);
     }
     return s;
-}
-
-// The first count characters of a UTF-8 text.
-std::string_view FirstCharacters(std::string_view s, std::size_t count) {
-    std::size_t bytes = 0;
-    for (std::size_t characters = 0; bytes < s.size(); ++bytes) {
-        if ((static_cast<unsigned char>(s[bytes]) & 0xC0) != 0x80 && characters++ == count) {
-            break;
-        }
-    }
-    return s.substr(0, bytes);
 }
 
 }  // namespace
@@ -44,7 +35,7 @@ std::string TAdSoyad::Soyadi() const {
     if (fLastBlank == std::string::npos) {
         return {};
     }
-    return std::string(FirstCharacters(std::string_view(fAdSoyad).substr(fLastBlank + 1), 255));
+    return std::string(platform::host::Utf8Prefix(std::string_view(fAdSoyad).substr(fLastBlank + 1), 255));
 }
 
 }  // namespace morvant::core

@@ -8,39 +8,11 @@
 #include "foundation/ServerProgramPath.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/ReadFile.h"
+#include "platform/host/Utf8.h"
 
 namespace morvant::core {
 
 namespace {
-
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra = 0;
-        if (c >= 0x80) {
-            if ((c >> 5) == 0x6) {
-                extra = 1;
-            } else if ((c >> 4) == 0xE) {
-                extra = 2;
-            } else if ((c >> 3) == 0x1E) {
-                extra = 3;
-            } else {
-                return false;
-            }
-        }
-        if (i + extra >= s.size() && extra != 0) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) {
-                return false;
-            }
-        }
-        i += extra + 1;
-    }
-    return true;
-}
 
 // Templates are UTF-8 files; one saved in the ANSI code page is converted.
 std::string ReadTemplateText(const std::filesystem::path& path) {
@@ -53,7 +25,7 @@ std::string ReadTemplateText(const std::filesystem::path& path) {
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
         bytes.erase(0, 3);
     }
-    return IsValidUtf8(bytes) ? bytes : platform::host::AnsiToUtf8(bytes);
+    return platform::host::IsValidUtf8(bytes) ? bytes : platform::host::AnsiToUtf8(bytes);
 }
 
 }  // namespace

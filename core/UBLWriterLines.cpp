@@ -4,6 +4,7 @@
 #include "core/UBLSpecialBuyer.h"
 #include "core/UBLWriter.h"
 #include "foundation/TextUtils.h"
+#include "platform/host/Utf8.h"
 
 // The document lines: invoice, e-archive, despatch and producer-receipt lines.
 namespace morvant::core {
@@ -51,17 +52,6 @@ class ItemIdentifications {
   private:
     std::optional<std::string> buyers_, sellers_, manufacturers_;
 };
-
-// The first Count characters (not bytes) of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, int count) {
-    std::size_t end = 0;
-    for (int seen = 0; end < text.size(); ++end) {
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == count) {
-            break;
-        }
-    }
-    return text.substr(0, end);
-}
 
 // A despatch line: quantities, order line, item, and the invoice line it will become.
 void WriteDespatchLineBody(xml::Node node, const TKalem& line, const std::string& unitCode,
@@ -150,7 +140,7 @@ void TUBLWriter::AddDocumentLinesXml(TKalem* Kalem) {
     const std::string& currency = doc.BelgeParaBirimi;
 
     const int quantityDecimals = IsCountableUnit(line.OlcuBirimi) ? 0 : 4;
-    const std::string unitCode = FirstCharacters(line.OlcuBirimi, 4);
+    const std::string unitCode(platform::host::Utf8Prefix(line.OlcuBirimi, 4));
     long double discountTotal = 0;
     for (const TDiscount& discount : line.Iskontolar) {
         discountTotal += discount.Amount;

@@ -1,29 +1,12 @@
 #include "foundation/TextUtils.h"
 
 #include "platform/host/CommandLine.h"
+#include "platform/host/Utf8.h"
 #include "platform/xml/XmlEscape.h"
 
 namespace morvant::foundation {
 
 namespace {
-
-bool IsContinuationByte(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Byte offset where the character with the given index starts (or the size when there are fewer).
-std::size_t Utf8Offset(std::string_view S, int characters) {
-    std::size_t i = 0;
-    for (int n = 0; i < S.size(); ++i) {
-        if (!IsContinuationByte(static_cast<unsigned char>(S[i]))) {
-            if (n == characters) {
-                return i;
-            }
-            ++n;
-        }
-    }
-    return S.size();
-}
 
 std::string UpperAscii(std::string_view S) {
     std::string out(S);
@@ -38,11 +21,7 @@ std::string UpperAscii(std::string_view S) {
 }  // namespace
 
 int Utf8Length(std::string_view S) {
-    int n = 0;
-    for (unsigned char c : S) {
-        n += IsContinuationByte(c) ? 0 : 1;
-    }
-    return n;
+    return static_cast<int>(platform::host::Utf8Length(S));
 }
 
 std::string QuotedText(std::string_view S) {
@@ -67,7 +46,7 @@ std::string PadStr(std::string_view S, char Ch, int Width, bool PadRight, bool T
     const std::string fill = RepeatChar(Ch, Width - Utf8Length(S));
     std::string result = PadRight ? std::string(S) + fill : fill + std::string(S);
     if (Truncate && Width >= 0 && Utf8Length(result) > Width) {
-        result.resize(Utf8Offset(result, Width));
+        result.resize(platform::host::Utf8Offset(result, static_cast<std::size_t>(Width)));
     }
     return result;
 }
@@ -117,13 +96,7 @@ std::string TrimStr(std::string_view S) {
 }
 
 int StringLength(std::string_view S) {
-    int units = 0;
-    for (unsigned char c : S) {
-        if (!IsContinuationByte(c)) {
-            units += c >= 0xF0 ? 2 : 1;  // characters beyond the basic plane take a surrogate pair
-        }
-    }
-    return units;
+    return static_cast<int>(platform::host::Utf16Length(S));
 }
 
 std::string EscapeXmlText(std::string_view S) {

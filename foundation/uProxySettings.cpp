@@ -6,6 +6,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/uIniUtils.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/Utf8.h"
 
 namespace morvant::foundation {
 
@@ -23,16 +24,6 @@ std::string_view TrimBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-std::size_t CharacterCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (char ch : utf8) {
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
 }
 
 std::string ResolveFileName(const std::string& fileName) {
@@ -54,13 +45,7 @@ std::string Scrambled(const std::string& clear) {
 }  // namespace
 
 std::string CutProxyText(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == ProxyTextLimit) {
-            return std::string(text.substr(0, i));
-        }
-    }
-    return std::string(text);
+    return std::string(platform::host::Utf8Prefix(text, ProxyTextLimit));
 }
 
 void ScramblePassword(std::string& S, std::string_view Mode) {
@@ -139,10 +124,10 @@ std::string TfrmProxySetting::Validate() const {
     if (useProxy && server.empty()) {
         return "Vekil sunucu adresi girilmeli.";
     }
-    if (CharacterCount(server) > ProxyTextLimit) {
+    if (platform::host::Utf8Length(server) > ProxyTextLimit) {
         return "Sunucu adresi en çok 32 karakter olabilir.";
     }
-    if (CharacterCount(edtUser) > ProxyTextLimit) {
+    if (platform::host::Utf8Length(edtUser) > ProxyTextLimit) {
         return "Kullanıcı adı en çok 32 karakter olabilir.";
     }
     const std::string password = platform::host::Utf8ToAnsi(edtPassword);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/host/Utf8.h"
+
 namespace morvant::foundation {
 
 namespace {
@@ -39,26 +41,6 @@ bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
     }
     return std::equal(a.begin(), a.end(), b.begin(),
                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-std::string EncodeUtf8(char32_t ch) {
-    std::string out;
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    return out;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view word, std::string_view replacement) {
@@ -104,7 +86,7 @@ std::string CutSuffix(std::string_view s, std::string_view suffix, bool doTrim, 
 }
 
 std::string DeleteChar(std::string_view s, char32_t ch) {
-    return ReplaceAll(s, EncodeUtf8(ch), "");
+    return ReplaceAll(s, platform::host::EncodeUtf8(ch), "");
 }
 
 bool IsInIntArray(int value, const ArrayOfInteger& values) {

@@ -5,6 +5,7 @@
 #include "foundation/DateUtils.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/Utf8.h"
 
 namespace morvant::foundation {
 
@@ -12,27 +13,6 @@ namespace {
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CutPrefix(a, b, false, false).empty();
-}
-
-// Count characters of S from the 1-based character Index on, as the system's Copy does.
-std::string CopyChars(std::string_view s, std::size_t index, std::size_t count) {
-    std::size_t character = 0;
-    std::size_t begin = s.size();
-    std::size_t end = s.size();
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
-            continue;
-        }
-        ++character;
-        if (character == index) {
-            begin = i;
-        }
-        if (character == index + count) {
-            end = i;
-            break;
-        }
-    }
-    return begin < end ? std::string(s.substr(begin, end - begin)) : std::string();
 }
 
 std::string ReplaceEvery(std::string text, std::string_view word, std::string_view by) {
@@ -57,11 +37,7 @@ std::string FitNameLength(std::string name) {
     }
     char digest[16];
     std::snprintf(digest, sizeof digest, "~%08x", hash);
-    std::size_t cut = kLongestBareName - 9;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    name.resize(cut);
+    name.resize(platform::host::Utf8CharacterStart(name, kLongestBareName - 9));
     return name + digest;
 }
 
@@ -108,11 +84,12 @@ std::string PriorUnsentDocumentsSQL(TDocumentType docType, std::string_view call
     const std::string status(fields.StatusField);
     std::string sql = "SELECT Count(*) FROM " + std::string(DocumentViewNames[docType]);
     sql += " WHERE " + foundation::GetCompanyFilter();
-    sql +=
-        " AND TRANSTYPE = '101' AND SUBSTRING(RECEIPTNO, 4, 16) < " + QuotedText(CopyChars(receiptNo, 4, 16));
+    sql += " AND TRANSTYPE = '101' AND SUBSTRING(RECEIPTNO, 4, 16) < " +
+           QuotedText(platform::host::Utf8Substring(receiptNo, 4, 16));
     sql += " AND  (((" + guidCondition + " AND " + status + " = '') OR ISNULL(" + status +
            ", '') = " + QuotedText("OFFL");
-    sql += ") AND STATUS = '2') AND SUBSTRING(RECEIPTNO, 1, 3)=" + QuotedText(CopyChars(receiptNo, 1, 3));
+    sql += ") AND STATUS = '2') AND SUBSTRING(RECEIPTNO, 1, 3)=" +
+           QuotedText(platform::host::Utf8Substring(receiptNo, 1, 3));
     sql += " AND LEN(RECEIPTNO) =" + QuotedText(std::to_string(StringLength(receiptNo)));
     sql += " AND TRANSDATE < CONVERT(DATE," + QuotedText(transDateText) + ", 104)";
     return sql;

@@ -1,5 +1,7 @@
 #include "platform/host/Utf8.h"
 
+#include <algorithm>
+
 namespace morvant::platform::host {
 
 namespace {
@@ -28,6 +30,85 @@ std::size_t Utf8Offset(std::string_view s, std::size_t chars) {
         --chars;
     }
     return i;
+}
+
+std::string_view Utf8Prefix(std::string_view s, std::size_t chars) {
+    return s.substr(0, Utf8Offset(s, chars));
+}
+
+std::string_view Utf8Substring(std::string_view s, std::size_t index, std::size_t count) {
+    if (index == 0) {
+        return {};
+    }
+    const std::size_t begin = Utf8Offset(s, index - 1);
+    return Utf8Prefix(s.substr(begin), count);
+}
+
+std::size_t Utf8CharacterStart(std::string_view s, std::size_t offset) {
+    offset = std::min(offset, s.size());
+    while (offset > 0 && offset < s.size() && IsContinuationByte(s[offset])) {
+        --offset;
+    }
+    return offset;
+}
+
+std::size_t Utf16Length(std::string_view s) {
+    std::size_t units = 0;
+    for (const char c : s) {
+        if (!IsContinuationByte(c)) {
+            units += static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
+        }
+    }
+    return units;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        if (lead >= 0x80) {
+            if ((lead >> 5) == 0x6) {
+                extra = 1;
+            } else if ((lead >> 4) == 0xE) {
+                extra = 2;
+            } else if ((lead >> 3) == 0x1E) {
+                extra = 3;
+            } else {
+                return false;
+            }
+        }
+        if (extra != 0 && i + extra >= s.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if (!IsContinuationByte(s[i + k])) {
+                return false;
+            }
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string EncodeUtf8(char32_t code) {
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
 }
 
 namespace {

@@ -13,6 +13,25 @@ std::size_t Utf8Length(std::string_view s);
 // Byte offset of the character with 0-based index `chars`, or the size when the text is shorter.
 std::size_t Utf8Offset(std::string_view s, std::size_t chars);
 
+// The first `chars` characters.
+std::string_view Utf8Prefix(std::string_view s, std::size_t chars);
+
+// `count` characters from the character with 1-based index `index` on; empty when index is 0 or past the end.
+std::string_view Utf8Substring(std::string_view s, std::size_t index, std::size_t count);
+
+// The byte offset at or before `offset` where a character starts, so a cut there splits no character.
+std::size_t Utf8CharacterStart(std::string_view s, std::size_t offset);
+
+// The number of UTF-16 code units the text takes: characters beyond the basic plane count twice.
+std::size_t Utf16Length(std::string_view s);
+
+// Whether the bytes are UTF-8 by their lead and continuation bytes (what a UTF-8 file holds, not what XML
+// allows).
+bool IsValidUtf8(std::string_view s);
+
+// The UTF-8 bytes of one code point.
+std::string EncodeUtf8(char32_t code);
+
 // The text without what an XML 1.0 document cannot carry: control characters other than tab, LF and CR,
 // U+FFFE and U+FFFF, surrogates and bytes that are not UTF-8. Everything else passes unchanged.
 std::string XmlSafeText(std::string_view s);

@@ -1,0 +1,72 @@
+#include "platform/host/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace morvant::platform::host {
+namespace {
+
+// "Iğdır" has two-byte letters, "€" three bytes and the emoji four bytes (two UTF-16 units).
+const std::string kMixed = "Iğdır €\U0001F600x";
+
+TEST(Utf8, CountsAndCutsByCharacter) {
+    EXPECT_EQ(Utf8Length(kMixed), 9u);
+    EXPECT_EQ(Utf16Length(kMixed), 10u);
+    EXPECT_EQ(Utf8Prefix(kMixed, 2), "Iğ");
+    EXPECT_EQ(Utf8Prefix(kMixed, 100), kMixed);
+    EXPECT_EQ(Utf8Prefix(kMixed, 0), "");
+    EXPECT_EQ(Utf8Substring(kMixed, 2, 3), "ğdı");
+    EXPECT_EQ(Utf8Substring(kMixed, 7, 1), "€");
+    EXPECT_EQ(Utf8Substring(kMixed, 0, 3), "");
+    EXPECT_EQ(Utf8Substring(kMixed, 10, 3), "");
+    EXPECT_EQ(Utf8Substring(kMixed, 8, 99), "\U0001F600x");
+}
+
+TEST(Utf8, CharacterStartNeverSplitsACharacter) {
+    // Byte 2 is the middle of "ğ", 9 the middle of "€", 12 inside the emoji.
+    EXPECT_EQ(Utf8CharacterStart(kMixed, 2), 1u);
+    EXPECT_EQ(Utf8CharacterStart(kMixed, 3), 3u);
+    EXPECT_EQ(Utf8CharacterStart(kMixed, 9), 8u);
+    EXPECT_EQ(Utf8CharacterStart(kMixed, 12), 11u);
+    EXPECT_EQ(Utf8CharacterStart(kMixed, 1000), kMixed.size());
+}
+
+struct ValidityCase {
+    const char* name;
+    std::string bytes;
+    bool valid;
+};
+
+void PrintTo(const ValidityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Utf8Validity : public ::testing::TestWithParam<ValidityCase> {};
+
+TEST_P(Utf8Validity, ByLeadAndContinuationBytes) {
+    EXPECT_EQ(IsValidUtf8(GetParam().bytes), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8Validity,
+                         ::testing::Values(ValidityCase{"Empty", "", true},
+                                           ValidityCase{"Mixed", kMixed, true},
+                                           ValidityCase{"Windows1254", "\xDE\xFE\xFD", false},
+                                           ValidityCase{"CutAtTheEnd", "a\xC4", false},
+                                           ValidityCase{"CutEmoji", "\xF0\x9F\x98", false},
+                                           ValidityCase{"LoneContinuation", "\x80", false},
+                                           ValidityCase{"NulAndControls", std::string("\0\x01", 2), true}),
+                         [](const ::testing::TestParamInfo<ValidityCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
+
+TEST(Utf8, EncodesEachLength) {
+    EXPECT_EQ(EncodeUtf8(U'A'), "A");
+    EXPECT_EQ(EncodeUtf8(U'\u015F'), "ş");
+    EXPECT_EQ(EncodeUtf8(U'\u20AC'), "€");
+    EXPECT_EQ(EncodeUtf8(U'\U0001F600'), "\U0001F600");
+}
+
+}  // namespace
+}  // namespace morvant::platform::host
