@@ -160,9 +160,15 @@ class TdataModuleDocument : public TComponent,
     std::shared_ptr<platform::soap::THTTPRIO> GeteDocLink(
         foundation::TISoap ISoap, TDocumentType DocumentType,
         std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO = nullptr);
-    // Saves the request about to be sent under XmlOutDir, passwords and tickets masked; the request is
-    // not changed.
+    // Saves the request about to be sent under XmlOutDir, secrets masked; the request is not changed.
     void RequestDumpBeforeExecute(const std::string& MethodName, const std::string& Request);
+    // The request files GeteDocLink attaches: MethodName_FileTag_Before_ReceiptID.xml under XmlOutDir
+    // (in the current folder when XmlOutDir cannot be made); no answer files.
+    platform::soap::ExchangeFiles RequestFiles();
+    // Such a file for stage "_Before_" or "_After_".
+    std::string ExchangeFileName(const std::string& MethodName, const char* Stage) const;
+    // The secrets a saved file never shows: the account's passwords.
+    std::vector<std::string> ExchangeSecrets() const;
 
     // "TICARIFATURA"/"TEMELFATURA" for EINVTYPE, "KAMU" for ISGOVINVOICE, whether the receipt type is an
     // export type for RECEIPTTYPE; unassigned when the set is closed or has no such field.

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "core/DocumentFolders.h"
-#include "core/RequestDump.h"
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/FileUtils.h"
@@ -148,17 +147,14 @@ std::shared_ptr<platform::soap::THTTPRIO> TdataModuleDocument::GeteDocLink(
     } else if (ISoap == TISoap::isEDM && DocumentType != TDocumentType::dteGrowers) {
         result = rio;
     }
-    rio->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
-        RequestDumpBeforeExecute(operation, request);
-    };
+    rio->Files = RequestFiles();
     rio->HTTPWebNode.ConnectTimeout = 200000;
     rio->HTTPWebNode.SendTimeout = 200000;
     rio->HTTPWebNode.ReceiveTimeout = 200000;
     return result;
 }
 
-void TdataModuleDocument::RequestDumpBeforeExecute(const std::string& MethodName,
-                                                   const std::string& Request) {
+std::string TdataModuleDocument::ExchangeFileName(const std::string& MethodName, const char* Stage) const {
     std::string folder;
     try {
         const std::filesystem::path path(foundation::ServerProgramPath + XmlOutDir);
@@ -170,12 +166,30 @@ void TdataModuleDocument::RequestDumpBeforeExecute(const std::string& MethodName
     } catch (const std::exception&) {
         folder.clear();
     }
+    return folder + MethodName + "_" + FileTag + Stage + std::to_string(fReceiptID) + ".xml";
+}
+
+std::vector<std::string> TdataModuleDocument::ExchangeSecrets() const {
     std::vector<std::string> secrets = {WSPassword};
     if (Provider() != nullptr) {
         secrets.push_back(Provider()->Password);
     }
-    WriteBytes(folder + MethodName + "_" + FileTag + "_Before_" + std::to_string(fReceiptID) + ".xml",
-               MaskSecrets(Request, secrets));
+    return secrets;
+}
+
+platform::soap::ExchangeFiles TdataModuleDocument::RequestFiles() {
+    platform::soap::ExchangeFiles files;
+    files.PathOf = [this](const std::string& operation, platform::soap::ExchangeStage stage) {
+        return stage == platform::soap::ExchangeStage::Request ? ExchangeFileName(operation, "_Before_")
+                                                               : std::string();
+    };
+    files.Secrets = [this] { return ExchangeSecrets(); };
+    return files;
+}
+
+void TdataModuleDocument::RequestDumpBeforeExecute(const std::string& MethodName,
+                                                   const std::string& Request) {
+    RequestFiles().SaveRequest(MethodName, Request);
 }
 
 std::string TdataModuleDocument::eMsgAnalysis(const std::string& eMsg, const RErrMsg& ErrMsg,

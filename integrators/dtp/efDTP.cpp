@@ -1,11 +1,8 @@
 #include "integrators/dtp/efDTP.h"
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "core/DocumentFolders.h"
-#include "core/RequestDump.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/ServerProgramPath.h"
@@ -67,8 +64,10 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmDTP::CreateServiceRIO(TDocumentType
     auto rio = std::make_shared<platform::soap::THTTPRIO>();
     WSUrl = URL;
     GeteDocLink(foundation::TISoap::isDTP, Kind, rio);
-    rio->OnAfterExecute = [this](const std::string& operation, std::string& answer) {
-        HTTPRIO1AfterExecute(operation, answer);
+    // Both the request and the answer of every call are saved.
+    rio->Files.PathOf = [this](const std::string& operation, platform::soap::ExchangeStage stage) {
+        return ExchangeFileName(operation,
+                                stage == platform::soap::ExchangeStage::Request ? "_Before_" : "_After_");
     };
     return rio;
 }
@@ -167,31 +166,6 @@ std::string TdmDTP::NoTicketText(TDocumentType Kind) const {
     return failure.empty()
                ? "(DTP) " + std::string(foundation::DocumentTypeCaptions[Kind]) + " için Ticket Alınamadı"
                : failure;
-}
-
-// ---- request and answer files
-
-void TdmDTP::HTTPRIO1AfterExecute(const std::string& MethodName, const std::string& SOAPResponse) {
-    std::string folder;
-    try {
-        const std::filesystem::path path(foundation::ServerProgramPath + core::XmlOutDir);
-        std::error_code ec;
-        std::filesystem::create_directories(path, ec);
-        if (!ec && std::filesystem::is_directory(path)) {
-            folder = path.string() + "/";
-        }
-    } catch (const std::exception&) {
-        folder.clear();
-    }
-    const std::string file =
-        folder + MethodName + "_" + FileTag + "_After_" + std::to_string(fReceiptID) + ".xml";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const std::string masked = core::MaskSecrets(SOAPResponse, {WSPassword});
-    out.write(masked.data(), static_cast<std::streamsize>(masked.size()));
-    out.close();
-    if (!out) {
-        throw std::runtime_error("Dosya yazılamadı: " + file);
-    }
 }
 
 // ---- the operations DTP does not offer here

@@ -46,9 +46,6 @@ class TdmDTP : public core::TdataModuleDocument {
     std::shared_ptr<einvoice::IntegrationServiceSoap> Servis;
     std::shared_ptr<egrowers::IntegrationServiceSoap> ServiceeGrowers;
 
-    // Saves the answer that just arrived beside the request file, secrets masked.
-    void HTTPRIO1AfterExecute(const std::string& MethodName, const std::string& SOAPResponse);
-
   private:
     // The tickets of the service object and this account's key.
     service::AuthorizationTickets& Tickets();

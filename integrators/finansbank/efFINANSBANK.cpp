@@ -3,12 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <thread>
 
 #include "core/DocumentFolders.h"
-#include "core/RequestDump.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
@@ -39,14 +37,6 @@ const std::string kSoapEnvNs = "http://schemas.xmlsoap.org/soap/envelope/";
 
 bool IsBlank(const std::string& Text) {
     return foundation::TrimStr(Text).empty();
-}
-
-void WriteFile(const std::string& FileName, const std::string& Bytes) {
-    std::ofstream file(FileName, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        throw std::runtime_error("Dosya yazılamadı: " + FileName);
-    }
-    file << Bytes;
 }
 
 }  // namespace
@@ -149,6 +139,10 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmFINANSBANK::HTTPRIO1() {
         rio_->OnAfterExecute = [this](const std::string& operation, std::string& answer) {
             HTTPRIO1AfterExecute(operation, answer);
         };
+        // The hand-written request as posted and the answer as it came, secrets masked.
+        rio_->Files.PathOf = [this](const std::string&, platform::soap::ExchangeStage stage) {
+            return stage == platform::soap::ExchangeStage::Request ? _BeforeExecFileName : _AfterExecFileName;
+        };
     }
     return rio_;
 }
@@ -183,20 +177,10 @@ void TdmFINANSBANK::HTTPRIO1BeforeExecute(const std::string& /*MethodName*/, std
             SOAPRequest += line + "\r\n";
         }
     }
-    if (!_BeforeExecFileName.empty()) {
-        std::vector<std::string> secrets;
-        if (Provider() != nullptr) {
-            secrets.push_back(Provider()->Password);
-        }
-        WriteFile(_BeforeExecFileName, core::MaskSecrets(SOAPRequest, secrets));
-    }
 }
 
 void TdmFINANSBANK::HTTPRIO1AfterExecute(const std::string& /*MethodName*/, std::string& SOAPResponse) {
     ResStream = SOAPResponse;
-    if (!_AfterExecFileName.empty()) {
-        WriteFile(_AfterExecFileName, ResStream);
-    }
 }
 
 std::string TdmFINANSBANK::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,

@@ -51,9 +51,9 @@ class TdmFINANSBANK : public core::TdataModuleDocument {
                           const std::string& CompanyCode, const std::string& Base64,
                           std::vector<std::string>& Lines) const;
 
-    // Puts the hand-written request in place of the proxy's and saves it (password masked).
+    // Puts the hand-written request in place of the proxy's; the proxy saves it (secrets masked).
     void HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
-    // Keeps the answer's bytes and saves them.
+    // Keeps the answer's bytes; the proxy saves them (secrets masked).
     void HTTPRIO1AfterExecute(const std::string& MethodName, std::string& SOAPResponse);
 
     std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO1();

@@ -4,10 +4,10 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "core/DocumentFolders.h"
-#include "core/RequestDump.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
@@ -86,6 +86,10 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmING::HTTPRIO1() {
         rio_->HTTPWebNode.UseUTF8InHeader = true;
         rio_->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
             HTTPRIO1BeforeExecute(operation, request);
+        };
+        rio_->Files.PathOf = [this](const std::string& operation, platform::soap::ExchangeStage stage) {
+            return stage == platform::soap::ExchangeStage::Request ? RequestFileName(operation)
+                                                                   : std::string();
         };
         rio_->HTTPWebNode.OnBeforePost = [this](const std::string& operation,
                                                 platform::http::HeaderList& headers) {
@@ -224,7 +228,7 @@ std::string TdmING::WriteBackArchiveAnswer(int ReceiptID, const sendInvoiceRespo
     return "ok";
 }
 
-void TdmING::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest) {
+std::string TdmING::RequestFileName(const std::string& MethodName) {
     std::string folder;
     {
         const std::filesystem::path path(foundation::ServerProgramPath + core::SorgulaDir);
@@ -234,11 +238,14 @@ void TdmING::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& S
             folder = path.string() + "/";
         }
     }
-    // The first request names the module's file; later ones overwrite it.
     if (_BeforeExecFileName.empty() ||
         !foundation::HasSubStr(foundation::ServerProgramPath, _BeforeExecFileName)) {
         _BeforeExecFileName = folder + MethodName + ".xml";
     }
+    return _BeforeExecFileName;
+}
+
+void TdmING::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest) {
     std::string text = SOAPRequest;
     if (MethodName == "sendInvoiceList") {
         ReplaceAll(text, "InvoiceType>", "Invoice>");
@@ -249,15 +256,6 @@ void TdmING::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& S
         ReplaceAll(text, "<?xml version=\"1.0\" encoding=\"utf-8\"?>", "");
     }
     SOAPRequest = WithCrLf(text);
-    std::vector<std::string> secrets;
-    if (Provider() != nullptr) {
-        secrets.push_back(Provider()->Password);
-    }
-    std::ofstream file(_BeforeExecFileName, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        throw std::runtime_error("İstek dosyası yazılamadı: " + _BeforeExecFileName);
-    }
-    file << core::MaskSecrets(SOAPRequest, secrets);
 }
 
 void TdmING::HTTPRIO1HTTPWebNode1BeforePost(const std::string& /*MethodName*/,

@@ -38,9 +38,11 @@ class TdmING : public core::TdataModuleDocument {
     std::string SendInvoiceAsEmail(const std::string& ticket, const std::string& Sender,
                                    const std::string& receiver, const std::string& uuid) override;
 
-    // Saves the request about to be posted in the kind's query folder (secrets masked) and posts it with
-    // CR LF line ends; a sendInvoiceList request is rewritten the way FIT reads it.
+    // Posts the request with CR LF line ends; a sendInvoiceList request is rewritten the way FIT reads it.
+    // The proxy saves what is posted in the kind's query folder (secrets masked).
     void HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
+    // The request file: named by the module's first request, later ones overwrite it.
+    std::string RequestFileName(const std::string& MethodName);
     // Adds the HTTP Basic header of the account.
     void HTTPRIO1HTTPWebNode1BeforePost(const std::string& MethodName, platform::http::HeaderList& Headers);
 

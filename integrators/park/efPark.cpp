@@ -101,9 +101,8 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmPark::NewRio() {
     foundation::ApplyProxySettings(rio->HTTPWebNode, foundation::ProxySettings);
     // Straight to the address: no service description is read.
     rio->URL = WSUrl;
-    rio->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
-        HTTPRIO1BeforeExecute(operation, request);
-    };
+    // Every request, the log-in's included, is saved like the base module's.
+    rio->Files = RequestFiles();
     rio->HTTPWebNode.ConnectTimeout = ProxyTimeoutMs;
     rio->HTTPWebNode.SendTimeout = ProxyTimeoutMs;
     rio->HTTPWebNode.ReceiveTimeout = ProxyTimeoutMs;
@@ -206,10 +205,6 @@ std::string TdmPark::GetNewSessionID(TDocumentType DocumentType) {
             1);
     }
     return result;
-}
-
-void TdmPark::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest) {
-    RequestDumpBeforeExecute(MethodName, SOAPRequest);
 }
 
 std::string TdmPark::LogInStep(TDocumentType LoginKind, TDocumentType CacheKind) {

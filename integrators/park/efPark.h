@@ -40,8 +40,6 @@ class TdmPark : public core::TdataModuleDocument {
     std::string GetSessionID(TDocumentType DocumentType);
     // The Login call on the kind's proxy: the session id, or empty text (logged).
     std::string GetNewSessionID(TDocumentType DocumentType);
-    // Saves the request about to be sent as a file; the request goes out unchanged.
-    void HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
 
     // The proxies of the three services; none until the log-in step of the kind builds one.
     std::unique_ptr<efatura::IntegrationServiceSoap> Servis;

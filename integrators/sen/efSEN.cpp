@@ -1,13 +1,10 @@
 #include "integrators/sen/efSEN.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "core/DocumentFolders.h"
-#include "core/RequestDump.h"
 #include "foundation/LogFile.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/uProxySettings.h"
@@ -172,11 +169,20 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmSEN::NewRio(const std::string& URL,
     rio->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
         HTTPRIO1BeforeExecute(operation, request);
     };
-    if (WithAfterHook) {
-        rio->OnAfterExecute = [this](const std::string& operation, std::string& answer) {
-            HTTPRIO1AfterExecute(operation, answer);
-        };
-    }
+    // Every request is saved; answers only on the proxies that keep them, and never the log-in's.
+    rio->Files.PathOf = [this, WithAfterHook](const std::string& operation,
+                                              platform::soap::ExchangeStage stage) {
+        if (stage == platform::soap::ExchangeStage::Request) {
+            return ExchangeFileName(operation, "_Before_");
+        }
+        return WithAfterHook && operation != "Login" ? ExchangeFileName(operation, "_After_") : std::string();
+    };
+    // Passwords and the token never reach the file, neither as elements nor as values elsewhere in the text.
+    rio->Files.Secrets = [this] {
+        std::vector<std::string> secrets = ExchangeSecrets();
+        secrets.push_back(CurrentToken);
+        return secrets;
+    };
     rio->HTTPWebNode.ConnectTimeout = ProxyTimeoutMs;
     rio->HTTPWebNode.SendTimeout = ProxyTimeoutMs;
     rio->HTTPWebNode.ReceiveTimeout = ProxyTimeoutMs;
@@ -188,41 +194,6 @@ void TdmSEN::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& S
         for (const char* piece : SendInvoiceEnvelopeEdits) {
             RemoveAll(SOAPRequest, piece);
         }
-    }
-    SaveExchangeFile(MethodName, "_Before_", SOAPRequest);
-}
-
-void TdmSEN::HTTPRIO1AfterExecute(const std::string& MethodName, std::string& SOAPResponse) {
-    if (MethodName == "Login") {
-        return;
-    }
-    SaveExchangeFile(MethodName, "_After_", SOAPResponse);
-}
-
-void TdmSEN::SaveExchangeFile(const std::string& MethodName, const char* Stage, const std::string& Text) {
-    std::string folder;
-    try {
-        const std::filesystem::path path(foundation::ServerProgramPath + core::XmlOutDir);
-        std::error_code ec;
-        std::filesystem::create_directories(path, ec);
-        if (!ec && std::filesystem::is_directory(path)) {
-            folder = path.string() + "/";
-        }
-    } catch (const std::exception&) {
-        folder.clear();
-    }
-    // Passwords and tokens never reach the file, neither as elements nor as values elsewhere in the text.
-    std::vector<std::string> secrets = {WSPassword};
-    if (Provider() != nullptr) {
-        secrets.push_back(Provider()->Password);
-    }
-    secrets.push_back(CurrentToken);
-    const std::string name =
-        folder + MethodName + "_" + FileTag + Stage + std::to_string(fReceiptID) + ".xml";
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << core::MaskSecrets(Text, secrets);
-    if (!out) {
-        throw std::runtime_error("Dosya yazılamadı: " + name);
     }
 }
 

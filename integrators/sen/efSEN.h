@@ -47,10 +47,9 @@ class TdmSEN : public core::TdataModuleDocument {
     std::string GetTicket(bool OnlyRegister, TDocumentType DocumentType, bool isOffLine,
                           TRegisterType RegisterType);
 
-    // The request hook of every SEN proxy: saves the request under XmlOutDir (secrets masked).
+    // The request hook of every SEN proxy: the edits SendInvoice's envelope needs. The proxies save the
+    // requests, and the answers of the user-list, e-invoice, e-archive and producer-receipt services.
     void HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
-    // The answer hook of the user-list, e-invoice, e-archive and producer-receipt proxies.
-    void HTTPRIO1AfterExecute(const std::string& MethodName, std::string& SOAPResponse);
 
     // The login results of this process, by account and kind.
     service::AuthorizationTickets& Tickets() const;
@@ -74,7 +73,6 @@ class TdmSEN : public core::TdataModuleDocument {
     std::shared_ptr<platform::soap::THTTPRIO> NewRio(const std::string& URL, const std::string& ServiceName,
                                                      bool WithAfterHook);
     void CreateSenServiceRIOs(TDocumentType DocumentType, TRegisterType RegisterType);
-    void SaveExchangeFile(const std::string& MethodName, const char* Stage, const std::string& Text);
     // The cached token of the current account, or the result a send without one answers.
     std::string TokenFailureText() const;
     // Drops the cached token when SEN refused it.

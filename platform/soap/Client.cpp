@@ -65,6 +65,14 @@ std::string Quoted(const std::string& action) {
 
 }  // namespace
 
+namespace detail {
+
+bool SameElementName(const xmlNode* a, const xmlNode* b) {
+    return soap::LocalName(a) == soap::LocalName(b) && soap::NamespaceOf(a) == soap::NamespaceOf(b);
+}
+
+}  // namespace detail
+
 std::string SoapActionOf(const Port& port, const Operation& op) {
     std::string action = op.SoapAction.empty() ? port.SoapAction : op.SoapAction;
     static const std::string placeholder = "%operationName%";
@@ -165,6 +173,7 @@ Answer Client::Exchange(const Operation& op, std::string request) {
     if (OnBeforeExecute) {
         OnBeforeExecute(op.Name, request);
     }
+    Files.SaveRequest(op.Name, request);
     http::HttpRequest post;
     post.Url = Url;
     post.Body = std::move(request);
@@ -181,11 +190,12 @@ Answer Client::Exchange(const Operation& op, std::string request) {
         OnBeforePost(op.Name, post.Headers);
     }
     http::HttpResponse response = http::Send(post, Http);
+    const std::string charset = CharsetOf(response.HeaderValue("Content-Type"));
+    Files.SaveAnswer(op.Name, response.Body, charset);
     if (OnAfterExecute) {
         OnAfterExecute(op.Name, response.Body);
     }
     const bool success = response.Status >= 200 && response.Status < 300;
-    const std::string charset = CharsetOf(response.HeaderValue("Content-Type"));
     if (!success) {
         // A fault usually comes with status 500; anything else unreadable is a failure of the transport.
         try {

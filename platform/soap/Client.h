@@ -7,6 +7,7 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/soap/Declare.h"
+#include "platform/soap/ExchangeFiles.h"
 
 // The SOAP client: one endpoint, one port description, one call at a time.
 namespace morvant::platform::soap {
@@ -110,7 +111,42 @@ std::string CharsetOf(std::string_view contentType);
 // The action of an operation, "%operationName%" replaced.
 std::string SoapActionOf(const Port& port, const Operation& op);
 
-// The operation's result; a std::vector result is read from the items the result element holds.
+namespace detail {
+
+bool SameElementName(const xmlNode* a, const xmlNode* b);
+
+// Whether a list result comes as repeated elements that are each an item (a wrapped list without an enclosing
+// element) rather than as one element holding the items: the element repeats, or it holds what an item
+// holds (an element the item type declares, or the text of a simple item).
+template <class Item>
+bool IsRepeatedItem(const xmlNode* node) {
+    for (const xmlNode* n = NextElement(node); n != nullptr; n = NextElement(n)) {
+        if (SameElementName(n, node)) {
+            return true;
+        }
+    }
+    const xmlNode* child = FirstElement(node);
+    if constexpr (Message<Item>) {
+        if (child == nullptr) {
+            return false;
+        }
+        for (const TypeInfo* type = &TypeOf<Item>(); type != nullptr; type = type->Base) {
+            for (const FieldInfo& f : type->Fields) {
+                if (f.IsElement() && f.XmlName == soap::LocalName(child)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    } else {
+        return child == nullptr && !TextOf(node).empty();
+    }
+}
+
+}  // namespace detail
+
+// The operation's result. A std::vector result is read from the items the result element holds, or from
+// the result element and its namesakes that follow it when they are the items themselves.
 template <class T>
 T ReadResult(const Answer& answer) {
     static_assert(detail::Carried<T>(), "SOAP result type not supported");
@@ -120,7 +156,14 @@ T ReadResult(const Answer& answer) {
     }
     try {
         if constexpr (detail::IsArray<T>::value) {
-            if (!IsNil(answer.Result)) {
+            if (detail::IsRepeatedItem<typename T::value_type>(answer.Result)) {
+                for (const xmlNode* n = answer.Result; n != nullptr; n = NextElement(n)) {
+                    if (detail::SameElementName(n, answer.Result) &&
+                        !detail::ReadSingle(n, result.emplace_back())) {
+                        result.pop_back();
+                    }
+                }
+            } else if (!IsNil(answer.Result)) {
                 detail::ReadItems(answer.Result, result);
             }
         } else {
@@ -147,6 +190,8 @@ class Client {
     std::function<void(const std::string& operation, http::HeaderList& headers)> OnBeforePost;
     // When the answer has arrived, before it is read: sees (and may replace) the raw bytes.
     std::function<void(const std::string& operation, std::string& answer)> OnAfterExecute;
+    // The request (as OnBeforeExecute left it) and the answer (as it arrived) saved with secrets masked.
+    ExchangeFiles Files;
 
     // Calls the operation and reads its result. A fault raises its registered class or RemoteException;
     // no answer, or an HTTP failure without a fault, raises http::TransportError; an unreadable answer

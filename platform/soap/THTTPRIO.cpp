@@ -42,6 +42,7 @@ Client THTTPRIO::MakeClient(soap::Port port) const {
     client.OnBeforeExecute = OnBeforeExecute;
     client.OnBeforePost = HTTPWebNode.OnBeforePost;
     client.OnAfterExecute = OnAfterExecute;
+    client.Files = Files;
     return client;
 }
 

@@ -44,6 +44,9 @@ class THTTPRIO {
     std::function<void(const std::string& operation, std::string& request)> OnBeforeExecute;
     // The raw answer, before it is read.
     std::function<void(const std::string& operation, std::string& answer)> OnAfterExecute;
+    // Request and answer files, secrets masked: the request after OnBeforeExecute, the answer before
+    // OnAfterExecute.
+    ExchangeFiles Files;
 
     // A runtime client for the binding's port, set up from the properties above. Reading the description
     // (once per proxy) also takes the SOAP version of the described port.

@@ -9,7 +9,6 @@
 
 #include "DemoModule.h"
 #include "UBLSchemas.h"
-#include "core/RequestDump.h"
 #include "core/UBLWriter.h"
 #include "core/dseDocumentBaseLines.h"
 #include "core/ueDocumentProvider.h"
@@ -360,7 +359,7 @@ TEST_F(DocumentBuildTest, SoapClientSetUpAndMaskedRequestDump) {
     EXPECT_EQ(edm->URL, "http://127.0.0.1:1/ws");
     EXPECT_TRUE(edm->WSDLLocation.empty());
     EXPECT_EQ(edm->HTTPWebNode.ReceiveTimeout, 200000);
-    ASSERT_TRUE(edm->OnBeforeExecute);
+    ASSERT_TRUE(edm->Files.PathOf);
 
     std::string request =
         "<s:Envelope "
@@ -369,7 +368,7 @@ TEST_F(DocumentBuildTest, SoapClientSetUpAndMaskedRequestDump) {
         "note>"
         "</SendInvoice></s:Body></s:Envelope>";
     const std::string sent = request;
-    edm->OnBeforeExecute("SendInvoice", request);
+    edm->Files.SaveRequest("SendInvoice", request);
     EXPECT_EQ(request, sent) << "the request itself is not changed";
     const fs::path dump = root_ / XmlOutDir / "SendInvoice_DTP_Before_1001.xml";
     ASSERT_TRUE(fs::exists(dump));
@@ -442,13 +441,6 @@ TEST_F(DocumentBuildTest, ReaderFillsIncomingTables) {
     const fs::path broken = root_ / "bozuk.xml";
     std::ofstream(broken) << "bu bir fatura değil";
     EXPECT_EQ(module_->UBLDocumentReader(broken.string(), TDocumentType::dteInvoice), -2);
-}
-
-TEST(RequestDump, MasksSecretElementsAndValues) {
-    EXPECT_EQ(MaskSecrets("<a><Password>x</Password><b>y</b></a>"),
-              "<a><Password>********</Password><b>y</b></a>");
-    EXPECT_EQ(MaskSecrets("<n:TOKEN a=\"1\">t</n:TOKEN>"), "<n:TOKEN a=\"1\">********</n:TOKEN>");
-    EXPECT_EQ(MaskSecrets("<sifre/><c>s3</c>", {"s3", ""}), "<sifre/><c>********</c>");
 }
 
 }  // namespace

@@ -300,12 +300,14 @@ TEST_F(IngFixture, OnlyASendInvoiceListRequestIsRewritten) {
         "</a:InvoiceType></SOAP-ENV:Body></SOAP-ENV:Envelope>";
     std::string list = envelope;
     module_->HTTPRIO1BeforeExecute("sendInvoiceList", list);
+    module_->HTTPRIO1()->Files.SaveRequest("sendInvoiceList", list);
     EXPECT_EQ(
         list,
         "\r\n<s:Envelope><s:Body xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><a:Invoice>x</a:Invoice></s:Body></s:Envelope>\r\n");
     std::string other = envelope;
     module_->HTTPRIO1BeforeExecute("sendUBL", other);
+    module_->HTTPRIO1()->Files.SaveRequest("sendUBL", other);
     EXPECT_EQ(
         other,
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SOAP-ENV:Envelope><SOAP-ENV:Body><a:InvoiceType>x"

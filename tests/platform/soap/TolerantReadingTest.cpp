@@ -109,6 +109,16 @@ const Case kCases[] = {
      "Code=absent Id=2 Amount=absent Stamp=absent Status=Rejected Text=absent"},
     {"EmptyListResult", "text/xml; charset=utf-8", "<a:StatusAnswers xmlns:a=\"urn:morvant:answers\"/>", true,
      ""},
+    {"ListAsRepeatedElements", "text/xml; charset=utf-8",
+     Answer("<a:Id>1</a:Id>") + "<a:Other xmlns:a=\"urn:morvant:answers\"><a:Id>8</a:Id></a:Other>" +
+         "<a:StatusAnswer xsi:nil=\"true\" xmlns:a=\"urn:morvant:answers\" "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>" +
+         Answer("<a:Id>2</a:Id><a:Status>Rejected</a:Status>"),
+     true,
+     "Code=absent Id=1 Amount=absent Stamp=absent Status=absent Text=absent | "
+     "Code=absent Id=2 Amount=absent Stamp=absent Status=Rejected Text=absent"},
+    {"ListOfOneUnenclosedItem", "text/xml; charset=utf-8", Answer("<a:Text>tek</a:Text><a:Id>3</a:Id>"), true,
+     "Code=absent Id=3 Amount=absent Stamp=absent Status=absent Text=[tek]"},
 };
 
 class TolerantReading : public testing::TestWithParam<Case> {};

@@ -1,0 +1,49 @@
+#include "platform/soap/ExchangeFiles.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/host/AtomicFile.h"
+#include "platform/soap/Masking.h"
+
+namespace morvant::platform::soap {
+namespace {
+
+void Save(const ExchangeFiles& files, const std::string& operation, ExchangeStage stage,
+          std::string_view bytes, std::string_view charset) {
+    if (!files.PathOf) {
+        return;
+    }
+    const std::string path = files.PathOf(operation, stage);
+    if (path.empty()) {
+        return;
+    }
+    SaveMaskedFile(path, bytes, files.Secrets ? files.Secrets() : std::vector<std::string>{}, charset);
+}
+
+}  // namespace
+
+void ExchangeFiles::SaveRequest(const std::string& operation, std::string_view bytes) const {
+    Save(*this, operation, ExchangeStage::Request, bytes, {});
+}
+
+void ExchangeFiles::SaveAnswer(const std::string& operation, std::string_view bytes,
+                               std::string_view charset) const {
+    Save(*this, operation, ExchangeStage::Answer, bytes, charset);
+}
+
+void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,
+                    std::string_view charset) {
+    const std::string masked = MaskSecrets(bytes, secrets, charset);
+    try {
+        const std::filesystem::path file(path);
+        if (file.has_parent_path()) {
+            std::filesystem::create_directories(file.parent_path());
+        }
+        host::ReplaceFileAtomically(file, masked);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Dosya yazılamadı: " + path + " (" + e.what() + ")");
+    }
+}
+
+}  // namespace morvant::platform::soap

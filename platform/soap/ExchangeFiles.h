@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The request and answer files of a client: each exchange can be saved for the operator, secrets masked.
+namespace morvant::platform::soap {
+
+enum class ExchangeStage { Request, Answer };
+
+struct ExchangeFiles {
+    // The file an operation's request or answer is saved to; empty (or no function): not saved.
+    std::function<std::string(const std::string& operation, ExchangeStage stage)> PathOf;
+    // The secrets the client knows (its credentials, its ticket): masked wherever they stand.
+    std::function<std::vector<std::string>()> Secrets;
+
+    // The request as it is posted. A file that cannot be written aborts the call.
+    void SaveRequest(const std::string& operation, std::string_view bytes) const;
+    // The answer as it arrived; charset is the one its HTTP header names.
+    void SaveAnswer(const std::string& operation, std::string_view bytes,
+                    std::string_view charset = {}) const;
+};
+
+// Writes the bytes, masked (MaskSecrets), whole or not at all to path, making its folder; a failure throws
+// std::runtime_error "Dosya yazılamadı: ..." naming the file.
+void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,
+                    std::string_view charset = {});
+
+}  // namespace morvant::platform::soap

@@ -1,0 +1,218 @@
+#include "platform/soap/Masking.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/host/CodePage.h"
+#include "platform/soap/Client.h"
+#include "tests/platform/soap/SoapTestTypes.h"
+#include "tests/support/TestIntegratorServer.h"
+
+namespace morvant::platform::soap {
+namespace {
+
+using host::Utf8ToAnsi;
+
+struct MaskCase {
+    const char* Name;
+    std::string Bytes;
+    std::vector<std::string> Secrets;
+    std::string Charset;
+    std::string Expected;
+};
+
+const std::string kHugeValue(2 * 1024 * 1024, 'A');
+
+const std::string kSoap12Request =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+    "<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:wsse=\"urn:wsse\">\r\n"
+    "<env:Header><wsse:Security><wsse:UsernameToken>\r\n"
+    "  <wsse:Username>ali</wsse:Username>\r\n"
+    "  <wsse:Password Type='urn:wsse#PasswordText'>Gizli&amp;Şifre</wsse:Password>\r\n"
+    "</wsse:UsernameToken></wsse:Security></env:Header>\r\n"
+    "<env:Body><Login><AuthToken>%1</AuthToken><eposta>ali@ornek.com.tr</eposta></Login></env:Body>\r\n"
+    "</env:Envelope>";
+
+std::string Fill(std::string text, const std::string& value) {
+    text.replace(text.find("%1"), 2, value);
+    return text;
+}
+
+const MaskCase kCases[] = {
+    {"ElementText",
+     "<a><Password>x</Password><b>y</b></a>",
+     {},
+     {},
+     "<a><Password>********</Password><b>y</b></a>"},
+    {"PrefixedNameAnyCase",
+     "<n:TOKEN xmlns:n='urn:n' a=\"1\">t</n:TOKEN>",
+     {},
+     {},
+     "<n:TOKEN xmlns:n='urn:n' a=\"1\">********</n:TOKEN>"},
+    {"CData",
+     "<r><ns:Ticket xmlns:ns=\"u\"><![CDATA[T<1>&]]></ns:Ticket><n><![CDATA[açık]]></n></r>",
+     {},
+     {},
+     "<r><ns:Ticket xmlns:ns=\"u\"><![CDATA[********]]></ns:Ticket><n><![CDATA[açık]]></n></r>"},
+    {"Attributes",
+     "<r xmlns:password=\"urn:x\"><Login user=\"ali\" password='p\"1' sessionId = \"S-1\" "
+     "SESSION_ID=\"\"/></r>",
+     {},
+     {},
+     "<r xmlns:password=\"urn:x\"><Login user=\"ali\" password='********' sessionId = \"********\" "
+     "SESSION_ID=\"\"/></r>"},
+    {"Soap12EnvelopeKeepsEveryOtherByte",
+     Fill(kSoap12Request, "tok-42"),
+     {},
+     {},
+     Fill(kSoap12Request, "********")
+         .replace(kSoap12Request.find("Gizli&amp;Şifre"), std::string("Gizli&amp;Şifre").size(), "********")},
+    {"Soap11AnswerResults",
+     "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><R>"
+     "<GetFormsAuthenticationTicketResult>TCK-1</GetFormsAuthenticationTicketResult><SESSION_ID>S-2</"
+     "SESSION_ID>"
+     "<accessToken>\n  "
+     "A-3\n</accessToken><TicketCount>2</TicketCount><Username>ali</Username></R></s:Body></s:Envelope>",
+     {},
+     {},
+     "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><R>"
+     "<GetFormsAuthenticationTicketResult>********</GetFormsAuthenticationTicketResult><SESSION_ID>********</"
+     "SESSION_ID>"
+     "<accessToken>********</accessToken><TicketCount>2</TicketCount><Username>ali</Username></R></s:Body></"
+     "s:Envelope>"},
+    {"KnownSecretWhereverItStands",
+     "<r><note>p=gizli-Parola-77;</note><c a=\"x gizli-Parola-77\"/><!-- gizli-Parola-77 --><d>gizli</d></r>",
+     {"gizli-Parola-77", ""},
+     {},
+     "<r><note>p=********;</note><c a=\"x ********\"/><!-- ******** --><d>gizli</d></r>"},
+    {"KnownSecretEscaped",
+     "<r><a>a&amp;b&lt;c</a><b>a&#38;b&lt;c!</b><c>a&amp;bc</c></r>",
+     {"a&b<c"},
+     {},
+     "<r><a>********</a><b>********</b><c>a&amp;bc</c></r>"},
+    {"NotXmlKnownSecretsAndMarkup",
+     "502 Bad Gateway user=ali password=gizli-Parola-77 <R><Ticket>TCK-9</Ticket><Sifre>ş1",
+     {"gizli-Parola-77"},
+     {},
+     "502 Bad Gateway user=ali password=******** <R><Ticket>********</Ticket><Sifre>********"},
+    {"NotXmlOldForms",
+     "<n:TOKEN a=\"1\">t</n:TOKEN><sifre/><c>s3</c>",
+     {"s3"},
+     {},
+     "<n:TOKEN a=\"1\">********</n:TOKEN><sifre/><c>********</c>"},
+    {"NotXmlSecretInTurkishCodePage",
+     Utf8ToAnsi("bozuk yanıt: Şifre1 <"),
+     {"Şifre1"},
+     {},
+     Utf8ToAnsi("bozuk yanıt: ******** <")},
+    {"CharsetOnlyInTheHeader",
+     Utf8ToAnsi("<r><Ad>Çağrı</Ad><Parola>Şifre</Parola><n>Öz Şifre</n></r>"),
+     {"Öz Şifre"},
+     "windows-1254",
+     Utf8ToAnsi("<r><Ad>Çağrı</Ad><Parola>********</Parola><n>********</n></r>")},
+    {"ControlCharacters",
+     "<r>\x01<Password>p\x02</Password>\x7f</r>",
+     {},
+     {},
+     "<r>\x01<Password>********</Password>\x7f</r>"},
+    {"HostileText",
+     "<r><Ad a=\"&amp; &lt; &gt; &quot; '\">Çağrı &amp; &lt;Şen&gt; \"x\" 'y'</Ad><Token>" + kHugeValue +
+         "</Token><Ek>" + kHugeValue + "</Ek></r>",
+     {},
+     {},
+     "<r><Ad a=\"&amp; &lt; &gt; &quot; '\">Çağrı &amp; &lt;Şen&gt; \"x\" "
+     "'y'</Ad><Token>********</Token><Ek>" +
+         kHugeValue + "</Ek></r>"},
+};
+
+class Masking : public testing::TestWithParam<MaskCase> {};
+
+TEST_P(Masking, MasksSecretsAndKeepsTheRest) {
+    const MaskCase& c = GetParam();
+    EXPECT_EQ(MaskSecrets(c.Bytes, c.Secrets, c.Charset), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Masking, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<MaskCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(Masking, NamesOfSecrets) {
+    for (const char* name :
+         {"Password", "PASSWORD", "DefterPassword", "passwd", "Sifre", "parola", "Ticket",
+          "GetFormsAuthenticationTicketResult", "GetFormsAuthenticationTokenResult", "AuthToken",
+          "accessToken", "token", "BinarySecurityToken", "sessionId", "SESSION_ID", "Session-Id"}) {
+        EXPECT_TRUE(NamesSecret(name)) << name;
+    }
+    for (const char* name : {"Username", "USER_NAME", "TOKEN_ENTEGRATOR", "TicketCount",
+                             "GetSessionInfoResponse", "Session", "sessionStart", "ParolaTarihi", ""}) {
+        EXPECT_FALSE(NamesSecret(name)) << name;
+    }
+}
+
+// A document the markup walk cannot follow byte for byte (here UTF-16) is written from the masked tree.
+TEST(Masking, Utf16DocumentWrittenFromTheMaskedTree) {
+    const std::u16string text =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><r><Password>gizli</Password><n>Çağrı</n></r>";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    const std::string masked = MaskSecrets(bytes);
+    std::string narrow;
+    for (std::size_t i = 0; i + 1 < masked.size(); i += 2) {
+        narrow += masked[i];
+    }
+    EXPECT_EQ(narrow.find("gizli"), std::string::npos);
+    EXPECT_NE(narrow.find("<Password>********</Password>"), std::string::npos);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The client saves the request as posted and the answer as it arrived, masked; a file that cannot be
+// written stops the call before anything is posted.
+TEST(ExchangeFiles, ClientSavesRequestAndAnswerMasked) {
+    tests::TestIntegratorServer server;
+    server.On("LoginRequest", tests::Reply::Envelope("<r:LoginResponse xmlns:r=\"urn:morvant:test\">"
+                                                     "<r:SESSION_ID>S-77</r:SESSION_ID></r:LoginResponse>"));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvant-exchange-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Client client(Port{testtypes::kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/"));
+    client.Files.PathOf = [&](const std::string& operation, ExchangeStage stage) {
+        return (folder / "XmlOut" /
+                (operation + (stage == ExchangeStage::Request ? "_Before" : "_After") + ".xml"))
+            .string();
+    };
+    client.Files.Secrets = [] { return std::vector<std::string>{"kullanıcı"}; };
+    testtypes::LoginRequest request;
+    request.userName = "kullanıcı";
+    request.password = "p&1";
+    const auto answer = client.Call<testtypes::LoginResponse>({"Login"}, {Part::Body(request)});
+    EXPECT_EQ(answer.SESSION_ID.Get(), "S-77");
+
+    const std::string sent = server.LastRequest().Body;
+    const std::string before = ReadAll(folder / "XmlOut" / "Login_Before.xml");
+    EXPECT_EQ(before.find("p&amp;1"), std::string::npos) << before;
+    EXPECT_EQ(before.find("kullanıcı"), std::string::npos) << before;
+    EXPECT_EQ(before.size(), sent.size() - std::string("kullanıcı").size() - std::string("p&amp;1").size() +
+                                 2 * MaskedSecret.size());
+    const std::string after = ReadAll(folder / "XmlOut" / "Login_After.xml");
+    EXPECT_NE(after.find(">********</r:SESSION_ID>"), std::string::npos) << after;
+    EXPECT_EQ(after.find("S-77"), std::string::npos);
+
+    std::filesystem::create_directories(folder / "blocked");
+    client.Files.PathOf = [&](const std::string&, ExchangeStage) { return (folder / "blocked").string(); };
+    EXPECT_THROW(client.Call<testtypes::LoginResponse>({"Login"}, {Part::Body(request)}), std::runtime_error);
+    EXPECT_EQ(server.Requests().size(), 1u);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace morvant::platform::soap
