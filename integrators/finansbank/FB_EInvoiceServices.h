@@ -14,7 +14,7 @@
 // and the messages that hold these.
 namespace morvant::integrators::finansbank::einvoice {
 
-// ---- the same as the first binding
+// ---- the messages that are the same as the first description's
 using finansbank::belge;
 using finansbank::belgeGonder;
 using finansbank::belgeGonder2;
@@ -153,69 +153,85 @@ MORVANT_SOAP_ENUMERATION(kontorBirimi, kFbConnectorNs, "kontorBirimi", ADET, TL)
 
 MORVANT_SOAP_ENUMERATION(kontorTipi, kFbConnectorNs, "kontorTipi", FATURA, DEFTER, KEP, KEPSMS, ARSIV);
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gidenBelgeDurumv3, gidenBelgeDurum, kFbConnectorNs, "gidenBelgeDurumv3",
-    (Opt<std::string>, yerelBelgeOid));
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gidenBelgeDurumv3, gidenBelgeDurum, kFbConnectorNs,
+                                        "gidenBelgeDurumv3",
+                                        (Opt<std::string>, yerelBelgeOid));
 
 MORVANT_SOAP_UNQUALIFIED_STRUCT(gelenBelgeParametreleri, kFbConnectorNs, "gelenBelgeParametreleri",
-    (Opt<std::vector<std::string>>, alanEtiket, "alanEtiket", 0, "vergiTcKimlikNoListesi"),
-    (Opt<std::string>, belgeTuru),
-    (Opt<std::vector<std::string>>, ettn, "ettn", 0, "vergiTcKimlikNoListesi"),
-    (Opt<std::vector<std::string>>, gonderenEtiket, "gonderenEtiket", 0, "vergiTcKimlikNoListesi"),
-    (Opt<std::string>, sonAlinanBelgeSiraNumarasi),
-    (Opt<std::string>, vergiTcKimlikNo));
+                                (Opt<std::vector<std::string>>, alanEtiket, "alanEtiket", 0,
+                                 "vergiTcKimlikNoListesi"),
+                                (Opt<std::string>, belgeTuru),
+                                (Opt<std::vector<std::string>>, ettn, "ettn", 0, "vergiTcKimlikNoListesi"),
+                                (Opt<std::vector<std::string>>, gonderenEtiket, "gonderenEtiket", 0,
+                                 "vergiTcKimlikNoListesi"),
+                                (Opt<std::string>, sonAlinanBelgeSiraNumarasi),
+                                (Opt<std::string>, vergiTcKimlikNo));
 
 MORVANT_SOAP_UNQUALIFIED_STRUCT(kalanKontorBilgisi, kFbConnectorNs, "kalanKontorBilgisi",
-    (Opt<platform::soap::Decimal>, kalan),
-    (Opt<platform::soap::Enum<einvoice::kontorBirimi>>, kontorBirimi),
-    (Opt<platform::soap::Enum<einvoice::kontorTipi>>, kontorTipi),
-    (Opt<platform::soap::Decimal>, limitAsimMiktari),
-    (Opt<platform::soap::Decimal>, toplamAlinan),
-    (Opt<std::string>, vknTckn));
+                                (Opt<platform::soap::Decimal>, kalan),
+                                (Opt<platform::soap::Enum<einvoice::kontorBirimi>>, kontorBirimi),
+                                (Opt<platform::soap::Enum<einvoice::kontorTipi>>, kontorTipi),
+                                (Opt<platform::soap::Decimal>, limitAsimMiktari),
+                                (Opt<platform::soap::Decimal>, toplamAlinan),
+                                (Opt<std::string>, vknTckn));
 
-MORVANT_SOAP_UNQUALIFIED_STRUCT(gidenBelgeDurumSorgulaEttnResponse2, kFbConnectorNs, "gidenBelgeDurumSorgulaEttnResponse",
-    (Opt<gidenBelgeDurumv3>, return_, "return"));
+MORVANT_SOAP_UNQUALIFIED_STRUCT(gidenBelgeDurumSorgulaEttnResponse2, kFbConnectorNs,
+                                "gidenBelgeDurumSorgulaEttnResponse",
+                                (Opt<gidenBelgeDurumv3>, return_, "return"));
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gidenBelgeDurumSorgulaEttnResponse, gidenBelgeDurumSorgulaEttnResponse2, kFbConnectorNs, "gidenBelgeDurumSorgulaEttnResponse");
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gidenBelgeDurumSorgulaEttnResponse,
+                                        gidenBelgeDurumSorgulaEttnResponse2, kFbConnectorNs,
+                                        "gidenBelgeDurumSorgulaEttnResponse");
 
-MORVANT_SOAP_UNQUALIFIED_STRUCT(gidenBelgeDurumSorgulaYerelBelgeNoResponse2, kFbConnectorNs, "gidenBelgeDurumSorgulaYerelBelgeNoResponse",
-    (Opt<gidenBelgeDurumv3>, return_, "return"));
+MORVANT_SOAP_UNQUALIFIED_STRUCT(gidenBelgeDurumSorgulaYerelBelgeNoResponse2, kFbConnectorNs,
+                                "gidenBelgeDurumSorgulaYerelBelgeNoResponse",
+                                (Opt<gidenBelgeDurumv3>, return_, "return"));
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gidenBelgeDurumSorgulaYerelBelgeNoResponse, gidenBelgeDurumSorgulaYerelBelgeNoResponse2, kFbConnectorNs, "gidenBelgeDurumSorgulaYerelBelgeNoResponse");
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gidenBelgeDurumSorgulaYerelBelgeNoResponse,
+                                        gidenBelgeDurumSorgulaYerelBelgeNoResponse2, kFbConnectorNs,
+                                        "gidenBelgeDurumSorgulaYerelBelgeNoResponse");
 
 MORVANT_SOAP_UNQUALIFIED_STRUCT(kontorBilgisiGetirResponse2, kFbConnectorNs, "kontorBilgisiGetirResponse",
-    (Opt<kalanKontorBilgisi>, return_, "return"));
+                                (Opt<kalanKontorBilgisi>, return_, "return"));
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(kontorBilgisiGetirResponse, kontorBilgisiGetirResponse2, kFbConnectorNs, "kontorBilgisiGetirResponse");
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(kontorBilgisiGetirResponse, kontorBilgisiGetirResponse2,
+                                        kFbConnectorNs, "kontorBilgisiGetirResponse");
 
 MORVANT_SOAP_UNQUALIFIED_STRUCT(gelenBelgeleriListeleExt2, kFbConnectorNs, "gelenBelgeleriListeleExt",
-    (Opt<gelenBelgeParametreleri>, parametreler));
+                                (Opt<gelenBelgeParametreleri>, parametreler));
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gelenBelgeleriListeleExt, gelenBelgeleriListeleExt2, kFbConnectorNs, "gelenBelgeleriListeleExt");
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gelenBelgeleriListeleExt, gelenBelgeleriListeleExt2, kFbConnectorNs,
+                                        "gelenBelgeleriListeleExt");
 
-MORVANT_SOAP_UNQUALIFIED_STRUCT(yereleAktarilacakBelgeleriAlExt2, kFbConnectorNs, "yereleAktarilacakBelgeleriAlExt",
-    (Opt<gelenBelgeParametreleri>, parametreler));
+MORVANT_SOAP_UNQUALIFIED_STRUCT(yereleAktarilacakBelgeleriAlExt2, kFbConnectorNs,
+                                "yereleAktarilacakBelgeleriAlExt",
+                                (Opt<gelenBelgeParametreleri>, parametreler));
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(yereleAktarilacakBelgeleriAlExt, yereleAktarilacakBelgeleriAlExt2, kFbConnectorNs, "yereleAktarilacakBelgeleriAlExt");
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(yereleAktarilacakBelgeleriAlExt, yereleAktarilacakBelgeleriAlExt2,
+                                        kFbConnectorNs, "yereleAktarilacakBelgeleriAlExt");
 
 MORVANT_SOAP_UNQUALIFIED_STRUCT(gelenBelgeleriAlExt3, kFbConnectorNs, "gelenBelgeleriAlExt",
-    (Opt<gelenBelgeParametreleri>, parametreler));
+                                (Opt<gelenBelgeParametreleri>, parametreler));
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gelenBelgeleriAlExt, gelenBelgeleriAlExt3, kFbConnectorNs, "gelenBelgeleriAlExt");
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gelenBelgeleriAlExt, gelenBelgeleriAlExt3, kFbConnectorNs,
+                                        "gelenBelgeleriAlExt");
 
 MORVANT_SOAP_UNQUALIFIED_STRUCT(gelenBelgeXmlleriniAlExt2, kFbConnectorNs, "gelenBelgeXmlleriniAlExt",
-    (Opt<gelenBelgeParametreleri>, parametreler));
+                                (Opt<gelenBelgeParametreleri>, parametreler));
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gelenBelgeXmlleriniAlExt, gelenBelgeXmlleriniAlExt2, kFbConnectorNs, "gelenBelgeXmlleriniAlExt");
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gelenBelgeXmlleriniAlExt, gelenBelgeXmlleriniAlExt2, kFbConnectorNs,
+                                        "gelenBelgeXmlleriniAlExt");
 
 MORVANT_SOAP_UNQUALIFIED_STRUCT(gelenBelgeleriIndirExt2, kFbConnectorNs, "gelenBelgeleriIndirExt",
-    (Opt<gelenBelgeParametreleri>, parametreler),
-    (Opt<std::string>, belgeFormati));
+                                (Opt<gelenBelgeParametreleri>, parametreler),
+                                (Opt<std::string>, belgeFormati));
 
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gelenBelgeleriIndirExt, gelenBelgeleriIndirExt2, kFbConnectorNs, "gelenBelgeleriIndirExt");
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(gelenBelgeleriIndirExt, gelenBelgeleriIndirExt2, kFbConnectorNs,
+                                        "gelenBelgeleriIndirExt");
 
 MORVANT_SOAP_UNQUALIFIED_STRUCT(csXmlOnizleme2, kFbConnectorNs, "csXmlOnizleme",
-    (Opt<std::string>, vergiTcKimlikNo),
-    (Opt<Bytes>, veri));
+                                (Opt<std::string>, vergiTcKimlikNo),
+                                (Opt<Bytes>, veri));
 
 MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(csXmlOnizleme, csXmlOnizleme2, kFbConnectorNs, "csXmlOnizleme");
 
