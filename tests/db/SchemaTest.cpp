@@ -455,17 +455,35 @@ TEST_F(DemoDatabase, DueAccountFilterSelectsTheAutomaticAccounts) {
         "NOT "
         "NULL)";
     EXPECT_EQ(Db().Column("SELECT UNIID FROM EINVENTEGRATOR WHERE " + filter),
-              (Ids{"1", "2", "3", "4", "5", "7", "9"}));
-    EXPECT_EQ(
-        Db().Column("SELECT ENTEGRATORCODE FROM EINVENTEGRATOR WHERE " + filter),
-        (Ids{"DTP", "DTP_eArsiv", "DTP_eIrsaliye", "EDM", "SEN_eArsiv", "DTP_eMustahsil", "SEN_eMustahsil"}));
+              (Ids{"1",  "2",  "3",  "4",  "5",  "7",  "9",  "60", "61", "62",
+                   "63", "64", "65", "66", "67", "68", "69", "70", "71", "72"}));
+    EXPECT_EQ(Db().Column("SELECT ENTEGRATORCODE FROM EINVENTEGRATOR WHERE " + filter), (Ids{"DTP",
+                                                                                             "DTP_eArsiv",
+                                                                                             "DTP_eIrsaliye",
+                                                                                             "EDM",
+                                                                                             "SEN_eArsiv",
+                                                                                             "DTP_eMustahsil",
+                                                                                             "SEN_eMustahsil",
+                                                                                             "EDM_eArsiv",
+                                                                                             "EDM_eIrsaliye",
+                                                                                             "SEN",
+                                                                                             "SEN_eIrsaliye",
+                                                                                             "PARK",
+                                                                                             "PARK_eArsiv",
+                                                                                             "PARK_eIrsaliye",
+                                                                                             "EFB",
+                                                                                             "EFB_eArsiv",
+                                                                                             "ING",
+                                                                                             "ING_eArsiv",
+                                                                                             "FIT",
+                                                                                             "FIT_eArsiv"}));
     EXPECT_EQ(Db().Value("SELECT MAX(SENDINGTIME) FROM EINVENTEGRATOR WHERE " + filter), "10");
     // The installer's account count.
     EXPECT_EQ(
         Db().Value("SELECT Count(COMPANYID) FROM EINVENTEGRATOR WHERE EFATURAREGISTERDATE IS NOT NULL OR "
                    "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL OR "
                    "EMUSTAHSILREGISTERDATE IS NOT NULL"),
-        "9");
+        "22");
 }
 
 TEST_F(DemoDatabase, EachCompanyHasOneWorkingPeriod) {

@@ -73,7 +73,8 @@ class DemoOnConnection : public ::testing::Test {
 
 TEST_F(DemoOnConnection, DueAccountsAndTheSendingInterval) {
     EXPECT_EQ(Column("SELECT *\r\nFROM EINVENTEGRATOR\r\nWHERE " + kDueFilter),
-              (Ids{"1", "2", "3", "4", "5"}));
+              (Ids{"1", "2", "3", "4", "5", "60", "61", "62", "63", "64", "65", "66", "67", "68", "69", "70",
+                   "71", "72"}));
     EXPECT_EQ(Column("SELECT MAX(SENDINGTIME) FROM EINVENTEGRATOR\r\nWHERE " + kDueFilter), (Ids{"10"}));
     EXPECT_EQ(
         Column("SELECT (SELECT COMPANYID FROM VE_COMPANY WHERE VE_COMPANY.PARENTID=COMPANY.COMPANYID)  AS "

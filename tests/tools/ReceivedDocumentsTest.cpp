@@ -103,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
              "ANA2026000000101"},
         Case{"NumberedByTheIntegrator",
              Request(Base64(Ubl("Invoice",
-                                "<cac:AdditionalDocumentReference><cbc:ID>FTF2026000000001</cbc:ID>"
+                                "<cac:AdditionalDocumentReference><cbc:ID>DKF2026000000001</cbc:ID>"
                                 "<cbc:DocumentTypeCode>CUST_INV_ID</cbc:DocumentTypeCode>"
                                 "</cac:AdditionalDocumentReference>"))),
-             "Invoice", "FTF2026000000001"},
+             "Invoice", "DKF2026000000001"},
         Case{"DocumentTypeDeclarationRefused", Request(Base64(kEntity)), "", ""},
         Case{"Base64OfNoXml", Request(Base64(std::string(300, '\x01') + "<&>")), "", ""},
         Case{"XmlThatIsNoUbl",

@@ -108,8 +108,8 @@ const std::map<std::string, std::string>& Refusals() {
         {"SNF2026000000002", "Aynı ETTN ile gönderilmiş \"başka\" bir fatura var"},
         {"PRF2026000000002", "Fatura tarihi 'kapalı' döneme düşüyor"},
         {"FBF2026000000002", "Alıcı VKN/TCKN hatalı: ÇĞİÖŞÜ"},
-        {"ING2026000000002", "Ödeme koşulu eksik & vade <tarihi> yok"},
-        {"FTF2026000000002", "Mükellef bu senaryoyu kullanamaz (İHRACAT)"},
+        {"KPF2026000000002", "Ödeme koşulu eksik & vade <tarihi> yok"},
+        {"DKF2026000000002", "Mükellef bu senaryoyu kullanamaz (İHRACAT)"},
     };
     return refusals;
 }

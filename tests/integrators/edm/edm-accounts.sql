@@ -1,8 +1,8 @@
 -- Company 2 (Ege Tekstil) sends all three kinds through EDM on the test integrator ({URL} is its address): its
 -- e-invoice account of the demo data, an e-archive account and an e-despatch account that sends to draft.
--- Accounts of other integrators send nothing here. Each kind gets a second document, so that one tick writes
--- the answers into the documents' status texts.
-UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE NOT LIKE 'EDM%';
+-- Accounts of other integrators and other companies send nothing here. Each kind gets a second document, so
+-- that one tick writes the answers into the documents' status texts.
+UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE NOT LIKE 'EDM%' OR COMPANYID <> 2;
 UPDATE EINVENTEGRATOR SET WSURL = '{URL}/edm/EFaturaEDM', DESPATCH_WSURL = '{URL}/edm/EIrsaliyeEDM',
     PASSWORD = 'edm&<Gizli>''Parola', SENDINGTIME = 0 WHERE ENTEGRATORCODE = 'EDM';
 INSERT INTO EINVENTEGRATOR (UNIID, COMPANYID, ENTEGRATORCODE, PROVIDERID, DESCRIPTION, ISDEFAULT, CORPORATECODE,

@@ -1,8 +1,8 @@
 -- Company 2 (Ege Tekstil) sends every kind through SEN on the test integrator ({URL} is its address): its
 -- e-archive and producer-receipt accounts of the demo data, and an e-invoice and an e-despatch account. Each
 -- account has a user of its own, so the log-ins of the accounts can be told apart. Accounts of other
--- integrators send nothing here. Each kind but producer receipts gets a second document.
-DELETE FROM EINVENTEGRATOR WHERE ENTEGRATORCODE NOT LIKE 'SEN%';
+-- integrators and other companies send nothing here. Each kind but producer receipts gets a second document.
+DELETE FROM EINVENTEGRATOR WHERE ENTEGRATORCODE NOT LIKE 'SEN%' OR COMPANYID <> 2;
 UPDATE EINVENTEGRATOR SET WSURL = '{URL}/sen/EArchiveInvoiceService', TOKENURL = '{URL}/sen/AuthenticationService',
     USERNAME = 'arsiv@ege', PASSWORD = 'Sen&<Gizli>''Parola', AUTOSEND = 1, SENDINGTIME = 0
     WHERE ENTEGRATORCODE = 'SEN_eArsiv';

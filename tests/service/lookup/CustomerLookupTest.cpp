@@ -27,7 +27,7 @@ void PrintTo(const LookupCase& c, std::ostream* os) {
 }
 
 // The demo's company 1 sends through DTP; company 2 through EDM (e-invoice), SEN (e-archive) and Park
-// (despatch); company 3 has no account.
+// (despatch); companies 3 to 8 send through the other integrators; company 9 has no account.
 // The e-invoice look-up asks the company's first default account; the EDM account is made the only one.
 constexpr const char* kOnlyEdmDefault =
     "UPDATE EINVENTEGRATOR SET ISDEFAULT = 0 WHERE COMPANYID = 2 AND ENTEGRATORCODE <> 'EDM'";
@@ -50,7 +50,7 @@ const LookupCase kCases[] = {
     // asked.
     {"ArchiveAccountsAreNotAsked", 2, {TDocumentType::dteArchiveInvoice}, {}, {}},
     {"KindWithoutAccountIsNotAsked", 2, {TDocumentType::dteGrowers}, {}, {}},
-    {"CompanyWithoutAccounts", 3, {TDocumentType::dteInvoice, TDocumentType::dteArchiveInvoice}, {}, {}},
+    {"CompanyWithoutAccounts", 9, {TDocumentType::dteInvoice, TDocumentType::dteArchiveInvoice}, {}, {}},
 };
 
 class CustomerLookup : public test::DemoDatabase, public ::testing::WithParamInterface<LookupCase> {
