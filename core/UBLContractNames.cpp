@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::core {
 
 namespace {
@@ -277,20 +279,7 @@ std::uint8_t StrToBelgeTipi(std::string_view name) {
 }
 
 std::string TurkishLowerCase(std::string_view s) {
-    std::string result;
-    result.reserve(s.size());
-    for (char c : s) {
-        result += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    static const std::pair<std::string_view, std::string_view> kCapitals[] = {
-        {"Ç", "ç"}, {"Ö", "ö"}, {"Ü", "ü"}, {"Ğ", "ğ"}, {"İ", "i"}, {"Ş", "ş"}};
-    for (const auto& [upper, lower] : kCapitals) {
-        for (auto pos = result.find(upper); pos != std::string::npos;
-             pos = result.find(upper, pos + lower.size())) {
-            result.replace(pos, upper.size(), lower);
-        }
-    }
-    return result;
+    return platform::host::LowerAsciiAndTurkishCapitals(s);
 }
 
 void GetCountryCode(std::string_view name, std::string& code) {

@@ -4,6 +4,7 @@
 #include "core/UBLSpecialBuyer.h"
 #include "core/UBLWriter.h"
 #include "foundation/TextUtils.h"
+#include "platform/host/CaseFold.h"
 #include "platform/host/Utf8.h"
 
 // The document lines: invoice, e-archive, despatch and producer-receipt lines.
@@ -207,10 +208,7 @@ void TUBLWriter::AddDocumentLinesXml(TKalem* Kalem) {
             identifications.Buyers(lineNotes);
         }
     } else {
-        std::string upper = line.ProviderName;
-        for (char& ch : upper) {
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        }
+        const std::string upper = platform::host::AsciiUpper(line.ProviderName);
         if (!growers && !line.IHRACAT && line.ProviderName != "EFB" &&
             upper.find("FIT") == std::string::npos && !line.DigerIndOranlari.empty()) {
             Cbc(item, "cbc:Description", line.DigerIndOranlari);

@@ -5,6 +5,7 @@
 #include "core/UBLWriter.h"
 #include "foundation/DateUtils.h"
 #include "foundation/TextUtils.h"
+#include "platform/host/CaseFold.h"
 
 namespace morvant::core {
 
@@ -14,12 +15,6 @@ namespace {
 
 std::string IsoDate(TDateTime value) {
     return foundation::FormatDateTime("yyyy-mm-dd", value);
-}
-
-std::string UpperAscii(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
 }
 
 // Inserts `node` after the last child of `root` named one of `before` (the elements the schema puts
@@ -128,7 +123,7 @@ void TUBLWriter::AddSendingTypeReference() {
                                              FRoot.FindChild("cac:Signature", NsCac));
     const int count = CountNamedSiblings(FRoot, "AdditionalDocumentReference", NsCac);
     IdAndDate(reference, std::to_string(count + 1), doc.Tarih);
-    if (UpperAscii(doc.ProviderName).find("FIT") != std::string::npos) {
+    if (platform::host::AsciiUpper(doc.ProviderName).find("FIT") != std::string::npos) {
         SetCbcValue(reference, NsCbc, "cbc:DocumentTypeCode", "EREPSENDT");
         return;
     }

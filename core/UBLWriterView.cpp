@@ -15,6 +15,7 @@
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
 #include "foundation/VersionInfo.h"
+#include "platform/host/CaseFold.h"
 #include "platform/host/FormatSettings.h"
 #include "platform/host/ReadFile.h"
 #include "platform/xml/XmlEscape.h"
@@ -69,13 +70,6 @@ std::string BankRow(const TBank& bank) {
     return row + "<td class=\"bank_tdo\"><![CDATA[" + ViewCDataText(bank.AccountNo) + "]]></td>\r\n</tr>";
 }
 
-std::string UpperAscii(std::string text) {
-    for (char& ch : text) {
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    }
-    return text;
-}
-
 std::string DocCreatorID() {
     std::string hash;
     for (const auto& [key, value] : foundation::GetVersionInfoList({"Hash"})) {
@@ -83,7 +77,7 @@ std::string DocCreatorID() {
             hash = value;
         }
     }
-    const bool pro = UpperAscii(foundation::ExeName()).find("PRO") != std::string::npos;
+    const bool pro = platform::host::AsciiUpper(foundation::ExeName()).find("PRO") != std::string::npos;
     return (pro ? "Pro - " : "") + foundation::GetFileVersionStr() + "(" + hash + ")";
 }
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::foundation {
 
 namespace {
@@ -18,9 +20,9 @@ std::string Pad(int value, int width) {
 
 // Length of the run of the same letter (any case) starting at i.
 std::size_t RunLength(std::string_view format, std::size_t i) {
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(format[i])));
+    const char c = platform::host::AsciiUpper(format[i]);
     std::size_t n = 1;
-    while (i + n < format.size() && std::toupper(static_cast<unsigned char>(format[i + n])) == c) {
+    while (i + n < format.size() && platform::host::AsciiUpper(format[i + n]) == c) {
         ++n;
     }
     return n;
@@ -40,7 +42,7 @@ void Format(std::string& out, std::string_view format, DateTime value,
     std::size_t i = 0;
     while (i < format.size()) {
         const char raw = format[i];
-        char token = static_cast<char>(std::toupper(static_cast<unsigned char>(raw)));
+        char token = platform::host::AsciiUpper(raw);
         if (raw == '"' || raw == '\'') {
             const auto end = format.find(raw, i + 1);
             const auto stop = end == std::string_view::npos ? format.size() : end;

@@ -1,13 +1,11 @@
 #include "foundation/MemIniFile.h"
 
-#include <Poco/TextIterator.h>
-#include <Poco/UTF8Encoding.h>
-#include <Poco/Unicode.h>
-
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
+
+#include "platform/host/CaseFold.h"
 
 namespace morvant::foundation {
 
@@ -27,34 +25,8 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// Lower case by code point; the four Turkish I letters fold to one so that names match under either rule.
-std::string Fold(std::string_view name) {
-    Poco::UTF8Encoding utf8;
-    std::string folded;
-    folded.reserve(name.size());
-    const std::string text(name);
-    Poco::TextIterator it(text, utf8);
-    const Poco::TextIterator end(text);
-    for (; it != end; ++it) {
-        int ch = *it;
-        if (ch < 0) {
-            folded.push_back('?');
-            continue;
-        }
-        if (ch == 'I' || ch == 0x130 || ch == 0x131) {
-            ch = 'i';
-        } else {
-            ch = Poco::Unicode::toLower(ch);
-        }
-        unsigned char bytes[4];
-        const int length = utf8.convert(ch, bytes, sizeof bytes);
-        folded.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-    }
-    return folded;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
-    return a == b || Fold(a) == Fold(b);
+    return a == b || platform::host::FoldIgnoringDotsOnI(a) == platform::host::FoldIgnoringDotsOnI(b);
 }
 
 bool ParseInteger(std::string_view text, int& value) {

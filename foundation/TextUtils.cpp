@@ -1,24 +1,11 @@
 #include "foundation/TextUtils.h"
 
+#include "platform/host/CaseFold.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Utf8.h"
 #include "platform/xml/XmlEscape.h"
 
 namespace morvant::foundation {
-
-namespace {
-
-std::string UpperAscii(std::string_view S) {
-    std::string out(S);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 int Utf8Length(std::string_view S) {
     return static_cast<int>(platform::host::Utf8Length(S));
@@ -55,10 +42,10 @@ int FindParam(std::string_view Text) {
     if (Text.empty()) {
         return -1;
     }
-    const std::string wanted = UpperAscii(Text);
+    const std::string wanted = platform::host::AsciiUpper(Text);
     const auto params = platform::host::CommandLineParams();
     for (std::size_t i = 0; i < params.size(); ++i) {
-        if (UpperAscii(params[i]).find(wanted) != std::string::npos) {
+        if (platform::host::AsciiUpper(params[i]).find(wanted) != std::string::npos) {
             return static_cast<int>(i) + 1;
         }
     }
@@ -104,39 +91,7 @@ std::string EscapeXmlText(std::string_view S) {
 }
 
 std::string FoldTurkish(const std::string& Text) {
-    std::string out;
-    out.reserve(Text.size());
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(Text[i]);
-        if (c < 0x80) {
-            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-            continue;
-        }
-        if (i + 1 < Text.size()) {
-            const auto d = static_cast<unsigned char>(Text[i + 1]);
-            const char* folded = nullptr;
-            if (c == 0xC4 && (d == 0xB0 || d == 0xB1)) {
-                folded = "i";  // İ and ı
-            } else if (c == 0xC3 && d == 0x87) {
-                folded = "\xC3\xA7";  // Ç
-            } else if (c == 0xC4 && d == 0x9E) {
-                folded = "\xC4\x9F";  // Ğ
-            } else if (c == 0xC3 && d == 0x96) {
-                folded = "\xC3\xB6";  // Ö
-            } else if (c == 0xC5 && d == 0x9E) {
-                folded = "\xC5\x9F";  // Ş
-            } else if (c == 0xC3 && d == 0x9C) {
-                folded = "\xC3\xBC";  // Ü
-            }
-            if (folded != nullptr) {
-                out += folded;
-                ++i;
-                continue;
-            }
-        }
-        out += static_cast<char>(c);
-    }
-    return out;
+    return platform::host::LowerAsciiAndTurkishCapitals(Text, platform::host::DotlessI::Fold);
 }
 
 }  // namespace morvant::foundation

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/host/CaseFold.h"
 #include "platform/host/Utf8.h"
 
 namespace morvant::foundation {
@@ -28,10 +29,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
     if (a.size() != b.size()) {
         return false;
@@ -39,8 +36,7 @@ bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
     if (caseSensitive) {
         return a == b;
     }
-    return std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return platform::host::EqualsIgnoringAsciiCase(a, b);
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view word, std::string_view replacement) {
@@ -147,9 +143,7 @@ bool IsNumeric(std::string_view s) {
 
 std::string NewGUIDString() {
     std::string text = Poco::UUIDGenerator::defaultGenerator().createRandom().toString();
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-    return text;
+    return platform::host::AsciiUpper(text);
 }
 
 std::string TurkishCharsToAscii(std::string_view s) {

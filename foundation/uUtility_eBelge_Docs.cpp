@@ -5,15 +5,12 @@
 #include "foundation/DateUtils.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/CaseFold.h"
 #include "platform/host/Utf8.h"
 
 namespace morvant::foundation {
 
 namespace {
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CutPrefix(a, b, false, false).empty();
-}
 
 std::string ReplaceEvery(std::string text, std::string_view word, std::string_view by) {
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size())) {
@@ -69,8 +66,9 @@ std::string SelectDocNameFrom(std::string_view defaultName, std::string_view num
 
 std::string PriorUnsentDocumentsSQL(TDocumentType docType, std::string_view callerName,
                                     std::string_view receiptNo, std::string_view transDateText) {
-    const bool archiveForm = SameTextIgnoringCase(callerName, "TfrmGidenEArsiv");
-    if (!callerName.empty() && !archiveForm && !SameTextIgnoringCase(callerName, "TfrmEFaturaGiden")) {
+    const bool archiveForm = platform::host::EqualsIgnoringAsciiCase(callerName, "TfrmGidenEArsiv");
+    if (!callerName.empty() && !archiveForm &&
+        !platform::host::EqualsIgnoringAsciiCase(callerName, "TfrmEFaturaGiden")) {
         return {};
     }
     const TDocumentFieldNames& fields = DocumentFields[docType];

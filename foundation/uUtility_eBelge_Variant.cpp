@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::foundation {
 
 using platform::db::Variant;
@@ -41,13 +43,7 @@ namespace morvant::foundation {
 namespace {
 
 std::string LowerText(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
+    return platform::host::AsciiLower(s);
 }
 
 }  // namespace

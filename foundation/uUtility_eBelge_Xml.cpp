@@ -1,17 +1,11 @@
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/CaseFold.h"
 
 #include <algorithm>
 
 namespace morvant::foundation {
 
 namespace {
-
-std::string AsciiUpper(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
-    return out;
-}
 
 std::string TrimmedText(std::string_view s) {
     return CutPrefix(s, "", true, true);
@@ -32,9 +26,9 @@ std::string RemoveXmlNode(std::string_view tag, std::string_view xml, bool caseS
     // Upper-casing touches ASCII letters only, so positions in the search copy are positions in the text.
     std::string search(xml);
     if (!caseSensitive) {
-        opening = AsciiUpper(opening);
-        closing = AsciiUpper(closing);
-        search = AsciiUpper(search);
+        opening = platform::host::AsciiUpper(opening);
+        closing = platform::host::AsciiUpper(closing);
+        search = platform::host::AsciiUpper(search);
     }
 
     const std::size_t open = search.find(opening);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/db/SqlText.h"
+#include "platform/host/CaseFold.h"
 #include "platform/host/Utf8.h"
 
 namespace morvant::foundation {
@@ -66,15 +67,6 @@ bool IsZeroOnNull(FieldType t) {
 
 bool IsLoggedType(FieldType t) {
     return IsTextField(t) || IsZeroOnNull(t);
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return s;
 }
 
 }  // namespace
@@ -154,7 +146,7 @@ void TupQuery::DoBeforeOpen() {
 void TupQuery::CleanUpFields() {
     for (std::size_t i = 0; i < Query::FieldCount(); ++i) {
         Field& field = Fields(i);
-        if (Upper(field.FieldName()) == "PPARENTID") {
+        if (platform::host::AsciiUpper(field.FieldName()) == "PPARENTID") {
             continue;
         }
         const FieldType type = field.DataType();
@@ -248,7 +240,7 @@ void TupQuery::WriteChangeLog(const std::string& action) {
                 }
                 entry = PadRight(label, 40) + "='" + oldText + "'";
             } else if (action == "Update") {
-                if (Upper(field.FieldName()) == "EDITDATE" || oldText == newText) {
+                if (platform::host::AsciiUpper(field.FieldName()) == "EDITDATE" || oldText == newText) {
                     continue;
                 }
                 entry = PadRight(label, 40) + "='" + oldText + "'>'" + newText + "'";
@@ -289,7 +281,7 @@ void TupQuery::WriteChangeLog(const std::string& action) {
         }
         for (std::size_t i = 0; i < count; ++i) {
             const Field& field = Fields(i);
-            const std::string name = Upper(field.FieldName());
+            const std::string name = platform::host::AsciiUpper(field.FieldName());
             if (field.DataType() == FieldType::Integer && name != "COMPANYID" && name != "CPERIODID" &&
                 name != "ITEMNO") {
                 qryTemp_->ParamByName("RECEIPTID").SetValue(field.Value());

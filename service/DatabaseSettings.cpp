@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::service {
 namespace {
 
@@ -33,9 +35,7 @@ std::string ConnectionString(const DatabaseSettings& s, const std::string& passw
 }  // namespace
 
 bool DatabaseSettings::IsSqlite() const {
-    std::string p = Provider;
-    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return std::tolower(c); });
-    return p == "sqlite";
+    return platform::host::EqualsIgnoringAsciiCase(Provider, "sqlite");
 }
 
 std::string OdbcConnectionString(const DatabaseSettings& Settings) {

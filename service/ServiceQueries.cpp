@@ -5,6 +5,7 @@
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
+#include "platform/host/CaseFold.h"
 #include "service/ServiceGlobals.h"
 #include "service/eDocService.h"
 
@@ -17,15 +18,6 @@ const char* LostConnectionText = "Veritabanı sunucu bağlantısı kayboldu.";
 
 platform::db::Connection* ServiceConnection() {
     return eDocumentSendingService != nullptr ? &eDocumentSendingService->DBCon : nullptr;
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return s;
 }
 
 std::string Trimmed(const std::string& s) {
@@ -113,7 +105,8 @@ int ExecuteTempSQL(const std::string& SQL) {
         platform::db::Query& query = eDocumentSendingService->qryTemp;
         query.Close();
         query.SetSQL(SQL);
-        if (Upper(Trimmed(SQL)).rfind("SELECT", 0) == 0 && SQL.find(" INTO ") == std::string::npos) {
+        if (platform::host::AsciiUpper(Trimmed(SQL)).rfind("SELECT", 0) == 0 &&
+            SQL.find(" INTO ") == std::string::npos) {
             query.Open();
             return -1;
         }

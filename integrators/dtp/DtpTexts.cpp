@@ -1,23 +1,11 @@
 #include "integrators/dtp/DtpTexts.h"
 
-#include <Poco/UTF8String.h>
+#include "platform/host/CaseFold.h"
 
 namespace morvant::integrators::dtp {
 
 std::string TurkishLower(std::string_view Text) {
-    std::string text;
-    text.reserve(Text.size());
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] == 'I') {
-            text += "ı";
-        } else if (Text.substr(i, 2) == "İ") {
-            text += 'i';
-            ++i;
-        } else {
-            text += Text[i];
-        }
-    }
-    return Poco::UTF8::toLower(text);
+    return platform::host::TurkishLower(Text);
 }
 
 bool ContainsTurkish(std::string_view Text, std::string_view Phrase) {

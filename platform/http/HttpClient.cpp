@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::platform::http {
 namespace {
 
@@ -14,13 +16,6 @@ using Clock = std::chrono::steady_clock;
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::string Trim(std::string s) {
@@ -195,7 +190,7 @@ HttpTimeouts& DefaultTimeouts() {
 
 std::string HttpResponse::HeaderValue(const std::string& name) const {
     for (const auto& [key, value] : Headers) {
-        if (EqualNoCase(key, name)) {
+        if (host::EqualsIgnoringAsciiCase(key, name)) {
             return value;
         }
     }

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::platform::service {
 namespace {
 
@@ -26,16 +28,6 @@ std::string Trim(const std::string& s) {
         return {};
     }
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// ASCII case folding is enough for the captions' comparison; Turkish letters must match as typed.
-std::string Lower(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return s;
 }
 
 }  // namespace
@@ -69,7 +61,7 @@ int AskChoice(std::istream& In, std::ostream& Out, const std::string& Message,
             return DefaultIndex;
         }
         for (size_t i = 0; i < Captions.size(); ++i) {
-            if (line == std::to_string(i + 1) || Lower(line) == Lower(Captions[i])) {
+            if (line == std::to_string(i + 1) || host::EqualsIgnoringAsciiCase(line, Captions[i])) {
                 return static_cast<int>(i);
             }
         }

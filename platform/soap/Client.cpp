@@ -1,5 +1,7 @@
 #include "platform/soap/Client.h"
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::platform::soap {
 namespace {
 
@@ -113,7 +115,6 @@ std::string BuildRequest(const Port& port, const Operation& op, std::initializer
 }
 
 std::string CharsetOf(std::string_view contentType) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     std::size_t at = 0;
     while ((at = contentType.find(';', at)) != std::string_view::npos) {
         ++at;
@@ -124,7 +125,7 @@ std::string CharsetOf(std::string_view contentType) {
         static constexpr std::string_view kName = "charset=";
         std::string name;
         for (std::size_t i = start; i < contentType.size() && name.size() < kName.size(); ++i) {
-            name += lower(contentType[i]);
+            name += host::AsciiLower(contentType[i]);
         }
         if (name != kName) {
             continue;

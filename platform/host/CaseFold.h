@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Upper and lower case as this system compares names and texts, never by the host's locale: ASCII where
+// keywords, switches, field names and headers are compared; the Turkish rules where integrator and document
+// texts are.
+namespace morvant::platform::host {
+
+// Only the letters A to Z change; every other byte stays as it is.
+char AsciiUpper(char ch);
+char AsciiLower(char ch);
+std::string AsciiUpper(std::string_view text);
+std::string AsciiLower(std::string_view text);
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+// Lower case of UTF-8 text by the Turkish rules: "I" becomes "ı", "İ" becomes "i", every other letter
+// follows Unicode's simple lower-case mapping.
+std::string TurkishLower(std::string_view text);
+
+enum class DotlessI {
+    Keep,  // "ı" stays as it is
+    Fold,  // "ı" becomes "i" too, so texts match whichever I rule wrote them
+};
+
+// The letters A to Z and the Turkish capitals Ç, Ö, Ü, Ğ, İ and Ş lowered, everything else unchanged ("I"
+// becomes "i" as an ASCII letter, "İ" becomes "i").
+std::string LowerAsciiAndTurkishCapitals(std::string_view text, DotlessI dotless = DotlessI::Keep);
+
+// Lower case by Unicode with the four letters I, İ, ı and i folded to "i", so that names match whichever
+// rule they were written under. Bytes that are not UTF-8 become '?'.
+std::string FoldIgnoringDotsOnI(std::string_view text);
+
+}  // namespace morvant::platform::host
