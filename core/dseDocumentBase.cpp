@@ -11,144 +11,11 @@ namespace morvant::core {
 
 using platform::db::FieldType;
 
-TdataModuleDocument::TdataModuleDocument(platform::db::Connection* Connection) {
-    CreateQueries(Connection != nullptr ? Connection : foundation::DefaultConnection());
-    CreateMemoryTables();
-}
+TdataModuleDocument::TdataModuleDocument(platform::db::Connection* Connection)
+    : fQueries(this, Connection != nullptr ? Connection : foundation::DefaultConnection()) {}
 
 // The account copy is freed here, where its class is complete.
 TdataModuleDocument::~TdataModuleDocument() = default;
-
-void TdataModuleDocument::CreateQueries(platform::db::Connection* Connection) {
-    for (TupQuery* query : {&qryBaslik, &qryDetay_, &qryAct, &qryCompany, &qryGlbAdres, &qryUnit,
-                            &qryGetBirimCevrim, &qryBagliIrsaliye, &qryBagliSiparisler, &qryTemp}) {
-        query->SetConnection(Connection);
-    }
-    qryCompany.SetSQL("SELECT * FROM COMPANY WHERE COMPANYID = :CID");
-    qryGlbAdres.SetSQL(
-        "SELECT * FROM GLBADDRESS WHERE GLBADDRESSID = :GAID\r\n"
-        "AND CARDID =:GACTID\r\n"
-        "AND COMPANYID = :GCOMPID");
-    qryUnit.SetSQL("SELECT UNITCODE FROM STOCKUNIT WHERE COMPANYID = :CID AND UNITID = :UID");
-    qryGetBirimCevrim.SetSQL(
-        "DECLARE\r\n"
-        "  @COMPANYID INT,\r\n"
-        "  @STOCKID INT \r\n"
-        "\r\n"
-        "SELECT @COMPANYID = :COMPANYID, @STOCKID = :STOCKID\r\n"
-        "\r\n"
-        "SELECT 0 ITEMNO, UNITID FROM STOCK\r\n"
-        "WHERE COMPANYID=@COMPANYID\r\n"
-        "AND STOCKID = @STOCKID  \r\n"
-        "UNION ALL\r\n"
-        "SELECT TOP 2 ITEMNO, UNITID FROM VE_STOCKUNITS\r\n"
-        "WHERE COMPANYID=@COMPANYID\r\n"
-        "AND STOCKID = @STOCKID  \r\n"
-        "ORDER BY 1");
-    qryBagliIrsaliye.SetSQL(
-        "DECLARE \r\n"
-        " @_CompID INT,\r\n"
-        " @_Period INT,\r\n"
-        " @_RootID INT,\r\n"
-        " @_Root INT\r\n"
-        "\r\n"
-        "SELECT \r\n"
-        " @_CompID = :CID,\r\n"
-        " @_Period  = :CPID,\r\n"
-        " @_Root = :ROOT,\r\n"
-        " @_RootID = :ROOTID\r\n"
-        "\r\n"
-        "SELECT DISTINCT B.RECEIPTNO, B.TRANSDATE,\r\n"
-        "B.TRANSTYPE,B.RECEIPTID,B.DOCUMENTNO\r\n"
-        "FROM DELIVERYTRANS A, DELIVERY B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
-        "AND  A.CPERIODID  =  @_Period\r\n"
-        "AND A.ROOT = @_Root\r\n"
-        "AND A.ROOTID = @_RootID");
-    // The orders the document was made from: directly, or through the despatch advices made from it.
-    qryBagliSiparisler.SetSQL(
-        "DECLARE\r\n"
-        " @_CompID INT,\r\n"
-        " @_Period INT,\r\n"
-        " @_RootID INT,\r\n"
-        " @_Root INT\r\n"
-        "\r\n"
-        "SELECT\r\n"
-        " @_CompID = :CID,\r\n"
-        " @_Period  = :CPID,\r\n"
-        " @_RootID = :ROOTID,\r\n"
-        " @_Root = :ROOT\r\n"
-        "\r\n"
-        " SELECT DISTINCT B.DOCUMENTNO,'Sipariş' AS YERI, B.TRANSDATE\r\n"
-        "FROM ORDERSTRANS A, ORDERS B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
-        "AND  A.CPERIODID  = @_Period\r\n"
-        "AND A.ROOT = @_Root\r\n"
-        "AND A.ROOTID = @_RootID\r\n"
-        "UNION ALL\r\n"
-        "SELECT DISTINCT B.DOCUMENTNO,'Sipariş' AS YERI, B.TRANSDATE\r\n"
-        "FROM ORDERSTRANS A, ORDERS B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
-        "AND  A.CPERIODID  = @_Period\r\n"
-        "AND A.ROOT IN\r\n"
-        "(\r\n"
-        "SELECT   B.TRANSTYPE\r\n"
-        "FROM DELIVERYTRANS A, DELIVERY B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
-        "AND  A.CPERIODID  =@_Period\r\n"
-        "AND A.ROOT = @_Root\r\n"
-        "AND A.ROOTID = @_RootID\r\n"
-        ")\r\n"
-        "AND A.ROOTID IN (SELECT   B.RECEIPTID\r\n"
-        "FROM DELIVERYTRANS A, DELIVERY B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
-        "AND  A.CPERIODID  =@_Period\r\n"
-        "AND A.ROOT = @_Root\r\n"
-        "AND A.ROOTID = @_RootID\r\n"
-        ")\r\n"
-        "\r\n"
-        "\r\n");
-}
-
-void TdataModuleDocument::CreateMemoryTables() {
-    tmpSatirKdv.AddFieldDef("VAT", FieldType::Float);
-    tmpSatirKdv.AddFieldDef("VATTOTAL", FieldType::Float);
-
-    tmpSatirOTV.AddFieldDef("TAXPRIVATE", FieldType::Float);
-    tmpSatirOTV.AddFieldDef("TAXPRIVATETOTAL", FieldType::Float);
-    tmpSatirOTV.AddFieldDef("TYPECODE", FieldType::WideString, 20);
-    tmpSatirOTV.AddFieldDef("DESCRIPTION", FieldType::WideString, 200);
-
-    tmpSatirTevkifat.AddFieldDef("TAKEUPPERCENT", FieldType::Float);
-    tmpSatirTevkifat.AddFieldDef("TAKEUPTOTAL", FieldType::Float);
-
-    tmpGIBAdresList.AddFieldDef("rowno", FieldType::Integer);
-    tmpGIBAdresList.AddFieldDef("etiket", FieldType::WideString, 50);
-    tmpGIBAdresList.AddFieldDef("kamuKurulusu", FieldType::Boolean);
-    tmpGIBAdresList.AddFieldDef("kayitZamani", FieldType::WideString, 20);
-    tmpGIBAdresList.AddFieldDef("unvan", FieldType::WideString, 50);
-    tmpGIBAdresList.AddFieldDef("vergiTcKimlikNo", FieldType::WideString, 20);
-    tmpGIBAdresList.AddFieldDef("subeli", FieldType::Boolean);
-    tmpGIBAdresList.AddFieldDef("Sec", FieldType::Boolean);
-    tmpGIBAdresList.AddFieldDef("iseDesPatch", FieldType::Boolean);
-    tmpGIBAdresList.BeforePost = [this](platform::db::DataSet& table) { GIBAdresListBeforePost(table); };
-    tmpGIBAdresList.AfterPost = [this](platform::db::DataSet& table) { GIBAdresListAfterPost(table); };
-}
 
 // ---- virtual operations
 
@@ -186,6 +53,10 @@ platform::db::DataSet* TdataModuleDocument::GetCustomerByVN(const std::string& /
     return nullptr;
 }
 
+int TdataModuleDocument::UBLDocumentReader(const std::string& UBLFile, TDocumentType DocumentType) {
+    return fIncoming.Read(UBLFile, DocumentType, sSaticiACTID());
+}
+
 void TdataModuleDocument::ShowPdf(const std::string& /*_PdfFileName*/, int /*RECEIPTID*/,
                                   TDocumentType /*DocumentType*/) {}
 
@@ -204,12 +75,17 @@ std::string TdataModuleDocument::sSaticiACTID() const {
 }
 
 std::string TdataModuleDocument::LogoCOMPANY_64() {
-    try {
-        return foundation::EncodeBase64Lines(qryCompany.FieldByName("COMPANYLOGO").AsString());
-    } catch (const std::exception& e) {
-        foundation::LogToFile(std::string("GetLogo_COMPANY :") + e.what());
-        return {};
-    }
+    return fQueries.CompanyLogoBase64();
+}
+
+std::string TdataModuleDocument::HeaderText(const std::string& Column) const {
+    const platform::db::Field* field = fQueries.Header().FindField(Column);
+    return field == nullptr || field->IsNull() ? std::string() : field->AsString();
+}
+
+platform::db::DateTime TdataModuleDocument::HeaderDate(const std::string& Column) const {
+    const platform::db::Field* field = fQueries.Header().FindField(Column);
+    return field == nullptr || field->IsNull() ? platform::db::DateTime() : field->AsDateTime();
 }
 
 // ---- operations an adapter provides

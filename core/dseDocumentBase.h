@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/DocumentModelBuilder.h"
+#include "core/DocumentQueries.h"
+#include "core/GibAliasList.h"
+#include "core/IncomingDocument.h"
 #include "core/UBLContractDocument.h"
 #include "core/UBLContractTypes.h"
 #include "core/eDocumentIntf.h"
@@ -114,33 +118,18 @@ class TdataModuleDocument : public TComponent,
     std::string MakeDocumentQuery(int _ReceiptId, const std::string& MusteriTCKVVN,
                                   const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                   bool iseDocOffLine, TDocumentType DocumentType);
-    // Re-opens the despatch advices and orders linked to the current header row.
-    void IrsaliyeSiparisReQuery(TDocumentType DocumentType);
+    // A column of the document's header row as text, or its date; empty (or no date) when the row has no
+    // such column or it is NULL.
+    std::string HeaderText(const std::string& Column) const;
+    platform::db::DateTime HeaderDate(const std::string& Column) const;
+    // The connection the module reads and writes on; none once it is gone.
+    platform::db::Connection* DBConnection() const { return fQueries.Connection(); }
 
-    // ---- building the UBL document
-    // Builds the document that MakeDocumentQuery opened into UBL-TR XML, saves it in the kind's output folder
-    // and returns the text; empty text (and a warning) for an unknown scenario. Failures raise; the model is
-    // released in every case. MusteriTCKVVN and MusteriAlias are not used.
-    std::string MakeDocumentUBL(int ReceiptID, const std::string& MusteriTCKVVN,
-                                const std::string& MusteriAlias, const std::string& FaturaSenaryo,
-                                bool iseDocOffLine, const std::string& UseExistsETTN,
-                                TDocumentType DocumentType);
-    // The type-code name of the open header and its lines, or empty text.
-    std::string GetDocumentType(platform::db::DataSet& DS, platform::db::DataSet& Detail);
-    // Exemption and export-registration reason texts; the ERP keeps none, so both are empty.
-    std::string GetMuafiyetString(const platform::db::DataSet& DS) const;
-    std::string GetIhracatKayitString(const platform::db::DataSet& DS) const;
-    // The company's signature image (COMPANYSIGNLOGO of qryCompany's row) as Base64; empty when unreadable.
-    std::string GetLogoCOMPANYSIGN_64();
-    // Fills a party of the model by its name: "Alıcı", "Gönderici", "KamuOYK" or "Gümrük".
-    void FillParty(TMuhatap& Party, TDocumentType DocumentType);
-    // One line per item row of qryDetay_, with units, discounts, prices and taxes. r is the exchange rate.
-    void AddDocumentLines(TUBLDocument& Doc, TDocumentType DocumentType, long double r, int ReceiptID);
-    // Marks the receipt's item rows without an action code as stock lines.
-    void MarkStockItems(TDocumentType DocumentType, int ReceiptID);
-
-    // Stamps the seller row of qSatici_ with sSaticiACTID (putting the row in edit state when needed).
-    void GenerateSenderACTID();
+    // ---- a received document
+    // The tables UBLDocumentReader filled (its seller row stamped with sSaticiACTID).
+    TIncomingDocument& IncomingDocument() { return fIncoming; }
+    // The receiver's GİB aliases.
+    TGibAliasList& GIBAdresList() { return fAliasList; }
 
     // ---- writing an integrator's answer back
     // Runs one statement that writes what the integrator answered for ReceiptID (document number, UUIDs,
@@ -175,10 +164,10 @@ class TdataModuleDocument : public TComponent,
     platform::db::Variant DetectProFileID(platform::db::DataSet& DataSet, const std::string& FieldName);
 
     // ---- properties
-    bool isUseManualAddreArch() const { return fisUseManualAddreArch; }
-    void SetisUseManualAddreArch(bool Value) { fisUseManualAddreArch = Value; }
-    bool isUseManualAddreInv() const { return fisUseManualAddreInv; }
-    void SetisUseManualAddreInv(bool Value) { fisUseManualAddreInv = Value; }
+    bool isUseManualAddreArch() const { return fManualReceiver.Archive; }
+    void SetisUseManualAddreArch(bool Value) { fManualReceiver.Archive = Value; }
+    bool isUseManualAddreInv() const { return fManualReceiver.Invoice; }
+    void SetisUseManualAddreInv(bool Value) { fManualReceiver.Invoice = Value; }
     // The module's own copy of its account; none before the first SetProviderAyarlar with an account.
     tEProvider* Provider() const { return fProvider.get(); }
     // Hands the module another account of its own (none clears it).
@@ -210,8 +199,6 @@ class TdataModuleDocument : public TComponent,
     void SetReturnMessage(const std::string& Value) { FRetMessage = Value; }
 
     // ---- per-document state
-    // The row of tmpGIBAdresList last posted as selected; empty when none.
-    platform::db::Bookmark BM;
     foundation::TeDocDirection DocDirection = foundation::TeDocDirection::edocIn;
     std::string FileTag;  // placed in request-file names; each adapter sets it
     std::string _BeforeExecFileName = "before_Execute_.xml";
@@ -231,49 +218,18 @@ class TdataModuleDocument : public TComponent,
     std::string HashMD5;    // MD5 of the last package
     std::string AliciVKN;   // receiver's tax or identity number, "???" when the party has neither
     std::string AliciePosta;
-    // Delivery address of an export or passenger invoice while it is built.
-    std::unique_ptr<TAddress> TeslimAdresi;
-
-    // ---- queries
-    TupQuery qryBaslik{"qryBaslik", this};
-    TupQuery qryDetay_{"qryDetay_", this};
-    TupQuery qryAct{"qryAct", this};
-    TupQuery qryCompany{"qryCompany", this};
-    TupQuery qryGlbAdres{"qryGlbAdres", this};
-    TupQuery qryUnit{"qryUnit", this};
-    TupQuery qryGetBirimCevrim{"qryGetBirimCevrim", this};
-    TupQuery qryBagliIrsaliye{"qryBagliIrsaliye", this};
-    TupQuery qryBagliSiparisler{"qryBagliSiparisler", this};
-    TupQuery qryTemp{"qryTemp", this};
-
-    // ---- in-memory tables
-    TupMemoryData tmpSatirKdv{"tmpSatirKdv"};
-    TupMemoryData tmpSatirOTV{"tmpSatirOTV"};
-    TupMemoryData tmpSatirTevkifat{"tmpSatirTevkifat"};
-    TupMemoryData tmpGIBAdresList{"tmpGIBAdresList"};
-    // An incoming document's tables; the incoming reader gives them their columns.
-    TupMemoryData qBaslik_{"qBaslik_"};
-    TupMemoryData qAlici_{"qAlici_"};
-    TupMemoryData qSatici_{"qSatici_"};
-    TupMemoryData qBaslikVergi_{"qBaslikVergi_"};
-    TupMemoryData qDetay_{"qDetay_"};
-    TupMemoryData qDetayVergi_{"qDetayVergi_"};
-    TupMemoryData qSiparisler_{"qSiparisler_"};
-    TupMemoryData qIrsaliyeler_{"qIrsaliyeler_"};
-    TupMemoryData qNotlar_{"qNotlar_"};
 
   protected:
     // Raises EAbstractError "Abstract Error: <ClassName>.<Operation>": the module does not offer the
     // operation.
     [[noreturn]] void Abstract(const char* Operation) const;
 
-    // The connection the module's queries use; none once it is gone.
-    platform::db::Connection* DBConnection() const { return qryTemp.GetConnection(); }
+    // The rows of the document being read, for the module's own steps.
+    TDocumentQueries& Queries() { return fQueries; }
 
     TDocumentType fDocumentType = TDocumentType::dteInvoice;
     std::int32_t fReceiptID = 0;
-    bool fisUseManualAddreArch = false;
-    bool fisUseManualAddreInv = false;
+    TManualReceiver fManualReceiver;
     std::int32_t fSaticiACTID = -1;
     tEProvider* fProviderEArsiv = nullptr;
     std::unique_ptr<tEProvider> fProvider;
@@ -281,12 +237,16 @@ class TdataModuleDocument : public TComponent,
     std::string FRetError;
     std::string FRetMessage;
     TUBLDocument* fUBLDocument = nullptr;
+    TDocumentQueries fQueries;
+    TIncomingDocument fIncoming;
+    TGibAliasList fAliasList;
 
   private:
-    void CreateQueries(platform::db::Connection* Connection);
-    void CreateMemoryTables();
-    void GIBAdresListBeforePost(platform::db::DataSet& DataSet);
-    void GIBAdresListAfterPost(platform::db::DataSet& DataSet);
+    // Builds the document that MakeDocumentQuery opened into UBL-TR XML, saves it in the kind's output folder
+    // and returns the text; empty text (and a warning) for an unknown scenario. Failures raise; the model is
+    // released in every case.
+    std::string MakeDocumentUBL(int ReceiptID, const std::string& FaturaSenaryo, bool iseDocOffLine,
+                                const std::string& UseExistsETTN, TDocumentType DocumentType);
 };
 
 }  // namespace morvant::core

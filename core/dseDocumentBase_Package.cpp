@@ -69,7 +69,7 @@ ByteArray TdataModuleDocument::GenerateEDocumentByte_Data(int _ReceiptId, const 
                                                           TDocumentType DocumentType, bool iseDocOffLine,
                                                           const std::string& UseExistsETTN) {
     const std::string xml =
-        MakeDocumentUBL(_ReceiptId, {}, {}, _faturaSenaryo, iseDocOffLine, UseExistsETTN, DocumentType);
+        MakeDocumentUBL(_ReceiptId, _faturaSenaryo, iseDocOffLine, UseExistsETTN, DocumentType);
     if (iseDocOffLine) {
         return {};
     }
@@ -93,7 +93,7 @@ ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int _ReceiptId, const std
                                                        bool iseDocOffLine, const std::string& UseExistsETTN,
                                                        TDocumentType DocumentType) {
     const std::string xml =
-        MakeDocumentUBL(_ReceiptId, {}, {}, _faturaSenaryo, iseDocOffLine, UseExistsETTN, DocumentType);
+        MakeDocumentUBL(_ReceiptId, _faturaSenaryo, iseDocOffLine, UseExistsETTN, DocumentType);
     // No document, no package: an empty archive must never travel as one.
     if (xml.empty()) {
         return {};
@@ -120,8 +120,7 @@ ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int _ReceiptId, const std
 
 std::string TdataModuleDocument::GenerateEfaturaBase64_Data(int _ReceiptId, const std::string& _faturaSenaryo,
                                                             const std::string& /*MusteriAlias*/) {
-    const std::string xml =
-        MakeDocumentUBL(_ReceiptId, {}, {}, _faturaSenaryo, false, {}, TDocumentType::dteInvoice);
+    const std::string xml = MakeDocumentUBL(_ReceiptId, _faturaSenaryo, false, {}, TDocumentType::dteInvoice);
     if (xml.empty()) {
         return {};
     }

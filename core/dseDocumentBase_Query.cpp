@@ -15,12 +15,6 @@ using foundation::TDocumentType;
 
 namespace {
 
-void Reopen(TupQuery& query, std::string sql) {
-    query.Close();
-    query.SetSQL(std::move(sql));
-    query.Open();
-}
-
 std::string Text(const platform::db::DataSet& table, const char* field) {
     return table.FieldByName(field).AsString();
 }
@@ -45,30 +39,10 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
         return {};
     }
     fReceiptID = _ReceiptId;
-    for (TupMemoryData* table : {&tmpSatirKdv, &tmpSatirOTV, &tmpSatirTevkifat}) {
-        table->CloseOpen();
-    }
-
-    const std::string view(foundation::DocumentViewNames[DocumentType]);
+    fQueries.ResetLineTaxes();
+    fQueries.OpenReceipt(DocumentType, _ReceiptId);
     const std::string receipt = std::to_string(_ReceiptId);
-    Reopen(qryBaslik,
-           "SELECT A.*,(SELECT CUSTOMERCODE FROM ACT WHERE ACTID=A.ACTID AND COMPANYID=A.COMPANYID) AS "
-           "CUSTOMERCODE,B.NOTES, B.NOTES2 FROM " +
-               view + " A LEFT OUTER JOIN NOTES B ON " +
-               "A.COMPANYID = B.COMPANYID AND A.NOTEID = B.NOTESID WHERE " +
-               foundation::GetCompanyFilter("A") + " AND A.RECEIPTID = " + receipt);
-    // Every later step reads the header row: a receipt that is not in the view stops here, by name.
-    if (qryBaslik.IsEmpty()) {
-        throw std::runtime_error(GetServiceErrorText(11) + " : " + view + " RECEIPTID = " + receipt);
-    }
-    Reopen(qryDetay_,
-           "SELECT SI.*, CASE WHEN QTYSELECT = 2 THEN (SELECT UNITNAME FROM VE_STOCKUNITS WHERE "
-           "STOCKID=SI.STOCKID AND ITEMNO=1 AND COMPANYID=SI.COMPANYID) WHEN QTYSELECT = 3 THEN (SELECT "
-           "UNITNAME "
-           "FROM VE_STOCKUNITS WHERE STOCKID=SI.STOCKID AND ITEMNO=2 AND COMPANYID=SI.COMPANYID) ELSE "
-           "SI.UNITIDNAME END UNITNAME2 FROM " +
-               view + "ITEM SI " + "WHERE " + foundation::GetCompanyFilter("SI") +
-               " AND SI.RECEIPTID = " + receipt);
+    const platform::db::DataSet& header = fQueries.Header();
 
     // Documents prepared offline keep their XML apart, except despatch advices and producer receipts.
     const bool offlineFolder = iseDocOffLine && (fDocumentType == TDocumentType::dteArchiveInvoice ||
@@ -76,51 +50,31 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
     eDocumentXmlFile = foundation::ServerProgramPath + (offlineFolder ? XmlOutOffLineDir : XmlOutDir) + "/" +
                        std::string(foundation::DocumentFilePrefixes[DocumentType]) + receipt + ".xml";
 
-    fisUseManualAddreArch = false;
-    fisUseManualAddreInv = false;
+    fManualReceiver.Archive = false;
+    fManualReceiver.Invoice = false;
     if (DocumentType != TDocumentType::dteGrowers) {
-        const std::string name = Text(qryBaslik, "RECEIVER_NAME");
-        const std::string taxNo = Text(qryBaslik, "RECEIVER_TAXNO");
-        const std::string alias = Text(qryBaslik, "RECEIVER_GIBINVTAG");
-        fisUseManualAddreArch = !name.empty() && !taxNo.empty() && alias.empty();
-        fisUseManualAddreInv = !name.empty() && !taxNo.empty() && !alias.empty();
+        const std::string name = Text(header, "RECEIVER_NAME");
+        const std::string taxNo = Text(header, "RECEIVER_TAXNO");
+        const std::string alias = Text(header, "RECEIVER_GIBINVTAG");
+        fManualReceiver.Archive = !name.empty() && !taxNo.empty() && alias.empty();
+        fManualReceiver.Invoice = !name.empty() && !taxNo.empty() && !alias.empty();
     }
-    if (fisUseManualAddreArch || fisUseManualAddreInv) {
-        AliciVKN = Text(qryBaslik, "RECEIVER_TAXNO");
-        AliciePosta = Text(qryBaslik, "RECEIVER_EMAIL");
+    if (fManualReceiver.Archive || fManualReceiver.Invoice) {
+        AliciVKN = Text(header, "RECEIVER_TAXNO");
+        AliciePosta = Text(header, "RECEIVER_EMAIL");
     } else {
-        Reopen(qryAct, "SELECT * FROM ACT WHERE COMPANYID = " + std::to_string(foundation::CurrentCompanyID) +
-                           " AND ACTID = " + std::to_string(qryBaslik.FieldByName("ACTID").AsInteger()));
-        AliciVKN = Text(qryAct, "TAXNO");
+        fQueries.OpenAct(header.FieldByName("ACTID").AsInteger());
+        const platform::db::DataSet& act = fQueries.Act();
+        AliciVKN = Text(act, "TAXNO");
         if (AliciVKN.empty()) {
-            AliciVKN = Text(qryAct, "TCNO");
+            AliciVKN = Text(act, "TCNO");
         }
         if (AliciVKN.empty()) {
             AliciVKN = "???";
         }
-        AliciePosta = Text(qryAct, "EMAIL");
+        AliciePosta = Text(act, "EMAIL");
     }
     return "ok";
-}
-
-void TdataModuleDocument::IrsaliyeSiparisReQuery(TDocumentType DocumentType) {
-    const int transType = qryBaslik.FieldByName("TRANSTYPE").AsInteger();
-    const int receiptId = qryBaslik.FieldByName("RECEIPTID").AsInteger();
-    const auto open = [&](TupQuery& query) {
-        query.ParamByName("CID").SetAsInteger(foundation::CurrentCompanyID);
-        query.ParamByName("CPID").SetAsInteger(foundation::CurrentPeriodID);
-        query.ParamByName("ROOT").SetAsInteger(transType);
-        query.ParamByName("ROOTID").SetAsInteger(receiptId);
-        if (query.Active()) {
-            query.Requery();
-        } else {
-            query.Open();
-        }
-    };
-    if (DocumentType == TDocumentType::dteInvoice || DocumentType == TDocumentType::dteArchiveInvoice) {
-        open(qryBagliIrsaliye);
-    }
-    open(qryBagliSiparisler);
 }
 
 platform::db::Variant TdataModuleDocument::DetectProFileID(platform::db::DataSet& DataSet,

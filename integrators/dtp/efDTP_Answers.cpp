@@ -146,9 +146,8 @@ std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :DOCNO2 AND EENVGUID <> '')",
         bound, ReceiptID);
     if (changed && *changed == 0) {
-        result +=
-            ReferenceSuffix(Module.qryTemp.GetConnection(), "VE_INVOICE", "EENVGUID", first.InvoiceId.Get(),
-                            101, "Satış Faturası", 204, "Satınalma İade Faturası");
+        result += ReferenceSuffix(Module.DBConnection(), "VE_INVOICE", "EENVGUID", first.InvoiceId.Get(), 101,
+                                  "Satış Faturası", 204, "Satınalma İade Faturası");
     }
     return result;
 }
@@ -197,9 +196,8 @@ std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, i
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :DOCNO2 AND EDESGUID <> '')",
         bound, ReceiptID);
     if (changed && *changed == 0) {
-        result +=
-            ReferenceSuffix(Module.qryTemp.GetConnection(), "VE_DELIVERY", "EDESGUID", first.DespatchId.Get(),
-                            102, "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi");
+        result += ReferenceSuffix(Module.DBConnection(), "VE_DELIVERY", "EDESGUID", first.DespatchId.Get(),
+                                  102, "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi");
     }
     return result;
 }

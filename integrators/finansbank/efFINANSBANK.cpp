@@ -212,7 +212,7 @@ std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool
     reqLines.clear();
     WriteSecurityHeader(account != nullptr ? account->UserName : std::string(),
                         account != nullptr ? account->Password : std::string(), reqLines);
-    WriteRequestBody(HashMD5, qryBaslik.FieldByName("RECEIPTNO").AsString(),
+    WriteRequestBody(HashMD5, HeaderText("RECEIPTNO"),
                      account != nullptr ? account->GetTCKVKN() : std::string(),
                      account != nullptr ? account->Corporate : std::string(), base64, reqLines);
     const std::string folder = foundation::ServerProgramPath + core::XmlOutDir + "/";

@@ -279,7 +279,7 @@ void TdmPark::WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::in
                                     : "CASE WHEN " + status + " = 'OFFL' THEN '' ELSE " + status + " END") +
                         " WHERE " + foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) +
                         " = :RID",
-                    {{"DOCUMENTNO", platform::db::Variant(qryBaslik.FieldByName("RECEIPTNO").AsString())},
+                    {{"DOCUMENTNO", platform::db::Variant(HeaderText("RECEIPTNO"))},
                      {"GUID", platform::db::Variant(UID)},
                      {"ENVGUID", platform::db::Variant(UID)},
                      {"TXNID", platform::db::Variant(static_cast<long long>(TxnId))},

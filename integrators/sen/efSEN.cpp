@@ -234,16 +234,6 @@ void TdmSEN::WriteAccepted(const std::string& Table, const std::string& Sql,
     }
 }
 
-std::string TdmSEN::HeaderText(const char* Column) const {
-    const platform::db::Field* field = qryBaslik.FindField(Column);
-    return field == nullptr || field->IsNull() ? std::string() : field->AsString();
-}
-
-platform::db::DateTime TdmSEN::HeaderDate(const char* Column) const {
-    const platform::db::Field* field = qryBaslik.FindField(Column);
-    return field == nullptr || field->IsNull() ? platform::db::DateTime() : field->AsDateTime();
-}
-
 // ---- fixed answers: SEN offers none of these here
 
 int TdmSEN::GetEArchiveInvoicesByDate(platform::db::DateTime, platform::db::DateTime) {

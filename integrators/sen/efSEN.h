@@ -94,9 +94,6 @@ class TdmSEN : public core::TdataModuleDocument {
     // the values bound to :P0, :P1, ...; raises when the statement found no row.
     void WriteAccepted(const std::string& Table, const std::string& Sql,
                        const std::vector<platform::db::Variant>& Values);
-    // The open header row's text and date columns.
-    std::string HeaderText(const char* Column) const;
-    platform::db::DateTime HeaderDate(const char* Column) const;
 };
 
 using foundation::FoldTurkish;

@@ -20,6 +20,7 @@ namespace morvant::core::test {
 // The smallest adapter: the base module with a class name.
 class TdmTest : public TdataModuleDocument {
   public:
+    using TdataModuleDocument::Queries;
     using TdataModuleDocument::TdataModuleDocument;
     std::string ClassName() const override { return "TdmTest"; }
 };

@@ -387,7 +387,7 @@ TEST_F(DocumentBuildTest, ReaderFillsIncomingTables) {
     module_->SetSaticiACTID(42);
     ASSERT_EQ(module_->UBLDocumentReader(file, TDocumentType::dteArchiveInvoice), 0);
 
-    auto& h = module_->qBaslik_;
+    auto& h = module_->IncomingDocument().qBaslik_;
     ASSERT_EQ(h.RecordCount(), 1);
     EXPECT_EQ(h.FieldByName("faturaId").AsString(), "3F2A9C1E-8B7D-4E6F-A1B2-C3D4E5F60718");
     EXPECT_EQ(h.FieldByName("faturaNo").AsString(), "TED2026000000417");
@@ -398,7 +398,7 @@ TEST_F(DocumentBuildTest, ReaderFillsIncomingTables) {
     EXPECT_DOUBLE_EQ(h.FieldByName("iskonto1").AsFloat(), 0.05);
     EXPECT_DOUBLE_EQ(h.FieldByName("iskontoToplami1").AsFloat(), 100.0);
 
-    auto& seller = module_->qSatici_;
+    auto& seller = module_->IncomingDocument().qSatici_;
     ASSERT_EQ(seller.RecordCount(), 1);
     EXPECT_EQ(seller.FieldByName("vergiNo").AsString(), "8530417260");
     EXPECT_EQ(seller.FieldByName("unvan").AsString(), "Trakya Ambalaj San. ve Tic. A.Ş.");
@@ -407,17 +407,17 @@ TEST_F(DocumentBuildTest, ReaderFillsIncomingTables) {
     EXPECT_EQ(seller.FieldByName("kapiNo").AsString(), "4");
     EXPECT_EQ(seller.FieldByName("fax").AsString(), "0282 654 11 23");
     EXPECT_EQ(seller.FieldByName("saticiACTID").AsString(), "42");
-    auto& buyer = module_->qAlici_;
+    auto& buyer = module_->IncomingDocument().qAlici_;
     ASSERT_EQ(buyer.RecordCount(), 1);
     EXPECT_EQ(buyer.FieldByName("vergiNo").AsString(), "12345678950");
     EXPECT_EQ(buyer.FieldByName("adi").AsString(), "Ayşe");
     EXPECT_TRUE(buyer.FieldByName("sahis").AsBoolean());
 
-    EXPECT_EQ(module_->qNotlar_.RecordCount(), 2);
-    EXPECT_EQ(module_->qSiparisler_.RecordCount(), 1);
-    EXPECT_EQ(module_->qIrsaliyeler_.RecordCount(), 1);
+    EXPECT_EQ(module_->IncomingDocument().qNotlar_.RecordCount(), 2);
+    EXPECT_EQ(module_->IncomingDocument().qSiparisler_.RecordCount(), 1);
+    EXPECT_EQ(module_->IncomingDocument().qIrsaliyeler_.RecordCount(), 1);
 
-    auto& lines = module_->qDetay_;
+    auto& lines = module_->IncomingDocument().qDetay_;
     ASSERT_EQ(lines.RecordCount(), 2);
     lines.First();
     EXPECT_EQ(lines.FieldByName("birimKodu").AsString(), "C62");
@@ -425,7 +425,7 @@ TEST_F(DocumentBuildTest, ReaderFillsIncomingTables) {
     EXPECT_EQ(lines.FieldByName("saticiUrunKodu").AsString(), "TA-K403020");
     EXPECT_EQ(lines.FieldByName("markaAdi").AsString(), "Trakya");
     EXPECT_DOUBLE_EQ(lines.FieldByName("iskontoToplami1").AsFloat(), 60.0);
-    auto& lineTaxes = module_->qDetayVergi_;
+    auto& lineTaxes = module_->IncomingDocument().qDetayVergi_;
     ASSERT_EQ(lineTaxes.RecordCount(), 2);
     lineTaxes.First();
     EXPECT_EQ(lineTaxes.FieldByName("parent_id").AsInteger(), 1);
@@ -435,7 +435,7 @@ TEST_F(DocumentBuildTest, ReaderFillsIncomingTables) {
     lineTaxes.Next();
     EXPECT_EQ(lineTaxes.FieldByName("parent_id").AsInteger(), 2);
     EXPECT_EQ(lineTaxes.FieldByName("muafiyetSebebi").AsString(), "Diğerleri");
-    EXPECT_EQ(module_->qBaslikVergi_.RecordCount(), 2);
+    EXPECT_EQ(module_->IncomingDocument().qBaslikVergi_.RecordCount(), 2);
 
     // A file that is no XML document at all.
     const fs::path broken = root_ / "bozuk.xml";

@@ -27,9 +27,9 @@ TEST(DocumentModule, StateAfterCreation) {
     module.SetSaticiACTID(0);
     EXPECT_EQ(module.sSaticiACTID(), "0");
     EXPECT_EQ(module.UBLDocument(), nullptr);
-    EXPECT_FALSE(module.qryBaslik.Active());
-    EXPECT_FALSE(module.tmpGIBAdresList.Active());
-    EXPECT_EQ(module.qryCompany.SQL(), "SELECT * FROM COMPANY WHERE COMPANYID = :CID");
+    EXPECT_FALSE(module.Queries().Header().Active());
+    EXPECT_FALSE(module.GIBAdresList().Active());
+    EXPECT_EQ(module.Queries().Company().SQL(), "SELECT * FROM COMPANY WHERE COMPANYID = :CID");
     EXPECT_EQ(module.GetCustomerByVN("6120045678", {TDocumentType::dteInvoice}, nullptr), nullptr);
 }
 
@@ -169,7 +169,7 @@ void Select(platform::db::DataSet& list, int recNo) {
 
 TEST(DocumentModule, SelectingAnAliasUnselectsItsRivals) {
     TdmTest module(nullptr);
-    platform::db::DataSet& list = module.tmpGIBAdresList;
+    platform::db::DataSet& list = module.GIBAdresList();
     // Inserted rows keep what they were given.
     FillAliases(list,
                 {{"inv1", false, true}, {"inv2", false, false}, {"des1", true, true}, {"des2", true, false}});
@@ -186,7 +186,7 @@ TEST(DocumentModule, SelectingAnAliasUnselectsItsRivals) {
     list.Edit();
     list.FieldByName("Sec").SetAsBoolean(false);
     list.Post();
-    EXPECT_TRUE(module.BM.Empty());
+    EXPECT_TRUE(module.GIBAdresList().BM.Empty());
     EXPECT_EQ(Selected(list), "");
 }
 
@@ -209,7 +209,7 @@ TEST(ModuleRegistry, CreatesARegisteredClassByItsExactName) {
     auto module = core::CreateModule("TdmRegistryTest", &connection);
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->ClassName(), "TdmTest");
-    EXPECT_EQ(module->qryBaslik.GetConnection(), &connection);
+    EXPECT_EQ(module->DBConnection(), &connection);
     EXPECT_EQ(core::CreateModule("TdmNoSuchAdapter", &connection), nullptr);
 
     const auto names = core::RegisteredModuleClasses();

@@ -26,29 +26,29 @@ TEST_F(DemoModuleTest, AnEmptyScenarioReadsNothing) {
     EXPECT_EQ(module_->CurrentReceiptID(), 7);
     EXPECT_EQ(module_->eDocumentXmlFile, "earlier.xml");
     EXPECT_EQ(module_->AliciVKN, "1234567890");
-    EXPECT_FALSE(module_->qryBaslik.Active());
-    EXPECT_FALSE(module_->qryDetay_.Active());
-    EXPECT_FALSE(module_->tmpSatirKdv.Active());
+    EXPECT_FALSE(module_->Queries().Header().Active());
+    EXPECT_FALSE(module_->Queries().Items().Active());
+    EXPECT_FALSE(module_->Queries().LineVat().Active());
 }
 
 TEST_F(DemoModuleTest, ReadsTheHeaderAndItemRowsOfTheReceipt) {
-    module_->tmpSatirKdv.Open();
-    module_->tmpSatirKdv.Append();
-    module_->tmpSatirKdv.FieldByName("VAT").SetAsFloat(20);
-    module_->tmpSatirKdv.Post();
+    module_->Queries().LineVat().Open();
+    module_->Queries().LineVat().Append();
+    module_->Queries().LineVat().FieldByName("VAT").SetAsFloat(20);
+    module_->Queries().LineVat().Post();
 
     ASSERT_EQ(module_->SendeDocumentData(1002, "", "", "TICARIFATURA", Invoice, false), "ok");
     EXPECT_EQ(module_->CurrentReceiptID(), 1002);
-    EXPECT_EQ(module_->qryBaslik.RecordCount(), 1);
-    EXPECT_EQ(module_->qryBaslik.FieldByName("RECEIPTNO").AsString(), "ANA2026000000102");
-    EXPECT_EQ(module_->qryBaslik.FieldByName("CUSTOMERCODE").AsString(), "120.01.003");
-    EXPECT_EQ(module_->qryDetay_.RecordCount(), 2);
+    EXPECT_EQ(module_->Queries().Header().RecordCount(), 1);
+    EXPECT_EQ(module_->Queries().Header().FieldByName("RECEIPTNO").AsString(), "ANA2026000000102");
+    EXPECT_EQ(module_->Queries().Header().FieldByName("CUSTOMERCODE").AsString(), "120.01.003");
+    EXPECT_EQ(module_->Queries().Items().RecordCount(), 2);
     // The apricots were entered in boxes: the line's unit is the first alternative unit.
-    EXPECT_EQ(module_->qryDetay_.FieldByName("UNITNAME2").AsString(), "Koli");
-    EXPECT_TRUE(module_->tmpSatirKdv.Active());
-    EXPECT_EQ(module_->tmpSatirKdv.RecordCount(), 0);
-    EXPECT_TRUE(module_->tmpSatirOTV.Active());
-    EXPECT_TRUE(module_->tmpSatirTevkifat.Active());
+    EXPECT_EQ(module_->Queries().Items().FieldByName("UNITNAME2").AsString(), "Koli");
+    EXPECT_TRUE(module_->Queries().LineVat().Active());
+    EXPECT_EQ(module_->Queries().LineVat().RecordCount(), 0);
+    EXPECT_TRUE(module_->Queries().LineSpecialTax().Active());
+    EXPECT_TRUE(module_->Queries().LineWithholding().Active());
 }
 
 TEST_F(DemoModuleTest, AReceiptWithoutHeaderRowFailsByName) {
@@ -131,10 +131,10 @@ TEST_F(DemoModuleTest, ReceiverFromTheHeaderOrFromTheParty) {
 
 TEST_F(DemoModuleTest, AReceiverOnTheHeaderLeavesThePartyTableAlone) {
     ASSERT_EQ(module_->SendEArchiveData(1013, "EARSIVFATURA", false, "ignored", Archive), "ok");
-    EXPECT_FALSE(module_->qryAct.Active());
+    EXPECT_FALSE(module_->Queries().Act().Active());
     ASSERT_EQ(module_->SendEArchiveData(1011, "EARSIVFATURA", false, "", Archive), "ok");
-    ASSERT_TRUE(module_->qryAct.Active());
-    EXPECT_EQ(module_->qryAct.FieldByName("ACTID").AsInteger(), 3);
+    ASSERT_TRUE(module_->Queries().Act().Active());
+    EXPECT_EQ(module_->Queries().Act().FieldByName("ACTID").AsInteger(), 3);
 }
 
 TEST_F(DemoModuleTest, LinkedDespatchAdvicesAndOrders) {
@@ -149,29 +149,29 @@ TEST_F(DemoModuleTest, LinkedDespatchAdvicesAndOrders) {
         "TOTAL, ROOT, ROOTID) VALUES (1, 102, 3002, 1, 2, 1, 40, 1250.00, 50000.00, 102, 2002)");
 
     ASSERT_EQ(module_->MakeDocumentQuery(2002, "", "", "TEMELIRSALIYE", false, Despatch), "ok");
-    module_->IrsaliyeSiparisReQuery(Despatch);
-    EXPECT_FALSE(module_->qryBagliIrsaliye.Active());
-    ASSERT_EQ(module_->qryBagliSiparisler.RecordCount(), 1);
-    EXPECT_EQ(module_->qryBagliSiparisler.FieldByName("DOCUMENTNO").AsString(), "MM-SP-2026-0131");
-    EXPECT_EQ(module_->qryBagliSiparisler.FieldByName("YERI").AsString(), "Sipariş");
+    module_->Queries().OpenLinks(Despatch);
+    EXPECT_FALSE(module_->Queries().LinkedDespatches().Active());
+    ASSERT_EQ(module_->Queries().LinkedOrders().RecordCount(), 1);
+    EXPECT_EQ(module_->Queries().LinkedOrders().FieldByName("DOCUMENTNO").AsString(), "MM-SP-2026-0131");
+    EXPECT_EQ(module_->Queries().LinkedOrders().FieldByName("YERI").AsString(), "Sipariş");
 
     // Invoice 1002: despatch advice 2001 carries its goods; no order. Re-running the open queries works.
     ASSERT_EQ(module_->MakeDocumentQuery(1002, "", "", "TICARIFATURA", false, Invoice), "ok");
-    module_->IrsaliyeSiparisReQuery(Invoice);
-    ASSERT_EQ(module_->qryBagliIrsaliye.RecordCount(), 1);
-    EXPECT_EQ(module_->qryBagliIrsaliye.FieldByName("RECEIPTNO").AsString(), "IRS2026000000031");
-    EXPECT_EQ(module_->qryBagliSiparisler.RecordCount(), 0);
+    module_->Queries().OpenLinks(Invoice);
+    ASSERT_EQ(module_->Queries().LinkedDespatches().RecordCount(), 1);
+    EXPECT_EQ(module_->Queries().LinkedDespatches().FieldByName("RECEIPTNO").AsString(), "IRS2026000000031");
+    EXPECT_EQ(module_->Queries().LinkedOrders().RecordCount(), 0);
 
     // Invoice 1001 was made from order 3001, one row however many lines it has.
     ASSERT_EQ(module_->MakeDocumentQuery(1001, "", "", "TEMELFATURA", false, Invoice), "ok");
-    module_->IrsaliyeSiparisReQuery(Invoice);
-    EXPECT_EQ(module_->qryBagliIrsaliye.RecordCount(), 0);
-    ASSERT_EQ(module_->qryBagliSiparisler.RecordCount(), 1);
-    EXPECT_EQ(module_->qryBagliSiparisler.FieldByName("DOCUMENTNO").AsString(), "MM-SP-2026-0118");
+    module_->Queries().OpenLinks(Invoice);
+    EXPECT_EQ(module_->Queries().LinkedDespatches().RecordCount(), 0);
+    ASSERT_EQ(module_->Queries().LinkedOrders().RecordCount(), 1);
+    EXPECT_EQ(module_->Queries().LinkedOrders().FieldByName("DOCUMENTNO").AsString(), "MM-SP-2026-0118");
 }
 
 TEST_F(DemoModuleTest, DetectProFileID) {
-    platform::db::DataSet& header = module_->qryBaslik;
+    platform::db::DataSet& header = module_->Queries().Header();
     EXPECT_TRUE(module_->DetectProFileID(header, "EINVTYPE").IsEmpty());  // closed
 
     ASSERT_EQ(module_->MakeDocumentQuery(1002, "", "", "TICARIFATURA", false, Invoice), "ok");
@@ -194,37 +194,37 @@ TEST_F(DemoModuleTest, DetectProFileID) {
 }
 
 TEST_F(DemoModuleTest, CompanyLogoAsBase64) {
-    module_->qryCompany.ParamByName("CID").SetAsInteger(1);
-    module_->qryCompany.Open();
+    module_->Queries().Company().ParamByName("CID").SetAsInteger(1);
+    module_->Queries().Company().Open();
     EXPECT_EQ(module_->LogoCOMPANY_64(), "");  // the demo company has no logo
 
     Exec("UPDATE COMPANY SET COMPANYLOGO = X'FFD8FFE000104A464946' WHERE COMPANYID = 1");
-    module_->qryCompany.Close();
-    module_->qryCompany.Open();
+    module_->Queries().Company().Close();
+    module_->Queries().Company().Open();
     EXPECT_EQ(module_->LogoCOMPANY_64(), "/9j/4AAQSkZJRg==");
 }
 
 TEST_F(DemoModuleTest, TheModulesFixedQueriesRunOnTheDemoData) {
-    module_->qryGlbAdres.ParamByName("GAID").SetAsInteger(1);
-    module_->qryGlbAdres.ParamByName("GACTID").SetAsInteger(4);
-    module_->qryGlbAdres.ParamByName("GCOMPID").SetAsInteger(1);
-    module_->qryGlbAdres.Open();
-    ASSERT_EQ(module_->qryGlbAdres.RecordCount(), 1);
-    EXPECT_EQ(module_->qryGlbAdres.FieldByName("ADDRESSNAME").AsString(), "Hamburg Depo");
+    module_->Queries().GlobalAddress().ParamByName("GAID").SetAsInteger(1);
+    module_->Queries().GlobalAddress().ParamByName("GACTID").SetAsInteger(4);
+    module_->Queries().GlobalAddress().ParamByName("GCOMPID").SetAsInteger(1);
+    module_->Queries().GlobalAddress().Open();
+    ASSERT_EQ(module_->Queries().GlobalAddress().RecordCount(), 1);
+    EXPECT_EQ(module_->Queries().GlobalAddress().FieldByName("ADDRESSNAME").AsString(), "Hamburg Depo");
 
-    module_->qryUnit.ParamByName("CID").SetAsInteger(1);
-    module_->qryUnit.ParamByName("UID").SetAsInteger(2);
-    module_->qryUnit.Open();
-    EXPECT_EQ(module_->qryUnit.FieldByName("UNITCODE").AsString(), "KGM");
+    module_->Queries().Unit().ParamByName("CID").SetAsInteger(1);
+    module_->Queries().Unit().ParamByName("UID").SetAsInteger(2);
+    module_->Queries().Unit().Open();
+    EXPECT_EQ(module_->Queries().Unit().FieldByName("UNITCODE").AsString(), "KGM");
 
     // The apricots: main unit first, then their box.
-    module_->qryGetBirimCevrim.ParamByName("COMPANYID").SetAsInteger(1);
-    module_->qryGetBirimCevrim.ParamByName("STOCKID").SetAsInteger(3);
-    module_->qryGetBirimCevrim.Open();
-    ASSERT_EQ(module_->qryGetBirimCevrim.RecordCount(), 2);
-    EXPECT_EQ(module_->qryGetBirimCevrim.FieldByName("ITEMNO").AsInteger(), 0);
-    EXPECT_EQ(module_->qryGetBirimCevrim.FieldByName("UNITID").AsInteger(), 1);
-    module_->qryGetBirimCevrim.Next();
-    EXPECT_EQ(module_->qryGetBirimCevrim.FieldByName("ITEMNO").AsInteger(), 1);
-    EXPECT_EQ(module_->qryGetBirimCevrim.FieldByName("UNITID").AsInteger(), 3);
+    module_->Queries().UnitConversion().ParamByName("COMPANYID").SetAsInteger(1);
+    module_->Queries().UnitConversion().ParamByName("STOCKID").SetAsInteger(3);
+    module_->Queries().UnitConversion().Open();
+    ASSERT_EQ(module_->Queries().UnitConversion().RecordCount(), 2);
+    EXPECT_EQ(module_->Queries().UnitConversion().FieldByName("ITEMNO").AsInteger(), 0);
+    EXPECT_EQ(module_->Queries().UnitConversion().FieldByName("UNITID").AsInteger(), 1);
+    module_->Queries().UnitConversion().Next();
+    EXPECT_EQ(module_->Queries().UnitConversion().FieldByName("ITEMNO").AsInteger(), 1);
+    EXPECT_EQ(module_->Queries().UnitConversion().FieldByName("UNITID").AsInteger(), 3);
 }

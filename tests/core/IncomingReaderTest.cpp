@@ -70,8 +70,8 @@ const ReaderCase kCases[] = {
                   kVatSubtotal + "</cac:TaxTotal>" + kWithholding +
                   "<cac:Item><cbc:Name>Temizlik</cbc:Name></cac:Item></cac:InvoiceLine>"),
      [](TdataModuleDocument& m) {
-         EXPECT_DOUBLE_EQ(m.qBaslik_.FieldByName("tevkifatTutari").AsFloat(), 100.0);
-         auto& taxes = m.qBaslikVergi_;
+         EXPECT_DOUBLE_EQ(m.IncomingDocument().qBaslik_.FieldByName("tevkifatTutari").AsFloat(), 100.0);
+         auto& taxes = m.IncomingDocument().qBaslikVergi_;
          ASSERT_EQ(taxes.RecordCount(), 2);
          taxes.First();
          EXPECT_EQ(taxes.FieldByName("kod").AsString(), "0015");
@@ -83,8 +83,8 @@ const ReaderCase kCases[] = {
          EXPECT_DOUBLE_EQ(taxes.FieldByName("matrah").AsFloat(), 200.0);
          EXPECT_DOUBLE_EQ(taxes.FieldByName("vergiTutari").AsFloat(), 100.0);
 
-         EXPECT_DOUBLE_EQ(m.qDetay_.FieldByName("tevkifatTutari").AsFloat(), 100.0);
-         auto& lineTaxes = m.qDetayVergi_;
+         EXPECT_DOUBLE_EQ(m.IncomingDocument().qDetay_.FieldByName("tevkifatTutari").AsFloat(), 100.0);
+         auto& lineTaxes = m.IncomingDocument().qDetayVergi_;
          ASSERT_EQ(lineTaxes.RecordCount(), 2);
          lineTaxes.Last();
          EXPECT_EQ(lineTaxes.FieldByName("parent_id").AsInteger(), 1);
@@ -101,10 +101,10 @@ const ReaderCase kCases[] = {
               "<cbc:CreditedQuantity unitCode=\"KGM\">2000</cbc:CreditedQuantity>"
               "<cac:Item><cbc:Name>Fındık</cbc:Name></cac:Item></cac:CreditNoteLine>"),
      [](TdataModuleDocument& m) {
-         EXPECT_EQ(m.qBaslik_.FieldByName("faturaTipi").AsString(), "MUSTAHSILMAKBUZ");
-         EXPECT_EQ(m.qBaslik_.FieldByName("paraBirimi").AsString(), "TRY");
-         EXPECT_EQ(m.qDetay_.FieldByName("birimKodu").AsString(), "KGM");
-         EXPECT_DOUBLE_EQ(m.qDetay_.FieldByName("miktar").AsFloat(), 2000.0);
+         EXPECT_EQ(m.IncomingDocument().qBaslik_.FieldByName("faturaTipi").AsString(), "MUSTAHSILMAKBUZ");
+         EXPECT_EQ(m.IncomingDocument().qBaslik_.FieldByName("paraBirimi").AsString(), "TRY");
+         EXPECT_EQ(m.IncomingDocument().qDetay_.FieldByName("birimKodu").AsString(), "KGM");
+         EXPECT_DOUBLE_EQ(m.IncomingDocument().qDetay_.FieldByName("miktar").AsFloat(), 2000.0);
      }},
     {"EveryLineNote", TDocumentType::dteInvoice,
      Document("Invoice",
@@ -113,7 +113,7 @@ const ReaderCase kCases[] = {
               "<cbc:Note>A &amp; B &lt;c&gt; \"d\" 'e'</cbc:Note><cbc:Note>ığüşöç İĞÜŞÖÇ</cbc:Note>"
               "<cbc:InvoicedQuantity unitCode=\"C62\">1</cbc:InvoicedQuantity></cac:InvoiceLine>"),
      [](TdataModuleDocument& m) {
-         EXPECT_EQ(m.qDetay_.FieldByName("not").AsString(),
+         EXPECT_EQ(m.IncomingDocument().qDetay_.FieldByName("not").AsString(),
                    "Renk: lacivert\r\nA & B <c> \"d\" 'e'\r\nığüşöç İĞÜŞÖÇ");
      }},
     {"IssueDateWithZone", TDocumentType::dteInvoice,
@@ -122,14 +122,18 @@ const ReaderCase kCases[] = {
               "<cac:DespatchDocumentReference><cbc:ID>IRS1</cbc:ID>"
               "<cbc:IssueDate>2018-06-24Z</cbc:IssueDate></cac:DespatchDocumentReference>"),
      [](TdataModuleDocument& m) {
-         EXPECT_EQ(Date(m.qBaslik_.FieldByName("faturaTarihi")), "2018-06-25");
-         EXPECT_EQ(Date(m.qIrsaliyeler_.FieldByName("ISSUEDATE")), "2018-06-24");
+         EXPECT_EQ(Date(m.IncomingDocument().qBaslik_.FieldByName("faturaTarihi")), "2018-06-25");
+         EXPECT_EQ(Date(m.IncomingDocument().qIrsaliyeler_.FieldByName("ISSUEDATE")), "2018-06-24");
      }},
     {"DayMonthYearDate", TDocumentType::dteInvoice,
      Document("Invoice", "<cbc:IssueDate>25/06/2018</cbc:IssueDate>"),
-     [](TdataModuleDocument& m) { EXPECT_EQ(Date(m.qBaslik_.FieldByName("faturaTarihi")), "2018-06-25"); }},
+     [](TdataModuleDocument& m) {
+         EXPECT_EQ(Date(m.IncomingDocument().qBaslik_.FieldByName("faturaTarihi")), "2018-06-25");
+     }},
     {"MissingDateStaysEmpty", TDocumentType::dteInvoice, Document("Invoice", "<cbc:ID>X</cbc:ID>"),
-     [](TdataModuleDocument& m) { EXPECT_EQ(Date(m.qBaslik_.FieldByName("faturaTarihi")), "(empty)"); }},
+     [](TdataModuleDocument& m) {
+         EXPECT_EQ(Date(m.IncomingDocument().qBaslik_.FieldByName("faturaTarihi")), "(empty)");
+     }},
 };
 
 class IncomingReader : public DemoModuleTest, public testing::WithParamInterface<ReaderCase> {};
@@ -139,7 +143,7 @@ TEST_P(IncomingReader, ReadsWhatTheDocumentCarries) {
     const auto file = root_ / "gelen.xml";
     std::ofstream(file, std::ios::binary) << c.xml;
     ASSERT_EQ(module_->UBLDocumentReader(file.string(), c.kind), 0);
-    ASSERT_EQ(module_->qBaslik_.RecordCount(), 1);
+    ASSERT_EQ(module_->IncomingDocument().qBaslik_.RecordCount(), 1);
     c.check(*module_);
 }
 
@@ -160,8 +164,8 @@ TEST_F(DemoModuleTest, IncomingDateThatCannotBeReadIsAnError) {
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(date), std::string::npos) << e.what();
         }
-        EXPECT_EQ(module_->qBaslik_.RecordCount(), 0) << date;
-        EXPECT_EQ(module_->qNotlar_.RecordCount(), 0) << date;
+        EXPECT_EQ(module_->IncomingDocument().qBaslik_.RecordCount(), 0) << date;
+        EXPECT_EQ(module_->IncomingDocument().qNotlar_.RecordCount(), 0) << date;
     }
 }
 

@@ -1,21 +1,34 @@
-#include "core/dseDocumentBase.h"
+#include "core/GibAliasList.h"
 
-// The receiver's GİB aliases (tmpGIBAdresList): selecting an e-despatch alias leaves it the only selected
-// row; selecting an e-invoice alias leaves it the only selected e-invoice alias. The table's Tag keeps the
-// rewrite of the other rows from re-entering these rules.
+// The table's Tag keeps the rewrite of the other rows from re-entering the selection rules.
 namespace morvant::core {
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
+using platform::db::FieldType;
 
-void TdataModuleDocument::GIBAdresListBeforePost(DataSet& table) {
+TGibAliasList::TGibAliasList() : TupMemoryData("tmpGIBAdresList") {
+    AddFieldDef("rowno", FieldType::Integer);
+    AddFieldDef("etiket", FieldType::WideString, 50);
+    AddFieldDef("kamuKurulusu", FieldType::Boolean);
+    AddFieldDef("kayitZamani", FieldType::WideString, 20);
+    AddFieldDef("unvan", FieldType::WideString, 50);
+    AddFieldDef("vergiTcKimlikNo", FieldType::WideString, 20);
+    AddFieldDef("subeli", FieldType::Boolean);
+    AddFieldDef("Sec", FieldType::Boolean);
+    AddFieldDef("iseDesPatch", FieldType::Boolean);
+    BeforePost = [this](DataSet& table) { BeforeSelection(table); };
+    AfterPost = [this](DataSet& table) { AfterSelection(table); };
+}
+
+void TGibAliasList::BeforeSelection(DataSet& table) {
     if (table.State() == DataSetState::Insert || table.Tag < 0 || table.FindField("Sec") == nullptr) {
         return;
     }
     BM = table.FieldByName("Sec").AsBoolean() ? table.GetBookmark() : platform::db::Bookmark{};
 }
 
-void TdataModuleDocument::GIBAdresListAfterPost(DataSet& table) {
+void TGibAliasList::AfterSelection(DataSet& table) {
     if (table.Tag < 0 || table.FindField("Sec") == nullptr || BM.Empty()) {
         return;
     }

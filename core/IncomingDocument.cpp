@@ -5,14 +5,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/IncomingDocument.h"
 #include "core/UBLWriter.h"
-#include "core/dseDocumentBase.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/TextUtils.h"
 #include "platform/xml/XmlDocument.h"
 
-// Reading a received UBL-TR document into the module's incoming tables, so a screen or report can show it.
-// The file comes from outside: it is parsed without network, DTD or external entities.
+// Reading a received UBL-TR document into its tables.
 namespace morvant::core {
 
 using foundation::TDocumentType;
@@ -274,17 +273,145 @@ void ReadTaxes(DataSet& table, const xml::Node& at, int parentId) {
     }
 }
 
-}  // namespace
-
-void TdataModuleDocument::GenerateSenderACTID() {
-    if (qSatici_.State() != platform::db::DataSetState::Insert &&
-        qSatici_.State() != platform::db::DataSetState::Edit) {
-        qSatici_.Edit();
-    }
-    qSatici_.FieldByName("saticiACTID").SetAsString(sSaticiACTID());
+// The tables' columns; an open table is emptied.
+void DefineTables(TIncomingDocument& d) {
+    Define(d.qBaslik_, WithAllowances({{"faturaId", FieldType::WideString},
+                                       {"faturaNo", FieldType::WideString},
+                                       {"faturaTarihi", FieldType::DateTime},
+                                       {"faturaZamani", FieldType::WideString},
+                                       {"faturaTipi", FieldType::WideString},
+                                       {"faturaTuru", FieldType::WideString},
+                                       {"paraBirimi", FieldType::WideString},
+                                       {"toplamMalHizmetMiktari", FieldType::Float},
+                                       {"toplamIskontoTutari", FieldType::Float},
+                                       {"toplamArtirimTutari", FieldType::Float},
+                                       {"vergiHaricToplam", FieldType::Float},
+                                       {"vergiDahilTutar", FieldType::Float},
+                                       {"yuvarlamaTutari", FieldType::Float},
+                                       {"odenecekTutar", FieldType::Float},
+                                       {"tevkifatTutari", FieldType::Float}}));
+    Define(d.qAlici_, kPartyFields);
+    Define(d.qSatici_, kPartyFields);
+    Define(d.qBaslikVergi_, kTaxFields);
+    Define(d.qDetayVergi_, kTaxFields);
+    Define(d.qDetay_, WithAllowances({{"id", FieldType::Integer},
+                                      {"siraNo", FieldType::WideString},
+                                      {"not", FieldType::WideString},
+                                      {"birimKodu", FieldType::WideString},
+                                      {"miktar", FieldType::Float},
+                                      {"malHizmetMiktari", FieldType::Float},
+                                      {"birimFiyat", FieldType::Float},
+                                      {"urunAdi", FieldType::WideString},
+                                      {"markaAdi", FieldType::WideString},
+                                      {"modelAdi", FieldType::WideString},
+                                      {"Tanim", FieldType::WideString},
+                                      {"aliciUrunKodu", FieldType::WideString},
+                                      {"saticiUrunKodu", FieldType::WideString},
+                                      {"ureticiUrunKodu", FieldType::WideString},
+                                      {"toplamVergiTutari", FieldType::Float},
+                                      {"tevkifatTutari", FieldType::Float}}));
+    Define(d.qSiparisler_, {{"ID", FieldType::WideString}, {"ISSUEDATE", FieldType::DateTime}});
+    Define(d.qIrsaliyeler_, {{"ID", FieldType::WideString}, {"ISSUEDATE", FieldType::DateTime}});
+    Define(d.qNotlar_, {{"not", FieldType::WideString}});
 }
 
-int TdataModuleDocument::UBLDocumentReader(const std::string& UBLFile, TDocumentType DocumentType) {
+void ReadHeader(TIncomingDocument& d, const xml::Node& root, const KindElements& e) {
+    Put(d.qBaslik_, "faturaId", Value(root, "cbc:UUID"));
+    Put(d.qBaslik_, "faturaNo", Value(root, "cbc:ID"));
+    Put(d.qBaslik_, "faturaTarihi", Value(root, "cbc:IssueDate"));
+    Put(d.qBaslik_, "faturaZamani", Value(root, "cbc:IssueTime"));
+    Put(d.qBaslik_, "faturaTipi", e.typeCode.empty() ? std::string() : Value(root, "cbc:" + e.typeCode));
+    Put(d.qBaslik_, "faturaTuru", Value(root, "cbc:ProfileID"));
+    Put(d.qBaslik_, "paraBirimi", e.currency.empty() ? std::string() : Value(root, "cbc:" + e.currency));
+    const xml::Node total = root.SelectSingleNode("cac:LegalMonetaryTotal", kNs);
+    Put(d.qBaslik_, "toplamMalHizmetMiktari", Value(total, "cbc:LineExtensionAmount"));
+    Put(d.qBaslik_, "toplamIskontoTutari", Value(total, "cbc:AllowanceTotalAmount"));
+    Put(d.qBaslik_, "toplamArtirimTutari", Value(total, "cbc:ChargeTotalAmount"));
+    Put(d.qBaslik_, "vergiHaricToplam", Value(total, "cbc:TaxExclusiveAmount"));
+    Put(d.qBaslik_, "vergiDahilTutar", Value(total, "cbc:TaxInclusiveAmount"));
+    Put(d.qBaslik_, "yuvarlamaTutari", Value(total, "cbc:PayableRoundingAmount"));
+    Put(d.qBaslik_, "odenecekTutar", Value(total, "cbc:PayableAmount"));
+    Put(d.qBaslik_, "tevkifatTutari", Sum(root, "cac:WithholdingTaxTotal/cbc:TaxAmount"));
+    ReadAllowances(d.qBaslik_, root, e.allowance.empty() ? "AllowanceCharge" : e.allowance);
+}
+
+// The seller (stamped with SenderACTID) and the buyer.
+void ReadParties(TIncomingDocument& d, const xml::Node& root, const KindElements& e,
+                 const std::string& SenderACTID) {
+    if (const xml::Node supplier = root.SelectSingleNode("cac:" + e.supplier + "/cac:Party", kNs)) {
+        ReadParty(d.qSatici_, supplier);
+        d.qSatici_.FieldByName("saticiACTID").SetAsString(SenderACTID);
+        d.qSatici_.Post();
+    }
+    xml::Node customer = root.SelectSingleNode("cac:" + e.customer + "/cac:Party", kNs);
+    if (!customer && !e.altCustomer.empty()) {
+        customer = root.SelectSingleNode("cac:" + e.altCustomer + "/cac:Party", kNs);
+    }
+    if (customer) {
+        ReadParty(d.qAlici_, customer);
+        d.qAlici_.Post();
+    }
+}
+
+void ReadNotesAndReferences(TIncomingDocument& d, const xml::Node& root, TDocumentType DocumentType) {
+    for (const xml::Node& note : root.SelectNodes("cbc:Note", kNs)) {
+        d.qNotlar_.Append();
+        Put(d.qNotlar_, "not", note.Text());
+        d.qNotlar_.Post();
+    }
+    const auto reference = [](DataSet& table, const xml::Node& node) {
+        table.Append();
+        Put(table, "ID", Value(node, "cbc:ID"));
+        Put(table, "ISSUEDATE", Value(node, "cbc:IssueDate"));
+        table.Post();
+    };
+    if (DocumentType != TDocumentType::dteDespatch) {
+        for (const xml::Node& node : root.SelectNodes("cac:DespatchDocumentReference", kNs)) {
+            reference(d.qIrsaliyeler_, node);
+        }
+    }
+    for (const xml::Node& node : root.SelectNodes(
+             "cac:OrderReference | cac:AdditionalDocumentReference[cbc:DocumentType='ORDERREFERENCE']",
+             kNs)) {
+        reference(d.qSiparisler_, node);
+    }
+}
+
+void ReadLines(TIncomingDocument& d, const xml::Node& root, const KindElements& e) {
+    int lineId = 0;
+    for (const xml::Node& line : root.SelectNodes("cac:" + e.line, kNs)) {
+        ++lineId;
+        d.qDetay_.Append();
+        d.qDetay_.FieldByName("id").SetAsInteger(lineId);
+        Put(d.qDetay_, "siraNo", Value(line, "cbc:ID"));
+        std::string notes;
+        for (const xml::Node& note : line.SelectNodes("cbc:Note", kNs)) {
+            notes += (notes.empty() ? "" : "\r\n") + note.Text();
+        }
+        Put(d.qDetay_, "not", notes);
+        const xml::Node quantity = line.SelectSingleNode("cbc:" + e.quantity + "Quantity", kNs);
+        Put(d.qDetay_, "birimKodu", quantity ? quantity.Attribute("unitCode") : std::string());
+        Put(d.qDetay_, "miktar", quantity ? quantity.Text() : std::string());
+        Put(d.qDetay_, "malHizmetMiktari", Value(line, "cbc:LineExtensionAmount"));
+        Put(d.qDetay_, "birimFiyat", Value(line, "cac:Price/cbc:PriceAmount"));
+        Put(d.qDetay_, "urunAdi", Value(line, "cac:Item/cbc:Name"));
+        Put(d.qDetay_, "markaAdi", Value(line, "cac:Item/cbc:BrandName"));
+        Put(d.qDetay_, "modelAdi", Value(line, "cac:Item/cbc:ModelName"));
+        Put(d.qDetay_, "Tanim", Value(line, "cac:Item/cbc:Description"));
+        Put(d.qDetay_, "aliciUrunKodu", Value(line, "cac:Item/cac:BuyersItemIdentification/cbc:ID"));
+        Put(d.qDetay_, "saticiUrunKodu", Value(line, "cac:Item/cac:SellersItemIdentification/cbc:ID"));
+        Put(d.qDetay_, "ureticiUrunKodu", Value(line, "cac:Item/cac:ManufacturersItemIdentification/cbc:ID"));
+        Put(d.qDetay_, "toplamVergiTutari", Value(line, "cac:TaxTotal/cbc:TaxAmount"));
+        Put(d.qDetay_, "tevkifatTutari", Sum(line, "cac:WithholdingTaxTotal/cbc:TaxAmount"));
+        ReadAllowances(d.qDetay_, line, "AllowanceCharge");
+        d.qDetay_.Post();
+        ReadTaxes(d.qDetayVergi_, line, lineId);
+    }
+}
+
+}  // namespace
+
+int TIncomingDocument::Read(const std::string& UBLFile, TDocumentType Kind, const std::string& SenderACTID) {
     if (!std::filesystem::is_regular_file(UBLFile)) {
         return -1;
     }
@@ -298,133 +425,14 @@ int TdataModuleDocument::UBLDocumentReader(const std::string& UBLFile, TDocument
     if (!root) {
         return -2;
     }
-    const KindElements e = ElementsOf(DocumentType);
-
-    Define(qBaslik_, WithAllowances({{"faturaId", FieldType::WideString},
-                                     {"faturaNo", FieldType::WideString},
-                                     {"faturaTarihi", FieldType::DateTime},
-                                     {"faturaZamani", FieldType::WideString},
-                                     {"faturaTipi", FieldType::WideString},
-                                     {"faturaTuru", FieldType::WideString},
-                                     {"paraBirimi", FieldType::WideString},
-                                     {"toplamMalHizmetMiktari", FieldType::Float},
-                                     {"toplamIskontoTutari", FieldType::Float},
-                                     {"toplamArtirimTutari", FieldType::Float},
-                                     {"vergiHaricToplam", FieldType::Float},
-                                     {"vergiDahilTutar", FieldType::Float},
-                                     {"yuvarlamaTutari", FieldType::Float},
-                                     {"odenecekTutar", FieldType::Float},
-                                     {"tevkifatTutari", FieldType::Float}}));
-    Define(qAlici_, kPartyFields);
-    Define(qSatici_, kPartyFields);
-    Define(qBaslikVergi_, kTaxFields);
-    Define(qDetayVergi_, kTaxFields);
-    Define(qDetay_, WithAllowances({{"id", FieldType::Integer},
-                                    {"siraNo", FieldType::WideString},
-                                    {"not", FieldType::WideString},
-                                    {"birimKodu", FieldType::WideString},
-                                    {"miktar", FieldType::Float},
-                                    {"malHizmetMiktari", FieldType::Float},
-                                    {"birimFiyat", FieldType::Float},
-                                    {"urunAdi", FieldType::WideString},
-                                    {"markaAdi", FieldType::WideString},
-                                    {"modelAdi", FieldType::WideString},
-                                    {"Tanim", FieldType::WideString},
-                                    {"aliciUrunKodu", FieldType::WideString},
-                                    {"saticiUrunKodu", FieldType::WideString},
-                                    {"ureticiUrunKodu", FieldType::WideString},
-                                    {"toplamVergiTutari", FieldType::Float},
-                                    {"tevkifatTutari", FieldType::Float}}));
-    Define(qSiparisler_, {{"ID", FieldType::WideString}, {"ISSUEDATE", FieldType::DateTime}});
-    Define(qIrsaliyeler_, {{"ID", FieldType::WideString}, {"ISSUEDATE", FieldType::DateTime}});
-    Define(qNotlar_, {{"not", FieldType::WideString}});
-
+    const KindElements e = ElementsOf(Kind);
+    DefineTables(*this);
     try {
         qBaslik_.Append();
-        Put(qBaslik_, "faturaId", Value(root, "cbc:UUID"));
-        Put(qBaslik_, "faturaNo", Value(root, "cbc:ID"));
-        Put(qBaslik_, "faturaTarihi", Value(root, "cbc:IssueDate"));
-        Put(qBaslik_, "faturaZamani", Value(root, "cbc:IssueTime"));
-        Put(qBaslik_, "faturaTipi", e.typeCode.empty() ? std::string() : Value(root, "cbc:" + e.typeCode));
-        Put(qBaslik_, "faturaTuru", Value(root, "cbc:ProfileID"));
-        Put(qBaslik_, "paraBirimi", e.currency.empty() ? std::string() : Value(root, "cbc:" + e.currency));
-        const xml::Node total = root.SelectSingleNode("cac:LegalMonetaryTotal", kNs);
-        Put(qBaslik_, "toplamMalHizmetMiktari", Value(total, "cbc:LineExtensionAmount"));
-        Put(qBaslik_, "toplamIskontoTutari", Value(total, "cbc:AllowanceTotalAmount"));
-        Put(qBaslik_, "toplamArtirimTutari", Value(total, "cbc:ChargeTotalAmount"));
-        Put(qBaslik_, "vergiHaricToplam", Value(total, "cbc:TaxExclusiveAmount"));
-        Put(qBaslik_, "vergiDahilTutar", Value(total, "cbc:TaxInclusiveAmount"));
-        Put(qBaslik_, "yuvarlamaTutari", Value(total, "cbc:PayableRoundingAmount"));
-        Put(qBaslik_, "odenecekTutar", Value(total, "cbc:PayableAmount"));
-        Put(qBaslik_, "tevkifatTutari", Sum(root, "cac:WithholdingTaxTotal/cbc:TaxAmount"));
-        ReadAllowances(qBaslik_, root, e.allowance.empty() ? "AllowanceCharge" : e.allowance);
-
-        if (const xml::Node supplier = root.SelectSingleNode("cac:" + e.supplier + "/cac:Party", kNs)) {
-            ReadParty(qSatici_, supplier);
-            GenerateSenderACTID();
-            qSatici_.Post();
-        }
-        xml::Node customer = root.SelectSingleNode("cac:" + e.customer + "/cac:Party", kNs);
-        if (!customer && !e.altCustomer.empty()) {
-            customer = root.SelectSingleNode("cac:" + e.altCustomer + "/cac:Party", kNs);
-        }
-        if (customer) {
-            ReadParty(qAlici_, customer);
-            qAlici_.Post();
-        }
-
-        for (const xml::Node& note : root.SelectNodes("cbc:Note", kNs)) {
-            qNotlar_.Append();
-            Put(qNotlar_, "not", note.Text());
-            qNotlar_.Post();
-        }
-        const auto reference = [](DataSet& table, const xml::Node& node) {
-            table.Append();
-            Put(table, "ID", Value(node, "cbc:ID"));
-            Put(table, "ISSUEDATE", Value(node, "cbc:IssueDate"));
-            table.Post();
-        };
-        if (DocumentType != TDocumentType::dteDespatch) {
-            for (const xml::Node& node : root.SelectNodes("cac:DespatchDocumentReference", kNs)) {
-                reference(qIrsaliyeler_, node);
-            }
-        }
-        for (const xml::Node& node : root.SelectNodes(
-                 "cac:OrderReference | cac:AdditionalDocumentReference[cbc:DocumentType='ORDERREFERENCE']",
-                 kNs)) {
-            reference(qSiparisler_, node);
-        }
-
-        int lineId = 0;
-        for (const xml::Node& line : root.SelectNodes("cac:" + e.line, kNs)) {
-            ++lineId;
-            qDetay_.Append();
-            qDetay_.FieldByName("id").SetAsInteger(lineId);
-            Put(qDetay_, "siraNo", Value(line, "cbc:ID"));
-            std::string notes;
-            for (const xml::Node& note : line.SelectNodes("cbc:Note", kNs)) {
-                notes += (notes.empty() ? "" : "\r\n") + note.Text();
-            }
-            Put(qDetay_, "not", notes);
-            const xml::Node quantity = line.SelectSingleNode("cbc:" + e.quantity + "Quantity", kNs);
-            Put(qDetay_, "birimKodu", quantity ? quantity.Attribute("unitCode") : std::string());
-            Put(qDetay_, "miktar", quantity ? quantity.Text() : std::string());
-            Put(qDetay_, "malHizmetMiktari", Value(line, "cbc:LineExtensionAmount"));
-            Put(qDetay_, "birimFiyat", Value(line, "cac:Price/cbc:PriceAmount"));
-            Put(qDetay_, "urunAdi", Value(line, "cac:Item/cbc:Name"));
-            Put(qDetay_, "markaAdi", Value(line, "cac:Item/cbc:BrandName"));
-            Put(qDetay_, "modelAdi", Value(line, "cac:Item/cbc:ModelName"));
-            Put(qDetay_, "Tanim", Value(line, "cac:Item/cbc:Description"));
-            Put(qDetay_, "aliciUrunKodu", Value(line, "cac:Item/cac:BuyersItemIdentification/cbc:ID"));
-            Put(qDetay_, "saticiUrunKodu", Value(line, "cac:Item/cac:SellersItemIdentification/cbc:ID"));
-            Put(qDetay_, "ureticiUrunKodu",
-                Value(line, "cac:Item/cac:ManufacturersItemIdentification/cbc:ID"));
-            Put(qDetay_, "toplamVergiTutari", Value(line, "cac:TaxTotal/cbc:TaxAmount"));
-            Put(qDetay_, "tevkifatTutari", Sum(line, "cac:WithholdingTaxTotal/cbc:TaxAmount"));
-            ReadAllowances(qDetay_, line, "AllowanceCharge");
-            qDetay_.Post();
-            ReadTaxes(qDetayVergi_, line, lineId);
-        }
+        ReadHeader(*this, root, e);
+        ReadParties(*this, root, e, SenderACTID);
+        ReadNotesAndReferences(*this, root, Kind);
+        ReadLines(*this, root, e);
         ReadTaxes(qBaslikVergi_, root, 0);
         qBaslik_.Post();
     } catch (...) {
