@@ -122,6 +122,21 @@ class OneTickRoot {
 
     std::string Log() const { return service_.LogText(); }
 
+    // The requests the adapters saved below the root (names with "_Before"), with `answers` also the answers
+    // ("_After"): path and content.
+    std::map<std::filesystem::path, std::string> SavedExchanges(bool answers) const {
+        std::map<std::filesystem::path, std::string> saved;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && (name.find("_Before") != std::string::npos ||
+                                            (answers && name.find("_After") != std::string::npos))) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                saved[entry.path()] = std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        }
+        return saved;
+    }
+
     static inline const std::string kTickDone = "eBelge gönderim işlemleri tamamlandı.";
 
   private:

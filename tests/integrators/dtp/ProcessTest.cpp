@@ -160,20 +160,12 @@ TEST(DtpProcess, OneTickSendsEveryKindThroughDtp) {
     // No saved request or answer and no log line holds the password or a ticket.
     EXPECT_EQ(log.find("Dtp&<Gizli>"), std::string::npos);
     EXPECT_EQ(log.find("Dtp&amp;&lt;Gizli"), std::string::npos);
-    int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
-        if (entry.path().extension() != ".xml" ||
-            (entry.path().filename().string().find("_Before_") == std::string::npos &&
-             entry.path().filename().string().find("_After_") == std::string::npos)) {
-            continue;
-        }
-        ++files;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(text.find("Gizli"), std::string::npos) << entry.path();
-        EXPECT_EQ(text.find("TICKET-"), std::string::npos) << entry.path();
+    const auto saved = root.SavedExchanges(true);
+    for (const auto& [path, text] : saved) {
+        EXPECT_EQ(text.find("Gizli"), std::string::npos) << path;
+        EXPECT_EQ(text.find("TICKET-"), std::string::npos) << path;
     }
-    EXPECT_GE(files, 8);
+    EXPECT_GE(saved.size(), 8u);
 }
 
 }  // namespace

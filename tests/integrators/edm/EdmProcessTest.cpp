@@ -117,19 +117,12 @@ TEST(EdmProcess, OneTickSendsEveryKindThroughEdm) {
     EXPECT_EQ(logins["/edm/EIrsaliyeEDM"], 1);
 
     // No saved request and no log line holds the password or a session.
-    int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
-        if (!entry.is_regular_file() ||
-            entry.path().filename().string().find("_Before_") == std::string::npos) {
-            continue;
-        }
-        ++files;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(text.find("Gizli"), std::string::npos) << entry.path();
-        EXPECT_EQ(text.find("S/edm"), std::string::npos) << entry.path();
+    const auto saved = root.SavedExchanges(false);
+    for (const auto& [path, text] : saved) {
+        EXPECT_EQ(text.find("Gizli"), std::string::npos) << path;
+        EXPECT_EQ(text.find("S/edm"), std::string::npos) << path;
     }
-    EXPECT_GE(files, 9);
+    EXPECT_GE(saved.size(), 9u);
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
 }
 

@@ -120,14 +120,11 @@ TEST(FinansbankProcess, OneTickSendsEInvoicesAndEArchiveInvoices) {
     EXPECT_EQ(refused, 2) << statuses;
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
     // No saved request holds the password.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
-        if (entry.is_regular_file() &&
-            entry.path().filename().string().find("_Before") != std::string::npos) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), {});
-            EXPECT_EQ(text.find("Gizli"), std::string::npos) << entry.path();
-        }
+    const auto saved = root.SavedExchanges(false);
+    for (const auto& [path, text] : saved) {
+        EXPECT_EQ(text.find("Gizli"), std::string::npos) << path;
     }
+    EXPECT_FALSE(saved.empty());
 }
 
 }  // namespace

@@ -116,19 +116,12 @@ TEST(ParkProcess, OneTickSendsEveryKindThroughPark) {
     EXPECT_EQ(logins["/park/EIrsaliyeService"], 1);
 
     // No saved request and no log line holds the password.
-    int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".xml" ||
-            entry.path().filename().string().find("_Before_") == std::string::npos) {
-            continue;
-        }
-        ++files;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(text.find("Gizli"), std::string::npos) << entry.path();
-        EXPECT_EQ(text.find("SID-"), std::string::npos) << entry.path();
+    const auto saved = root.SavedExchanges(false);
+    for (const auto& [path, text] : saved) {
+        EXPECT_EQ(text.find("Gizli"), std::string::npos) << path;
+        EXPECT_EQ(text.find("SID-"), std::string::npos) << path;
     }
-    EXPECT_GE(files, 3);
+    EXPECT_GE(saved.size(), 3u);
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
 }
 

@@ -133,20 +133,12 @@ TEST(SenProcess, OneTickSendsEveryKindThroughSen) {
                           {"fatura@ege", 1}, {"arsiv@ege", 1}, {"irsaliye@ege", 1}, {"mustahsil@ege", 1}}));
 
     // No saved request or answer and no log line holds the password or a token.
-    int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() ||
-            (name.find("_Before_") == std::string::npos && name.find("_After_") == std::string::npos)) {
-            continue;
-        }
-        ++files;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(text.find("Gizli"), std::string::npos) << entry.path();
-        EXPECT_EQ(text.find("SENTOKEN-"), std::string::npos) << entry.path();
+    const auto saved = root.SavedExchanges(true);
+    for (const auto& [path, text] : saved) {
+        EXPECT_EQ(text.find("Gizli"), std::string::npos) << path;
+        EXPECT_EQ(text.find("SENTOKEN-"), std::string::npos) << path;
     }
-    EXPECT_GE(files, 10);
+    EXPECT_GE(saved.size(), 10u);
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
 }
 
