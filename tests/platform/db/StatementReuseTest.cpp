@@ -158,7 +158,9 @@ TEST(SchemaChange, IsToldByTheStatementsFirstWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothConnectors, StatementReuse, ::testing::Values(Provider::Sqlite, Provider::Odbc),
-                         [](const auto& info) { return info.param == Provider::Sqlite ? "Sqlite" : "Odbc"; });
+                         [](const auto& param) {
+                             return param.param == Provider::Sqlite ? "Sqlite" : "Odbc";
+                         });
 
 }  // namespace
 }  // namespace morvant::platform::db

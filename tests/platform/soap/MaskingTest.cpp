@@ -135,8 +135,8 @@ TEST_P(Masking, MasksSecretsAndKeepsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Masking, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<MaskCase>& info) {
-                             return std::string(info.param.Name);
+                         [](const testing::TestParamInfo<MaskCase>& param) {
+                             return std::string(param.param.Name);
                          });
 
 TEST(Masking, NamesOfSecrets) {
