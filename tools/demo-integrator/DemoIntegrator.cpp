@@ -1,5 +1,7 @@
 #include "tools/demo-integrator/DemoIntegrator.h"
 
+#include "platform/xml/XmlEscape.h"
+
 #include <Poco/UUIDGenerator.h>
 
 #include <algorithm>
@@ -26,29 +28,7 @@ const std::string kFitInvoiceNs = "http:/fitbulut.com/eInvoice/";
 const std::string kFitArchiveNs = "http://fitbulut.com/earchive/invoice";
 
 std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return platform::xml::EscapeText(text);
 }
 
 std::string El(const std::string& name, const std::string& text) {
