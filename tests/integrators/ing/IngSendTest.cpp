@@ -3,6 +3,7 @@
 #include <Poco/DigestEngine.h>
 #include <Poco/MD5Engine.h>
 #include <libxml/tree.h>
+#include "platform/xml/XmlEscape.h"
 
 #include <functional>
 #include <map>
@@ -17,29 +18,7 @@ namespace {
 const std::string kHostile = "Ağ & <ışık> \"tırnak\" 'tek'";
 
 std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return platform::xml::EscapeText(text);
 }
 
 std::string Base64(const std::string& bytes) {

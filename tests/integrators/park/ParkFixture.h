@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
+#include "platform/xml/XmlEscape.h"
 
 #include <atomic>
 #include <filesystem>
@@ -33,31 +34,7 @@ using tests::Reply;
 inline const std::string kHostile = "Ağ & <ışık> \"tırnak\" 'tek' \x01\t";
 
 inline std::string XmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            case '\x01':
-                break;  // not allowed in XML 1.0 at all
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return platform::xml::EscapeText(text, platform::xml::ControlCharacters::Drop);
 }
 
 // ---- Park's answers
