@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "DemoModule.h"
+#include "core/UBLWriter.h"
 
 // What the incoming reader takes from received documents: withholding totals, a producer receipt's type and
 // currency, every line note, dates with a time zone; and what it refuses: a date it cannot read.
@@ -13,19 +14,14 @@ namespace {
 
 using foundation::TDocumentType;
 
-const char* const kHead =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<%ROOT% xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:%ROOT%-2\" "
-    "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-    "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">\n";
-
-// A received document: the root element's name and its children.
+// A received document: the root element's name and its children, in the writer's namespaces (the root's own
+// namespace differs from the basic components' only in its name).
 std::string Document(const std::string& root, const std::string& body) {
-    std::string head = kHead;
-    for (std::size_t at; (at = head.find("%ROOT%")) != std::string::npos;) {
-        head.replace(at, 6, root);
-    }
-    return head + body + "</" + root + ">\n";
+    std::string rootNs(NsCbc);
+    const std::string_view basic = "CommonBasicComponents";
+    rootNs.replace(rootNs.find(basic), basic.size(), root);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + " xmlns=\"" + rootNs + "\" xmlns:cac=\"" +
+           std::string(NsCac) + "\" xmlns:cbc=\"" + std::string(NsCbc) + "\">\n" + body + "</" + root + ">\n";
 }
 
 const std::string kVatSubtotal =
