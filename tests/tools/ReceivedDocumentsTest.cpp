@@ -33,11 +33,9 @@ std::string Zipped(const std::string& name, const std::string& bytes) {
 }
 
 std::string Ubl(const std::string& root, const std::string& idElement) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><" + root +
-           " xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:" + root +
-           "-2\" xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\" "
-           "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\">" +
-           idElement +
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><" + root + " xmlns=\"" + UblNamespace(root) +
+           "\" xmlns:cbc=\"" + UblNamespace("CommonBasicComponents") + "\" xmlns:cac=\"" +
+           UblNamespace("CommonAggregateComponents") + "\">" + idElement +
            "<cbc:UUID>0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908</cbc:UUID><cbc:IssueDate>2026-12-11</"
            "cbc:IssueDate>"
            "<cbc:Note>Çiğdem &amp; Şükrü'nün &lt;acil&gt; \"özel\"</cbc:Note></" +

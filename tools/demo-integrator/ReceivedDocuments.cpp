@@ -18,9 +18,8 @@ namespace {
 
 namespace xml = platform::xml;
 
-const char* const kCommonBasic = "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2";
-const char* const kCommonAggregate =
-    "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2";
+const std::string kCommonBasic = UblNamespace("CommonBasicComponents");
+const std::string kCommonAggregate = UblNamespace("CommonAggregateComponents");
 
 // Shorter texts are identifiers, flags and tokens, never a document.
 constexpr std::size_t kShortestPayload = 64;
@@ -169,6 +168,10 @@ std::string FileNamePart(const std::string& text) {
 }
 
 }  // namespace
+
+std::string UblNamespace(std::string_view name) {
+    return "urn:oasis:names:specification:ubl:schema:xsd:" + std::string(name) + "-2";
+}
 
 std::vector<ReceivedDocument> DocumentsIn(const std::string& requestBody) {
     std::vector<ReceivedDocument> found;
