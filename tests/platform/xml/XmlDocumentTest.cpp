@@ -10,13 +10,13 @@
 namespace morvant::platform::xml {
 namespace {
 
-const char* kCbc = "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2";
-const char* kCac = "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2";
+const char* kCbc = "urn:morvant:test:xsd:CommonBasicComponents-2";
+const char* kCac = "urn:morvant:test:xsd:CommonAggregateComponents-2";
 
 const char* kTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Invoice xmlns="urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"
-    xmlns:cbc="urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"
-    xmlns:cac="urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2">
+<Invoice xmlns="urn:morvant:test:xsd:Invoice-2"
+    xmlns:cbc="urn:morvant:test:xsd:CommonBasicComponents-2"
+    xmlns:cac="urn:morvant:test:xsd:CommonAggregateComponents-2">
   <cbc:ID>X</cbc:ID>
   <!-- kept -->
   <cbc:IssueDate>2024-01-01</cbc:IssueDate>
@@ -59,9 +59,9 @@ TEST(XmlDocument, BuildsInNamespacesInScopeAndWritesTwoBlankIndentation) {
 
     EXPECT_EQ(doc.Xml(XmlDeclaration::Utf8),
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-              "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-              "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\" "
-              "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\">\n"
+              "<Invoice xmlns=\"urn:morvant:test:xsd:Invoice-2\" "
+              "xmlns:cbc=\"urn:morvant:test:xsd:CommonBasicComponents-2\" "
+              "xmlns:cac=\"urn:morvant:test:xsd:CommonAggregateComponents-2\">\n"
               "  <cbc:ID>X</cbc:ID>\n"
               "  <cbc:Note languageID=\"tr-TR\">A &amp; &lt;B&gt; \"C\" Ğüş</cbc:Note>\n"
               "  <cbc:IssueDate>2024-01-01</cbc:IssueDate>\n"
