@@ -192,7 +192,7 @@ struct BuildBench {
         Account->VKN = "1234567803";
         Account->CompanyName = "Anadolu Gıda Sanayi A.Ş.";
         Module->SetProviderAyarlar(Account.get(), "");
-        Module->DocumentType = TDocumentType::dteInvoice;
+        Module->SetMethodClass(TDocumentType::dteInvoice);
     }
     ~BuildBench() {
         Module.reset();
