@@ -9,7 +9,6 @@
 #include "core/UBLXsltView.h"
 #include "foundation/DateUtils.h"
 #include "foundation/FileUtils.h"
-#include "foundation/HostIdentity.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
@@ -17,6 +16,7 @@
 #include "foundation/VersionInfo.h"
 #include "platform/host/CaseFold.h"
 #include "platform/host/FormatSettings.h"
+#include "platform/host/HostIdentity.h"
 #include "platform/host/ReadFile.h"
 #include "platform/xml/XmlEscape.h"
 #include "resources/ViewLogo.h"
@@ -77,7 +77,7 @@ std::string DocCreatorID() {
             hash = value;
         }
     }
-    const bool pro = platform::host::AsciiUpper(foundation::ExeName()).find("PRO") != std::string::npos;
+    const bool pro = platform::host::AsciiUpper(platform::host::ExeName()).find("PRO") != std::string::npos;
     return (pro ? "Pro - " : "") + foundation::GetFileVersionStr() + "(" + hash + ")";
 }
 

@@ -10,9 +10,9 @@
 #include "foundation/DateUtils.h"
 #include "foundation/EventLog.h"
 #include "foundation/FileUtils.h"
-#include "foundation/HostIdentity.h"
 #include "foundation/TextUtils.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/HostIdentity.h"
 
 namespace morvant::foundation {
 
@@ -83,7 +83,7 @@ void ResetLogLineCounter() {
 }
 
 std::string GetLogFileName() {
-    const std::filesystem::path exeDir = ExeDir();
+    const std::filesystem::path exeDir = platform::host::ExeDir();
     std::filesystem::path folder = exeDir / "logs";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -91,9 +91,10 @@ std::string GetLogFileName() {
         folder = exeDir;
     }
     // Only the executable's name loses its extension: host and user names may hold dots of their own.
-    std::filesystem::path exe = ExeName();
+    std::filesystem::path exe = platform::host::ExeName();
     exe.replace_extension(".LOG");
-    const std::filesystem::path file = ComputerName() + "_" + NetworkUserName() + "_" + exe.string();
+    const std::filesystem::path file =
+        platform::host::ComputerName() + "_" + platform::host::NetworkUserName() + "_" + exe.string();
     return (folder / file).string();
 }
 

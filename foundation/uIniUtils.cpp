@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "foundation/FileUtils.h"
-#include "foundation/HostIdentity.h"
 #include "foundation/Qovi_CryptoUtils.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/HostIdentity.h"
 #include "platform/host/PrivateFile.h"
 #include "platform/host/ReadFile.h"
 
@@ -144,16 +144,16 @@ std::string ResolveFileName(const std::string& fileName) {
 }  // namespace
 
 void InitIniUtils() {
-    LoadCryptPassword(std::filesystem::path(ExeDir()) / CryptPasswordFileName);
+    LoadCryptPassword(std::filesystem::path(platform::host::ExeDir()) / CryptPasswordFileName);
     IniPassword = CryptPassword;
 }
 
 std::string GetExeFileName() {
-    return (std::filesystem::path(ExeDir()) / ExeName()).string();
+    return (std::filesystem::path(platform::host::ExeDir()) / platform::host::ExeName()).string();
 }
 
 std::string GetDefaultIniFile() {
-    return (std::filesystem::path(ExeDir()) / IniFileName).string();
+    return (std::filesystem::path(platform::host::ExeDir()) / IniFileName).string();
 }
 
 MemIniFile LoadIni(const std::string& FileName) {

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "foundation/EventLog.h"
-#include "foundation/HostIdentity.h"
 #include "foundation/LogFile.h"
 #include "foundation/uIniUtils.h"
 #include "foundation/uProxySettings.h"
@@ -50,7 +49,7 @@ std::string InitialiseUnits() {
 }  // namespace
 
 int ExportEventLog() {
-    const std::string target = foundation::ExeDir() + "/" + foundation::ExeName() + ".journal.txt";
+    const std::string target = platform::host::ExeDir() + "/" + platform::host::ExeName() + ".journal.txt";
     const auto result =
         platform::service::ExportJournal(platform::service::SysLogIdentifier(ServiceEventSourceName), target);
     if (result == platform::service::JournalExportResult::NotStarted) {

@@ -6,7 +6,6 @@
 
 #include "core/UBLSpecialBuyer.h"
 #include "foundation/EventLog.h"
-#include "foundation/HostIdentity.h"
 #include "foundation/LogFile.h"
 #include "foundation/Qovi_CryptoUtils.h"
 #include "foundation/ServerProgramPath.h"
@@ -15,6 +14,7 @@
 #include "foundation/uIniUtils.h"
 #include "foundation/uProxySettings.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/HostIdentity.h"
 #include "platform/http/HttpClient.h"
 #include "platform/service/SystemdUnit.h"
 #include "service/ServiceHelpers.h"
@@ -66,7 +66,7 @@ TeDocumentSendingService::~TeDocumentSendingService() {
 }
 
 std::string TeDocumentSendingService::GetExePath() const {
-    std::string dir = foundation::ExeDir();
+    std::string dir = platform::host::ExeDir();
     if (dir.empty() || dir.back() != '/') {
         dir += '/';
     }
@@ -189,7 +189,7 @@ void TeDocumentSendingService::ReadSettings() {
     CustomsExportAlias = ini.ReadString("Service", "CustomsExportAlias", DefaultCustomsExportAlias);
     SgkTaxNumber = ini.ReadString("Service", "SgkTaxNumber", DefaultSgkTaxNumber);
 
-    PrgPath = ResolveProgramPath(s.ServerPrgPath, foundation::ExeDir());
+    PrgPath = ResolveProgramPath(s.ServerPrgPath, platform::host::ExeDir());
     foundation::ServerProgramPath = PrgPath;
     foundation::PendingWriteBacks().SetFile(std::filesystem::path(PrgPath) / WriteBackJournalFileName);
 
@@ -214,7 +214,7 @@ std::chrono::milliseconds TeDocumentSendingService::RetryLimit() const {
 
 void TeDocumentSendingService::Connect() {
     if (Settings.IsSqlite()) {
-        const auto path = SqliteDatabasePath(Settings, foundation::ExeDir());
+        const auto path = SqliteDatabasePath(Settings, platform::host::ExeDir());
         // Opening a missing file would quietly create an empty database.
         if (!std::filesystem::is_regular_file(path)) {
             throw std::runtime_error("'" + path.string() + "' veritabanı dosyası mevcut değil.");

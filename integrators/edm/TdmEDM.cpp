@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "foundation/CompanyContext.h"
-#include "foundation/HostIdentity.h"
 #include "foundation/SqlLib.h"
 #include "integrators/edm/efatura/EFaturaEDMPort.h"
 #include "integrators/edm/eirsaliye/EIrsaliyeEDMPort.h"
 #include "platform/db/DateTime.h"
+#include "platform/host/HostIdentity.h"
 #include "service/eDocService.h"
 
 // Log-in, sessions and request headers of the EDM adapter, and the operations it answers with defaults.
@@ -130,13 +130,13 @@ std::string TdmEDM::EdmLogin(TDocumentType Kind) {
 }
 
 std::string TdmEDM::ApplicationName() const {
-    std::string version = foundation::FileVersion();
+    std::string version = platform::host::FileVersion();
     for (char& c : version) {
         if (c == foundation::CommaChar) {
             c = '.';
         }
     }
-    return foundation::ExeName() + " " + version;
+    return platform::host::ExeName() + " " + version;
 }
 
 void TdmEDM::FillRequestHeader(common::REQUEST* Request, const std::string& ClientTxnId, int RequestKind) {
@@ -157,7 +157,7 @@ void TdmEDM::FillRequestHeader(common::REQUEST* Request, const std::string& Clie
     }
     header.APPLICATION_NAME = ApplicationName();
     header.CHANNEL_NAME = CompanyName;
-    header.HOSTNAME = foundation::ComputerName();
+    header.HOSTNAME = platform::host::ComputerName();
     header.ACTION_DATE = LocalNow();
     header.REASON = test ? "TEST" : "PROD";
     Request->REQUEST_HEADER = header;

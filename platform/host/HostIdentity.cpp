@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/host/Version.h"
+
 namespace morvant::platform::host {
 
 std::string ExecutablePath() {
@@ -39,6 +41,53 @@ std::string EffectiveUserName() {
 std::string EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
+}
+
+namespace {
+
+HostIdentityValues& Values() {
+    static HostIdentityValues values = ReadHostIdentity();
+    return values;
+}
+
+}  // namespace
+
+HostIdentityValues ReadHostIdentity() {
+    HostIdentityValues values;
+    const std::filesystem::path module = ExecutablePath();
+    values.ExeName = module.filename().string();
+    values.ExeDir = module.parent_path().string();
+    while (values.ExeDir.size() > 1 && values.ExeDir.back() == '/') {
+        values.ExeDir.pop_back();
+    }
+    values.NetworkUserName = EffectiveUserName();
+    values.ComputerName = HostName();
+    values.UserDNSDomain = EnvironmentValue("USERDNSDOMAIN");
+    values.FileVersion = kVersionText;
+    return values;
+}
+
+const std::string& ExeName() {
+    return Values().ExeName;
+}
+const std::string& ExeDir() {
+    return Values().ExeDir;
+}
+const std::string& ComputerName() {
+    return Values().ComputerName;
+}
+const std::string& NetworkUserName() {
+    return Values().NetworkUserName;
+}
+const std::string& UserDNSDomain() {
+    return Values().UserDNSDomain;
+}
+const std::string& FileVersion() {
+    return Values().FileVersion;
+}
+
+void SetHostIdentity(const HostIdentityValues& values) {
+    Values() = values;
 }
 
 }  // namespace morvant::platform::host

@@ -17,4 +17,28 @@ std::string EffectiveUserName();
 // Value of an environment variable; empty when it is not set.
 std::string EnvironmentValue(const char* name);
 
+struct HostIdentityValues {
+    std::string ExeName;          // file name of the executable, without folder
+    std::string ExeDir;           // folder of the executable, without trailing separator
+    std::string ComputerName;     // empty when it cannot be read
+    std::string NetworkUserName;  // the user the process runs as; empty when it cannot be read
+    std::string UserDNSDomain;    // the environment's USERDNSDOMAIN; kept for completeness, nothing reads it
+    std::string FileVersion;      // the program's "FileVersion" text
+};
+
+// The values as the host reports them now.
+HostIdentityValues ReadHostIdentity();
+
+// The values in force: read once when first asked, or as set by SetHostIdentity.
+const std::string& ExeName();
+const std::string& ExeDir();
+const std::string& ComputerName();
+const std::string& NetworkUserName();
+const std::string& UserDNSDomain();
+const std::string& FileVersion();
+
+// Replaces the values above for the whole process. Tests use it to move the program's folder (and with it
+// the log folder) into a temporary place. Call it before other threads run.
+void SetHostIdentity(const HostIdentityValues& values);
+
 }  // namespace morvant::platform::host

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "foundation/HostIdentity.h"
 #include "foundation/uIniUtils.h"
+#include "platform/host/HostIdentity.h"
 #include "tests/foundation/TempFolder.h"
 
 namespace morvant::foundation {
@@ -46,14 +46,14 @@ TEST_F(CryptPasswordTest, KeyFileOthersCanReadIsRefused) {
 }
 
 TEST_F(CryptPasswordTest, StartUpTakesTheKeyBesideTheExecutable) {
-    const HostIdentityValues saved = ReadHostIdentity();
-    HostIdentityValues moved = saved;
+    const platform::host::HostIdentityValues saved = platform::host::ReadHostIdentity();
+    platform::host::HostIdentityValues moved = saved;
     moved.ExeDir = folder.Path().string();
-    SetHostIdentity(moved);
+    platform::host::SetHostIdentity(moved);
     KeyFile("yeni-anahtar\n", 0600);
     InitIniUtils();
     const std::string iniFile = GetDefaultIniFile();
-    SetHostIdentity(saved);
+    platform::host::SetHostIdentity(saved);
     EXPECT_EQ(IniPassword, "yeni-anahtar");
     EXPECT_EQ(iniFile, (folder.Path() / "SYSTEM.INI").string());
 }

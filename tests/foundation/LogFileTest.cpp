@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "foundation/EventLog.h"
-#include "foundation/HostIdentity.h"
 #include "platform/host/Clock.h"
+#include "platform/host/HostIdentity.h"
 #include "platform/service/SysLog.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/SysLogCatcher.h"
@@ -33,12 +33,12 @@ std::string ReadAll(const fs::path& path) {
 class LogFileTest : public testing::Test {
   protected:
     void SetUp() override {
-        HostIdentityValues values;
+        platform::host::HostIdentityValues values;
         values.ExeName = "morvant";
         values.ExeDir = folder_.Path().string();
         values.ComputerName = "host";
         values.NetworkUserName = "user";
-        SetHostIdentity(values);
+        platform::host::SetHostIdentity(values);
         platform::host::SetClock([] { return MakeDateTime(2024, 3, 5, 14, 8, 9); });
         platform::service::SetSysLogSocketPath((folder_.Path() / "log.sock").string());
         SetEventSourceName("Pelorix eBelge Gönderim Hizmeti");
@@ -47,7 +47,7 @@ class LogFileTest : public testing::Test {
     }
     void TearDown() override {
         TEventLog::SetUseThis(false);
-        SetHostIdentity(ReadHostIdentity());
+        platform::host::SetHostIdentity(platform::host::ReadHostIdentity());
         platform::host::SetClock(nullptr);
         platform::service::SetSysLogSocketPath("/dev/log");
     }
@@ -79,12 +79,12 @@ TEST_F(LogFileTest, FileNameKeepsDottedHostAndUserNames) {
                                "app01.corp.example.com_ali.veli_morvant.LOG"},
                           Case{"host", "user", "morvant.exe", "host_user_morvant.LOG"},
                           Case{"h.x", "u", "morvant.bin.exe", "h.x_u_morvant.bin.LOG"}}) {
-        HostIdentityValues values;
+        platform::host::HostIdentityValues values;
         values.ExeDir = folder_.Path().string();
         values.ComputerName = c.host;
         values.NetworkUserName = c.user;
         values.ExeName = c.exe;
-        SetHostIdentity(values);
+        platform::host::SetHostIdentity(values);
         EXPECT_EQ(GetLogFileName(), (folder_.Path() / "logs" / c.file).string());
     }
 }
@@ -214,10 +214,10 @@ TEST_F(LogFileTest, WithoutASystemLogRegistrationFailsAndLogNeverThrows) {
     }).join();
 
     // An unwritable log file: the line goes to standard error instead of an exception.
-    HostIdentityValues values = ReadHostIdentity();
+    platform::host::HostIdentityValues values = platform::host::ReadHostIdentity();
     values.ExeDir = (folder_.Path() / "not-a-folder").string();
     std::ofstream(values.ExeDir) << "x";
-    SetHostIdentity(values);
+    platform::host::SetHostIdentity(values);
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(Log("yine de görünür", 1));
     EXPECT_NO_THROW(LogToFile("bu da"));

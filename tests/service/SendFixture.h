@@ -11,9 +11,9 @@
 
 #include "ServiceRoot.h"
 #include "foundation/CompanyContext.h"
-#include "foundation/HostIdentity.h"
 #include "platform/db/Connection.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/HostIdentity.h"
 #include "platform/service/SysLog.h"
 #include "scripted/ScriptedAdapter.h"
 #include "service/ServiceHelpers.h"

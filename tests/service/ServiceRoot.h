@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/HostIdentity.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/HostIdentity.h"
 #include "platform/service/SysLog.h"
 
 // A root folder for the service on the embedded database: SYSTEM.INI in plain form and a small SQLite
@@ -79,19 +79,19 @@ class ServiceRoot {
 // and the event log goes to a socket nobody listens on, so every line reaches the log file.
 class ExecutableInRoot {
   public:
-    explicit ExecutableInRoot(const ServiceRoot& root) : saved_(foundation::ReadHostIdentity()) {
-        foundation::HostIdentityValues moved = saved_;
+    explicit ExecutableInRoot(const ServiceRoot& root) : saved_(platform::host::ReadHostIdentity()) {
+        platform::host::HostIdentityValues moved = saved_;
         moved.ExeDir = root.Path().string();
         moved.ExeName = "morvant";
-        foundation::SetHostIdentity(moved);
+        platform::host::SetHostIdentity(moved);
         platform::service::SetSysLogSocketPath((root.Path() / "no-syslog").string());
     }
-    ~ExecutableInRoot() { foundation::SetHostIdentity(saved_); }
+    ~ExecutableInRoot() { platform::host::SetHostIdentity(saved_); }
     ExecutableInRoot(const ExecutableInRoot&) = delete;
     ExecutableInRoot& operator=(const ExecutableInRoot&) = delete;
 
   private:
-    foundation::HostIdentityValues saved_;
+    platform::host::HostIdentityValues saved_;
 };
 
 }  // namespace morvant::service::testing

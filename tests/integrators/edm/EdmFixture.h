@@ -11,12 +11,12 @@
 
 #include "core/DocumentFolders.h"
 #include "foundation/CompanyContext.h"
-#include "foundation/HostIdentity.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "integrators/edm/TdmEDM.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/host/HostIdentity.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::integrators::edm::testing {
@@ -74,18 +74,18 @@ class EdmFixture : public ::testing::Test {
         foundation::SetDefaultConnection(db_.get());
         foundation::CurrentCompanyID = 2;
         foundation::CurrentPeriodID = 201;
-        savedHost_ = foundation::ReadHostIdentity();
-        foundation::HostIdentityValues host = savedHost_;
+        savedHost_ = platform::host::ReadHostIdentity();
+        platform::host::HostIdentityValues host = savedHost_;
         host.ExeName = "morvant";
         host.ExeDir = root_.string();
         host.ComputerName = "TEST-HOST";
         host.FileVersion = "1,4,0 beta";
-        foundation::SetHostIdentity(host);
+        platform::host::SetHostIdentity(host);
         server.On("LoginRequest", LoginReply("S-1"));
     }
 
     void TearDown() override {
-        foundation::SetHostIdentity(savedHost_);
+        platform::host::SetHostIdentity(savedHost_);
         foundation::SetDefaultConnection(nullptr);
         core::SetDocumentFolders(TDocumentType::dteInvoice);
         foundation::ServerProgramPath.clear();
@@ -173,7 +173,7 @@ class EdmFixture : public ::testing::Test {
     std::unique_ptr<platform::db::Connection> db_;
 
   private:
-    foundation::HostIdentityValues savedHost_;
+    platform::host::HostIdentityValues savedHost_;
 };
 
 // Replaces the content of every element that starts with `open` (its start tag may carry attributes).
