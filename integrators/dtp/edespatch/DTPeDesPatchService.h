@@ -136,149 +136,159 @@ const platform::soap::Port& ServicePort();
 
 // The service's operations; each answer is read from the element named after the operation and "Result".
 // A message answer without that element is empty (no object), a text answer an empty text.
-class IntegrationServiceSoap {
+class IntegrationServiceSoap : public platform::soap::Binding {
   public:
     explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio)
-        : rio_(std::move(rio)) {}
+        : Binding(std::move(rio), ServicePort(), platform::soap::BodyStyle::Wrapped, "Result") {}
 
-    // The proxy the calls go through.
-    const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }
-
-    std::string GetFormsAuthenticationTicket(const std::string& CorporateCode, const std::string& LoginName,
-                                             const std::string& Password) const;
-    std::optional<EnvelopeStateResult> SendDespatchData(const std::string& Ticket,
-                                                        const FileType& FileTypeValue,
-                                                        const Bytes& despatchRawData,
-                                                        const std::string& CorporateCode,
-                                                        const std::string& MapCode,
-                                                        const std::string& ReceiverPostboxName) const;
-    std::optional<EnvelopeStateResult> SendDespatchDataWithOutComplexType(
-        const std::string& Ticket, const std::string& FileType, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode,
-        const std::string& ReceiverPostboxName) const;
-    std::optional<EnvelopeStateResult> SendDespatchDataWithTemplateCode(
-        const std::string& Ticket, const FileType& FileTypeValue, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& receiverPostboxName,
-        const std::string& templateCode) const;
-    std::optional<EnvelopeStateResult> SendDespatchDataWithTemplateCodeWithOutComplexType(
-        const std::string& Ticket, const std::string& FileType, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& receiverPostboxName,
-        const std::string& templateCode) const;
-    std::optional<EnvelopeStateResult> SendDespatchDataToVirtualUser(const std::string& Ticket,
-                                                                     const FileType& FileTypeValue,
-                                                                     const Bytes& despatchRawData,
-                                                                     const std::string& CorporateCode,
-                                                                     const std::string& MapCode) const;
-    std::optional<EnvelopeStateResult> SendDespatchDataToVirtualUserWithOutComplexType(
-        const std::string& Ticket, const std::string& FileType, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode) const;
-    std::optional<EnvelopeStateResult> SendDespatchDataToVirtualUserWithTemplateCode(
-        const std::string& Ticket, const FileType& FileTypeValue, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& templateCode) const;
-    std::optional<EnvelopeStateResult> SendDespatchDataToVirtualUserWithTemplateCodeWithOutComplexType(
-        const std::string& Ticket, const std::string& FileType, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& templateCode) const;
-    std::optional<ReceipmentEnvelopeStateResult> SendReceiptAdviceData(
-        const std::string& Ticket, const FileType& FileTypeValue, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode,
-        const std::string& ReceiverPostboxName) const;
-    std::optional<ReceipmentEnvelopeStateResult> SendReceiptAdviceDataWithOutComplexType(
-        const std::string& Ticket, const std::string& FileType, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode,
-        const std::string& ReceiverPostboxName) const;
-    std::optional<ReceipmentEnvelopeStateResult> SendReceiptAdviceDataWithTemplateCode(
-        const std::string& Ticket, const FileType& FileTypeValue, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& ReceiverPostboxName,
-        const std::string& templateCode) const;
-    std::optional<ReceipmentEnvelopeStateResult> SendReceiptAdviceDataWithTemplateCodeWithOutComplextType(
-        const std::string& Ticket, const std::string& FileType, const Bytes& despatchRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& ReceiverPostboxName,
-        const std::string& templateCode) const;
-    std::optional<DespatchStateResult> CheckDespatchState(const std::string& Ticket, const std::string& UUID,
-                                                          const Direction& direction) const;
-    std::optional<DespatchStateResult> CheckDespatchStateWithOutComplexType(
-        const std::string& Ticket, const std::string& UUID, const std::string& direction) const;
-    std::optional<ReceipmentStateResult> CheckReceiptState(const std::string& Ticket, const std::string& UUID,
-                                                           const Direction& direction) const;
-    std::optional<ReceipmentStateResult> CheckReceiptStateWithOutComplexType(
-        const std::string& Ticket, const std::string& UUID, const std::string& direction) const;
-    std::optional<DespatchPackResult> GetAvailableDespatches(const std::string& Ticket,
-                                                             const std::string& CorporateCode) const;
-    std::optional<DespatchPackResult> GetAvailableDespatchesWithDate(const std::string& Ticket,
-                                                                     const std::string& CorporateCode,
-                                                                     const DateTime& StartDate,
-                                                                     const DateTime& EndDate) const;
-    std::optional<DespatchPackResult> GetAvailableDespatchesByDate(const std::string& Ticket,
-                                                                   const std::string& CorporateCode,
-                                                                   const DateTime& StartDate,
-                                                                   const DateTime& EndDate) const;
-    std::optional<DespatchPackResult> GetAvaliableSentDespatchesByDate(const std::string& Ticket,
-                                                                       const std::string& CorporateCode,
-                                                                       const DateTime& StartDate,
-                                                                       const DateTime& EndDate) const;
-    std::optional<DespatchPackResult> GetAvailableSentDespatchesByIssueDate(const std::string& Ticket,
-                                                                            const std::string& CorporateCode,
-                                                                            const DateTime& StartDate,
-                                                                            const DateTime& EndDate) const;
-    std::optional<ReceiptAdvicePackResult> GetAvailableReceipts(const std::string& Ticket,
-                                                                const std::string& CorporateCode) const;
-    std::optional<ReceiptAdvicePackResult> GetAvailableReceiptsWithDate(const std::string& Ticket,
-                                                                        const std::string& CorporateCode,
-                                                                        const DateTime& StartDate,
-                                                                        const DateTime& EndDate) const;
-    std::optional<ReceiptAdvicePackResult> GetAvailableReceiptsByDate(const std::string& Ticket,
-                                                                      const std::string& CorporateCode,
-                                                                      const DateTime& StartDate,
-                                                                      const DateTime& EndDate) const;
-    std::optional<DespatchPackResult> GetDespatch(const std::string& Ticket, const std::string& Value,
-                                                  const std::string& ValueType, const Direction& direction,
-                                                  const std::string& FileType) const;
-    std::optional<DespatchPackResult> GetDespatchWithOutFlag(const std::string& Ticket,
-                                                             const std::string& Value,
-                                                             const std::string& ValueType,
-                                                             const Direction& direction,
-                                                             const std::string& FileType) const;
-    std::optional<DespatchPackResult> GetDespatchWithOutComplexType(const std::string& Ticket,
-                                                                    const std::string& Value,
-                                                                    const std::string& ValueType,
-                                                                    const std::string& direction,
-                                                                    const std::string& FileType) const;
-    std::optional<ReceiptAdvicePackResult> GetReceiptAdvice(const std::string& Ticket,
-                                                            const std::string& Value,
-                                                            const std::string& ValueType,
-                                                            const Direction& direction,
-                                                            const std::string& FileType) const;
-    std::optional<ReceiptAdvicePackResult> GetReceiptAdviceWithOutFlag(const std::string& Ticket,
-                                                                       const std::string& Value,
-                                                                       const std::string& ValueType,
-                                                                       const Direction& direction,
-                                                                       const std::string& FileType) const;
-    std::optional<ReceiptAdvicePackResult> GetReceiptAdviceWithOutComplexType(
-        const std::string& Ticket, const std::string& Value, const std::string& ValueType,
-        const std::string& direction, const std::string& FileType) const;
-    std::optional<EDespatchCustomerListResult> CheckCustomerTaxId(const std::string& Ticket,
-                                                                  const std::string& TaxIdOrPersonalId) const;
-    std::optional<GibStatusResult> CheckGibStatus(const std::string& Ticket, const std::string& Guid,
-                                                  const std::string& GuidType) const;
-    std::optional<EDespatchCustomerFullListResult> GetEDespatchCustomerFullList(
-        const std::string& Ticket) const;
-    std::optional<AcceptOrRejectDespatchResponseResult> RejectDespatch(const std::string& Ticket,
-                                                                       const std::string& UUID,
-                                                                       const std::string& TemplateCode,
-                                                                       const std::string& Description) const;
-    std::optional<AcceptOrRejectDespatchResponseResult> AcceptDespatch(const std::string& Ticket,
-                                                                       const std::string& UUID,
-                                                                       const std::string& TemplateCode,
-                                                                       const std::string& Description) const;
-    std::optional<EDespatchCustomerListResult> GetEDespatchCustomerListByDate(
-        const std::string& Ticket, const DateTime& StartDate) const;
-    std::optional<EDespatchCustomerListUpdateResult> GetEDespatchReceiverListUpdates(
-        const std::string& Ticket, const DateTime& StartDate, const DateTime& EndDate) const;
-    std::optional<EDespatchCustomerListUpdateResult> GetEDespatchSenderListUpdates(
-        const std::string& Ticket, const DateTime& StartDate, const DateTime& EndDate) const;
-
-  private:
-    std::shared_ptr<const platform::soap::THTTPRIO> rio_;
+    Method<std::string(std::string, std::string, std::string)> GetFormsAuthenticationTicket{
+        *this, "GetFormsAuthenticationTicket", {"CorporateCode", "LoginName", "Password"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, FileType, Bytes, std::string, std::string,
+                                              std::string)>
+        SendDespatchData{
+            *this,
+            "SendDespatchData",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode", "ReceiverPostboxName"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, Bytes, std::string, std::string,
+                                              std::string)>
+        SendDespatchDataWithOutComplexType{
+            *this,
+            "SendDespatchDataWithOutComplexType",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode", "ReceiverPostboxName"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, FileType, Bytes, std::string, std::string,
+                                              std::string, std::string)>
+        SendDespatchDataWithTemplateCode{*this,
+                                         "SendDespatchDataWithTemplateCode",
+                                         {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode",
+                                          "receiverPostboxName", "templateCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, Bytes, std::string, std::string,
+                                              std::string, std::string)>
+        SendDespatchDataWithTemplateCodeWithOutComplexType{
+            *this,
+            "SendDespatchDataWithTemplateCodeWithOutComplexType",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode", "receiverPostboxName",
+             "templateCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, FileType, Bytes, std::string, std::string)>
+        SendDespatchDataToVirtualUser{*this,
+                                      "SendDespatchDataToVirtualUser",
+                                      {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, Bytes, std::string, std::string)>
+        SendDespatchDataToVirtualUserWithOutComplexType{
+            *this,
+            "SendDespatchDataToVirtualUserWithOutComplexType",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, FileType, Bytes, std::string, std::string,
+                                              std::string)>
+        SendDespatchDataToVirtualUserWithTemplateCode{
+            *this,
+            "SendDespatchDataToVirtualUserWithTemplateCode",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode", "templateCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, Bytes, std::string, std::string,
+                                              std::string)>
+        SendDespatchDataToVirtualUserWithTemplateCodeWithOutComplexType{
+            *this,
+            "SendDespatchDataToVirtualUserWithTemplateCodeWithOutComplexType",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode", "templateCode"}};
+    Method<std::optional<ReceipmentEnvelopeStateResult>(std::string, FileType, Bytes, std::string,
+                                                        std::string, std::string)>
+        SendReceiptAdviceData{
+            *this,
+            "SendReceiptAdviceData",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode", "ReceiverPostboxName"}};
+    Method<std::optional<ReceipmentEnvelopeStateResult>(std::string, std::string, Bytes, std::string,
+                                                        std::string, std::string)>
+        SendReceiptAdviceDataWithOutComplexType{
+            *this,
+            "SendReceiptAdviceDataWithOutComplexType",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode", "ReceiverPostboxName"}};
+    Method<std::optional<ReceipmentEnvelopeStateResult>(std::string, FileType, Bytes, std::string,
+                                                        std::string, std::string, std::string)>
+        SendReceiptAdviceDataWithTemplateCode{*this,
+                                              "SendReceiptAdviceDataWithTemplateCode",
+                                              {"Ticket", "FileType", "despatchRawData", "CorporateCode",
+                                               "MapCode", "ReceiverPostboxName", "templateCode"}};
+    Method<std::optional<ReceipmentEnvelopeStateResult>(std::string, std::string, Bytes, std::string,
+                                                        std::string, std::string, std::string)>
+        SendReceiptAdviceDataWithTemplateCodeWithOutComplextType{
+            *this,
+            "SendReceiptAdviceDataWithTemplateCodeWithOutComplextType",
+            {"Ticket", "FileType", "despatchRawData", "CorporateCode", "MapCode", "ReceiverPostboxName",
+             "templateCode"}};
+    Method<std::optional<DespatchStateResult>(std::string, std::string, Direction)> CheckDespatchState{
+        *this, "CheckDespatchState", {"Ticket", "UUID", "direction"}};
+    Method<std::optional<DespatchStateResult>(std::string, std::string, std::string)>
+        CheckDespatchStateWithOutComplexType{
+            *this, "CheckDespatchStateWithOutComplexType", {"Ticket", "UUID", "direction"}};
+    Method<std::optional<ReceipmentStateResult>(std::string, std::string, Direction)> CheckReceiptState{
+        *this, "CheckReceiptState", {"Ticket", "UUID", "direction"}};
+    Method<std::optional<ReceipmentStateResult>(std::string, std::string, std::string)>
+        CheckReceiptStateWithOutComplexType{
+            *this, "CheckReceiptStateWithOutComplexType", {"Ticket", "UUID", "direction"}};
+    Method<std::optional<DespatchPackResult>(std::string, std::string)> GetAvailableDespatches{
+        *this, "GetAvailableDespatches", {"Ticket", "CorporateCode"}};
+    Method<std::optional<DespatchPackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableDespatchesWithDate{
+            *this, "GetAvailableDespatchesWithDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<DespatchPackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableDespatchesByDate{
+            *this, "GetAvailableDespatchesByDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<DespatchPackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvaliableSentDespatchesByDate{
+            *this, "GetAvaliableSentDespatchesByDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<DespatchPackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableSentDespatchesByIssueDate{*this,
+                                              "GetAvailableSentDespatchesByIssueDate",
+                                              {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<ReceiptAdvicePackResult>(std::string, std::string)> GetAvailableReceipts{
+        *this, "GetAvailableReceipts", {"Ticket", "CorporateCode"}};
+    Method<std::optional<ReceiptAdvicePackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableReceiptsWithDate{
+            *this, "GetAvailableReceiptsWithDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<ReceiptAdvicePackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableReceiptsByDate{
+            *this, "GetAvailableReceiptsByDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<DespatchPackResult>(std::string, std::string, std::string, Direction, std::string)>
+        GetDespatch{*this, "GetDespatch", {"Ticket", "Value", "ValueType", "direction", "FileType"}};
+    Method<std::optional<DespatchPackResult>(std::string, std::string, std::string, Direction, std::string)>
+        GetDespatchWithOutFlag{
+            *this, "GetDespatchWithOutFlag", {"Ticket", "Value", "ValueType", "direction", "FileType"}};
+    Method<std::optional<DespatchPackResult>(std::string, std::string, std::string, std::string, std::string)>
+        GetDespatchWithOutComplexType{*this,
+                                      "GetDespatchWithOutComplexType",
+                                      {"Ticket", "Value", "ValueType", "direction", "FileType"}};
+    Method<std::optional<ReceiptAdvicePackResult>(std::string, std::string, std::string, Direction,
+                                                  std::string)>
+        GetReceiptAdvice{
+            *this, "GetReceiptAdvice", {"Ticket", "Value", "ValueType", "direction", "FileType"}};
+    Method<std::optional<ReceiptAdvicePackResult>(std::string, std::string, std::string, Direction,
+                                                  std::string)>
+        GetReceiptAdviceWithOutFlag{
+            *this, "GetReceiptAdviceWithOutFlag", {"Ticket", "Value", "ValueType", "direction", "FileType"}};
+    Method<std::optional<ReceiptAdvicePackResult>(std::string, std::string, std::string, std::string,
+                                                  std::string)>
+        GetReceiptAdviceWithOutComplexType{*this,
+                                           "GetReceiptAdviceWithOutComplexType",
+                                           {"Ticket", "Value", "ValueType", "direction", "FileType"}};
+    Method<std::optional<EDespatchCustomerListResult>(std::string, std::string)> CheckCustomerTaxId{
+        *this, "CheckCustomerTaxId", {"Ticket", "TaxIdOrPersonalId"}};
+    Method<std::optional<GibStatusResult>(std::string, std::string, std::string)> CheckGibStatus{
+        *this, "CheckGibStatus", {"Ticket", "Guid", "GuidType"}};
+    Method<std::optional<EDespatchCustomerFullListResult>(std::string)> GetEDespatchCustomerFullList{
+        *this, "GetEDespatchCustomerFullList", {"Ticket"}};
+    Method<std::optional<AcceptOrRejectDespatchResponseResult>(std::string, std::string, std::string,
+                                                               std::string)>
+        RejectDespatch{*this, "RejectDespatch", {"Ticket", "UUID", "TemplateCode", "Description"}};
+    Method<std::optional<AcceptOrRejectDespatchResponseResult>(std::string, std::string, std::string,
+                                                               std::string)>
+        AcceptDespatch{*this, "AcceptDespatch", {"Ticket", "UUID", "TemplateCode", "Description"}};
+    Method<std::optional<EDespatchCustomerListResult>(std::string, DateTime)> GetEDespatchCustomerListByDate{
+        *this, "GetEDespatchCustomerListByDate", {"Ticket", "StartDate"}};
+    Method<std::optional<EDespatchCustomerListUpdateResult>(std::string, DateTime, DateTime)>
+        GetEDespatchReceiverListUpdates{
+            *this, "GetEDespatchReceiverListUpdates", {"Ticket", "StartDate", "EndDate"}};
+    Method<std::optional<EDespatchCustomerListUpdateResult>(std::string, DateTime, DateTime)>
+        GetEDespatchSenderListUpdates{
+            *this, "GetEDespatchSenderListUpdates", {"Ticket", "StartDate", "EndDate"}};
 };
 
 }  // namespace morvant::integrators::dtp::edespatch

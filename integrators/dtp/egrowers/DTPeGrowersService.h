@@ -133,83 +133,85 @@ const platform::soap::Port& ServicePort();
 // The service's operations. The answer of an operation is read from the element named after it and
 // "Result"; the operations "...WithOutComplexType" name none, and take the answer's first element. A message
 // answer without it is empty (no object), a text answer an empty text.
-class IntegrationServiceSoap {
+class IntegrationServiceSoap : public platform::soap::Binding {
   public:
     explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio)
-        : rio_(std::move(rio)) {}
+        : Binding(std::move(rio), ServicePort(), platform::soap::BodyStyle::Wrapped, "Result") {}
 
-    // The proxy the calls go through.
-    const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }
-
-    std::string GetFormsAuthenticationToken(const std::string& CorporateCode, const std::string& LoginName,
-                                            const std::string& Password) const;
-    std::optional<ReceiptPackResult> SendReceiptData(const std::string& Ticket, const File_& FileType,
-                                                     const Bytes& ReceiptRawData,
-                                                     const std::string& CorporateCode,
-                                                     const std::string& MapCode) const;
-    std::optional<ReceiptPackResult> SendReceiptDataWithOutComplexType(const std::string& Ticket,
-                                                                       const std::string& FileType,
-                                                                       const Bytes& ReceiptRawData,
-                                                                       const std::string& CorporateCode,
-                                                                       const std::string& MapCode) const;
-    std::optional<ReceiptPackResult> SendReceiptDataWithTemplateCode(
-        const std::string& Ticket, const File_& FileType, const Bytes& ReceiptRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& TemplateCode) const;
-    std::optional<ReceiptPackResult> SendReceiptDataWithTemplateCodeWithOutComplexType(
-        const std::string& Ticket, const std::string& FileType, const Bytes& ReceiptRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& TemplateCode) const;
-    std::optional<ReceiptPackResult> SendBase64StringReceiptDataWithTemplateCode(
-        const std::string& Ticket, const File_& FileType, const std::string& ReceiptRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& TemplateCode) const;
-    std::optional<ReceiptPackResult> SendBase64StringReceiptDataWithTemplateCodeWithOutComplexType(
-        const std::string& Ticket, const std::string& FileType, const std::string& ReceiptRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& TemplateCode) const;
-    std::optional<ReceiptPackResult> SendBase64StringDataWithOutComplexType(const std::string& Ticket,
-                                                                            const std::string& FileType,
-                                                                            const std::string& ReceiptRawData,
-                                                                            const std::string& CorporateCode,
-                                                                            const std::string& MapCode) const;
-    std::optional<ReceiptPackResult> SendBase64StringData(const std::string& Ticket, const File_& FileType,
-                                                          const std::string& ReceiptRawData,
-                                                          const std::string& CorporateCode,
-                                                          const std::string& MapCode) const;
-    std::optional<ReceiptInfoResult> GetReceipt(const std::string& Ticket, const std::string& Value,
-                                                const std::string& ValueType,
-                                                const std::string& FileType) const;
-    std::optional<ReceiptInfoResult> CancelReceipt(const std::string& Ticket, const std::string& Value,
-                                                   const std::string& Type_, const Decimal& TotalAmount,
-                                                   const DateTime& CancelDate) const;
-    std::optional<ReceiptInfoResult> CancelReceiptWithOutComplexType(const std::string& Ticket,
-                                                                     const std::string& Value,
-                                                                     const std::string& Type_,
-                                                                     const Decimal& TotalAmount,
-                                                                     const std::string& CancelDate) const;
-    std::optional<CheckReceiptStateResult> CheckReceiptState(const std::string& Ticket,
-                                                             const std::string& UUID) const;
-    std::optional<CheckReceiptReportStateResult> CheckReceiptReportState(const std::string& Ticket,
-                                                                         const std::string& ReportNo) const;
-    std::optional<GetEReceiptReportListResult> GetReceiptReportList(const std::string& Ticket,
-                                                                    const std::string& CorporateCode) const;
-    std::optional<ReceiptReportResult> GetReceiptReport(const std::string& Ticket,
-                                                        const std::string& ReportNo,
-                                                        const std::string& FileType) const;
-    std::optional<ReceiptPackResult> GetReceiptWithDate(const std::string& Ticket, const DateTime& StartDate,
-                                                        const DateTime& EndDate) const;
-    std::optional<ReceiptPackResult> GetReceiptWithDateWithOutComplexType(const std::string& Ticket,
-                                                                          const std::string& StartDate,
-                                                                          const std::string& EndDate) const;
-    std::optional<ReceiptPackResult> GetReceiptWithIssueDateAndTaxNumber(const std::string& Ticket,
-                                                                         const DateTime& StartDate,
-                                                                         const DateTime& EndDate,
-                                                                         const std::string& TaxId) const;
-    std::optional<ReceiptPackResult> GetReceiptWithIssueDateAndTaxNumberWithOutComplexType(
-        const std::string& Ticket, const std::string& StartDate, const std::string& EndDate,
-        const std::string& TaxId) const;
-    std::optional<ReceiptPackResult> GetReceiptByReportNo(const std::string& ticket,
-                                                          const std::string& reportNo) const;
-
-  private:
-    std::shared_ptr<const platform::soap::THTTPRIO> rio_;
+    Method<std::string(std::string, std::string, std::string)> GetFormsAuthenticationToken{
+        *this, "GetFormsAuthenticationToken", {"CorporateCode", "LoginName", "Password"}};
+    Method<std::optional<ReceiptPackResult>(std::string, File_, Bytes, std::string, std::string)>
+        SendReceiptData{
+            *this, "SendReceiptData", {"Ticket", "FileType", "ReceiptRawData", "CorporateCode", "MapCode"}};
+    Method<std::optional<ReceiptPackResult>(std::string, std::string, Bytes, std::string, std::string)>
+        SendReceiptDataWithOutComplexType{
+            *this,
+            FirstChildResult("SendReceiptDataWithOutComplexType"),
+            {"Ticket", "FileType", "ReceiptRawData", "CorporateCode", "MapCode"}};
+    Method<std::optional<ReceiptPackResult>(std::string, File_, Bytes, std::string, std::string, std::string)>
+        SendReceiptDataWithTemplateCode{
+            *this,
+            "SendReceiptDataWithTemplateCode",
+            {"Ticket", "FileType", "ReceiptRawData", "CorporateCode", "MapCode", "TemplateCode"}};
+    Method<std::optional<ReceiptPackResult>(std::string, std::string, Bytes, std::string, std::string,
+                                            std::string)>
+        SendReceiptDataWithTemplateCodeWithOutComplexType{
+            *this,
+            FirstChildResult("SendReceiptDataWithTemplateCodeWithOutComplexType"),
+            {"Ticket", "FileType", "ReceiptRawData", "CorporateCode", "MapCode", "TemplateCode"}};
+    Method<std::optional<ReceiptPackResult>(std::string, File_, std::string, std::string, std::string,
+                                            std::string)>
+        SendBase64StringReceiptDataWithTemplateCode{
+            *this,
+            "SendBase64StringReceiptDataWithTemplateCode",
+            {"Ticket", "FileType", "ReceiptRawData", "CorporateCode", "MapCode", "TemplateCode"}};
+    Method<std::optional<ReceiptPackResult>(std::string, std::string, std::string, std::string, std::string,
+                                            std::string)>
+        SendBase64StringReceiptDataWithTemplateCodeWithOutComplexType{
+            *this,
+            FirstChildResult("SendBase64StringReceiptDataWithTemplateCodeWithOutComplexType"),
+            {"Ticket", "FileType", "ReceiptRawData", "CorporateCode", "MapCode", "TemplateCode"}};
+    Method<std::optional<ReceiptPackResult>(std::string, std::string, std::string, std::string, std::string)>
+        SendBase64StringDataWithOutComplexType{
+            *this,
+            FirstChildResult("SendBase64StringDataWithOutComplexType"),
+            {"Ticket", "FileType", "ReceiptRawData", "CorporateCode", "MapCode"}};
+    Method<std::optional<ReceiptPackResult>(std::string, File_, std::string, std::string, std::string)>
+        SendBase64StringData{*this,
+                             "SendBase64StringData",
+                             {"Ticket", "FileType", "ReceiptRawData", "CorporateCode", "MapCode"}};
+    Method<std::optional<ReceiptInfoResult>(std::string, std::string, std::string, std::string)> GetReceipt{
+        *this, "GetReceipt", {"Ticket", "Value", "ValueType", "FileType"}};
+    Method<std::optional<ReceiptInfoResult>(std::string, std::string, std::string, Decimal, DateTime)>
+        CancelReceipt{*this, "CancelReceipt", {"Ticket", "Value", "Type", "TotalAmount", "CancelDate"}};
+    Method<std::optional<ReceiptInfoResult>(std::string, std::string, std::string, Decimal, std::string)>
+        CancelReceiptWithOutComplexType{*this,
+                                        FirstChildResult("CancelReceiptWithOutComplexType"),
+                                        {"Ticket", "Value", "Type_", "TotalAmount", "CancelDate"}};
+    Method<std::optional<CheckReceiptStateResult>(std::string, std::string)> CheckReceiptState{
+        *this, "CheckReceiptState", {"Ticket", "UUID"}};
+    Method<std::optional<CheckReceiptReportStateResult>(std::string, std::string)> CheckReceiptReportState{
+        *this, "CheckReceiptReportState", {"Ticket", "ReportNo"}};
+    Method<std::optional<GetEReceiptReportListResult>(std::string, std::string)> GetReceiptReportList{
+        *this, "GetReceiptReportList", {"Ticket", "CorporateCode"}};
+    Method<std::optional<ReceiptReportResult>(std::string, std::string, std::string)> GetReceiptReport{
+        *this, "GetReceiptReport", {"Ticket", "ReportNo", "FileType"}};
+    Method<std::optional<ReceiptPackResult>(std::string, DateTime, DateTime)> GetReceiptWithDate{
+        *this, "GetReceiptWithDate", {"Ticket", "StartDate", "EndDate"}};
+    Method<std::optional<ReceiptPackResult>(std::string, std::string, std::string)>
+        GetReceiptWithDateWithOutComplexType{*this,
+                                             FirstChildResult("GetReceiptWithDateWithOutComplexType"),
+                                             {"Ticket", "StartDate", "EndDate"}};
+    Method<std::optional<ReceiptPackResult>(std::string, DateTime, DateTime, std::string)>
+        GetReceiptWithIssueDateAndTaxNumber{
+            *this, "GetReceiptWithIssueDateAndTaxNumber", {"Ticket", "StartDate", "EndDate", "TaxId"}};
+    Method<std::optional<ReceiptPackResult>(std::string, std::string, std::string, std::string)>
+        GetReceiptWithIssueDateAndTaxNumberWithOutComplexType{
+            *this,
+            FirstChildResult("GetReceiptWithIssueDateAndTaxNumberWithOutComplexType"),
+            {"Ticket", "StartDate", "EndDate", "TaxId"}};
+    Method<std::optional<ReceiptPackResult>(std::string, std::string)> GetReceiptByReportNo{
+        *this, "GetReceiptByReportNo", {"ticket", "reportNo"}};
 };
 
 }  // namespace morvant::integrators::dtp::egrowers

@@ -202,231 +202,230 @@ const platform::soap::Port& ServicePort();
 
 // The service's operations; each answer is read from the element named after the operation and "Result".
 // A message answer without that element is empty (no object), a text answer an empty text.
-class IntegrationServiceSoap {
+class IntegrationServiceSoap : public platform::soap::Binding {
   public:
     explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> rio)
-        : rio_(std::move(rio)) {}
+        : Binding(std::move(rio), ServicePort(), platform::soap::BodyStyle::Wrapped, "Result") {}
 
-    // The proxy the calls go through.
-    const platform::soap::THTTPRIO& HTTPRIO() const { return *rio_; }
-
-    std::optional<ApplicationResponsePackResult> GetAvailableApplicationResponses(
-        const std::string& Ticket, const std::string& CorporateCode) const;
-    std::optional<ApplicationResponseResult> SendApplicationResponse(
-        const std::string& Ticket, const std::string& UUID, const std::string& CorporateCode,
-        const Bytes& ApplicationResponseData) const;
-    std::optional<EnvelopeStateResult> SendInvoiceData(const std::string& Ticket, const File_& FileType,
-                                                       const Bytes& InvoiceRawData,
-                                                       const std::string& CorporateCode,
-                                                       const std::string& MapCode,
-                                                       const std::string& ReceiverPostBoxName) const;
-    std::optional<EArchiveStateResult> SendEArchiveData(const std::string& Ticket, const File_& FileType,
-                                                        const Bytes& InvoiceRawData,
-                                                        const std::string& CorporateCode,
-                                                        const std::string& MapCode) const;
-    std::optional<EArchiveStateResult> SendBase64StringEArchiveData(const std::string& Ticket,
-                                                                    const std::string& FileType,
-                                                                    const std::string& InvoiceRawData,
-                                                                    const std::string& CorporateCode,
-                                                                    const std::string& MapCode) const;
-    std::optional<EnvelopeStateResult> ReSendInvoiceData(const std::string& Ticket, const std::string& UUID,
-                                                         const File_& FileType, const Bytes& InvoiceRawData,
-                                                         const std::string& CorporateCode,
-                                                         const std::string& MapCode,
-                                                         const std::string& ReceiverPostBoxName) const;
-    std::optional<EnvelopeStateResult> SendInvoiceDataWithTemplateCode(
-        const std::string& Ticket, const File_& FileType, const Bytes& InvoiceRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& ReceiverPostBoxName,
-        const std::string& TemplateCode) const;
-    std::optional<EArchiveStateResult> SendEArchiveDataWithTemplateCode(
-        const std::string& Ticket, const File_& FileType, const Bytes& InvoiceRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& TemplateCode) const;
-    std::optional<EArchiveStateResult> SendBase64StringEArchiveDataWithTemplateCode(
-        const std::string& Ticket, const std::string& FileType, const std::string& InvoiceRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& TemplateCode) const;
-    std::optional<InvoiceInfoResult> CancelEArchiveInvoice(const std::string& Ticket,
-                                                           const std::string& Value, const std::string& Type_,
-                                                           const Decimal& TotalAmount,
-                                                           const DateTime& CancelDate) const;
-    std::optional<EnvelopeStateResult> SendBase64StringInvoice(const std::string& Ticket,
-                                                               const std::string& FileType,
-                                                               const std::string& InvoiceRawData,
-                                                               const std::string& CorporateCode,
-                                                               const std::string& MapCode,
-                                                               const std::string& ReceiverPostBoxName) const;
-    std::optional<EnvelopeStateResult> SendBase64StringInvoiceWithTemplateCode(
-        const std::string& Ticket, const std::string& FileType, const std::string& InvoiceRawData,
-        const std::string& CorporateCode, const std::string& MapCode, const std::string& ReceiverPostBoxName,
-        const std::string& TemplateCode) const;
-    std::optional<EnvelopeStateResult> SendXmlInvoice(const std::string& Ticket, const Bytes& InvoiceRawData,
-                                                      const std::string& CorporateCode,
-                                                      const std::string& MapCode,
-                                                      const std::string& ReceiverPostBoxName) const;
-    std::optional<EnvelopeStateResult> SendUBLInvoice(const std::string& Ticket, const Bytes& InvoiceRawData,
-                                                      const std::string& CorporateCode,
-                                                      const std::string& MapCode,
-                                                      const std::string& ReceiverPostBoxName) const;
-    std::optional<EnvelopeStateResult> UploadFromArchiveOutgoing(
-        const std::string& Ticket, const std::string& InvoiceRawData, const std::string& CorporateCode,
-        const std::string& ReceiverPostBoxName) const;
-    std::optional<EnvelopeStateResult> UploadFromArchiveUBLOutgoing(
-        const std::string& Ticket, const Bytes& InvoiceRawData, const std::string& CorporateCode,
-        const std::string& ReceiverPostBoxName) const;
-    std::optional<EnvelopeStateResult> UploadFromArchiveEnvelopeOutgoing(
-        const std::string& Ticket, const std::string& Envelope, const std::string& CorporateCode) const;
-    std::optional<EnvelopeStateResult> UploadFromArchiveIncoming(const std::string& Ticket,
-                                                                 const std::string& data,
-                                                                 const std::string& instanceidentifier,
-                                                                 const std::string& CorporateCode) const;
-    std::optional<EnvelopeStateResult> UploadFromArchiveUBLIncoming(const std::string& Ticket,
-                                                                    const std::string& UBL,
-                                                                    const std::string& instanceidentifier,
-                                                                    const std::string& CorporateCode) const;
-    std::optional<EnvelopeStateResult> UploadFromArchiveEnvelopeIncoming(
-        const std::string& Ticket, const std::string& Envelope, const std::string& CorporateCode) const;
-    std::vector<EnvelopeStateResult> SendCumulativeInvoiceData(const std::string& Ticket,
-                                                               const File_& FileType,
-                                                               const Bytes& InvoiceRawData,
-                                                               const std::string& CorporateCode,
-                                                               const std::string& MapCode,
-                                                               const std::string& ReceiverPostBoxName) const;
-    std::optional<GibStatusResult> CheckGibStatus(const std::string& Ticket, const std::string& Guid,
-                                                  const std::string& GuidType) const;
-    std::optional<EInvoiceCustomerListUpdateResult> GetEInvoiceSenderListUpdates(
-        const std::string& Ticket, const DateTime& StartDate, const DateTime& EndDate) const;
-    std::optional<EInvoiceCustomerListUpdateResult> GetEInvoiceReceiverListUpdates(
-        const std::string& Ticket, const DateTime& StartDate, const DateTime& EndDate) const;
-    std::optional<ResponseResult> AcceptInvoice(const std::string& Ticket, const std::string& UUID) const;
-    std::optional<ResponseResult> RejectInvoice(const std::string& Ticket, const std::string& UUID,
-                                                const std::string& Description) const;
-    std::optional<ResponseResult> RejectInvoiceWithNotify(const std::string& Ticket, const std::string& UUID,
-                                                          const std::string& Description,
-                                                          const std::string& NotifyType) const;
-    std::optional<InvoiceStateResult> CheckInvoiceState(const std::string& Ticket,
-                                                        const std::string& UUID) const;
-    std::optional<InvoicePackResult> GetInvoiceByInvoiceID(const std::string& Ticket,
-                                                           const std::string& InvoiceId,
-                                                           const Direction& DirectionValue) const;
-    std::optional<EArchiveInvoiceStateResult> CheckEArchiveInvoiceState(
-        const std::string& Ticket, const std::string& InvoiceNumber,
-        const std::string& InvoiceNumberType) const;
-    std::optional<EArchiveReportStateResult> CheckEArchiveReportState(const std::string& Ticket,
-                                                                      const std::string& ReportNo) const;
-    std::optional<InvoiceInfoResult> DeleteEArchiveInvoice(const std::string& Ticket,
-                                                           const std::string& InvoiceNumber,
-                                                           const std::string& InvoiceNumberType) const;
-    std::optional<EArchiveReportResult> DeleteEArchiveReport(const std::string& Ticket,
-                                                             const std::string& ReportNo) const;
-    std::optional<InvoiceStateResult> CheckInvoiceStateWithReconciliationID(
-        const std::string& Ticket, const std::string& ReconciliationId) const;
-    std::optional<EnvelopeStateResult> CheckEnvelopeState(const std::string& Ticket,
-                                                          const std::string& InstanceIdentifier) const;
-    std::optional<InvoicePackResult> GetAvailableInvoices(const std::string& Ticket,
-                                                          const std::string& CorporateCode) const;
-    std::optional<InvoicePackResult> GetAvailableCompletedInvoices(const std::string& Ticket,
-                                                                   const std::string& CorporateCode) const;
-    std::optional<InvoicePackResult> GetAvailableInvoicesByDate(const std::string& Ticket,
-                                                                const std::string& CorporateCode,
-                                                                const DateTime& StartDate,
-                                                                const DateTime& EndDate) const;
-    std::optional<InvoicePackResult> GetAvailableInvoicesWithDate(const std::string& Ticket,
-                                                                  const std::string& CorporateCode,
-                                                                  const DateTime& StartDate,
-                                                                  const DateTime& EndDate) const;
-    std::optional<InvoicePackResult> GetIncomingInvoicesByIssueDate(const std::string& Ticket,
-                                                                    const std::string& CorporateCode,
-                                                                    const DateTime& StartDate,
-                                                                    const DateTime& EndDate) const;
-    std::optional<EArchiveReportPackResult> GetEArchiveReportList(const std::string& Ticket,
-                                                                  const std::string& CorporateCode) const;
-    std::optional<InvoiceInfoResult> GetInvoice(const std::string& Ticket, const std::string& UUID) const;
-    std::optional<InvoiceInfoResult> GetInvoiceAllDirection(const std::string& Ticket,
-                                                            const std::string& UUID) const;
-    std::optional<InvoiceInfoResult> GetInvoicePDF(const std::string& Ticket, const std::string& UUID) const;
-    std::optional<InvoiceInfoResult> GetInvoiceImage(const std::string& Ticket, const std::string& UUID,
-                                                     const std::string& ImageFormat) const;
-    std::optional<CorporateTemplateResult> GetInvoiceTemplate(const std::string& Ticket,
-                                                              const std::string& TemplateCode,
-                                                              const std::int32_t& InvoiceType) const;
-    std::optional<InvoiceInfoResult> GetEArchiveInvoice(const std::string& Ticket, const std::string& Value,
-                                                        const std::string& ValueType,
-                                                        const std::string& FileType) const;
-    std::optional<InvoicePackResult> GetEArchiveIncomingInvoice(const std::string& Ticket,
-                                                                const std::string& Value,
-                                                                const std::string& ValueType,
-                                                                const std::string& FileType) const;
-    std::optional<EArchiveReportResult> GetEArchiveReport(const std::string& Ticket,
-                                                          const std::string& ReportNo,
-                                                          const std::string& FileType) const;
-    std::optional<InvoiceInfoResult> GetInvoiceXML(const std::string& Ticket, const std::string& UUID) const;
-    std::optional<InvoiceInfoResult> GetInvoiceXMLWithOutFlag(const std::string& Ticket,
-                                                              const std::string& UUID) const;
-    std::optional<InvoiceInfoResult> GetInvoiceWithOutFlag(const std::string& Ticket,
-                                                           const std::string& UUID) const;
-    std::optional<EInvoiceCustomerListResult> CheckTaxIdListFromExcelFile(const std::string& Ticket,
-                                                                          const Bytes& FileData,
-                                                                          const std::string& FileName) const;
-    std::optional<EInvoiceCustomerListResult> CheckCustomerTaxId(const std::string& Ticket,
-                                                                 const std::string& TaxIdOrPersonalId) const;
-    std::optional<EInvoiceCustomerListResult> CheckCustomerTaxIdbyDate(const std::string& Ticket,
-                                                                       const std::string& TaxIdOrPersonalId,
-                                                                       const DateTime& issueDate) const;
-    std::optional<EInvoiceCustomerListResult> GetTaxIdListbyDate(const std::string& Ticket,
-                                                                 const DateTime& StartDate) const;
-    std::optional<EInvoiceCustomerListResult> GetEInvoiceCustomerListByDate(
-        const std::string& Ticket, const std::string& StartDate) const;
-    std::string GetFormsAuthenticationTicket(const std::string& CorporateCode, const std::string& LoginName,
-                                             const std::string& Password) const;
-    std::optional<InvoiceInfoResult> CancelInvoice(const std::string& Ticket, const std::string& UUID) const;
-    std::optional<InvoiceStateResult> ReSendInvoice(const std::string& Ticket, const std::string& UUID) const;
-    std::optional<InvoiceSummaryResult> GetInvoiceSummary(const std::string& Ticket) const;
-    std::optional<InvoiceSummaryResult> GetInvoiceSummaryWithDate(const std::string& Ticket,
-                                                                  const DateTime& StartDate,
-                                                                  const DateTime& EndDate) const;
-    std::optional<CustomerInfoResult> GetCustomerDifferenceXml(const std::string& Ticket,
-                                                               const std::string& xmlData) const;
-    std::optional<CustomerInfoResult> GetCustomerDifferenceBase64Xml(const std::string& Ticket,
-                                                                     const std::string& xmlData) const;
-    std::optional<ServerStatusResult> LogServerStatus(const DateTime& accessDate, const std::string& corpCode,
-                                                      const std::string& message_,
-                                                      const std::string& messageDescriptor) const;
-    std::optional<InvoicePackResult> GetAvailableSentInvoicesByDate(const std::string& Ticket,
-                                                                    const std::string& CorporateCode,
-                                                                    const DateTime& StartDate,
-                                                                    const DateTime& EndDate) const;
-    std::optional<InvoicePackResult> GetAvailableSentInvoicesByIssueDate(const std::string& Ticket,
-                                                                         const std::string& CorporateCode,
-                                                                         const DateTime& StartDate,
-                                                                         const DateTime& EndDate) const;
-    std::optional<DBJobProcessResult> ProcessDataWithCode(const std::string& Ticket, const Bytes& fileContent,
-                                                          const UUIDFileType& FileType,
-                                                          const std::string& code,
-                                                          const Direction& DirectionValue) const;
-    std::optional<GetHashOfInvoiceResult> GetHashOfInvoice(const std::string& Ticket, const std::string& UUID,
-                                                           const Direction& InvoiceDirection) const;
-    std::optional<InvoicePackResult> GetEArchiveInvoicesByDate(const std::string& Ticket,
-                                                               const DateTime& StartDate,
-                                                               const DateTime& EndDate) const;
-    std::optional<InvoicePackResult> GetEArchiveInvoicesWithDate(const std::string& Ticket,
-                                                                 const DateTime& StartDate,
-                                                                 const DateTime& EndDate) const;
-    std::optional<InvoicePackResult> GetEArchiveInvoicesWithIssueDateAndTaxNumber(
-        const std::string& Ticket, const DateTime& StartDate, const DateTime& EndDate,
-        const std::string& TaxId) const;
-    std::optional<InvoiceInfoResult> GetInvoiceHTML(const std::string& Ticket, const std::string& uuid,
-                                                    const Direction& DirectionValue) const;
-    std::optional<InvoicePackResult> GetEArchiveInvoicesByReportNo(const std::string& Ticket,
-                                                                   const std::string& ReportNo) const;
-    std::optional<SendEMailResult> SendInvoiceAsEmail(const std::string& Ticket, const std::string& Sender,
-                                                      const std::string& Receiver, const std::string& uuid,
-                                                      const Direction& DirectionValue) const;
-    std::optional<InvoiceIdResult> GetNewInvoiceId(const std::string& Ticket,
-                                                   const std::string& InvoicePrefix, const std::int32_t& Year,
-                                                   const std::int32_t& InvoiceType,
-                                                   const std::string& reconciliationid) const;
-
-  private:
-    std::shared_ptr<const platform::soap::THTTPRIO> rio_;
+    Method<std::optional<ApplicationResponsePackResult>(std::string, std::string)>
+        GetAvailableApplicationResponses{
+            *this, "GetAvailableApplicationResponses", {"Ticket", "CorporateCode"}};
+    Method<std::optional<ApplicationResponseResult>(std::string, std::string, std::string, Bytes)>
+        SendApplicationResponse{
+            *this, "SendApplicationResponse", {"Ticket", "UUID", "CorporateCode", "ApplicationResponseData"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, File_, Bytes, std::string, std::string,
+                                              std::string)>
+        SendInvoiceData{
+            *this,
+            "SendInvoiceData",
+            {"Ticket", "FileType", "InvoiceRawData", "CorporateCode", "MapCode", "ReceiverPostBoxName"}};
+    Method<std::optional<EArchiveStateResult>(std::string, File_, Bytes, std::string, std::string)>
+        SendEArchiveData{
+            *this, "SendEArchiveData", {"Ticket", "FileType", "InvoiceRawData", "CorporateCode", "MapCode"}};
+    Method<std::optional<EArchiveStateResult>(std::string, std::string, std::string, std::string,
+                                              std::string)>
+        SendBase64StringEArchiveData{*this,
+                                     "SendBase64StringEArchiveData",
+                                     {"Ticket", "FileType", "InvoiceRawData", "CorporateCode", "MapCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, File_, Bytes, std::string,
+                                              std::string, std::string)>
+        ReSendInvoiceData{*this,
+                          "ReSendInvoiceData",
+                          {"Ticket", "UUID", "FileType", "InvoiceRawData", "CorporateCode", "MapCode",
+                           "ReceiverPostBoxName"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, File_, Bytes, std::string, std::string,
+                                              std::string, std::string)>
+        SendInvoiceDataWithTemplateCode{*this,
+                                        "SendInvoiceDataWithTemplateCode",
+                                        {"Ticket", "FileType", "InvoiceRawData", "CorporateCode", "MapCode",
+                                         "ReceiverPostBoxName", "TemplateCode"}};
+    Method<std::optional<EArchiveStateResult>(std::string, File_, Bytes, std::string, std::string,
+                                              std::string)>
+        SendEArchiveDataWithTemplateCode{
+            *this,
+            "SendEArchiveDataWithTemplateCode",
+            {"Ticket", "FileType", "InvoiceRawData", "CorporateCode", "MapCode", "TemplateCode"}};
+    Method<std::optional<EArchiveStateResult>(std::string, std::string, std::string, std::string, std::string,
+                                              std::string)>
+        SendBase64StringEArchiveDataWithTemplateCode{
+            *this,
+            "SendBase64StringEArchiveDataWithTemplateCode",
+            {"Ticket", "FileType", "InvoiceRawData", "CorporateCode", "MapCode", "TemplateCode"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string, std::string, Decimal, DateTime)>
+        CancelEArchiveInvoice{
+            *this, "CancelEArchiveInvoice", {"Ticket", "Value", "Type", "TotalAmount", "CancelDate"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, std::string, std::string, std::string,
+                                              std::string)>
+        SendBase64StringInvoice{
+            *this,
+            "SendBase64StringInvoice",
+            {"Ticket", "FileType", "InvoiceRawData", "CorporateCode", "MapCode", "ReceiverPostBoxName"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, std::string, std::string, std::string,
+                                              std::string, std::string)>
+        SendBase64StringInvoiceWithTemplateCode{*this,
+                                                "SendBase64StringInvoiceWithTemplateCode",
+                                                {"Ticket", "FileType", "InvoiceRawData", "CorporateCode",
+                                                 "MapCode", "ReceiverPostBoxName", "TemplateCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, Bytes, std::string, std::string, std::string)>
+        SendXmlInvoice{*this,
+                       "SendXmlInvoice",
+                       {"Ticket", "InvoiceRawData", "CorporateCode", "MapCode", "ReceiverPostBoxName"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, Bytes, std::string, std::string, std::string)>
+        SendUBLInvoice{*this,
+                       "SendUBLInvoice",
+                       {"Ticket", "InvoiceRawData", "CorporateCode", "MapCode", "ReceiverPostBoxName"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, std::string, std::string)>
+        UploadFromArchiveOutgoing{*this,
+                                  "UploadFromArchiveOutgoing",
+                                  {"Ticket", "InvoiceRawData", "CorporateCode", "ReceiverPostBoxName"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, Bytes, std::string, std::string)>
+        UploadFromArchiveUBLOutgoing{*this,
+                                     "UploadFromArchiveUBLOutgoing",
+                                     {"Ticket", "InvoiceRawData", "CorporateCode", "ReceiverPostBoxName"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, std::string)>
+        UploadFromArchiveEnvelopeOutgoing{
+            *this, "UploadFromArchiveEnvelopeOutgoing", {"Ticket", "Envelope", "CorporateCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, std::string, std::string)>
+        UploadFromArchiveIncoming{
+            *this, "UploadFromArchiveIncoming", {"Ticket", "data", "instanceidentifier", "CorporateCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, std::string, std::string)>
+        UploadFromArchiveUBLIncoming{
+            *this, "UploadFromArchiveUBLIncoming", {"Ticket", "UBL", "instanceidentifier", "CorporateCode"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string, std::string)>
+        UploadFromArchiveEnvelopeIncoming{
+            *this, "UploadFromArchiveEnvelopeIncoming", {"Ticket", "Envelope", "CorporateCode"}};
+    Method<std::vector<EnvelopeStateResult>(std::string, File_, Bytes, std::string, std::string, std::string)>
+        SendCumulativeInvoiceData{
+            *this,
+            "SendCumulativeInvoiceData",
+            {"Ticket", "FileType", "InvoiceRawData", "CorporateCode", "MapCode", "ReceiverPostBoxName"}};
+    Method<std::optional<GibStatusResult>(std::string, std::string, std::string)> CheckGibStatus{
+        *this, "CheckGibStatus", {"Ticket", "Guid", "GuidType"}};
+    Method<std::optional<EInvoiceCustomerListUpdateResult>(std::string, DateTime, DateTime)>
+        GetEInvoiceSenderListUpdates{
+            *this, "GetEInvoiceSenderListUpdates", {"Ticket", "StartDate", "EndDate"}};
+    Method<std::optional<EInvoiceCustomerListUpdateResult>(std::string, DateTime, DateTime)>
+        GetEInvoiceReceiverListUpdates{
+            *this, "GetEInvoiceReceiverListUpdates", {"Ticket", "StartDate", "EndDate"}};
+    Method<std::optional<ResponseResult>(std::string, std::string)> AcceptInvoice{
+        *this, "AcceptInvoice", {"Ticket", "UUID"}};
+    Method<std::optional<ResponseResult>(std::string, std::string, std::string)> RejectInvoice{
+        *this, "RejectInvoice", {"Ticket", "UUID", "Description"}};
+    Method<std::optional<ResponseResult>(std::string, std::string, std::string, std::string)>
+        RejectInvoiceWithNotify{
+            *this, "RejectInvoiceWithNotify", {"Ticket", "UUID", "Description", "NotifyType"}};
+    Method<std::optional<InvoiceStateResult>(std::string, std::string)> CheckInvoiceState{
+        *this, "CheckInvoiceState", {"Ticket", "UUID"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string, Direction)> GetInvoiceByInvoiceID{
+        *this, "GetInvoiceByInvoiceID", {"Ticket", "InvoiceId", "Direction"}};
+    Method<std::optional<EArchiveInvoiceStateResult>(std::string, std::string, std::string)>
+        CheckEArchiveInvoiceState{
+            *this, "CheckEArchiveInvoiceState", {"Ticket", "InvoiceNumber", "InvoiceNumberType"}};
+    Method<std::optional<EArchiveReportStateResult>(std::string, std::string)> CheckEArchiveReportState{
+        *this, "CheckEArchiveReportState", {"Ticket", "ReportNo"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string, std::string)> DeleteEArchiveInvoice{
+        *this, "DeleteEArchiveInvoice", {"Ticket", "InvoiceNumber", "InvoiceNumberType"}};
+    Method<std::optional<EArchiveReportResult>(std::string, std::string)> DeleteEArchiveReport{
+        *this, "DeleteEArchiveReport", {"Ticket", "ReportNo"}};
+    Method<std::optional<InvoiceStateResult>(std::string, std::string)> CheckInvoiceStateWithReconciliationID{
+        *this, "CheckInvoiceStateWithReconciliationID", {"Ticket", "ReconciliationId"}};
+    Method<std::optional<EnvelopeStateResult>(std::string, std::string)> CheckEnvelopeState{
+        *this, "CheckEnvelopeState", {"Ticket", "InstanceIdentifier"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string)> GetAvailableInvoices{
+        *this, "GetAvailableInvoices", {"Ticket", "CorporateCode"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string)> GetAvailableCompletedInvoices{
+        *this, "GetAvailableCompletedInvoices", {"Ticket", "CorporateCode"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableInvoicesByDate{
+            *this, "GetAvailableInvoicesByDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableInvoicesWithDate{
+            *this, "GetAvailableInvoicesWithDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string, DateTime, DateTime)>
+        GetIncomingInvoicesByIssueDate{
+            *this, "GetIncomingInvoicesByIssueDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<EArchiveReportPackResult>(std::string, std::string)> GetEArchiveReportList{
+        *this, "GetEArchiveReportList", {"Ticket", "CorporateCode"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string)> GetInvoice{
+        *this, "GetInvoice", {"Ticket", "UUID"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string)> GetInvoiceAllDirection{
+        *this, "GetInvoiceAllDirection", {"Ticket", "UUID"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string)> GetInvoicePDF{
+        *this, "GetInvoicePDF", {"Ticket", "UUID"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string, std::string)> GetInvoiceImage{
+        *this, "GetInvoiceImage", {"Ticket", "UUID", "ImageFormat"}};
+    Method<std::optional<CorporateTemplateResult>(std::string, std::string, std::int32_t)> GetInvoiceTemplate{
+        *this, "GetInvoiceTemplate", {"Ticket", "TemplateCode", "InvoiceType"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string, std::string, std::string)>
+        GetEArchiveInvoice{*this, "GetEArchiveInvoice", {"Ticket", "Value", "ValueType", "FileType"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string, std::string, std::string)>
+        GetEArchiveIncomingInvoice{
+            *this, "GetEArchiveIncomingInvoice", {"Ticket", "Value", "ValueType", "FileType"}};
+    Method<std::optional<EArchiveReportResult>(std::string, std::string, std::string)> GetEArchiveReport{
+        *this, "GetEArchiveReport", {"Ticket", "ReportNo", "FileType"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string)> GetInvoiceXML{
+        *this, "GetInvoiceXML", {"Ticket", "UUID"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string)> GetInvoiceXMLWithOutFlag{
+        *this, "GetInvoiceXMLWithOutFlag", {"Ticket", "UUID"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string)> GetInvoiceWithOutFlag{
+        *this, "GetInvoiceWithOutFlag", {"Ticket", "UUID"}};
+    Method<std::optional<EInvoiceCustomerListResult>(std::string, Bytes, std::string)>
+        CheckTaxIdListFromExcelFile{*this, "CheckTaxIdListFromExcelFile", {"Ticket", "FileData", "FileName"}};
+    Method<std::optional<EInvoiceCustomerListResult>(std::string, std::string)> CheckCustomerTaxId{
+        *this, "CheckCustomerTaxId", {"Ticket", "TaxIdOrPersonalId"}};
+    Method<std::optional<EInvoiceCustomerListResult>(std::string, std::string, DateTime)>
+        CheckCustomerTaxIdbyDate{
+            *this, "CheckCustomerTaxIdbyDate", {"Ticket", "TaxIdOrPersonalId", "issueDate"}};
+    Method<std::optional<EInvoiceCustomerListResult>(std::string, DateTime)> GetTaxIdListbyDate{
+        *this, "GetTaxIdListbyDate", {"Ticket", "StartDate"}};
+    Method<std::optional<EInvoiceCustomerListResult>(std::string, std::string)> GetEInvoiceCustomerListByDate{
+        *this, "GetEInvoiceCustomerListByDate", {"Ticket", "StartDate"}};
+    Method<std::string(std::string, std::string, std::string)> GetFormsAuthenticationTicket{
+        *this, "GetFormsAuthenticationTicket", {"CorporateCode", "LoginName", "Password"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string)> CancelInvoice{
+        *this, "CancelInvoice", {"Ticket", "UUID"}};
+    Method<std::optional<InvoiceStateResult>(std::string, std::string)> ReSendInvoice{
+        *this, "ReSendInvoice", {"Ticket", "UUID"}};
+    Method<std::optional<InvoiceSummaryResult>(std::string)> GetInvoiceSummary{
+        *this, "GetInvoiceSummary", {"Ticket"}};
+    Method<std::optional<InvoiceSummaryResult>(std::string, DateTime, DateTime)> GetInvoiceSummaryWithDate{
+        *this, "GetInvoiceSummaryWithDate", {"Ticket", "StartDate", "EndDate"}};
+    Method<std::optional<CustomerInfoResult>(std::string, std::string)> GetCustomerDifferenceXml{
+        *this, "GetCustomerDifferenceXml", {"Ticket", "xmlData"}};
+    Method<std::optional<CustomerInfoResult>(std::string, std::string)> GetCustomerDifferenceBase64Xml{
+        *this, "GetCustomerDifferenceBase64Xml", {"Ticket", "xmlData"}};
+    Method<std::optional<ServerStatusResult>(DateTime, std::string, std::string, std::string)>
+        LogServerStatus{*this, "LogServerStatus", {"accessDate", "corpCode", "message", "messageDescriptor"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableSentInvoicesByDate{
+            *this, "GetAvailableSentInvoicesByDate", {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string, DateTime, DateTime)>
+        GetAvailableSentInvoicesByIssueDate{*this,
+                                            "GetAvailableSentInvoicesByIssueDate",
+                                            {"Ticket", "CorporateCode", "StartDate", "EndDate"}};
+    Method<std::optional<DBJobProcessResult>(std::string, Bytes, UUIDFileType, std::string, Direction)>
+        ProcessDataWithCode{
+            *this, "ProcessDataWithCode", {"Ticket", "fileContent", "FileType", "code", "Direction"}};
+    Method<std::optional<GetHashOfInvoiceResult>(std::string, std::string, Direction)> GetHashOfInvoice{
+        *this, "GetHashOfInvoice", {"Ticket", "UUID", "InvoiceDirection"}};
+    Method<std::optional<InvoicePackResult>(std::string, DateTime, DateTime)> GetEArchiveInvoicesByDate{
+        *this, "GetEArchiveInvoicesByDate", {"Ticket", "StartDate", "EndDate"}};
+    Method<std::optional<InvoicePackResult>(std::string, DateTime, DateTime)> GetEArchiveInvoicesWithDate{
+        *this, "GetEArchiveInvoicesWithDate", {"Ticket", "StartDate", "EndDate"}};
+    Method<std::optional<InvoicePackResult>(std::string, DateTime, DateTime, std::string)>
+        GetEArchiveInvoicesWithIssueDateAndTaxNumber{*this,
+                                                     "GetEArchiveInvoicesWithIssueDateAndTaxNumber",
+                                                     {"Ticket", "StartDate", "EndDate", "TaxId"}};
+    Method<std::optional<InvoiceInfoResult>(std::string, std::string, Direction)> GetInvoiceHTML{
+        *this, "GetInvoiceHTML", {"Ticket", "uuid", "Direction"}};
+    Method<std::optional<InvoicePackResult>(std::string, std::string)> GetEArchiveInvoicesByReportNo{
+        *this, "GetEArchiveInvoicesByReportNo", {"Ticket", "ReportNo"}};
+    Method<std::optional<SendEMailResult>(std::string, std::string, std::string, std::string, Direction)>
+        SendInvoiceAsEmail{
+            *this, "SendInvoiceAsEmail", {"Ticket", "Sender", "Receiver", "uuid", "Direction"}};
+    Method<std::optional<InvoiceIdResult>(std::string, std::string, std::int32_t, std::int32_t, std::string)>
+        GetNewInvoiceId{
+            *this, "GetNewInvoiceId", {"Ticket", "InvoicePrefix", "Year", "InvoiceType", "reconciliationid"}};
 };
 
 }  // namespace morvant::integrators::dtp::einvoice
