@@ -148,30 +148,28 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(IsEDespatchUserResponse, IsEDespatchUser
     "IsEDespatchUserResponse");
 
 // The port IGibUserListServicePortType: every call posts to the proxy's address.
-class IGibUserListServicePortType {
+class IGibUserListServicePortType : public platform::soap::Binding {
   public:
-    explicit IGibUserListServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio);
+    explicit IGibUserListServicePortType(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : Binding(std::move(rio), Description()) {}
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
-    ::morvant::integrators::sen::userlist::UserListResponse UserList(
-        const AuthToken& token, const ::morvant::integrators::sen::userlist::UserListRequest& request) const;
-    ::morvant::integrators::sen::userlist::IsEInvoiceUserResponse IsEInvoiceUser(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::userlist::IsEInvoiceUserRequest& request) const;
-    ::morvant::integrators::sen::userlist::IsEDespatchUserResponse IsEDespatchUser(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::userlist::IsEDespatchUserRequest& request) const;
-    ::morvant::integrators::sen::userlist::UserAliasesResponse UserAliases(
-        const AuthToken2& token,
-        const ::morvant::integrators::sen::userlist::UserAliasesRequest& request) const;
-    ::morvant::integrators::sen::userlist::LastChangedUserListResponse LastChangedUserList(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::userlist::LastChangedUserListRequest& request) const;
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    Method<::morvant::integrators::sen::userlist::UserListResponse(
+        AuthToken, ::morvant::integrators::sen::userlist::UserListRequest)>
+        UserList{*this, "UserList", {TokenIn(GibUserListNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::userlist::IsEInvoiceUserResponse(
+        AuthToken, ::morvant::integrators::sen::userlist::IsEInvoiceUserRequest)>
+        IsEInvoiceUser{*this, "IsEInvoiceUser", {TokenIn(GibUserListNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::userlist::IsEDespatchUserResponse(
+        AuthToken, ::morvant::integrators::sen::userlist::IsEDespatchUserRequest)>
+        IsEDespatchUser{*this, "IsEDespatchUser", {TokenIn(GibUserListNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::userlist::UserAliasesResponse(
+        AuthToken2, ::morvant::integrators::sen::userlist::UserAliasesRequest)>
+        UserAliases{*this, "UserAliases", {TokenIn(GibUserAliasesNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::userlist::LastChangedUserListResponse(
+        AuthToken, ::morvant::integrators::sen::userlist::LastChangedUserListRequest)>
+        LastChangedUserList{*this, "LastChangedUserList", {TokenIn(GibUserListNs()), PartSpec::Body()}};
 };
 
 }  // namespace morvant::integrators::sen::userlist

@@ -321,48 +321,51 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDocumentResponse, GetDocumentResType,
     "GetDocumentResponse");
 
 // The port IEArchiveInvoice: every call posts to the proxy's address.
-class IEArchiveInvoice {
+class IEArchiveInvoice : public platform::soap::Binding {
   public:
-    explicit IEArchiveInvoice(std::shared_ptr<platform::soap::THTTPRIO> rio);
+    explicit IEArchiveInvoice(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : Binding(std::move(rio), Description()) {}
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
-    ::morvant::integrators::sen::earchive::SendInvoiceResponse SendDocument(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest& request) const;
-    ::morvant::integrators::sen::earchive::SendInvoiceResponse SendEReceipt(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest& request) const;
-    ::morvant::integrators::sen::earchive::GetReportResponse GetReport(
-        const AuthToken& token, const ::morvant::integrators::sen::earchive::GetReportRequest& request) const;
-    ::morvant::integrators::sen::earchive::GetReportStatusResponse GetReportStatus(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::GetReportStatusRequest& request) const;
-    ::morvant::integrators::sen::earchive::GetDocumentListResponse GetDocumentList(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::GetDocumentListRequest& request) const;
-    ::morvant::integrators::sen::earchive::GetReportListResponse GetReportList(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::GetReportListRequest& request) const;
-    ::morvant::integrators::sen::earchive::GetDocumentResponse GetDocument(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::GetDocumentRequest& request) const;
-    ::morvant::integrators::sen::earchive::GetInvoiceStatusResponse GetInvoiceStatus(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::GetInvoiceStatusRequest& request) const;
-    ::morvant::integrators::sen::earchive::GetInvoiceListStatusResponse GetInvoiceListStatus(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::GetInvoiceListStatusRequest& request) const;
-    ::morvant::integrators::sen::earchive::CancelInvoiceResponse CancelInvoice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::earchive::CancelInvoiceRequest& request) const;
-    ::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceResType ApproveEArchiveInvoice(
-        const ::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceReqType& request,
-        const AuthToken& token) const;
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    Method<::morvant::integrators::sen::earchive::SendInvoiceResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest)>
+        SendDocument{*this, "SendDocument", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::SendInvoiceResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest)>
+        SendEReceipt{*this, "SendEReceipt", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::GetReportResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::GetReportRequest)>
+        GetReport{*this, "GetReport", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::GetReportStatusResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::GetReportStatusRequest)>
+        GetReportStatus{*this, "GetReportStatus", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::GetDocumentListResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::GetDocumentListRequest)>
+        GetDocumentList{*this, "GetDocumentList", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::GetReportListResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::GetReportListRequest)>
+        GetReportList{*this, "GetReportList", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::GetDocumentResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::GetDocumentRequest)>
+        GetDocument{*this, "GetDocument", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::GetInvoiceStatusResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::GetInvoiceStatusRequest)>
+        GetInvoiceStatus{*this, "GetInvoiceStatus", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::GetInvoiceListStatusResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::GetInvoiceListStatusRequest)>
+        GetInvoiceListStatus{*this,
+                             "GetInvoiceListStatus",
+                             {TokenIn(EArchiveNs()), PartSpec("GetInvoiceListStatusRequest", EArchiveNs())}};
+    Method<::morvant::integrators::sen::earchive::CancelInvoiceResponse(
+        AuthToken, ::morvant::integrators::sen::earchive::CancelInvoiceRequest)>
+        CancelInvoice{*this, "CancelInvoice", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceResType(
+        ::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceReqType, AuthToken)>
+        ApproveEArchiveInvoice{
+            *this,
+            "ApproveEArchiveInvoice",
+            {PartSpec("ApproveEArchiveInvoiceReqType", EArchiveNs()), TokenIn(EArchiveNs())}};
 };
 
 }  // namespace morvant::integrators::sen::earchive

@@ -394,63 +394,66 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(ApproveDespatchAdviceResType, ApproveDes
     EDespatchNs(), "ApproveDespatchAdviceResType");
 
 // The port IEDespatchServicePortType: every call posts to the proxy's address.
-class IEDespatchServicePortType {
+class IEDespatchServicePortType : public platform::soap::Binding {
   public:
-    explicit IEDespatchServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio);
+    explicit IEDespatchServicePortType(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : Binding(std::move(rio), Description()) {}
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
-    ::morvant::integrators::sen::despatch::SendDespatchAdviceResponse SendDespatchAdvice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::SendDespatchAdviceRequest& request) const;
-    ::morvant::integrators::sen::despatch::GetInvoiceListResponse GetDespatchAdviceList(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetDespatchAdviceListRequest& request) const;
-    ::morvant::integrators::sen::despatch::GetUnReceivedIncomingDespatchAdviceResponse
-    GetUnReceivedIncomingDespatchAdvice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetUnReceivedIncomingDespatchAdviceRequest& request)
-        const;
-    ::morvant::integrators::sen::despatch::GetDespatchAdviceResponse GetDespatchAdvice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetDespatchAdviceRequest& request) const;
-    ::morvant::integrators::sen::despatch::GetDespatchAdviceStatusResponse GetDespatchAdviceStatus(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetDespatchAdviceStatusRequest& request) const;
-    ::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusResponse GetDespatchAdviceListStatus(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusRequest& request) const;
-    ::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseResponse
-    GetDespatchAdviceSystemResponse(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseRequest& request) const;
-    ::morvant::integrators::sen::despatch::SetStatusResponse SetStatus(
-        const AuthToken& token, const ::morvant::integrators::sen::despatch::SetStatusRequest& request) const;
-    ::morvant::integrators::sen::despatch::SendReceiptAdviceResponse SendReceiptAdvice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::SendReceiptAdviceRequest& request) const;
-    ::morvant::integrators::sen::despatch::SendReceiptAdviceResponse AcceptDespatchAdvice(
-        const ::morvant::integrators::sen::despatch::AcceptDespatchAdviceRequest& request,
-        const AuthToken& token) const;
-    ::morvant::integrators::sen::despatch::SendReceiptAdviceResponse RejectDespatchAdvice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::RejectDespatchAdviceRequest& request) const;
-    ::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsResponse GetReceiptAdviceDetails(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsRequest& request) const;
-    ::morvant::integrators::sen::despatch::GetReceiptAdviceResponse GetReceiptAdvice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetReceiptAdviceRequest& request) const;
-    ::morvant::integrators::sen::despatch::GetReceiptAdviceListResponse GetReceiptAdviceList(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::despatch::GetReceiptAdviceListRequest& request) const;
-    ::morvant::integrators::sen::despatch::ApproveDespatchAdviceResType ApproveDespatchAdviceInvoice(
-        const ::morvant::integrators::sen::despatch::ApproveDraftDespatchAdviceReqType& request,
-        const AuthToken& token) const;
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    Method<::morvant::integrators::sen::despatch::SendDespatchAdviceResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::SendDespatchAdviceRequest)>
+        SendDespatchAdvice{*this, "SendDespatchAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetInvoiceListResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceListRequest)>
+        GetDespatchAdviceList{*this, "GetDespatchAdviceList", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetUnReceivedIncomingDespatchAdviceResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetUnReceivedIncomingDespatchAdviceRequest)>
+        GetUnReceivedIncomingDespatchAdvice{
+            *this, "GetUnReceivedIncomingDespatchAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetDespatchAdviceResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceRequest)>
+        GetDespatchAdvice{*this, "GetDespatchAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetDespatchAdviceStatusResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceStatusRequest)>
+        GetDespatchAdviceStatus{*this, "GetDespatchAdviceStatus", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusRequest)>
+        GetDespatchAdviceListStatus{
+            *this, "GetDespatchAdviceListStatus", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseRequest)>
+        GetDespatchAdviceSystemResponse{
+            *this,
+            Operation("GetDespatchAdviceSystemResponse", BodyStyle::Bare, "GetInvoiceSystemResponse"),
+            {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::SetStatusResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::SetStatusRequest)>
+        SetStatus{*this, "SetStatus", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::SendReceiptAdviceRequest)>
+        SendReceiptAdvice{*this, "SendReceiptAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse(
+        ::morvant::integrators::sen::despatch::AcceptDespatchAdviceRequest, AuthToken)>
+        AcceptDespatchAdvice{*this, "AcceptDespatchAdvice", {PartSpec::Body(), TokenIn(EDespatchNs())}};
+    Method<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::RejectDespatchAdviceRequest)>
+        RejectDespatchAdvice{*this, "RejectDespatchAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsRequest)>
+        GetReceiptAdviceDetails{*this, "GetReceiptAdviceDetails", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetReceiptAdviceResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetReceiptAdviceRequest)>
+        GetReceiptAdvice{*this, "GetReceiptAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::GetReceiptAdviceListResponse(
+        AuthToken, ::morvant::integrators::sen::despatch::GetReceiptAdviceListRequest)>
+        GetReceiptAdviceList{*this, "GetReceiptAdviceList", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::despatch::ApproveDespatchAdviceResType(
+        ::morvant::integrators::sen::despatch::ApproveDraftDespatchAdviceReqType, AuthToken)>
+        ApproveDespatchAdviceInvoice{
+            *this,
+            "ApproveDespatchAdviceInvoice",
+            {PartSpec("ApproveDraftDespatchAdviceReqType", EDespatchNs()), TokenIn(EDespatchNs())}};
 };
 
 }  // namespace morvant::integrators::sen::despatch

@@ -239,39 +239,40 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(ApproveDocumentResType, ApproveDocumentR
     EProducersReceiptNs(), "ApproveDocumentResType");
 
 // The port IEProducersReceipt: every call posts to the proxy's address.
-class IEProducersReceipt {
+class IEProducersReceipt : public platform::soap::Binding {
   public:
-    explicit IEProducersReceipt(std::shared_ptr<platform::soap::THTTPRIO> rio);
+    explicit IEProducersReceipt(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : Binding(std::move(rio), Description()) {}
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
-    ::morvant::integrators::sen::growers::SendDocumentResponse SendDocument(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::growers::SendDocumentRequest& request) const;
-    ::morvant::integrators::sen::growers::GetReportResponse GetReport(
-        const AuthToken& token, const ::morvant::integrators::sen::growers::GetReportRequest& request) const;
-    ::morvant::integrators::sen::growers::GetReportStatusResponse GetReportStatus(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::growers::GetReportStatusRequest& request) const;
-    ::morvant::integrators::sen::growers::GetDocumentListResponse GetDocumentList(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::growers::GetDocumentListRequest& request) const;
-    ::morvant::integrators::sen::growers::GetReportListResponse GetReportList(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::growers::GetReportListRequest& request) const;
-    ::morvant::integrators::sen::growers::GetDocumentResponse GetDocument(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::growers::GetDocumentRequest& request) const;
-    ::morvant::integrators::sen::growers::CancelDocumentResponse CancelDocument(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::growers::CancelDocumentRequest& request) const;
-    ::morvant::integrators::sen::growers::ApproveDocumentResType ApproveDocument(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::growers::ApproveDocumentReqType& request) const;
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    Method<::morvant::integrators::sen::growers::SendDocumentResponse(
+        AuthToken, ::morvant::integrators::sen::growers::SendDocumentRequest)>
+        SendDocument{*this, "SendDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::growers::GetReportResponse(
+        AuthToken, ::morvant::integrators::sen::growers::GetReportRequest)>
+        GetReport{*this, "GetReport", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::growers::GetReportStatusResponse(
+        AuthToken, ::morvant::integrators::sen::growers::GetReportStatusRequest)>
+        GetReportStatus{*this, "GetReportStatus", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::growers::GetDocumentListResponse(
+        AuthToken, ::morvant::integrators::sen::growers::GetDocumentListRequest)>
+        GetDocumentList{*this, "GetDocumentList", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::growers::GetReportListResponse(
+        AuthToken, ::morvant::integrators::sen::growers::GetReportListRequest)>
+        GetReportList{*this, "GetReportList", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::growers::GetDocumentResponse(
+        AuthToken, ::morvant::integrators::sen::growers::GetDocumentRequest)>
+        GetDocument{*this, "GetDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::growers::CancelDocumentResponse(
+        AuthToken, ::morvant::integrators::sen::growers::CancelDocumentRequest)>
+        CancelDocument{*this, "CancelDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::growers::ApproveDocumentResType(
+        AuthToken, ::morvant::integrators::sen::growers::ApproveDocumentReqType)>
+        ApproveDocument{
+            *this,
+            "ApproveDocument",
+            {TokenIn(EProducersReceiptNs()), PartSpec("ApproveDocumentReqType", EProducersReceiptNs())}};
 };
 
 }  // namespace morvant::integrators::sen::growers

@@ -74,18 +74,16 @@ MORVANT_SOAP_UNQUALIFIED_STRUCT(LoginResponseType, AuthNs(), "LoginResponseType"
 MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(loginResponse, LoginResponseType, AuthNs(), "loginResponse");
 
 // The port IAuthServicePortType: every call posts to the proxy's address.
-class IAuthServicePortType {
+class IAuthServicePortType : public platform::soap::Binding {
   public:
-    explicit IAuthServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio);
+    explicit IAuthServicePortType(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : Binding(std::move(rio), Description()) {}
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
-    ::morvant::integrators::sen::einvoice::auth::loginResponse Login(
-        const ::morvant::integrators::sen::einvoice::auth::loginRequest& request) const;
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    Method<::morvant::integrators::sen::einvoice::auth::loginResponse(
+        ::morvant::integrators::sen::einvoice::auth::loginRequest)>
+        Login{*this, "Login"};
 };
 
 }  // namespace auth
@@ -419,54 +417,56 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(ApproveDraftInvoiceResType, ApproveDraft
     "ApproveDraftInvoiceResType");
 
 // The port IEInvoiceServicePortType: every call posts to the proxy's address.
-class IEInvoiceServicePortType {
+class IEInvoiceServicePortType : public platform::soap::Binding {
   public:
-    explicit IEInvoiceServicePortType(std::shared_ptr<platform::soap::THTTPRIO> rio);
+    explicit IEInvoiceServicePortType(std::shared_ptr<const platform::soap::THTTPRIO> rio)
+        : Binding(std::move(rio), Description()) {}
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
-    platform::soap::THTTPRIO& RIO() const { return *rio_; }
 
-    ::morvant::integrators::sen::einvoice::SendInvoiceResponse SendInvoice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::SendInvoiceRequest& request) const;
-    ::morvant::integrators::sen::einvoice::SendAppResponseResponse SendAppResponse(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::SendAppResponseRequest& request) const;
-    ::morvant::integrators::sen::einvoice::SendInvoiceResponseResponse SendInvoiceResponse(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::SendInvoiceResponseRequest& request) const;
-    ::morvant::integrators::sen::einvoice::GetInvoiceListResponse GetInvoiceList(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::GetInvoiceListRequest& request) const;
-    ::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceResponse GetUnReceivedIncomingInvoice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceRequest& request) const;
-    ::morvant::integrators::sen::einvoice::GetInvoiceResponse GetInvoice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::GetInvoiceRequest& request) const;
-    ::morvant::integrators::sen::einvoice::GetInvoiceStatusResponse GetInvoiceStatus(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::GetInvoiceStatusRequest& request) const;
-    ::morvant::integrators::sen::einvoice::GetInvoiceListStatusResponse GetInvoiceListStatus(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::GetInvoiceListStatusRequest& request) const;
-    ::morvant::integrators::sen::einvoice::GetInvoiceAppResponseResponse GetInvoiceAppResponse(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::GetInvoiceAppResponseRequest& request) const;
-    ::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseResponse GetInvoiceSystemResponse(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseRequest& request) const;
-    ::morvant::integrators::sen::einvoice::SetStatusResponse SetStatus(
-        const AuthToken& token, const ::morvant::integrators::sen::einvoice::SetStatusRequest& request) const;
-    ::morvant::integrators::sen::einvoice::CancelDraftInvoiceResponse CancelDraftInvoice(
-        const AuthToken& token,
-        const ::morvant::integrators::sen::einvoice::CancelDraftInvoiceWsReqType& request) const;
-    ::morvant::integrators::sen::einvoice::ApproveDraftInvoiceResType ApproveDraftInvoice(
-        const ::morvant::integrators::sen::einvoice::ApproveDraftInvoiceReqType& request,
-        const AuthToken& token) const;
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    Method<::morvant::integrators::sen::einvoice::SendInvoiceResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::SendInvoiceRequest)>
+        SendInvoice{*this, "SendInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::SendAppResponseResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::SendAppResponseRequest)>
+        SendAppResponse{*this, "SendAppResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::SendInvoiceResponseResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::SendInvoiceResponseRequest)>
+        SendInvoiceResponse{*this, "SendInvoiceResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::GetInvoiceListResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceListRequest)>
+        GetInvoiceList{*this, "GetInvoiceList", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceRequest)>
+        GetUnReceivedIncomingInvoice{
+            *this, "GetUnReceivedIncomingInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::GetInvoiceResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceRequest)>
+        GetInvoice{*this, "GetInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::GetInvoiceStatusResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceStatusRequest)>
+        GetInvoiceStatus{*this, "GetInvoiceStatus", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::GetInvoiceListStatusResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceListStatusRequest)>
+        GetInvoiceListStatus{*this, "GetInvoiceListStatus", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::GetInvoiceAppResponseResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceAppResponseRequest)>
+        GetInvoiceAppResponse{*this, "GetInvoiceAppResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseRequest)>
+        GetInvoiceSystemResponse{
+            *this, "GetInvoiceSystemResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::SetStatusResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::SetStatusRequest)>
+        SetStatus{*this, "SetStatus", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::CancelDraftInvoiceResponse(
+        AuthToken, ::morvant::integrators::sen::einvoice::CancelDraftInvoiceWsReqType)>
+        CancelDraftInvoice{*this, "CancelDraftInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<::morvant::integrators::sen::einvoice::ApproveDraftInvoiceResType(
+        ::morvant::integrators::sen::einvoice::ApproveDraftInvoiceReqType, AuthToken)>
+        ApproveDraftInvoice{*this,
+                            "ApproveDraftInvoice",
+                            {PartSpec("ApproveDraftInvoiceReqType", EInvoiceNs()), TokenIn(EInvoiceNs())}};
 };
 
 }  // namespace morvant::integrators::sen::einvoice

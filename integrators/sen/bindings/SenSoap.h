@@ -7,6 +7,7 @@
 #include "platform/soap/Declare.h"
 #include "platform/soap/Descriptor.h"
 #include "platform/soap/Fault.h"
+#include "platform/soap/Method.h"
 #include "platform/soap/THTTPRIO.h"
 
 // What the SEN bindings share: the namespaces of SEN's services and the value kinds of their messages.
@@ -47,15 +48,14 @@ MORVANT_SOAP_UNQUALIFIED_STRUCT(ServiceFaultType2, EInvoiceNs(), "ServiceFaultTy
     (Opt<std::string>, msg),
     (Opt<std::string>, traceId));
 
-// A call of one of SEN's bare operations: the access token as the AuthToken header part in TokenNs, the
+// SEN's operations carry the access token as the AuthToken part in the service's namespace, beside the
 // request as the body.
-template <class Response, class Token, class Request>
-Response CallWithToken(const platform::soap::THTTPRIO& Rio, const platform::soap::Port& ServicePort,
-                       const platform::soap::Operation& Op, const std::string& TokenNs,
-                       const Token& AuthToken, const Request& Body) {
-    using platform::soap::Part;
-    return Rio.Call<Response>(ServicePort, Op,
-                              {Part::Param("AuthToken", AuthToken, TokenNs), Part::Body(Body)});
+using platform::soap::BodyStyle;
+using platform::soap::Method;
+using platform::soap::Operation;
+using platform::soap::PartSpec;
+inline PartSpec TokenIn(const std::string& ns) {
+    return PartSpec("AuthToken", ns);
 }
 
 }  // namespace morvant::integrators::sen
