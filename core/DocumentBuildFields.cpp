@@ -5,27 +5,8 @@
 #include <stdexcept>
 
 #include "foundation/NumberFormat.h"
-#include "platform/host/Clock.h"
 
 namespace morvant::core::build {
-
-TDateTime ToModelDate(platform::db::DateTime value) {
-    const platform::db::DateParts p = value.Parts();
-    return platform::host::MakeDateTime(p.Year, static_cast<unsigned>(p.Month), static_cast<unsigned>(p.Day),
-                                        p.Hour, p.Minute, p.Second, p.Millisecond);
-}
-
-platform::db::DateTime ToDbDate(TDateTime value) {
-    using namespace std::chrono;
-    const auto day = floor<days>(value);
-    const year_month_day ymd{day};
-    const hh_mm_ss<milliseconds> time{value - day};
-    return platform::db::DateTime::FromParts(
-        static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
-        static_cast<int>(unsigned(ymd.day())), static_cast<int>(time.hours().count()),
-        static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-        static_cast<int>(time.subseconds().count()));
-}
 
 std::string FormatAmount(double value) {
     std::string text = foundation::FormatFixed(value, 2, ',');

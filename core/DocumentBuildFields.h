@@ -35,13 +35,8 @@ inline bool Has(const platform::db::DataSet& ds, const std::string& field) {
     return ds.FindField(field) != nullptr;
 }
 
-// The database's day count as the model's local date and time.
-TDateTime ToModelDate(platform::db::DateTime value);
-// The model's date as the database's day count.
-platform::db::DateTime ToDbDate(TDateTime value);
-
 inline TDateTime Date(const platform::db::DataSet& ds, const std::string& field) {
-    return ToModelDate(ds.FieldByName(field).AsDateTime());
+    return ds.FieldByName(field).AsDateTime();
 }
 
 // Value with two decimals, "," as decimal and "." as thousands separator ("###,##0.00").

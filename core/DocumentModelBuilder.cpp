@@ -513,7 +513,7 @@ void TDocumentModelBuilder::AddDespatchData(TUBLDocument& Doc) {
     const platform::db::DataSet& h = q_.Header();
     const platform::db::Field& despatched = h.FieldByName("ACTUALDESPATCHTIME");
     if (!despatched.IsNull()) {
-        const TDateTime when = ToModelDate(despatched.AsDateTime());
+        const TDateTime when = despatched.AsDateTime();
         Doc.Shipment.ActualDespatchDate = foundation::FormatDateTime("yyyy-mm-dd", when);
         Doc.Shipment.ActualDespatchTime = foundation::FormatDateTime("hh:nn:ss", when);
     } else {

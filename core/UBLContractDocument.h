@@ -137,10 +137,10 @@ class TUBLDocument {
 
     std::string No;
     std::string ETTN;
-    TDate Tarih{};
-    TDate Vade{};
+    TDate Tarih = UnsetModelDate;
+    TDate Vade = UnsetModelDate;
     int VadeGun = 0;
-    TTime Saat{};
+    TTime Saat = UnsetModelDate;
     foundation::TDocumentType DokumanTipi = foundation::TDocumentType::dteInvoice;
     TFaturaSenaryo Senaryo = TFaturaSenaryo::TEMELFATURA;
     TBelgeTipi Tipi = TBelgeTipi::SATIS;

@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Clock.h"
+#include "platform/db/DateTime.h"
 
 // Enumerations, records and small classes of the in-memory UBL-TR document.
 namespace morvant::core {
 
-// A local date and time to the millisecond. Dates use the day, times the time of day.
-using TDateTime = platform::host::DateTime;
+// A local date and time: days since 30.12.1899, the time of day as the fraction. Dates use the day, times
+// the time of day.
+using TDateTime = platform::db::DateTime;
 using TDate = TDateTime;
 using TTime = TDateTime;
+
+// A date of the model that nothing set reads as 1970-01-01 00:00, as it always has.
+inline constexpr TDateTime UnsetModelDate = TDateTime::UnixEpoch();
 
 // The UBL profile; the enumerator's name is the text written as the profile.
 enum class TFaturaSenaryo : std::uint8_t {
@@ -155,14 +159,14 @@ class TCashRegisterInfo {
 class TUBLSiparis {
   public:
     std::string EvrakNo;
-    TDateTime Tarih{};
+    TDateTime Tarih = UnsetModelDate;
 };
 
 // A despatch reference.
 class TUBLIrsaliye {
   public:
     std::string IrsaliyeNo;
-    TDateTime Tarih{};
+    TDateTime Tarih = UnsetModelDate;
 };
 
 }  // namespace morvant::core

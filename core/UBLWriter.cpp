@@ -177,7 +177,7 @@ void TUBLWriter::WritePaymentMeans() {
         SetChildText(account, "cbc:CurrencyCode", NsCbc, first.KurKod);
         return;
     }
-    if (std::chrono::floor<std::chrono::days>(doc.Vade) > std::chrono::floor<std::chrono::days>(doc.Tarih)) {
+    if (doc.Vade.DatePart() > doc.Tarih.DatePart()) {
         FNotes.push_back("Vade Tarihi : " + foundation::FormatDateTime("dd.mm.yyyy", doc.Vade));
         FNotes.push_back("Vade Gün : " + std::to_string(doc.VadeGun));
         SetChildText(means, "cbc:PaymentDueDate", NsCbc, IsoDate(doc.Vade));

@@ -147,7 +147,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     std::string xml;
     GenerateUBLXml(&doc, kindWord, xml);
     CheckWellFormed(xml);
-    Provider()->FaturaTarih = ToDbDate(doc.Tarih);
+    Provider()->FaturaTarih = doc.Tarih;
     model.reset();
 
     const std::string folder = iseDocOffLine ? XmlOutOffLineDir : XmlOutDir;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/host/CaseFold.h"
+#include "platform/host/Clock.h"
 
 namespace morvant::foundation {
 
@@ -138,17 +139,15 @@ void Format(std::string& out, std::string_view format, DateTime value,
 }  // namespace
 
 DateTimeParts DecodeDateTimeParts(DateTime Value) {
-    const auto days = floor<std::chrono::days>(Value);
-    const year_month_day date{days};
-    const hh_mm_ss<milliseconds> time{Value - days};
+    const platform::db::DateParts parts = Value.Parts();
     DateTimeParts p;
-    p.Day = static_cast<std::uint16_t>(static_cast<unsigned>(date.day()));
-    p.Month = static_cast<std::uint16_t>(static_cast<unsigned>(date.month()));
-    p.Year = static_cast<std::uint16_t>(static_cast<int>(date.year()));
-    p.Hour = static_cast<std::uint16_t>(time.hours().count());
-    p.Minute = static_cast<std::uint16_t>(time.minutes().count());
-    p.Second = static_cast<std::uint16_t>(time.seconds().count());
-    p.Millisecond = static_cast<std::uint16_t>(time.subseconds().count());
+    p.Day = static_cast<std::uint16_t>(parts.Day);
+    p.Month = static_cast<std::uint16_t>(parts.Month);
+    p.Year = static_cast<std::uint16_t>(parts.Year);
+    p.Hour = static_cast<std::uint16_t>(parts.Hour);
+    p.Minute = static_cast<std::uint16_t>(parts.Minute);
+    p.Second = static_cast<std::uint16_t>(parts.Second);
+    p.Millisecond = static_cast<std::uint16_t>(parts.Millisecond);
     return p;
 }
 
@@ -178,18 +177,18 @@ char DateSeparatorChar() {
 }
 
 int YearOfDate(DateTime Date) {
-    return static_cast<int>(year_month_day{floor<std::chrono::days>(Date)}.year());
+    return Date.Parts().Year;
 }
 
 int DayOfWeekIndex(DateTime Date) {
-    return static_cast<int>(weekday{floor<std::chrono::days>(Date)}.c_encoding());
+    return Date.DayOfWeek();
 }
 
 std::int32_t ServerTimeHourOffset = 0;
 std::int32_t ServerTimeSecondOffset = 0;
 
 std::chrono::year_month_day GetServerDateTime() {
-    DateTime now = platform::host::Now();
+    platform::host::LocalTime now = platform::host::Now();
     if (ServerTimeHourOffset > 0) {
         now = platform::host::UtcOf(now) + std::chrono::hours(ServerTimeHourOffset);
     }

@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host/Clock.h"
+#include <chrono>
+
+#include "platform/db/DateTime.h"
 #include "platform/host/FormatSettings.h"
 
-// Date and time routines on the host clock's local DateTime.
+// Date and time routines on the system's DateTime (days since 30.12.1899).
 namespace morvant::foundation {
 
-using platform::host::DateTime;
+using platform::db::DateTime;
 
 struct DateTimeParts {
     std::uint16_t Day = 0;

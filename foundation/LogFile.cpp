@@ -22,19 +22,19 @@ namespace {
 std::mutex fileMutex;
 std::int32_t lineCounter = 0;
 
-std::string LinePrefix(std::int32_t N, platform::host::DateTime Time) {
+std::string LinePrefix(std::int32_t N, platform::db::DateTime Time) {
     return PadStr(std::to_string(N), ' ', 6, false, true) + " : " +
            FormatDateTimeEx("dd.MM.yyyy HH:nn:ss", Time) + "| ";
 }
 
-std::string Banner(platform::host::DateTime Time) {
+std::string Banner(platform::db::DateTime Time) {
     const auto& settings = platform::host::TurkishFormatSettings();
     return "\r\n" + LinePrefix(0, Time) + "-------------  " + FormatDateTimeEx("yyyy-MM-dd", Time) + " " +
            settings.LongDayNames[DayOfWeekIndex(Time)] + "   -------------\r\n";
 }
 
 // The backup name for a rotation at Time; a name already taken gets a number, so no backup is overwritten.
-std::filesystem::path BackupName(const std::filesystem::path& file, platform::host::DateTime Time) {
+std::filesystem::path BackupName(const std::filesystem::path& file, platform::db::DateTime Time) {
     const std::string stamp = FormatDateTimeEx("yyyy-MM-dd-hh-mm", Time);
     std::filesystem::path candidate = file;
     candidate.replace_extension("." + stamp + ".backup.log");
@@ -54,7 +54,7 @@ void WriteToStandardError(const std::string& text, const std::exception& error) 
 
 }  // namespace
 
-std::string FormatLogLine(std::int32_t N, platform::host::DateTime Time, const std::string& Message) {
+std::string FormatLogLine(std::int32_t N, platform::db::DateTime Time, const std::string& Message) {
     const std::string prefix = LinePrefix(N, Time);
     const std::string continuation = "\r\n" + std::string(prefix.size(), ' ');
     std::string out = prefix;
@@ -101,7 +101,7 @@ std::string GetLogFileName() {
 void WriteLogToFile(const std::string& Message, const std::string& FileName) {
     std::lock_guard lock(fileMutex);
     const std::int64_t size = FileSizeOf(FileName);
-    const platform::host::DateTime now = platform::host::Now();
+    const platform::db::DateTime now = platform::db::DateTime::Now();
     ++lineCounter;
     std::string text = FormatLogLine(lineCounter, now, Message);
     if (lineCounter == 1) {
@@ -139,7 +139,7 @@ void Log(const std::string& message, int level) {
             WriteLogToFile(message, GetLogFileName());
             return;
         }
-        const std::string text = FormatLogLine(LogLineCounter(), platform::host::Now(), message);
+        const std::string text = FormatLogLine(LogLineCounter(), platform::db::DateTime::Now(), message);
         try {
             if (level == 1) {
                 TEventLog::WriteError(text);

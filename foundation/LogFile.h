@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/host/Clock.h"
+#include "platform/db/DateTime.h"
 
 // The one logging call of the whole system, and the rotating log file beside the executable.
 namespace morvant::foundation {
@@ -31,7 +31,7 @@ inline constexpr std::int64_t kLogFileRotationSize = 1047552;
 
 // The prefix "     7 : 05.03.2024 14:08:09| " of line N, followed by Message with its later lines indented
 // under the text. CR LF and LF break lines; a lone CR stays.
-std::string FormatLogLine(std::int32_t N, platform::host::DateTime Time, const std::string& Message);
+std::string FormatLogLine(std::int32_t N, platform::db::DateTime Time, const std::string& Message);
 
 // Number of lines written to the log file by this process.
 std::int32_t LogLineCounter();

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/DateTime.h"
 #include "platform/db/Variant.h"
-#include "platform/host/Clock.h"
 
 namespace morvant::platform::db {
 class DataSet;
@@ -253,7 +253,7 @@ int GetParamIndex(std::string_view text);
 // and its date in the account's pattern, or DefaultName. The name is always bare: path separators and ".."
 // coming from the data or the pattern are replaced.
 std::string SelectDocNameFrom(std::string_view defaultName, std::string_view number,
-                              platform::host::DateTime date, std::string_view pattern);
+                              platform::db::DateTime date, std::string_view pattern);
 
 // SelectDocNameFrom for a document of the current company: its number (DOCUMENTNO, else RECEIPTNO), its date
 // (today when the document is not found) and the account's PDF or XML pattern ("dd-mmmm-yyyy" when it has

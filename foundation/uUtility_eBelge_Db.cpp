@@ -8,16 +8,6 @@
 
 namespace morvant::foundation {
 
-namespace {
-
-platform::host::DateTime ToHostDateTime(platform::db::DateTime value) {
-    const platform::db::DateParts p = value.Parts();
-    return platform::host::MakeDateTime(p.Year, static_cast<unsigned>(p.Month), static_cast<unsigned>(p.Day),
-                                        p.Hour, p.Minute, p.Second, p.Millisecond);
-}
-
-}  // namespace
-
 std::string SelectDocName(std::string_view defaultName, std::int32_t uniID, TDocumentType docType,
                           std::int64_t receiptID, bool isPdf) {
     try {
@@ -26,13 +16,13 @@ std::string SelectDocName(std::string_view defaultName, std::int32_t uniID, TDoc
                          foundation::GetCompanyFilter() +
                          " AND RECEIPTID = " + QuotedText(std::to_string(receiptID)));
         std::string number;
-        platform::host::DateTime date = platform::host::Now();
+        platform::db::DateTime date = platform::db::DateTime::Now();
         if (!query.IsEmpty()) {
             number = query.FieldByName("DOCUMENTNO").AsString();
             if (number.empty()) {
                 number = query.FieldByName("RECEIPTNO").AsString();
             }
-            date = ToHostDateTime(query.FieldByName("TRANSDATE").AsDateTime());
+            date = query.FieldByName("TRANSDATE").AsDateTime();
         }
 
         query.ReQuerySql(std::string("SELECT ") + (isPdf ? "PDFFILEDATEFORMAT" : "XMLFILEDATEFORMAT") +

@@ -56,7 +56,7 @@ int GetParamIndex(std::string_view text) {
 }
 
 std::string SelectDocNameFrom(std::string_view defaultName, std::string_view number,
-                              platform::host::DateTime date, std::string_view pattern) {
+                              platform::db::DateTime date, std::string_view pattern) {
     std::string name;
     if (!TrimStr(pattern).empty()) {
         name = std::string(number) + " - " + FormatDateTime(pattern, date);

@@ -97,15 +97,22 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 }
 
 DateTime DateTime::Now() {
+    return FromLocalTime(host::Now());
+}
+
+DateTime DateTime::FromLocalTime(std::chrono::local_time<std::chrono::milliseconds> time) {
     using namespace std::chrono;
-    const host::DateTime now = host::Now();
-    const auto day = floor<days>(now);
-    const year_month_day date{day};
-    const hh_mm_ss<milliseconds> time{now - day};
-    return FromParts(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                     static_cast<int>(static_cast<unsigned>(date.day())),
-                     static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                     static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
+    const auto day = floor<days>(time);
+    return DateTime(static_cast<double>(day.time_since_epoch().count() + kEpochOffset) +
+                    static_cast<double>((time - day).count()) / kMsPerDay);
+}
+
+std::chrono::local_time<std::chrono::milliseconds> DateTime::ToLocalTime() const {
+    using namespace std::chrono;
+    const DateParts p = Parts();
+    const local_days day{std::chrono::year{p.Year} / p.Month / p.Day};
+    return local_time<milliseconds>{day.time_since_epoch()} + hours{p.Hour} + minutes{p.Minute} +
+           seconds{p.Second} + milliseconds{p.Millisecond};
 }
 
 DateTime DateTime::Today() {
@@ -133,6 +140,12 @@ DateParts DateTime::Parts() const {
 DateTime DateTime::DatePart() const {
     const DateParts p = Parts();
     return FromParts(p.Year, p.Month, p.Day);
+}
+
+int DateTime::DayOfWeek() const {
+    const DateParts p = Parts();
+    return static_cast<int>(
+        (DaysFromCivil(p.Year, static_cast<unsigned>(p.Month), static_cast<unsigned>(p.Day)) % 7 + 11) % 7);
 }
 
 DateTime DateTime::TimePart() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <optional>
 #include <string>
@@ -23,12 +24,19 @@ class DateTime {
                               int millisecond = 0);
     static DateTime Now();    // local time, from the host clock (platform/host/Clock)
     static DateTime Today();  // local date, time part 0
+    // 1970-01-01 00:00, where a date that was never set has always read as that day.
+    static constexpr DateTime UnixEpoch() { return DateTime(25569.0); }
+
+    // The host clock's local time point, and back (to the millisecond).
+    static DateTime FromLocalTime(std::chrono::local_time<std::chrono::milliseconds> time);
+    std::chrono::local_time<std::chrono::milliseconds> ToLocalTime() const;
 
     constexpr double Days() const { return days_; }
     constexpr bool IsZero() const { return days_ == 0.0; }
     DateParts Parts() const;
     DateTime DatePart() const;
     DateTime TimePart() const;
+    int DayOfWeek() const;  // 0 Sunday ... 6 Saturday
 
     // "yyyy-mm-dd hh:mm:ss" with ".zzz" only when there are milliseconds: the text form stored in SQLite,
     // ordered like the points in time it stands for.

@@ -11,21 +11,21 @@ namespace {
 std::mutex clockMutex;
 std::shared_ptr<const ClockFunction> pinnedClock;
 
-DateTime HostNow() {
+LocalTime HostNow() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()) % 1000;
-    return MakeDateTime(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                        static_cast<unsigned>(local.tm_mday), local.tm_hour, local.tm_min, local.tm_sec,
-                        static_cast<int>(ms.count() < 0 ? ms.count() + 1000 : ms.count()));
+    return MakeLocalTime(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                         static_cast<unsigned>(local.tm_mday), local.tm_hour, local.tm_min, local.tm_sec,
+                         static_cast<int>(ms.count() < 0 ? ms.count() + 1000 : ms.count()));
 }
 
 }  // namespace
 
-DateTime Now() {
+LocalTime Now() {
     std::shared_ptr<const ClockFunction> clock;
     {
         std::lock_guard lock(clockMutex);
@@ -39,7 +39,7 @@ void SetClock(ClockFunction clock) {
     pinnedClock = clock ? std::make_shared<const ClockFunction>(std::move(clock)) : nullptr;
 }
 
-DateTime UtcOf(DateTime local) {
+LocalTime UtcOf(LocalTime local) {
     using namespace std::chrono;
     const auto day = floor<days>(local);
     const year_month_day date{day};
@@ -55,16 +55,16 @@ DateTime UtcOf(DateTime local) {
     const std::time_t seconds = std::mktime(&parts);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    return MakeDateTime(utc.tm_year + 1900, static_cast<unsigned>(utc.tm_mon + 1),
-                        static_cast<unsigned>(utc.tm_mday), utc.tm_hour, utc.tm_min, utc.tm_sec,
-                        static_cast<int>(time.subseconds().count()));
+    return MakeLocalTime(utc.tm_year + 1900, static_cast<unsigned>(utc.tm_mon + 1),
+                         static_cast<unsigned>(utc.tm_mday), utc.tm_hour, utc.tm_min, utc.tm_sec,
+                         static_cast<int>(time.subseconds().count()));
 }
 
-DateTime MakeDateTime(int year, unsigned month, unsigned day, int hour, int minute, int second,
-                      int millisecond) {
+LocalTime MakeLocalTime(int year, unsigned month, unsigned day, int hour, int minute, int second,
+                        int millisecond) {
     using namespace std::chrono;
     const local_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
-    return DateTime{date.time_since_epoch()} + hours{hour} + minutes{minute} + seconds{second} +
+    return LocalTime{date.time_since_epoch()} + hours{hour} + minutes{minute} + seconds{second} +
            milliseconds{millisecond};
 }
 

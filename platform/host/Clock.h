@@ -7,21 +7,22 @@
 // here, so tests can pin the time.
 namespace morvant::platform::host {
 
-// A local date and time to the millisecond (no time zone attached).
-using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
+// The clock's reading: a local time point to the millisecond (no time zone attached). Dates the system
+// keeps or formats are platform::db::DateTime, made from this by DateTime::FromLocalTime.
+using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
 
-using ClockFunction = std::function<DateTime()>;
+using ClockFunction = std::function<LocalTime()>;
 
 // The current local time, from the clock set by SetClock or else from the host.
-DateTime Now();
+LocalTime Now();
 
 // Replaces the clock for the whole process; an empty function restores the host's clock.
 void SetClock(ClockFunction clock);
 
 // The same moment in UTC, by the host's time zone (no time zone attached either).
-DateTime UtcOf(DateTime local);
+LocalTime UtcOf(LocalTime local);
 
-DateTime MakeDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,
-                      int millisecond = 0);
+LocalTime MakeLocalTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,
+                        int millisecond = 0);
 
 }  // namespace morvant::platform::host

@@ -47,7 +47,7 @@ std::string Timestamp() {
     using namespace std::chrono;
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const host::DateTime now = host::Now();
+    const host::LocalTime now = host::Now();
     const auto days = floor<std::chrono::days>(now);
     const year_month_day date{days};
     const hh_mm_ss<seconds> time{floor<seconds>(now - days)};

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "core/UBLContract.h"
-#include "platform/host/Clock.h"
+#include "platform/db/DateTime.h"
 
 // Small document models for the writer's tests.
 namespace morvant::core::fixtures {
 
 using foundation::TDocumentType;
 
-inline TDateTime Day(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
-    return platform::host::MakeDateTime(year, month, day, hour, minute, second);
+inline TDateTime Day(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return TDateTime::FromParts(year, month, day, hour, minute, second);
 }
 
 class NamedOwner : public TDocumentOwner {

@@ -5,14 +5,15 @@
 #include <ctime>
 
 #include "platform/db/DateTime.h"
+#include "platform/host/Clock.h"
 
 namespace morvant::foundation {
 namespace {
 
-using platform::host::MakeDateTime;
+using platform::db::DateTime;
 
 TEST(DateUtils, DecodeParts) {
-    const auto p = DecodeDateTimeParts(MakeDateTime(2024, 3, 5, 14, 8, 9, 42));
+    const auto p = DecodeDateTimeParts(DateTime::FromParts(2024, 3, 5, 14, 8, 9, 42));
     EXPECT_EQ(p.Day, 5);
     EXPECT_EQ(p.Month, 3);
     EXPECT_EQ(p.Year, 2024);
@@ -20,11 +21,11 @@ TEST(DateUtils, DecodeParts) {
     EXPECT_EQ(p.Minute, 8);
     EXPECT_EQ(p.Second, 9);
     EXPECT_EQ(p.Millisecond, 42);
-    EXPECT_EQ(YearOfDate(MakeDateTime(1999, 12, 31, 23, 59, 59)), 1999);
+    EXPECT_EQ(YearOfDate(DateTime::FromParts(1999, 12, 31, 23, 59, 59)), 1999);
 }
 
 TEST(DateUtils, Patterns) {
-    const auto t = MakeDateTime(2024, 3, 5, 14, 8, 9, 7);
+    const auto t = DateTime::FromParts(2024, 3, 5, 14, 8, 9, 7);
     struct Case {
         const char* Format;
         const char* Expected;
@@ -69,10 +70,9 @@ TEST(GetServerDateTime, TodayWithoutTime) {
 // Every reader of "now" follows a pinned clock: the database layer's Now and Today, the server date and the
 // offsets applied to it.
 TEST(GetServerDateTime, FollowsThePinnedClock) {
-    platform::host::SetClock([] { return MakeDateTime(2024, 12, 31, 23, 59, 59, 750); });
-    EXPECT_EQ(platform::db::DateTime::Now(),
-              platform::db::DateTime::FromParts(2024, 12, 31, 23, 59, 59, 750));
-    EXPECT_EQ(platform::db::DateTime::Today(), platform::db::DateTime::FromParts(2024, 12, 31));
+    platform::host::SetClock([] { return platform::host::MakeLocalTime(2024, 12, 31, 23, 59, 59, 750); });
+    EXPECT_EQ(DateTime::Now(), DateTime::FromParts(2024, 12, 31, 23, 59, 59, 750));
+    EXPECT_EQ(DateTime::Today(), DateTime::FromParts(2024, 12, 31));
     EXPECT_EQ(GetServerDateTime(), std::chrono::year(2024) / 12 / 31);
     ServerTimeSecondOffset = 1;
     EXPECT_EQ(GetServerDateTime(), std::chrono::year(2025) / 1 / 1);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/uUtility_eBelge.h"
-#include "platform/host/Clock.h"
+#include "platform/db/DateTime.h"
 
 namespace morvant::foundation {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // A document number from the data never makes a name the file system refuses; two long numbers that share
 // their beginning still give two names.
 TEST(DocumentFileName, StaysWithinTheFileSystemsLimit) {
-    const auto date = platform::host::MakeDateTime(2024, 3, 5, 0, 0, 0, 0);
+    const auto date = platform::db::DateTime::FromParts(2024, 3, 5);
     const std::string longA = std::string(300, 'A') + "1";
     const std::string longB = std::string(300, 'A') + "2";
     const std::string a = SelectDocNameFrom("x", longA, date, "dd-mm-yyyy");

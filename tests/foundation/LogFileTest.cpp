@@ -19,7 +19,7 @@ namespace morvant::foundation {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::host::MakeDateTime;
+using platform::host::MakeLocalTime;
 
 const std::string kBlank30(30, ' ');
 
@@ -39,7 +39,7 @@ class LogFileTest : public testing::Test {
         values.ComputerName = "host";
         values.NetworkUserName = "user";
         platform::host::SetHostIdentity(values);
-        platform::host::SetClock([] { return MakeDateTime(2024, 3, 5, 14, 8, 9); });
+        platform::host::SetClock([] { return MakeLocalTime(2024, 3, 5, 14, 8, 9); });
         platform::service::SetSysLogSocketPath((folder_.Path() / "log.sock").string());
         SetEventSourceName("Pelorix eBelge Gönderim Hizmeti");
         TEventLog::SetUseThis(false);
@@ -101,7 +101,7 @@ TEST_F(LogFileTest, PrefixContinuationLinesAndBannerOnTheFirstLineOnly) {
         "     2 : 05.03.2024 14:08:09| Şişli\r\n";
     EXPECT_EQ(ReadAll(LogFile()), expected);
     EXPECT_EQ(LogLineCounter(), 2);
-    EXPECT_EQ(FormatLogLine(1234567, MakeDateTime(2024, 12, 31, 23, 59, 59), "x"),
+    EXPECT_EQ(FormatLogLine(1234567, platform::db::DateTime::FromParts(2024, 12, 31, 23, 59, 59), "x"),
               "123456 : 31.12.2024 23:59:59| x");
 }
 

@@ -61,7 +61,7 @@ TEST_F(eBelgeDemoTest, SelectDocNameReadsTheDocumentAndTheAccountsPattern) {
     EXPECT_EQ(name, "____etc_x - ___2026");
     // A document of another company is not found: today's date under the pattern.
     foundation::CurrentCompanyID = 2;
-    platform::host::SetClock([] { return platform::host::MakeDateTime(2025, 3, 5, 8); });
+    platform::host::SetClock([] { return platform::host::MakeLocalTime(2025, 3, 5, 8); });
     EXPECT_EQ(foundation::SelectDocName("UID", 1, TDocumentType::dteInvoice, 1001, false), " - ___2025");
     platform::host::SetClock({});
     // A failing query is logged and answers an empty name.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace morvant::foundation;
-using morvant::platform::host::MakeDateTime;
+using morvant::platform::db::DateTime;
 
 TEST(PriorUnsentDocumentsSQL, GoldenTextPerForm) {
     morvant::foundation::CurrentCompanyID = 3;
@@ -41,7 +41,7 @@ TEST(PriorUnsentDocumentsSQL, GoldenTextPerForm) {
 }
 
 TEST(SelectDocNameFrom, NumberAndDateInTheAccountsPattern) {
-    const auto date = MakeDateTime(2024, 3, 5, 14, 30);
+    const auto date = DateTime::FromParts(2024, 3, 5, 14, 30);
     struct Case {
         std::string_view defaultName, number, pattern, expected;
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/Clock.h"
+
 namespace morvant::platform::db {
 namespace {
 
@@ -57,6 +59,35 @@ TEST(DateTime, IsoFormsRoundTripAndOrder) {
     EXPECT_EQ(DateTime().ToIso(), "1899-12-30 00:00:00");
     EXPECT_LT(t.ToIso(), DateTime::FromParts(2026, 3, 1).ToIso());
     EXPECT_EQ(t.DatePart(), DateTime::FromParts(2026, 2, 28));
+}
+
+// The day count against the calendar: the zero date, the Unix epoch, days before 1899 (negative counts), a
+// leap day and a time just before midnight, each with its weekday and through the clock's time point and
+// back.
+TEST(DateTime, CalendarAndClockConversions) {
+    struct Case {
+        const char* Name;
+        DateTime Value;
+        const char* Iso;
+        int Weekday;  // 0 Sunday
+    };
+    const Case cases[] = {
+        {"zero", DateTime(), "1899-12-30 00:00:00", 6},
+        {"unixEpoch", DateTime::UnixEpoch(), "1970-01-01 00:00:00", 4},
+        {"beforeZero", DateTime::FromParts(1800, 1, 1, 6), "1800-01-01 06:00:00", 3},
+        {"dayBeforeZero", DateTime(-0.25), "1899-12-29 18:00:00", 5},
+        {"leapDay", DateTime::FromParts(2024, 2, 29, 12, 30), "2024-02-29 12:30:00", 4},
+        {"lastMillisecond", DateTime::FromParts(2026, 12, 31, 23, 59, 59, 999), "2026-12-31 23:59:59.999", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Value.ToIso(), c.Iso);
+        EXPECT_EQ(c.Value.DayOfWeek(), c.Weekday);
+        EXPECT_EQ(DateTime::FromLocalTime(c.Value.ToLocalTime()).ToIso(), c.Iso);
+    }
+    EXPECT_EQ(DateTime::UnixEpoch().ToLocalTime().time_since_epoch().count(), 0);
+    EXPECT_EQ(DateTime::FromLocalTime(host::MakeLocalTime(2024, 3, 5, 14, 8, 9, 42)),
+              DateTime::FromParts(2024, 3, 5, 14, 8, 9, 42));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(SysLog, EntriesCarrySeverityTagAndEventIdAndSurviveARestartOfTheDaemon) {
     testing::TempDir dir;
     const std::string path = (dir.Path() / "log.sock").string();
     SetSysLogSocketPath(path);
-    host::SetClock([] { return host::MakeDateTime(2024, 11, 25, 7, 5, 3); });
+    host::SetClock([] { return host::MakeLocalTime(2024, 11, 25, 7, 5, 3); });
     EXPECT_FALSE(SysLogAvailable());
     EXPECT_THROW(SysLogConnection("x"), std::system_error);
     {
