@@ -12,6 +12,7 @@
 #include "foundation/ServerProgramPath.h"
 #include "foundation/uProxySettings.h"
 #include "platform/host/AtomicFile.h"
+#include "platform/host/CaseFold.h"
 
 // Packaging a built document for the integrators (bytes, ZIP, Base64), the SOAP client set-up with its
 // request dump, and the analysis of "sent before" replies.
@@ -56,10 +57,9 @@ bool IsEDMFamily(const tEProvider* provider) {
     }
     const std::string& name = provider->Provider;
     const std::size_t underscore = name.find('_');
-    std::string family = "is" + (underscore == std::string::npos ? name : name.substr(0, underscore + 1));
-    std::transform(family.begin(), family.end(), family.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return family == "ISEDM";
+    const std::string family =
+        "is" + (underscore == std::string::npos ? name : name.substr(0, underscore + 1));
+    return platform::host::EqualsIgnoringAsciiCase(family, "ISEDM");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/CompanyContext.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/SgkTaxNumber.h"
+#include "platform/host/CaseFold.h"
 
 // Reading one document: its header and item rows, the receiver, the path of its XML file, and the despatch
 // advices and orders linked to it.
@@ -17,16 +18,6 @@ namespace {
 
 std::string Text(const platform::db::DataSet& table, const char* field) {
     return table.FieldByName(field).AsString();
-}
-
-// Letters a to z only: a field name must not change with the host's language.
-std::string AsciiUpper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -82,7 +73,7 @@ platform::db::Variant TdataModuleDocument::DetectProFileID(platform::db::DataSet
     if (!DataSet.Active()) {
         return {};
     }
-    const std::string name = AsciiUpper(FieldName);
+    const std::string name = platform::host::AsciiUpper(FieldName);
     if (platform::db::Field* field = DataSet.FindField(name)) {
         if (name == "EINVTYPE") {
             return std::string(field->AsInteger() == 2 ? "TICARIFATURA" : "TEMELFATURA");

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::platform::db {
-namespace {
-
-std::string Upper(const std::string& s) {
-    std::string u = s;
-    for (char& c : u) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return u;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 DataSet::DataSet(std::string name) : name_(std::move(name)) {}
 
@@ -43,7 +33,7 @@ Field& DataSet::FieldByName(const std::string& name) const {
 }
 
 Field* DataSet::FindField(const std::string& name) const {
-    const auto it = fieldIndex_.find(Upper(name));
+    const auto it = fieldIndex_.find(host::AsciiUpper(name));
     return it == fieldIndex_.end() ? nullptr : fields_[it->second].get();
 }
 
@@ -55,7 +45,7 @@ void DataSet::CreateFields(const std::vector<FieldDef>& defs) {
     for (const FieldDef& def : defs) {
         const std::size_t index = fields_.size();
         fields_.push_back(std::make_unique<Field>(*this, index, def));
-        fieldIndex_.emplace(Upper(def.Name), index);
+        fieldIndex_.emplace(host::AsciiUpper(def.Name), index);
         store_.Columns.emplace_back().SetType(def.DataType);
     }
 }

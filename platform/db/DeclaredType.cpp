@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "platform/db/Backend.h"
+#include "platform/host/CaseFold.h"
 
 namespace morvant::platform::db {
 
@@ -8,10 +9,7 @@ namespace morvant::platform::db {
 FieldDef FieldFromDeclaredType(const std::string& name, const std::string& declared) {
     FieldDef def;
     def.Name = name;
-    std::string upper;
-    for (char c : declared) {
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    const std::string upper = host::AsciiUpper(declared);
     const auto open = upper.find('(');
     std::string base = upper.substr(0, open);
     while (!base.empty() && base.back() == ' ') {

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::platform::db {
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return s;
-}
 
 std::string Quote(const std::string& name) {
     std::string out = "\"";
@@ -68,9 +61,9 @@ std::vector<std::string> SplitFieldNames(const std::string& names) {
 }
 
 Param* Params::FindParam(const std::string& name) {
-    const std::string key = Upper(name);
+    const std::string key = host::AsciiUpper(name);
     for (Param& p : items_) {
-        if (Upper(p.Name()) == key) {
+        if (host::AsciiUpper(p.Name()) == key) {
             return &p;
         }
     }
@@ -203,8 +196,8 @@ void Query::Requery() {
     }
     bool sameShape = defs.size() == FieldCount();
     for (std::size_t i = 0; sameShape && i < defs.size(); ++i) {
-        sameShape =
-            Upper(defs[i].Name) == Upper(Fields(i).FieldName()) && defs[i].DataType == Fields(i).DataType();
+        sameShape = host::EqualsIgnoringAsciiCase(defs[i].Name, Fields(i).FieldName()) &&
+                    defs[i].DataType == Fields(i).DataType();
     }
     if (!sameShape) {
         CreateFields(defs);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::platform::db {
 namespace {
 
@@ -15,16 +17,6 @@ bool IsWordChar(unsigned char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return u;
 }
 
 }  // namespace
@@ -141,7 +133,7 @@ bool WordIs(const Token& token, std::string_view upperWord) {
         return false;
     }
     for (std::size_t i = 0; i < upperWord.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(token.Text[i])) != upperWord[i]) {
+        if (host::AsciiUpper(token.Text[i]) != upperWord[i]) {
             return false;
         }
     }
@@ -168,8 +160,9 @@ std::vector<std::string> ParamNames(std::string_view sql) {
             continue;
         }
         const std::string name = t.Text.substr(1);
-        const bool seen = std::any_of(names.begin(), names.end(),
-                                      [&](const std::string& other) { return Upper(other) == Upper(name); });
+        const bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& other) {
+            return host::EqualsIgnoringAsciiCase(other, name);
+        });
         if (!seen) {
             names.push_back(name);
         }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::platform::db {
 
 bool ChangesSchema(std::string_view sql) {
@@ -25,10 +27,7 @@ bool ChangesSchema(std::string_view sql) {
     while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end])) != 0) {
         ++end;
     }
-    std::string word;
-    for (char c : sql.substr(i, end - i)) {
-        word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    const std::string word = host::AsciiUpper(sql.substr(i, end - i));
     static constexpr std::array<std::string_view, 5> kWords = {"CREATE", "DROP", "ALTER", "ATTACH", "DETACH"};
     for (std::string_view w : kWords) {
         if (word == w) {

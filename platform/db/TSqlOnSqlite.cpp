@@ -11,6 +11,7 @@
 #include "platform/db/DateTime.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Variant.h"
+#include "platform/host/CaseFold.h"
 #include "platform/host/Utf8.h"
 
 namespace morvant::platform::db {
@@ -68,15 +69,6 @@ std::size_t MatchBackward(const Tokens& t, std::size_t close) {
     return npos;
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return s;
-}
-
 bool IsStatementStart(const Token& t) {
     static const char* const words[] = {"SELECT",  "SET", "UPDATE", "INSERT", "DELETE", "WITH",
                                         "DECLARE", "IF",  "BEGIN",  "FROM",   "WHERE"};
@@ -123,7 +115,7 @@ Tokens InlineVariables(const Tokens& in) {
             } else if (d == 0 && (Is(in, j, ";") || IsStatementStart(in[j]))) {
                 break;
             } else if (d == 0 && IsVariable(in[j])) {
-                values.emplace(Upper(in[j].Text), Tokens{Token{TokenKind::Word, "NULL"}});
+                values.emplace(host::AsciiUpper(in[j].Text), Tokens{Token{TokenKind::Word, "NULL"}});
             }
         }
         if (Is(in, j, ";")) {
@@ -140,7 +132,7 @@ Tokens InlineVariables(const Tokens& in) {
                 break;
             }
             for (;;) {
-                const std::string name = Upper(in[m].Text);
+                const std::string name = host::AsciiUpper(in[m].Text);
                 std::size_t e = NextSig(in, m + 1) + 1;
                 Tokens expr;
                 int ed = 0;
@@ -181,7 +173,7 @@ Tokens InlineVariables(const Tokens& in) {
     }
     Tokens result;
     for (const Token& t : out) {
-        const auto it = IsVariable(t) ? values.find(Upper(t.Text)) : values.end();
+        const auto it = IsVariable(t) ? values.find(host::AsciiUpper(t.Text)) : values.end();
         if (it == values.end()) {
             result.push_back(t);
         } else {
@@ -247,7 +239,7 @@ void RewriteFunctions(Tokens& t) {
             t.erase(t.begin() + static_cast<std::ptrdiff_t>(open) + 1,
                     t.begin() + static_cast<std::ptrdiff_t>(j));
             t.insert(t.begin() + static_cast<std::ptrdiff_t>(open) + 1,
-                     Token{TokenKind::String, "'" + Upper(type) + "'"});
+                     Token{TokenKind::String, "'" + host::AsciiUpper(type) + "'"});
         }
     }
 }
@@ -493,15 +485,6 @@ std::string ArgText(sqlite3_value* v) {
              : std::string();
 }
 
-std::string LowerAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return s;
-}
-
 // SQL Server compares without regard to case under its usual collations.
 void CharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i) {
@@ -510,8 +493,8 @@ void CharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             return;
         }
     }
-    const std::string needle = LowerAscii(ArgText(argv[0]));
-    const std::string haystack = LowerAscii(ArgText(argv[1]));
+    const std::string needle = host::AsciiLower(ArgText(argv[0]));
+    const std::string haystack = host::AsciiLower(ArgText(argv[1]));
     std::size_t from = 0;
     if (argc > 2) {
         const sqlite3_int64 start = sqlite3_value_int64(argv[2]);

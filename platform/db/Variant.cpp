@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::platform::db {
 namespace {
 
@@ -42,19 +44,6 @@ std::string_view Trim(std::string_view s) {
         s.remove_suffix(1);
     }
     return s;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -250,10 +239,10 @@ bool Variant::AsBoolean() const {
             return GetDateTime().Days() != 0;
         case VarType::String: {
             const std::string_view s = Trim(GetString());
-            if (EqualsNoCase(s, "true")) {
+            if (host::EqualsIgnoringAsciiCase(s, "true")) {
                 return true;
             }
-            if (EqualsNoCase(s, "false")) {
+            if (host::EqualsIgnoringAsciiCase(s, "false")) {
                 return false;
             }
             if (auto f = TextToFloat(s)) {

@@ -7,6 +7,7 @@
 #include <Poco/UTF8String.h>
 #include <Poco/Unicode.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace morvant::platform::host {
@@ -30,15 +31,21 @@ char AsciiLower(char ch) {
 }
 
 std::string AsciiUpper(std::string_view text) {
-    return Poco::toUpper(std::string(text));
+    std::string result(text);
+    Poco::toUpperInPlace(result);
+    return result;
 }
 
 std::string AsciiLower(std::string_view text) {
-    return Poco::toLower(std::string(text));
+    std::string result(text);
+    Poco::toLowerInPlace(result);
+    return result;
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && Poco::icompare(std::string(a), std::string(b)) == 0;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return Poco::Ascii::toLower(x) == Poco::Ascii::toLower(y);
+           });
 }
 
 std::string TurkishLower(std::string_view text) {

@@ -147,11 +147,7 @@ std::string EndpointKey(const std::string& url) {
         return url;
     }
     const auto path = url.find_first_of("/?#", scheme + 3);
-    std::string key = url.substr(0, path);
-    for (char& ch : key) {
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    }
-    return key;
+    return host::AsciiLower(std::string_view(url).substr(0, path));
 }
 
 // The endpoint's handle, most recently used last; the least recently used one goes beyond the bound.

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -15,10 +16,6 @@
 // disagree, the masked tree is written out instead.
 namespace morvant::platform::soap {
 namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -471,7 +468,7 @@ std::string WriteMaskedTree(xmlDoc* doc, const std::vector<std::string>& forms) 
 bool AsciiMarkup(std::string_view bytes, std::string_view charset) {
     std::string name;
     for (char c : charset) {
-        name += Lower(c);
+        name += host::AsciiLower(c);
     }
     if (name.starts_with("utf-16") || name.starts_with("utf-32") || name.starts_with("ucs") ||
         name == "unicode") {
@@ -490,7 +487,7 @@ bool NamesSecret(std::string_view localName) {
     std::string name;
     for (char c : localName) {
         if (c != '_' && c != '-') {
-            name += Lower(c);
+            name += host::AsciiLower(c);
         }
     }
     static constexpr std::array<std::string_view, 9> kEndings = {"password",  "passwd",       "sifre",

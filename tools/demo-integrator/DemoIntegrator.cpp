@@ -1,11 +1,11 @@
 #include "tools/demo-integrator/DemoIntegrator.h"
 
+#include "platform/host/CaseFold.h"
 #include "platform/xml/XmlEscape.h"
 
 #include <Poco/UUIDGenerator.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <functional>
 
@@ -149,11 +149,8 @@ DemoIntegrator::Accepted DemoIntegrator::Accept(const std::string& prefix, const
     char digits[16];
     std::snprintf(digits, sizeof digits, "%09d", sequence);
     Poco::UUIDGenerator& uuids = Poco::UUIDGenerator::defaultGenerator();
-    std::string uuid = uuids.createRandom().toString();
-    std::string envelope = uuids.createRandom().toString();
-    std::transform(uuid.begin(), uuid.end(), uuid.begin(), [](unsigned char c) { return std::toupper(c); });
-    std::transform(envelope.begin(), envelope.end(), envelope.begin(),
-                   [](unsigned char c) { return std::toupper(c); });
+    const std::string uuid = platform::host::AsciiUpper(uuids.createRandom().toString());
+    const std::string envelope = platform::host::AsciiUpper(uuids.createRandom().toString());
     return {prefix + document.Year + digits, uuid, envelope};
 }
 

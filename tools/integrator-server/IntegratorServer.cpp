@@ -15,14 +15,10 @@
 #include <regex>
 #include <stdexcept>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::tools {
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::string Unquote(std::string s) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
@@ -76,7 +72,7 @@ std::string Escaped(const std::string& text) {
 }  // namespace
 
 std::string RecordedRequest::Header(const std::string& name) const {
-    const auto it = Headers.find(Lower(name));
+    const auto it = Headers.find(platform::host::AsciiLower(name));
     return it != Headers.end() ? it->second : std::string();
 }
 
@@ -167,7 +163,7 @@ class RequestHandler : public Poco::Net::HTTPRequestHandler {
         r.Method = request.getMethod();
         r.Path = request.getURI();
         for (const auto& [name, value] : request) {
-            r.Headers[Lower(name)] = value;
+            r.Headers[platform::host::AsciiLower(name)] = value;
         }
         Poco::StreamCopier::copyToString(request.stream(), r.Body);
         r.SoapAction = ActionOf(r);

@@ -140,10 +140,12 @@ INSTANTIATE_TEST_SUITE_P(Files, Masking, testing::ValuesIn(kCases),
                          });
 
 TEST(Masking, NamesOfSecrets) {
+    // Element names fold by ASCII: under the Turkish rule "SIFRE" would become "sıfre" and keep its value.
     for (const char* name :
-         {"Password", "PASSWORD", "DefterPassword", "passwd", "Sifre", "parola", "Ticket",
-          "GetFormsAuthenticationTicketResult", "GetFormsAuthenticationTokenResult", "AuthToken",
-          "accessToken", "token", "BinarySecurityToken", "sessionId", "SESSION_ID", "Session-Id"}) {
+         {"Password", "PASSWORD", "DefterPassword", "passwd", "Sifre", "SIFRE", "KullaniciSIFRESI_SIFRE",
+          "PAROLA", "parola", "Ticket", "GetFormsAuthenticationTicketResult",
+          "GetFormsAuthenticationTokenResult", "AuthToken", "accessToken", "token", "BinarySecurityToken",
+          "sessionId", "SESSION_ID", "Session-Id"}) {
         EXPECT_TRUE(NamesSecret(name)) << name;
     }
     for (const char* name : {"Username", "USER_NAME", "TOKEN_ENTEGRATOR", "TicketCount",
