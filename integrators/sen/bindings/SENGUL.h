@@ -155,20 +155,15 @@ class IGibUserListServicePortType : public platform::soap::Binding {
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
 
-    Method<::morvant::integrators::sen::userlist::UserListResponse(
-        AuthToken, ::morvant::integrators::sen::userlist::UserListRequest)>
-        UserList{*this, "UserList", {TokenIn(GibUserListNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::userlist::IsEInvoiceUserResponse(
-        AuthToken, ::morvant::integrators::sen::userlist::IsEInvoiceUserRequest)>
-        IsEInvoiceUser{*this, "IsEInvoiceUser", {TokenIn(GibUserListNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::userlist::IsEDespatchUserResponse(
-        AuthToken, ::morvant::integrators::sen::userlist::IsEDespatchUserRequest)>
-        IsEDespatchUser{*this, "IsEDespatchUser", {TokenIn(GibUserListNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::userlist::UserAliasesResponse(
-        AuthToken2, ::morvant::integrators::sen::userlist::UserAliasesRequest)>
-        UserAliases{*this, "UserAliases", {TokenIn(GibUserAliasesNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::userlist::LastChangedUserListResponse(
-        AuthToken, ::morvant::integrators::sen::userlist::LastChangedUserListRequest)>
+    Method<userlist::UserListResponse(AuthToken, userlist::UserListRequest)> UserList{
+        *this, "UserList", {TokenIn(GibUserListNs()), PartSpec::Body()}};
+    Method<userlist::IsEInvoiceUserResponse(AuthToken, userlist::IsEInvoiceUserRequest)> IsEInvoiceUser{
+        *this, "IsEInvoiceUser", {TokenIn(GibUserListNs()), PartSpec::Body()}};
+    Method<userlist::IsEDespatchUserResponse(AuthToken, userlist::IsEDespatchUserRequest)> IsEDespatchUser{
+        *this, "IsEDespatchUser", {TokenIn(GibUserListNs()), PartSpec::Body()}};
+    Method<userlist::UserAliasesResponse(AuthToken2, userlist::UserAliasesRequest)> UserAliases{
+        *this, "UserAliases", {TokenIn(GibUserAliasesNs()), PartSpec::Body()}};
+    Method<userlist::LastChangedUserListResponse(AuthToken, userlist::LastChangedUserListRequest)>
         LastChangedUserList{*this, "LastChangedUserList", {TokenIn(GibUserListNs()), PartSpec::Body()}};
 };
 

@@ -328,40 +328,29 @@ class IEArchiveInvoice : public platform::soap::Binding {
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
 
-    Method<::morvant::integrators::sen::earchive::SendInvoiceResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest)>
-        SendDocument{*this, "SendDocument", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::SendInvoiceResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::SendEArchiveInvoiceRequest)>
-        SendEReceipt{*this, "SendEReceipt", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::GetReportResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::GetReportRequest)>
-        GetReport{*this, "GetReport", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::GetReportStatusResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::GetReportStatusRequest)>
-        GetReportStatus{*this, "GetReportStatus", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::GetDocumentListResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::GetDocumentListRequest)>
-        GetDocumentList{*this, "GetDocumentList", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::GetReportListResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::GetReportListRequest)>
-        GetReportList{*this, "GetReportList", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::GetDocumentResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::GetDocumentRequest)>
-        GetDocument{*this, "GetDocument", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::GetInvoiceStatusResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::GetInvoiceStatusRequest)>
-        GetInvoiceStatus{*this, "GetInvoiceStatus", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::GetInvoiceListStatusResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::GetInvoiceListStatusRequest)>
+    Method<earchive::SendInvoiceResponse(AuthToken, earchive::SendEArchiveInvoiceRequest)> SendDocument{
+        *this, "SendDocument", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::SendInvoiceResponse(AuthToken, earchive::SendEArchiveInvoiceRequest)> SendEReceipt{
+        *this, "SendEReceipt", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::GetReportResponse(AuthToken, earchive::GetReportRequest)> GetReport{
+        *this, "GetReport", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::GetReportStatusResponse(AuthToken, earchive::GetReportStatusRequest)> GetReportStatus{
+        *this, "GetReportStatus", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::GetDocumentListResponse(AuthToken, earchive::GetDocumentListRequest)> GetDocumentList{
+        *this, "GetDocumentList", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::GetReportListResponse(AuthToken, earchive::GetReportListRequest)> GetReportList{
+        *this, "GetReportList", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::GetDocumentResponse(AuthToken, earchive::GetDocumentRequest)> GetDocument{
+        *this, "GetDocument", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::GetInvoiceStatusResponse(AuthToken, earchive::GetInvoiceStatusRequest)> GetInvoiceStatus{
+        *this, "GetInvoiceStatus", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::GetInvoiceListStatusResponse(AuthToken, earchive::GetInvoiceListStatusRequest)>
         GetInvoiceListStatus{*this,
                              "GetInvoiceListStatus",
                              {TokenIn(EArchiveNs()), PartSpec("GetInvoiceListStatusRequest", EArchiveNs())}};
-    Method<::morvant::integrators::sen::earchive::CancelInvoiceResponse(
-        AuthToken, ::morvant::integrators::sen::earchive::CancelInvoiceRequest)>
-        CancelInvoice{*this, "CancelInvoice", {TokenIn(EArchiveNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceResType(
-        ::morvant::integrators::sen::earchive::ApproveEArchiveInvoiceReqType, AuthToken)>
+    Method<earchive::CancelInvoiceResponse(AuthToken, earchive::CancelInvoiceRequest)> CancelInvoice{
+        *this, "CancelInvoice", {TokenIn(EArchiveNs()), PartSpec::Body()}};
+    Method<earchive::ApproveEArchiveInvoiceResType(earchive::ApproveEArchiveInvoiceReqType, AuthToken)>
         ApproveEArchiveInvoice{
             *this,
             "ApproveEArchiveInvoice",

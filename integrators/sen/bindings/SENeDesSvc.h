@@ -401,55 +401,43 @@ class IEDespatchServicePortType : public platform::soap::Binding {
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
 
-    Method<::morvant::integrators::sen::despatch::SendDespatchAdviceResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::SendDespatchAdviceRequest)>
+    Method<despatch::SendDespatchAdviceResponse(AuthToken, despatch::SendDespatchAdviceRequest)>
         SendDespatchAdvice{*this, "SendDespatchAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetInvoiceListResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceListRequest)>
+    Method<despatch::GetInvoiceListResponse(AuthToken, despatch::GetDespatchAdviceListRequest)>
         GetDespatchAdviceList{*this, "GetDespatchAdviceList", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetUnReceivedIncomingDespatchAdviceResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetUnReceivedIncomingDespatchAdviceRequest)>
+    Method<despatch::GetUnReceivedIncomingDespatchAdviceResponse(
+        AuthToken, despatch::GetUnReceivedIncomingDespatchAdviceRequest)>
         GetUnReceivedIncomingDespatchAdvice{
             *this, "GetUnReceivedIncomingDespatchAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetDespatchAdviceResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceRequest)>
+    Method<despatch::GetDespatchAdviceResponse(AuthToken, despatch::GetDespatchAdviceRequest)>
         GetDespatchAdvice{*this, "GetDespatchAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetDespatchAdviceStatusResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceStatusRequest)>
+    Method<despatch::GetDespatchAdviceStatusResponse(AuthToken, despatch::GetDespatchAdviceStatusRequest)>
         GetDespatchAdviceStatus{*this, "GetDespatchAdviceStatus", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceListStatusRequest)>
+    Method<despatch::GetDespatchAdviceListStatusResponse(AuthToken,
+                                                         despatch::GetDespatchAdviceListStatusRequest)>
         GetDespatchAdviceListStatus{
             *this, "GetDespatchAdviceListStatus", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetDespatchAdviceSystemResponseRequest)>
+    Method<despatch::GetDespatchAdviceSystemResponseResponse(
+        AuthToken, despatch::GetDespatchAdviceSystemResponseRequest)>
         GetDespatchAdviceSystemResponse{
             *this,
             Operation("GetDespatchAdviceSystemResponse", BodyStyle::Bare, "GetInvoiceSystemResponse"),
             {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::SetStatusResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::SetStatusRequest)>
-        SetStatus{*this, "SetStatus", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::SendReceiptAdviceRequest)>
+    Method<despatch::SetStatusResponse(AuthToken, despatch::SetStatusRequest)> SetStatus{
+        *this, "SetStatus", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<despatch::SendReceiptAdviceResponse(AuthToken, despatch::SendReceiptAdviceRequest)>
         SendReceiptAdvice{*this, "SendReceiptAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse(
-        ::morvant::integrators::sen::despatch::AcceptDespatchAdviceRequest, AuthToken)>
+    Method<despatch::SendReceiptAdviceResponse(despatch::AcceptDespatchAdviceRequest, AuthToken)>
         AcceptDespatchAdvice{*this, "AcceptDespatchAdvice", {PartSpec::Body(), TokenIn(EDespatchNs())}};
-    Method<::morvant::integrators::sen::despatch::SendReceiptAdviceResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::RejectDespatchAdviceRequest)>
+    Method<despatch::SendReceiptAdviceResponse(AuthToken, despatch::RejectDespatchAdviceRequest)>
         RejectDespatchAdvice{*this, "RejectDespatchAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetReceiptAdviceDetailsRequest)>
+    Method<despatch::GetReceiptAdviceDetailsResponse(AuthToken, despatch::GetReceiptAdviceDetailsRequest)>
         GetReceiptAdviceDetails{*this, "GetReceiptAdviceDetails", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetReceiptAdviceResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetReceiptAdviceRequest)>
-        GetReceiptAdvice{*this, "GetReceiptAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::GetReceiptAdviceListResponse(
-        AuthToken, ::morvant::integrators::sen::despatch::GetReceiptAdviceListRequest)>
+    Method<despatch::GetReceiptAdviceResponse(AuthToken, despatch::GetReceiptAdviceRequest)> GetReceiptAdvice{
+        *this, "GetReceiptAdvice", {TokenIn(EDespatchNs()), PartSpec::Body()}};
+    Method<despatch::GetReceiptAdviceListResponse(AuthToken, despatch::GetReceiptAdviceListRequest)>
         GetReceiptAdviceList{*this, "GetReceiptAdviceList", {TokenIn(EDespatchNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::despatch::ApproveDespatchAdviceResType(
-        ::morvant::integrators::sen::despatch::ApproveDraftDespatchAdviceReqType, AuthToken)>
+    Method<despatch::ApproveDespatchAdviceResType(despatch::ApproveDraftDespatchAdviceReqType, AuthToken)>
         ApproveDespatchAdviceInvoice{
             *this,
             "ApproveDespatchAdviceInvoice",

@@ -246,33 +246,24 @@ class IEProducersReceipt : public platform::soap::Binding {
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
 
-    Method<::morvant::integrators::sen::growers::SendDocumentResponse(
-        AuthToken, ::morvant::integrators::sen::growers::SendDocumentRequest)>
-        SendDocument{*this, "SendDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::growers::GetReportResponse(
-        AuthToken, ::morvant::integrators::sen::growers::GetReportRequest)>
-        GetReport{*this, "GetReport", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::growers::GetReportStatusResponse(
-        AuthToken, ::morvant::integrators::sen::growers::GetReportStatusRequest)>
-        GetReportStatus{*this, "GetReportStatus", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::growers::GetDocumentListResponse(
-        AuthToken, ::morvant::integrators::sen::growers::GetDocumentListRequest)>
-        GetDocumentList{*this, "GetDocumentList", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::growers::GetReportListResponse(
-        AuthToken, ::morvant::integrators::sen::growers::GetReportListRequest)>
-        GetReportList{*this, "GetReportList", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::growers::GetDocumentResponse(
-        AuthToken, ::morvant::integrators::sen::growers::GetDocumentRequest)>
-        GetDocument{*this, "GetDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::growers::CancelDocumentResponse(
-        AuthToken, ::morvant::integrators::sen::growers::CancelDocumentRequest)>
-        CancelDocument{*this, "CancelDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::growers::ApproveDocumentResType(
-        AuthToken, ::morvant::integrators::sen::growers::ApproveDocumentReqType)>
-        ApproveDocument{
-            *this,
-            "ApproveDocument",
-            {TokenIn(EProducersReceiptNs()), PartSpec("ApproveDocumentReqType", EProducersReceiptNs())}};
+    Method<growers::SendDocumentResponse(AuthToken, growers::SendDocumentRequest)> SendDocument{
+        *this, "SendDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<growers::GetReportResponse(AuthToken, growers::GetReportRequest)> GetReport{
+        *this, "GetReport", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<growers::GetReportStatusResponse(AuthToken, growers::GetReportStatusRequest)> GetReportStatus{
+        *this, "GetReportStatus", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<growers::GetDocumentListResponse(AuthToken, growers::GetDocumentListRequest)> GetDocumentList{
+        *this, "GetDocumentList", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<growers::GetReportListResponse(AuthToken, growers::GetReportListRequest)> GetReportList{
+        *this, "GetReportList", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<growers::GetDocumentResponse(AuthToken, growers::GetDocumentRequest)> GetDocument{
+        *this, "GetDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<growers::CancelDocumentResponse(AuthToken, growers::CancelDocumentRequest)> CancelDocument{
+        *this, "CancelDocument", {TokenIn(EProducersReceiptNs()), PartSpec::Body()}};
+    Method<growers::ApproveDocumentResType(AuthToken, growers::ApproveDocumentReqType)> ApproveDocument{
+        *this,
+        "ApproveDocument",
+        {TokenIn(EProducersReceiptNs()), PartSpec("ApproveDocumentReqType", EProducersReceiptNs())}};
 };
 
 }  // namespace morvant::integrators::sen::growers

@@ -81,9 +81,7 @@ class IAuthServicePortType : public platform::soap::Binding {
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
 
-    Method<::morvant::integrators::sen::einvoice::auth::loginResponse(
-        ::morvant::integrators::sen::einvoice::auth::loginRequest)>
-        Login{*this, "Login"};
+    Method<auth::loginResponse(auth::loginRequest)> Login{*this, "Login"};
 };
 
 }  // namespace auth
@@ -424,46 +422,34 @@ class IEInvoiceServicePortType : public platform::soap::Binding {
     // Namespace, SOAP version, actions and fault classes of the port.
     static const platform::soap::Port& Description();
 
-    Method<::morvant::integrators::sen::einvoice::SendInvoiceResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::SendInvoiceRequest)>
-        SendInvoice{*this, "SendInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::SendAppResponseResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::SendAppResponseRequest)>
-        SendAppResponse{*this, "SendAppResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::SendInvoiceResponseResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::SendInvoiceResponseRequest)>
+    Method<einvoice::SendInvoiceResponse(AuthToken, einvoice::SendInvoiceRequest)> SendInvoice{
+        *this, "SendInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<einvoice::SendAppResponseResponse(AuthToken, einvoice::SendAppResponseRequest)> SendAppResponse{
+        *this, "SendAppResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<einvoice::SendInvoiceResponseResponse(AuthToken, einvoice::SendInvoiceResponseRequest)>
         SendInvoiceResponse{*this, "SendInvoiceResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::GetInvoiceListResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceListRequest)>
-        GetInvoiceList{*this, "GetInvoiceList", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::GetUnReceivedIncomingInvoiceRequest)>
+    Method<einvoice::GetInvoiceListResponse(AuthToken, einvoice::GetInvoiceListRequest)> GetInvoiceList{
+        *this, "GetInvoiceList", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<einvoice::GetUnReceivedIncomingInvoiceResponse(AuthToken,
+                                                          einvoice::GetUnReceivedIncomingInvoiceRequest)>
         GetUnReceivedIncomingInvoice{
             *this, "GetUnReceivedIncomingInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::GetInvoiceResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceRequest)>
-        GetInvoice{*this, "GetInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::GetInvoiceStatusResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceStatusRequest)>
-        GetInvoiceStatus{*this, "GetInvoiceStatus", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::GetInvoiceListStatusResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceListStatusRequest)>
+    Method<einvoice::GetInvoiceResponse(AuthToken, einvoice::GetInvoiceRequest)> GetInvoice{
+        *this, "GetInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<einvoice::GetInvoiceStatusResponse(AuthToken, einvoice::GetInvoiceStatusRequest)> GetInvoiceStatus{
+        *this, "GetInvoiceStatus", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<einvoice::GetInvoiceListStatusResponse(AuthToken, einvoice::GetInvoiceListStatusRequest)>
         GetInvoiceListStatus{*this, "GetInvoiceListStatus", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::GetInvoiceAppResponseResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceAppResponseRequest)>
+    Method<einvoice::GetInvoiceAppResponseResponse(AuthToken, einvoice::GetInvoiceAppResponseRequest)>
         GetInvoiceAppResponse{*this, "GetInvoiceAppResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::GetInvoiceSystemResponseRequest)>
+    Method<einvoice::GetInvoiceSystemResponseResponse(AuthToken, einvoice::GetInvoiceSystemResponseRequest)>
         GetInvoiceSystemResponse{
             *this, "GetInvoiceSystemResponse", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::SetStatusResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::SetStatusRequest)>
-        SetStatus{*this, "SetStatus", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::CancelDraftInvoiceResponse(
-        AuthToken, ::morvant::integrators::sen::einvoice::CancelDraftInvoiceWsReqType)>
+    Method<einvoice::SetStatusResponse(AuthToken, einvoice::SetStatusRequest)> SetStatus{
+        *this, "SetStatus", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
+    Method<einvoice::CancelDraftInvoiceResponse(AuthToken, einvoice::CancelDraftInvoiceWsReqType)>
         CancelDraftInvoice{*this, "CancelDraftInvoice", {TokenIn(EInvoiceNs()), PartSpec::Body()}};
-    Method<::morvant::integrators::sen::einvoice::ApproveDraftInvoiceResType(
-        ::morvant::integrators::sen::einvoice::ApproveDraftInvoiceReqType, AuthToken)>
+    Method<einvoice::ApproveDraftInvoiceResType(einvoice::ApproveDraftInvoiceReqType, AuthToken)>
         ApproveDraftInvoice{*this,
                             "ApproveDraftInvoice",
                             {PartSpec("ApproveDraftInvoiceReqType", EInvoiceNs()), TokenIn(EInvoiceNs())}};
