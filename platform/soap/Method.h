@@ -16,7 +16,7 @@
 // The signature names the argument types; each is passed by const reference.
 // Parts: "Name" is a parameter named Name (in the port's namespace when wrapped), PartSpec("Name", ns) one in
 // a namespace of its own (a token beside a bare body), PartSpec::Body() the message itself under its type's
-// name. Without a part list every argument is a body part: Method<LoginResponse(const LoginRequest&)>
+// name. Without a part list every argument is a body part: Method<LoginResponse(LoginRequest)>
 // Login{*this, "Login"}. An Operation in place of the name sets style, action or result element for that
 // operation alone.
 // The answer: a std::optional result is empty when the answer holds no result element or a nil one; any
