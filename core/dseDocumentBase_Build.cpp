@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "core/DocumentBuildFields.h"
@@ -113,6 +114,9 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     if (Provider() == nullptr) {
         throw std::runtime_error("MakeDocumentUBL: belge için entegratör hesabı seçilmedi.");
     }
+    // Everything the document is built from is read as of one moment, under one lock; the lock goes before
+    // the file is saved.
+    std::optional<platform::db::ReadTransaction> reads(std::in_place, DBConnection());
     const platform::db::DataSet& h = fQueries.Header();
     const long double r = CheckedDivisor(Float(h, "CURREXC"), "Döviz kuru (CURREXC)");
     TDocumentModelBuilder builder(fQueries, *Provider(), DocumentType, MethodClass(), fManualReceiver);
@@ -153,6 +157,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     const std::string folder = iseDocOffLine ? XmlOutOffLineDir : XmlOutDir;
     const std::string name =
         foundation::SelectDocName(UID, Provider()->UNIID, DocumentType, ReceiptID_, false);
+    reads.reset();
     SaveXmlLines(xml, foundation::ServerProgramPath + folder + "/" + (name.empty() ? UID : name) + ".xml");
     if (fQueries.Items().FindField("ACTIONCODE") != nullptr && HasUnmarkedLines(fQueries.Items())) {
         fQueries.MarkStockItems(DocumentType, ReceiptID_);

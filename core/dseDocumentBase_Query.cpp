@@ -30,6 +30,8 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
         return {};
     }
     fReceiptID = _ReceiptId;
+    // The header, its lines and the receiver as of one moment, read under one lock.
+    const platform::db::ReadTransaction reads(DBConnection());
     fQueries.ResetLineTaxes();
     fQueries.OpenReceipt(DocumentType, _ReceiptId);
     const std::string receipt = std::to_string(_ReceiptId);

@@ -14,6 +14,12 @@ class Backend {
   public:
     virtual ~Backend() = default;
     virtual bool Connected() const = 0;
+    // The check made before each statement: Connected(), unless the reads of a read transaction that began
+    // on the checked session go on.
+    virtual bool Usable() const { return Connected(); }
+    // Reads that belong together; nested calls count. A provider without them does nothing.
+    virtual void BeginReads() {}
+    virtual void EndReads() {}
     virtual void Close() = 0;
     virtual std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeout) = 0;
     virtual void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeout,

@@ -78,7 +78,7 @@ Backend& Connection::RequireOpen() {
         throw DatabaseError("Connection is closed", "08003");
     }
     // Nothing may reach a session that was lost, least of all a write into a replaced database file.
-    if (!backend_->Connected()) {
+    if (!backend_->Usable()) {
         throw DatabaseError("Connection is lost", "08S01");
     }
     return *backend_;
@@ -115,6 +115,35 @@ std::vector<std::string> Connection::PrimaryKey(const std::string& table) {
 
 std::uint64_t Connection::ChangeCount() const {
     return commands_ + (backend_ ? backend_->FetchChanges() : 0);
+}
+
+void Connection::BeginReads() {
+    if (backend_) {
+        backend_->BeginReads();
+    }
+}
+
+void Connection::EndReads() noexcept {
+    if (backend_) {
+        backend_->EndReads();
+    }
+}
+
+ReadTransaction::ReadTransaction(Connection* Db) : db_(Db) {
+    if (db_ != nullptr) {
+        if (!db_->Connected()) {
+            // The work's first statement reports the closed or lost connection as it always did.
+            db_ = nullptr;
+            return;
+        }
+        db_->BeginReads();
+    }
+}
+
+ReadTransaction::~ReadTransaction() {
+    if (db_ != nullptr) {
+        db_->EndReads();
+    }
 }
 
 StatementCacheStats Connection::StatementStats() const {

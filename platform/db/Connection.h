@@ -94,6 +94,10 @@ class Connection {
     // result read at one count is still current at the same count, as far as this connection knows.
     std::uint64_t ChangeCount() const;
 
+    // Reads that belong together, such as those of one document's build (see ReadTransaction).
+    void BeginReads();
+    void EndReads() noexcept;
+
     // The prepared statements kept for reuse on the open connection (all zero when it is closed).
     StatementCacheStats StatementStats() const;
 
@@ -110,6 +114,22 @@ class Connection {
     std::unique_ptr<Backend> backend_;
     std::vector<Query*> queries_;
     std::uint64_t commands_ = 0;
+};
+
+// The reads of one piece of work see one state of the database and take its locks once. On SQLite they run in
+// one read transaction: the file is checked for replacement when it begins and again before anything is
+// written; a statement that writes, or one that is no plain read, ends it first and runs on its own, as it
+// would without it. A connection already inside a transaction of its own keeps that one. SQL Server sees
+// nothing of it. Without a connection it does nothing.
+class ReadTransaction {
+  public:
+    explicit ReadTransaction(Connection* Db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+  private:
+    Connection* db_;
 };
 
 // Whether a failure means the database cannot take statements now (lost connection, time-out, a full, locked,

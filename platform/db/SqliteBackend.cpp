@@ -66,21 +66,32 @@ class SqliteBackend final : public Backend {
 
     // A file that was deleted or replaced since it was opened counts as a lost connection: the session
     // would go on reading and writing the old, unlinked file.
-    bool Connected() const override {
-        if (!session_ || !session_->isConnected()) {
-            return false;
+    bool Connected() const override { return SessionOpen() && SameFile(); }
+
+    // Inside a read transaction the file was checked when it began, and its reads see the file of then
+    // whatever happens to the path; whatever writes ends the transaction and checks again (Run).
+    bool Usable() const override { return InReads() ? SessionOpen() : Connected(); }
+
+    void BeginReads() override {
+        if (readDepth_++ > 0 || !sqlite3_get_autocommit(db_)) {
+            return;  // nested, or inside a transaction the caller began
         }
-        if (file_) {
-            struct stat info {};
-            if (::stat(path_.c_str(), &info) != 0 || info.st_dev != file_->Device ||
-                info.st_ino != file_->Inode) {
-                return false;
-            }
+        Check(sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr));
+        reading_ = true;
+    }
+
+    void EndReads() override {
+        if (readDepth_ == 0) {
+            return;  // begun on a session that has since closed
         }
-        return true;
+        if (--readDepth_ == 0) {
+            FinishReads();
+        }
     }
 
     void Close() override {
+        reading_ = false;
+        readDepth_ = 0;
         if (session_) {
             // Statements still prepared would keep the database handle from closing.
             statements_.Clear();
@@ -108,6 +119,7 @@ class SqliteBackend final : public Backend {
     }
 
     void ExecScript(const std::string& script) override {
+        LeaveReads();
         // Scripts build schemas.
         statements_.Clear();
         char* message = nullptr;
@@ -143,6 +155,44 @@ class SqliteBackend final : public Backend {
         dev_t Device;
         ino_t Inode;
     };
+
+    bool SessionOpen() const { return session_ && session_->isConnected(); }
+
+    // The path still names the file this session opened.
+    bool SameFile() const {
+        if (!file_) {
+            return true;
+        }
+        struct stat info {};
+        return ::stat(path_.c_str(), &info) == 0 && info.st_dev == file_->Device &&
+               info.st_ino == file_->Inode;
+    }
+
+    bool InReads() const { return reading_ && db_ != nullptr && !sqlite3_get_autocommit(db_); }
+
+    // A read transaction ends without a trace: it changed nothing.
+    void FinishReads() {
+        if (!reading_) {
+            return;
+        }
+        reading_ = false;
+        if (db_ != nullptr && !sqlite3_get_autocommit(db_) &&
+            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+
+    // Before a statement that is no plain read: it runs on its own, as outside the read transaction, and
+    // never reaches a file that replaced the one the reads began on.
+    void LeaveReads() {
+        if (!reading_) {
+            return;
+        }
+        FinishReads();
+        if (!SameFile()) {
+            throw DatabaseError("Connection is lost", "08S01");
+        }
+    }
 
     // One statement of a text for one use: the kept one when there is one, otherwise prepared now (and kept).
     // Released, it is reset with its values cleared; a statement whose use failed is dropped, and one that
@@ -290,6 +340,10 @@ class SqliteBackend final : public Backend {
                 break;  // only blanks or comments remained
             }
             tail += stmt.Length();
+            if (reading_ &&
+                (sqlite3_stmt_readonly(stmt.Get()) == 0 || sqlite3_column_count(stmt.Get()) == 0)) {
+                LeaveReads();
+            }
             Bind(stmt.Get(), values, next);
             if (fields && !fetched && sqlite3_column_count(stmt.Get()) > 0) {
                 ReadRows(stmt.Get(), *fields, *rows);
@@ -425,6 +479,9 @@ class SqliteBackend final : public Backend {
     std::unique_ptr<Poco::Data::Session> session_;
     sqlite3* db_ = nullptr;
     std::optional<Clock::time_point> deadline_;
+    // The read transaction: how many callers are inside it, and whether it is ours and still open.
+    int readDepth_ = 0;
+    bool reading_ = false;
     StatementCache<sqlite3_stmt*> statements_;
 };
 

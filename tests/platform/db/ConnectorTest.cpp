@@ -316,6 +316,124 @@ TEST(SqliteFile, ADeletedOrReplacedFileIsALostConnection) {
     EXPECT_FALSE(connection->Connected());
 }
 
+// A write among the reads of a read transaction runs on its own at once, as it would without one, and stays
+// when the work fails afterwards; a transaction the caller begins inside it is the caller's to end.
+TEST_P(Connector, AWriteAmongTheReadsOfAReadTransactionIsCommittedOnItsOwn) {
+    auto names = MakeQuery("SELECT NAME FROM ITEMS WHERE COMPANYID = 1 AND ITEMID = :ID");
+    const auto nameSeenElsewhere = [&] {
+        auto other = db_.Connect(Provider::Sqlite);
+        Query q("other");
+        q.SetConnection(other.get());
+        q.SetSQL("SELECT NAME FROM ITEMS WHERE COMPANYID = 1 AND ITEMID = 1");
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    try {
+        ReadTransaction reads(connection_.get());
+        names->ParamByName("ID").SetAsInteger(1);
+        names->Open();
+        EXPECT_EQ(names->Fields(0).AsString(), "Şişe");
+        EXPECT_EQ(connection_->ExecSQL("UPDATE ITEMS SET NAME = 'Çanta' WHERE COMPANYID = 1 AND ITEMID = 1"),
+                  1);
+        EXPECT_EQ(nameSeenElsewhere(), "Çanta");
+        names->Close();
+        names->Open();
+        EXPECT_EQ(names->Fields(0).AsString(), "Çanta");
+        throw std::runtime_error("the work fails after its write");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(nameSeenElsewhere(), "Çanta");
+
+    {
+        ReadTransaction reads(connection_.get());
+        names->Close();
+        names->Open();
+        connection_->ExecSQL("BEGIN TRANSACTION");
+        connection_->ExecSQL("UPDATE ITEMS SET NAME = 'geri alınır' WHERE COMPANYID = 1 AND ITEMID = 1");
+    }
+    connection_->ExecSQL("ROLLBACK TRANSACTION");
+    EXPECT_EQ(nameSeenElsewhere(), "Çanta");
+    EXPECT_TRUE(connection_->Connected());
+}
+
+// The file check is made once per read transaction, not per statement: reads that began on the file go on
+// reading it when the path is replaced or deleted, but nothing is written any more, neither into the old
+// file nor into the new one, and the next piece of work finds the connection lost.
+struct FileChange {
+    const char* Name;
+    bool Delete;           // else replaced by a copy
+    bool BetweenReadWork;  // else while the reads go on
+};
+
+void PrintTo(const FileChange& change, std::ostream* os) {
+    *os << change.Name;
+}
+
+class ReadTransactionFile : public ::testing::TestWithParam<FileChange> {};
+
+TEST_P(ReadTransactionFile, ReplacementStopsWritesAndTheNextWork) {
+    platform::test::TempDatabase db;
+    auto connection = db.ConnectWithSchema(kSchema, Provider::Sqlite);
+    const std::filesystem::path file = db.Path();
+    const std::filesystem::path old = file.string() + ".old";
+    const std::filesystem::path copy = file.string() + ".copy";
+    std::filesystem::copy_file(file, copy);
+    std::filesystem::create_hard_link(file, old);
+    const auto change = [&] {
+        GetParam().Delete ? (void)std::filesystem::remove(file) : std::filesystem::rename(copy, file);
+    };
+    const auto name = [&] {
+        Query q("qry");
+        q.SetConnection(connection.get());
+        q.SetSQL("SELECT NAME FROM ITEMS WHERE COMPANYID = 1 AND ITEMID = 1");
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    const std::string write = "UPDATE ITEMS SET NAME = 'yazılmamalı' WHERE COMPANYID = 1 AND ITEMID = 1";
+
+    if (GetParam().BetweenReadWork) {
+        {
+            ReadTransaction reads(connection.get());
+            EXPECT_EQ(name(), "Şişe");
+        }
+        change();
+        ReadTransaction reads(connection.get());
+        EXPECT_THROW(name(), DatabaseError);
+        EXPECT_THROW(connection->ExecSQL(write), DatabaseError);
+    } else {
+        ReadTransaction reads(connection.get());
+        EXPECT_EQ(name(), "Şişe");
+        change();
+        EXPECT_EQ(name(), "Şişe");
+        try {
+            connection->ExecSQL(write);
+            ADD_FAILURE() << "the write reached a database file";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.SqlState(), "08S01") << e.what();
+        }
+    }
+    EXPECT_FALSE(connection->Connected());
+    EXPECT_TRUE(connection->Lost());
+    for (const std::filesystem::path& path : {old, file}) {
+        if (!std::filesystem::exists(path)) {
+            continue;
+        }
+        Connection reader(Provider::Sqlite, path.string());
+        reader.Open();
+        Query q("qry");
+        q.SetConnection(&reader);
+        q.SetSQL("SELECT NAME FROM ITEMS WHERE COMPANYID = 1 AND ITEMID = 1");
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), "Şişe") << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SqliteFile, ReadTransactionFile,
+                         ::testing::Values(FileChange{"ReplacedWhileReading", false, false},
+                                           FileChange{"DeletedWhileReading", true, false},
+                                           FileChange{"ReplacedBetweenTwoPiecesOfWork", false, true}),
+                         [](const auto& change) { return std::string(change.param.Name); });
+
 INSTANTIATE_TEST_SUITE_P(BothConnectors, Connector, ::testing::Values(Provider::Sqlite, Provider::Odbc),
                          [](const auto& param) {
                              return std::string(platform::db::ProviderName(param.param));
