@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/db/Backend.h"
 #include "platform/db/StatementCache.h"
@@ -43,7 +44,7 @@ class Statement {
 class SqliteBackend final : public Backend {
   public:
     explicit SqliteBackend(const std::string& path)
-        : path_(path), statements_(kCachedStatements, [](sqlite3_stmt* stmt) { sqlite3_finalize(stmt); }) {
+        : path_(path), statements_(kCachedStatements, [this](sqlite3_stmt* stmt) { Finalize(stmt); }) {
         static std::once_flag once;
         std::call_once(once, [] { Poco::Data::SQLite::Connector::registerConnector(); });
         Probe(path);
@@ -156,6 +157,13 @@ class SqliteBackend final : public Backend {
         ino_t Inode;
     };
 
+    // A statement's columns, described once while it is not prepared again (its tables changed).
+    struct Columns {
+        int Prepared = -1;
+        std::vector<FieldDef> Fields;
+        std::vector<bool> Typed;
+    };
+
     bool SessionOpen() const { return session_ && session_->isConnected(); }
 
     // The path still names the file this session opened.
@@ -224,7 +232,7 @@ class SqliteBackend final : public Backend {
             if (entry_) {
                 owner_.statements_.Release(entry_, worked_);
             } else {
-                sqlite3_finalize(stmt_);
+                owner_.Finalize(stmt_);
             }
             if (schema) {
                 owner_.statements_.Clear();
@@ -373,22 +381,44 @@ class SqliteBackend final : public Backend {
         return affected;
     }
 
+    void Finalize(sqlite3_stmt* stmt) {
+        columns_.erase(stmt);
+        sqlite3_finalize(stmt);
+    }
+
+    // The columns of a statement as its declared types describe them, before any row.
+    const Columns& Describe(sqlite3_stmt* stmt) {
+        const int count = sqlite3_column_count(stmt);
+        const int prepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+        Columns& known = columns_[stmt];
+        if (known.Prepared == prepared && known.Fields.size() == static_cast<std::size_t>(count) &&
+            !known.Fields.empty()) {
+            return known;
+        }
+        known = Columns{prepared, {}, {}};
+        for (int c = 0; c < count; ++c) {
+            const char* declared = sqlite3_column_decltype(stmt, c);
+            FieldDef def = FieldFromDeclaredType(sqlite3_column_name(stmt, c), declared ? declared : "");
+            known.Typed.push_back(declared != nullptr && def.DataType != FieldType::Unknown);
+            if (const char* origin = sqlite3_column_origin_name(stmt, c)) {
+                def.BaseColumn = origin;
+            }
+            known.Fields.push_back(std::move(def));
+        }
+        return known;
+    }
+
     void ReadRows(sqlite3_stmt* stmt, std::vector<FieldDef>& fields, RowStore& rows) {
         // The first step comes before the columns are described: a kept statement whose tables changed
         // since it was prepared is prepared again by that step, and only then are its columns the table's.
         int rc = sqlite3_step(stmt);
-        const int count = sqlite3_column_count(stmt);
-        std::vector<bool> typed(static_cast<std::size_t>(count));
+        const Columns& described = Describe(stmt);
+        const int count = static_cast<int>(described.Fields.size());
+        const std::vector<bool> typed = described.Typed;
+        fields = described.Fields;
         rows.Columns.resize(static_cast<std::size_t>(count));
         for (int c = 0; c < count; ++c) {
-            const char* declared = sqlite3_column_decltype(stmt, c);
-            FieldDef def = FieldFromDeclaredType(sqlite3_column_name(stmt, c), declared ? declared : "");
-            typed[static_cast<std::size_t>(c)] = declared != nullptr && def.DataType != FieldType::Unknown;
-            if (const char* origin = sqlite3_column_origin_name(stmt, c)) {
-                def.BaseColumn = origin;
-            }
-            rows.Columns[static_cast<std::size_t>(c)].SetType(def.DataType);
-            fields.push_back(std::move(def));
+            rows.Columns[static_cast<std::size_t>(c)].SetType(fields[static_cast<std::size_t>(c)].DataType);
         }
         for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
             for (int c = 0; c < count; ++c) {
@@ -482,6 +512,8 @@ class SqliteBackend final : public Backend {
     // The read transaction: how many callers are inside it, and whether it is ours and still open.
     int readDepth_ = 0;
     bool reading_ = false;
+    // Before the statements: they take their descriptions with them when they go.
+    std::unordered_map<sqlite3_stmt*, Columns> columns_;
     StatementCache<sqlite3_stmt*> statements_;
 };
 

@@ -116,6 +116,31 @@ TEST(SqliteStatementReuse, AStatementKeptBeforeAnotherConnectionChangedTheTableR
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 7);
 }
 
+// The columns of a kept statement are described again when another connection gave its table as many
+// columns under other names and types.
+TEST(SqliteStatementReuse, AKeptStatementDescribesTheColumnsOfTheTableItNowReads) {
+    platform::test::TempDatabase db;
+    auto connection = db.ConnectWithSchema(kSchema, Provider::Sqlite);
+    Query q;
+    q.SetConnection(connection.get());
+    q.SetSQL("SELECT * FROM T ORDER BY ID");
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 3u);
+    EXPECT_EQ(q.Fields(2).DataType(), FieldType::Float);
+    auto other = db.Connect(Provider::Sqlite);
+    other->ExecSQL("DROP TABLE T");
+    other->ExecSQL("CREATE TABLE T (ID INT PRIMARY KEY, KIND NVARCHAR(5), DUE DATETIME)");
+    other->ExecSQL("INSERT INTO T VALUES (7, 'Şişe', '2026-12-13 10:30:00')");
+    q.Close();
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 3u);
+    EXPECT_EQ(q.Fields(1).FieldName(), "KIND");
+    EXPECT_EQ(q.FieldByName("KIND").AsString(), "Şişe");
+    EXPECT_EQ(q.Fields(2).FieldName(), "DUE");
+    EXPECT_EQ(q.Fields(2).DataType(), FieldType::DateTime);
+    EXPECT_EQ(q.FindField("QTY"), nullptr);
+}
+
 // The detail of a master that comes back to the same row keeps its rows, unless the connection wrote.
 TEST_P(StatementReuse, ADetailIsNotReadAgainForTheSameMasterRowUnlessTheDatabaseChanged) {
     auto master = MakeQuery("SELECT ID FROM T ORDER BY ID");
