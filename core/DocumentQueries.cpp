@@ -166,6 +166,7 @@ void TDocumentQueries::ResetLineTaxes() {
 }
 
 void TDocumentQueries::OpenReceipt(TDocumentType Kind, int ReceiptID) {
+    ResetLookups();
     const std::string view(foundation::DocumentViewNames[Kind]);
     const std::string receipt = std::to_string(ReceiptID);
     Reopen(qryBaslik,
@@ -219,33 +220,52 @@ void TDocumentQueries::OpenLinks(TDocumentType Kind) {
     open(qryBagliSiparisler);
 }
 
+void TDocumentQueries::ResetLookups() {
+    unitCodes_.clear();
+    stockUnits_.clear();
+}
+
 std::string TDocumentQueries::UnitCode(int UnitID) {
+    const std::pair<int, int> key{foundation::CurrentCompanyID, UnitID};
+    if (const auto known = unitCodes_.find(key); known != unitCodes_.end()) {
+        return known->second;
+    }
     qryUnit.Close();
     qryUnit.ParamByName("CID").SetAsInteger(foundation::CurrentCompanyID);
     qryUnit.ParamByName("UID").SetAsInteger(UnitID);
     qryUnit.Open();
-    return qryUnit.IsEmpty() ? std::string() : qryUnit.FieldByName("UNITCODE").AsString();
+    std::string code = qryUnit.IsEmpty() ? std::string() : qryUnit.FieldByName("UNITCODE").AsString();
+    unitCodes_.emplace(key, code);
+    return code;
 }
 
 std::optional<int> TDocumentQueries::SelectedUnitID(int StockID, const std::string& QtySelect) {
-    TupQuery& units = qryGetBirimCevrim;
-    units.Close();
-    units.ParamByName("COMPANYID").SetAsInteger(foundation::CurrentCompanyID);
-    units.ParamByName("STOCKID").SetAsInteger(StockID);
-    units.Open();
-    int position = 1;
-    for (units.First(); !units.Eof(); units.Next(), ++position) {
-        if (QtySelect.empty() || QtySelect == std::to_string(position)) {
-            break;
+    const std::pair<int, int> key{foundation::CurrentCompanyID, StockID};
+    auto known = stockUnits_.find(key);
+    if (known == stockUnits_.end()) {
+        TupQuery& units = qryGetBirimCevrim;
+        units.Close();
+        units.ParamByName("COMPANYID").SetAsInteger(foundation::CurrentCompanyID);
+        units.ParamByName("STOCKID").SetAsInteger(StockID);
+        units.Open();
+        std::vector<int> ids;
+        const platform::db::Field& unit = units.FieldByName("UNITID");
+        for (units.First(); !units.Eof(); units.Next()) {
+            ids.push_back(unit.AsInteger());
         }
+        units.First();
+        known = stockUnits_.emplace(key, std::move(ids)).first;
     }
-    if (units.Eof() && !units.IsEmpty()) {
-        units.Last();
-    }
-    if (units.IsEmpty()) {
+    const std::vector<int>& ids = known->second;
+    if (ids.empty()) {
         return std::nullopt;
     }
-    return units.FieldByName("UNITID").AsInteger();
+    for (std::size_t position = 1; position <= ids.size(); ++position) {
+        if (QtySelect.empty() || QtySelect == std::to_string(position)) {
+            return ids[position - 1];
+        }
+    }
+    return ids.back();
 }
 
 std::string TDocumentQueries::CompanyLogoBase64() {

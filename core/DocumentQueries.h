@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/uUtility_eBelge.h"
 #include "foundation/upMemoryData.h"
@@ -34,6 +37,9 @@ class TDocumentQueries {
     void OpenCompany();
     // Re-opens the despatch advices (invoices only) and orders linked to the current header row.
     void OpenLinks(foundation::TDocumentType Kind);
+    // Forgets the units read for the previous document: within one build (one read transaction) a unit read
+    // once is read from memory, lines that share it cost no statement.
+    void ResetLookups();
     // The code of the company's unit UnitID; empty when there is none.
     std::string UnitCode(int UnitID);
     // The unit of the stock that the line's quantity selection names (its main unit for none, else the n-th
@@ -74,6 +80,10 @@ class TDocumentQueries {
     foundation::TupQuery qryBagliIrsaliye;
     foundation::TupQuery qryBagliSiparisler;
     foundation::TupQuery qryTemp;
+
+    // The units read during this build: by company and unit, and the unit list of each company's stock.
+    std::map<std::pair<int, int>, std::string> unitCodes_;
+    std::map<std::pair<int, int>, std::vector<int>> stockUnits_;
 
     foundation::TupMemoryData tmpSatirKdv{"tmpSatirKdv"};
     foundation::TupMemoryData tmpSatirOTV{"tmpSatirOTV"};

@@ -117,6 +117,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     // Everything the document is built from is read as of one moment, under one lock; the lock goes before
     // the file is saved.
     std::optional<platform::db::ReadTransaction> reads(std::in_place, DBConnection());
+    fQueries.ResetLookups();
     const platform::db::DataSet& h = fQueries.Header();
     const long double r = CheckedDivisor(Float(h, "CURREXC"), "Döviz kuru (CURREXC)");
     TDocumentModelBuilder builder(fQueries, *Provider(), DocumentType, MethodClass(), fManualReceiver);

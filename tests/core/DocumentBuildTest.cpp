@@ -219,6 +219,34 @@ TEST_F(DocumentBuildTest, LinesThatNeedNoMarkAreNotUpdated) {
               "1");
 }
 
+// Lines that share a stock or a unit take it from one reading per build; the next build reads them afresh.
+TEST_F(DocumentBuildTest, UnitsOfLinesThatShareAStockAreReadAfreshForEachBuild) {
+    for (const char* line : {"3, 'STOCK', 1, 2, 2, 240, 10, 0", "4, 'STOCK', 1, 2, 3, 240, 0, 10"}) {
+        Exec(std::string(
+                 "INSERT INTO INVOICEITEM (COMPANYID, CPERIODID, RECEIPTID, ITEMNO, ACTIONCODE, STOCKID, "
+                 "UNITID, QTYSELECT, QUANTITY, QUANTITY2, QUANTITY3, PRICE, CURRPRICE, TOTAL, CURRTOTAL, "
+                 "NETTOTAL, VAT, VATTOTAL) VALUES (1, 102, 1001, ") +
+             line + ", 45.00, 45.00, 10800.00, 10800.00, 10800.00, 1, 108.00)");
+    }
+    const auto units = [&] {
+        Read(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
+        const auto bytes = module_->GenerateEDocumentByte_Data(
+            1001, "TEMELFATURA", "", TDocumentType::dteInvoice, false, std::string());
+        const auto doc = platform::xml::Document::Parse(std::string(bytes.begin(), bytes.end()));
+        std::vector<std::string> codes;
+        for (const auto& quantity : doc.Root().SelectNodes("cac:InvoiceLine/cbc:InvoicedQuantity", kNs)) {
+            codes.push_back(quantity.Attribute("unitCode") + " " + quantity.Text());
+        }
+        return codes;
+    };
+    // The main unit, then the first alternative, and the last one for a selection past the alternatives.
+    EXPECT_EQ(units(), (std::vector<std::string>{"KGM 100.0000", "C62 10", "CT 10", "CT 10"}));
+    Exec("UPDATE STOCKUNIT SET UNITCODE = 'BX' WHERE COMPANYID = 1 AND UNITID = 3");
+    EXPECT_EQ(units(), (std::vector<std::string>{"KGM 100.0000", "C62 10", "BX 10", "BX 10"}));
+    Exec("UPDATE STOCKUNITS SET UNITID = 4 WHERE COMPANYID = 1 AND STOCKID = 1 AND ITEMNO = 1");
+    EXPECT_EQ(units(), (std::vector<std::string>{"KGM 100.0000", "C62 10", "LTR 10.0000", "LTR 10.0000"}));
+}
+
 // The header's notes, one line each, and the order the invoice was made from.
 TEST_F(DocumentBuildTest, NotesAndOrderReferenceOfTheHeader) {
     Read(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
