@@ -94,7 +94,7 @@ bool HasUnmarkedLines(platform::db::DataSet& lines) {
 
 void CheckWellFormed(const std::string& xml) {
     try {
-        platform::xml::Document::Parse(xml);
+        platform::xml::Document::CheckWellFormed(xml);
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Oluşturulan UBL belgesi geçerli bir XML değil: ") + e.what());
     }

@@ -7,6 +7,8 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "platform/host/ReadFile.h"
@@ -399,6 +401,39 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
         throw XmlError("XML has no document element");
     }
     return result;
+}
+
+void Document::CheckWellFormed(std::string_view text) {
+    InitLibrary();
+    std::unique_ptr<xmlParserCtxt, ParserContextDeleter> ctxt(xmlNewParserCtxt());
+    auto* events = static_cast<xmlSAXHandler*>(xmlMalloc(sizeof(xmlSAXHandler)));
+    if (!ctxt || events == nullptr) {
+        xmlFree(events);
+        throw XmlError("cannot create an XML parser");
+    }
+    // The parser's own checks without a tree: no event is handled, nothing is built.
+    std::memset(events, 0, sizeof(xmlSAXHandler));
+    events->initialized = XML_SAX2_MAGIC;
+    xmlFree(ctxt->sax);
+    ctxt->sax = events;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDoc* doc = nullptr;
+    {
+        RefuseExternalScope guard(true);
+        doc = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                                options);
+    }
+    if (doc != nullptr) {
+        xmlFreeDoc(doc);
+    }
+    if (!ctxt->wellFormed) {
+        std::string message = ctxt->lastError.message ? ctxt->lastError.message : "unknown error";
+        while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
+            message.pop_back();
+        }
+        throw XmlError("XML is not well-formed (line " + std::to_string(ctxt->lastError.line) +
+                       "): " + message);
+    }
 }
 
 Document Document::ParseFile(const std::string& path, ParseMode mode) {

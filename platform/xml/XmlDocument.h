@@ -118,6 +118,8 @@ class Document {
     // their byte-order mark or declaration names, else UTF-8. The tree holds UTF-8 either way.
     static Document ParseBytes(std::string_view bytes, ParseMode mode, std::string_view charset);
     static Document ParseFile(const std::string& path, ParseMode mode = ParseMode::Trusted);
+    // Throws XmlError, as Parse does, when UTF-8 text is not well-formed; builds no tree.
+    static void CheckWellFormed(std::string_view text);
 
     Document(Document&&) noexcept = default;
     Document& operator=(Document&&) noexcept = default;

@@ -121,6 +121,56 @@ TEST(XmlDocument, RefusesMalformedTextAndOutsideDocumentTypes) {
     std::filesystem::remove(secret);
 }
 
+// The check without a tree refuses exactly what parsing refuses, and names the line as parsing does.
+struct WellFormedCase {
+    const char* Name;
+    std::string Text;
+    bool WellFormed;
+};
+
+void PrintTo(const WellFormedCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class CheckWellFormed : public ::testing::TestWithParam<WellFormedCase> {};
+
+TEST_P(CheckWellFormed, AgreesWithParsing) {
+    const WellFormedCase& c = GetParam();
+    std::string parseError;
+    try {
+        Document::Parse(c.Text);
+    } catch (const XmlError& e) {
+        parseError = e.what();
+    }
+    std::string checkError;
+    try {
+        Document::CheckWellFormed(c.Text);
+    } catch (const XmlError& e) {
+        checkError = e.what();
+    }
+    EXPECT_EQ(parseError.empty(), c.WellFormed) << parseError;
+    EXPECT_EQ(checkError.empty(), c.WellFormed) << checkError;
+    EXPECT_EQ(checkError.substr(0, checkError.find(')') + 1), parseError.substr(0, parseError.find(')') + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XmlDocument, CheckWellFormed,
+    ::testing::Values(
+        WellFormedCase{
+            "Escaped",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"&quot;'\">&amp;&lt;&gt; Şişe ığ</a>\n", true},
+        WellFormedCase{"Namespaced", "<p:a xmlns:p=\"urn:x\"><p:b/><c xmlns=\"urn:y\"/></p:a>", true},
+        WellFormedCase{"Unclosed", "<a>\n<b></a>", false}, WellFormedCase{"Empty", "", false},
+        WellFormedCase{"OnlyDeclaration", "<?xml version=\"1.0\"?>", false},
+        WellFormedCase{"ControlCharacter", std::string("<a>x\x01y</a>"), false},
+        WellFormedCase{"BrokenUtf8", std::string("<a>\xC4</a>"), false},
+        WellFormedCase{"BareAmpersand", "<a>A & B</a>", false},
+        WellFormedCase{"UndeclaredEntity", "<a>&nbsp;</a>", false},
+        WellFormedCase{"TwoRoots", "<a/><b/>", false},
+        WellFormedCase{"QuoteInAttribute", "<a x=\"\"\"/>", false},
+        WellFormedCase{"HugeText", "<a>" + std::string(1 << 20, 'x') + "</a>", true}),
+    [](const auto& c) { return std::string(c.param.Name); });
+
 TEST(SchemaValidator, ReportsSchemaErrorsWithLines) {
     auto xsd = std::filesystem::temp_directory_path() / "morvant-xml-test.xsd";
     std::ofstream(xsd) << R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
