@@ -63,16 +63,8 @@ std::string KindWord(TDocumentType kind) {
 // kept when the new one cannot be written.
 void SaveXmlLines(const std::string& xml, const std::string& fileName) {
     std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
-    std::vector<std::string> lines;
-    foundation::SetStringsText(xml, lines);
-    std::string text;
-    text.reserve(xml.size() + lines.size());
-    for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
     try {
-        platform::host::ReplaceFileAtomically(fileName, text);
+        platform::host::ReplaceFileAtomically(fileName, foundation::CrLfLines(xml));
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Dosya yazılamadı: ") + e.what());
     }

@@ -70,6 +70,32 @@ void SetStringsText(std::string_view Text, std::vector<std::string>& Strings) {
     }
 }
 
+std::string CrLfLines(std::string_view Text) {
+    std::string out;
+    out.reserve(Text.size() + Text.size() / 16 + 4);
+    const char* const end = Text.data() + Text.size();
+    const char* start = Text.data();
+    for (const char* p = start; p < end; ++p) {
+        if (*p != '\r' && *p != '\n') {
+            continue;
+        }
+        out.append(start, p);
+        out += "\r\n";
+        if (*p == '\r' && p + 1 < end && p[1] == '\n') {
+            ++p;
+        }
+        start = p + 1;
+    }
+    if (start < end) {
+        out.append(start, end);
+        out += "\r\n";
+    }
+    if (Text.size() > 1 && Text.ends_with("\r\n")) {
+        out += "\r\n";
+    }
+    return out;
+}
+
 std::string TrimStr(std::string_view S) {
     std::size_t first = 0;
     std::size_t last = S.size();

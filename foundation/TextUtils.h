@@ -24,6 +24,8 @@ int FindParam(std::string_view Text);
 // Splits Text into lines (CR LF, LF or CR); a text longer than one character that ends in CR LF yields a
 // trailing empty line.
 void SetStringsText(std::string_view Text, std::vector<std::string>& Strings);
+// The lines of SetStringsText, each ended by CR LF, in one pass.
+std::string CrLfLines(std::string_view Text);
 
 // S without leading and trailing blanks and control characters.
 std::string TrimStr(std::string_view S);

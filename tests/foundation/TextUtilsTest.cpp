@@ -57,6 +57,33 @@ TEST(TextUtils, SetStringsText) {
     EXPECT_EQ(lines, (std::vector<std::string>{"x"}));
 }
 
+// The saved form of a text: SetStringsText's lines, each ended by CR LF, whatever the text's own line ends.
+TEST(TextUtils, CrLfLinesAreTheLinesOfSetStringsText) {
+    const std::vector<std::string> texts = {"",
+                                            "x",
+                                            "\r",
+                                            "\n",
+                                            "\r\n",
+                                            "\n\r",
+                                            "\r\r\n",
+                                            "a\r\nb\nc\r\n",
+                                            "a\rb\r",
+                                            "a\n\n",
+                                            "<a>\n  <b>Şişe &amp; ığ</b>\n</a>\n",
+                                            "a\r\n\r\n",
+                                            std::string("a\0b\n", 4),
+                                            std::string(70000, 'x') + "\r\n" + std::string(3, '\n')};
+    for (const std::string& text : texts) {
+        std::vector<std::string> lines;
+        SetStringsText(text, lines);
+        std::string expected;
+        for (const std::string& line : lines) {
+            expected += line + "\r\n";
+        }
+        EXPECT_EQ(CrLfLines(text), expected) << "text of " << text.size() << " bytes: " << text.substr(0, 40);
+    }
+}
+
 TEST(TextUtils, SmallHelpers) {
     EXPECT_EQ(EscapeXmlText("a&b <c> \"d\" 'e' \\"), "a&amp;b &lt;c&gt; &quot;d&quot; &apos;e&apos; \\");
     EXPECT_EQ(EscapeXmlText("&lt;"), "&amp;lt;");
