@@ -8,7 +8,8 @@
 //   query       100,000 rows of 10 columns fetched into a dataset, against the raw sqlite3 API filling column
 //               vectors; time, and peak memory (each in a child process of its own)
 //   memory      resident size over 10,000 builds of the 10-line document
-// Usage: bench_ratios [--no-heap-tuning] [--quick]; bench_ratios --builds N only builds (for a profiler).
+// Usage: bench_ratios [--no-heap-tuning] [--quick]; bench_ratios --builds N [--lines L] only builds (for a
+// profiler).
 #include <curl/curl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -500,11 +501,16 @@ int main(int argc, char** argv) {
         std::cout << StatusKb("VmHWM:") - before << "\n";
         return 0;
     }
-    if (argc == 3 && std::string(argv[1]) == "--builds") {
-        // Only builds of the 10-line invoice, for a profiler.
+    if ((argc == 3 || argc == 5) && std::string(argv[1]) == "--builds") {
+        // Only builds of one invoice (10 lines unless --lines names 100, 1000 or 10000), for a profiler.
+        const int lines = argc == 5 && std::string(argv[3]) == "--lines" ? std::stoi(argv[4]) : 10;
+        if (lines != 10 && lines != 100 && lines != 1000 && lines != 10000) {
+            std::cerr << "--lines: 10, 100, 1000 or 10000\n";
+            return 2;
+        }
         BuildBench bench;
         for (int i = std::stoi(argv[2]); i > 0; --i) {
-            bench.Build(10);
+            bench.Build(lines);
         }
         return 0;
     }
