@@ -72,15 +72,15 @@ EdmAnswer ToAnswer(const Response& response, const Entries& entries) {
 
 // One request of the document through the port: a draft (Load) or a send (Send) request, then its answer
 // read. ItemsOf names the document list of a request and of its answer.
-template <class Port, class LoadRequest, class LoadResponse, class SendRequest, class SendResponse,
-          class Document, class ItemsFn>
-EdmAnswer Exchange(TdmEDM& module, const Port& port, int requestKind, const Document& document, bool draft,
-                   LoadResponse (Port::*Load)(const LoadRequest&) const,
-                   SendResponse (Port::*Send)(const SendRequest&) const, ItemsFn ItemsOf) {
-    const auto post = [&](auto request, auto call) {
+template <class LoadRequest, class LoadResponse, class SendRequest, class SendResponse, class Document,
+          class ItemsFn>
+EdmAnswer Exchange(TdmEDM& module, int requestKind, const Document& document, bool draft,
+                   const platform::soap::Method<LoadResponse(LoadRequest)>& Load,
+                   const platform::soap::Method<SendResponse(SendRequest)>& Send, ItemsFn ItemsOf) {
+    const auto post = [&](auto request, const auto& call) {
         module.FillRequestHeader(&request, module.UID, requestKind);
         FillParties(request, ItemsOf(request), document);
-        const auto response = (port.*call)(request);
+        const auto response = call(request);
         return ToAnswer(response, ItemsOf(response));
     };
     return draft ? post(LoadRequest{}, Load) : post(SendRequest{}, Send);
@@ -89,16 +89,16 @@ EdmAnswer Exchange(TdmEDM& module, const Port& port, int requestKind, const Docu
 EdmAnswer ExchangeInvoice(TdmEDM& module, const efatura::INVOICE& invoice, TDocumentType kind, bool draft) {
     const efatura::EFaturaEDMPort port(module.GeteDocLink(foundation::TISoap::isEDM, kind));
     return Exchange(
-        module, port, 0, invoice, draft, &efatura::EFaturaEDMPort::LoadInvoice,
-        &efatura::EFaturaEDMPort::SendInvoice, [](auto& message) -> auto& { return message.INVOICE; });
+        module, 0, invoice, draft, port.LoadInvoice, port.SendInvoice,
+        [](auto& message) -> auto& { return message.INVOICE; });
 }
 
 EdmAnswer ExchangeDespatch(TdmEDM& module, const eirsaliye::DESPATCH& despatch, bool draft) {
     const eirsaliye::EIrsaliyeEDMPort port(
         module.GeteDocLink(foundation::TISoap::isEDM, TDocumentType::dteDespatch));
     return Exchange(
-        module, port, 1, despatch, draft, &eirsaliye::EIrsaliyeEDMPort::LoadDespatch,
-        &eirsaliye::EIrsaliyeEDMPort::SendDespatch, [](auto& message) -> auto& { return message.DESPATCH; });
+        module, 1, despatch, draft, port.LoadDespatch, port.SendDespatch,
+        [](auto& message) -> auto& { return message.DESPATCH; });
 }
 
 bool IsTestMode() {

@@ -4,6 +4,7 @@
 
 #include "integrators/edm/eirsaliye/EIrsaliyeTypes.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/Method.h"
 #include "platform/soap/THTTPRIO.h"
 
 // EDM's e-despatch service: SOAP 1.1, document/literal with the messages as the body's elements, the
@@ -11,46 +12,54 @@
 // its answer element; a fault raises common::RequestFault (or RemoteException without that detail).
 namespace morvant::integrators::edm::eirsaliye {
 
+using platform::soap::Method;
+
 const platform::soap::Port& EIrsaliyeEDMPortDescription();
 
-class EIrsaliyeEDMPort {
+class EIrsaliyeEDMPort : public platform::soap::Binding {
   public:
     // Calls go through the proxy as it is set up (endpoint, HTTP node, hooks).
-    explicit EIrsaliyeEDMPort(std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO);
+    explicit EIrsaliyeEDMPort(std::shared_ptr<const platform::soap::THTTPRIO> HTTPRIO)
+        : Binding(std::move(HTTPRIO), EIrsaliyeEDMPortDescription()) {}
 
-    eirsaliye::LoginResponse Login(const eirsaliye::LoginRequest& request) const;
-    eirsaliye::LogoutResponse Logout(const eirsaliye::LogoutRequest& request) const;
-    eirsaliye::LoadDespatchResponse LoadDespatch(const eirsaliye::LoadDespatchRequest& request) const;
-    eirsaliye::SendDespatchResponse SendDespatch(const eirsaliye::SendDespatchRequest& request) const;
-    eirsaliye::GetDespatchResponse GetDespatch(const eirsaliye::GetDespatchRequest& request) const;
-    eirsaliye::MarkDespatchResponse MarkDespatch(const eirsaliye::MarkDespatchRequest& request) const;
-    eirsaliye::GetUserListResponse GetUserList(const eirsaliye::GetUserListRequest& request) const;
-    eirsaliye::GetUserListBinaryResponse GetUserListBinary(
-        const eirsaliye::GetUserListBinaryRequest& request) const;
-    eirsaliye::CheckUserResponse CheckUser(const eirsaliye::CheckUserRequest& request) const;
-    eirsaliye::GetDespatchStatusResponse GetDespatchStatus(
-        const eirsaliye::GetDespatchStatusRequest& request) const;
-    eirsaliye::PrepareDespatchResponseResponse PrepareDespatchResponse(
-        const eirsaliye::PrepareDespatchResponseRequest& request) const;
-    eirsaliye::SendDespatchResponseResponse SendDespatchUblResponse(
-        const eirsaliye::SendDespatchResponseRequest& request) const;
-    eirsaliye::SendDespatchResponseWithServerSignResponse SendDespatchResponseWithServerSign(
-        const eirsaliye::SendDespatchResponseWithServerSignRequest& request) const;
-    eirsaliye::CancelDespatchResponse CancelDespatch(const eirsaliye::CancelDespatchRequest& request) const;
-    eirsaliye::GetSessionInfoResponse GetSessionInfo(const eirsaliye::GetSessionInfoRequest& request) const;
-    eirsaliye::EmailDespatchResponse EmailDespatch(const eirsaliye::EmailDespatchRequest& request) const;
-    eirsaliye::ArchiveDespatchResponse ArchiveDespatch(
-        const eirsaliye::ArchiveDespatchRequest& request) const;
-    eirsaliye::CheckCounterResponse CheckCounter(const eirsaliye::CheckCounterRequest& request) const;
-    eirsaliye::GetDespatchResponseResponse GetDespatchResponse(
-        const eirsaliye::GetDespatchResponseRequest& request) const;
-    eirsaliye::MarkDespatchResponseResponse MarkDespatchResponse(
-        const eirsaliye::MarkDespatchResponseRequest& request) const;
-    eirsaliye::GetDespatchSerialResponse GetDespatchSerial(
-        const eirsaliye::GetDespatchSerialRequest& request) const;
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    Method<eirsaliye::LoginResponse(eirsaliye::LoginRequest)> Login{*this, "Login"};
+    Method<eirsaliye::LogoutResponse(eirsaliye::LogoutRequest)> Logout{*this, "Logout"};
+    Method<eirsaliye::LoadDespatchResponse(eirsaliye::LoadDespatchRequest)> LoadDespatch{*this,
+                                                                                         "LoadDespatch"};
+    Method<eirsaliye::SendDespatchResponse(eirsaliye::SendDespatchRequest)> SendDespatch{*this,
+                                                                                         "SendDespatch"};
+    Method<eirsaliye::GetDespatchResponse(eirsaliye::GetDespatchRequest)> GetDespatch{*this, "GetDespatch"};
+    Method<eirsaliye::MarkDespatchResponse(eirsaliye::MarkDespatchRequest)> MarkDespatch{*this,
+                                                                                         "MarkDespatch"};
+    Method<eirsaliye::GetUserListResponse(eirsaliye::GetUserListRequest)> GetUserList{*this, "GetUserList"};
+    Method<eirsaliye::GetUserListBinaryResponse(eirsaliye::GetUserListBinaryRequest)> GetUserListBinary{
+        *this, "GetUserListBinary"};
+    Method<eirsaliye::CheckUserResponse(eirsaliye::CheckUserRequest)> CheckUser{*this, "CheckUser"};
+    Method<eirsaliye::GetDespatchStatusResponse(eirsaliye::GetDespatchStatusRequest)> GetDespatchStatus{
+        *this, "GetDespatchStatus"};
+    Method<eirsaliye::PrepareDespatchResponseResponse(eirsaliye::PrepareDespatchResponseRequest)>
+        PrepareDespatchResponse{*this, "PrepareDespatchResponse"};
+    Method<eirsaliye::SendDespatchResponseResponse(eirsaliye::SendDespatchResponseRequest)>
+        SendDespatchUblResponse{*this, "SendDespatchUblResponse"};
+    Method<eirsaliye::SendDespatchResponseWithServerSignResponse(
+        eirsaliye::SendDespatchResponseWithServerSignRequest)>
+        SendDespatchResponseWithServerSign{*this, "SendDespatchResponseWithServerSign"};
+    Method<eirsaliye::CancelDespatchResponse(eirsaliye::CancelDespatchRequest)> CancelDespatch{
+        *this, "CancelDespatch"};
+    Method<eirsaliye::GetSessionInfoResponse(eirsaliye::GetSessionInfoRequest)> GetSessionInfo{
+        *this, "GetSessionInfo"};
+    Method<eirsaliye::EmailDespatchResponse(eirsaliye::EmailDespatchRequest)> EmailDespatch{*this,
+                                                                                            "EmailDespatch"};
+    Method<eirsaliye::ArchiveDespatchResponse(eirsaliye::ArchiveDespatchRequest)> ArchiveDespatch{
+        *this, "ArchiveDespatch"};
+    Method<eirsaliye::CheckCounterResponse(eirsaliye::CheckCounterRequest)> CheckCounter{*this,
+                                                                                         "CheckCounter"};
+    Method<eirsaliye::GetDespatchResponseResponse(eirsaliye::GetDespatchResponseRequest)> GetDespatchResponse{
+        *this, "GetDespatchResponse"};
+    Method<eirsaliye::MarkDespatchResponseResponse(eirsaliye::MarkDespatchResponseRequest)>
+        MarkDespatchResponse{*this, "MarkDespatchResponse"};
+    Method<eirsaliye::GetDespatchSerialResponse(eirsaliye::GetDespatchSerialRequest)> GetDespatchSerial{
+        *this, "GetDespatchSerial"};
 };
 
 }  // namespace morvant::integrators::edm::eirsaliye
