@@ -6,7 +6,6 @@ namespace morvant::integrators::park::earsiv {
 
 using platform::soap::BodyStyle;
 using platform::soap::Operation;
-using platform::soap::Part;
 
 namespace {
 
@@ -64,16 +63,8 @@ const platform::soap::Port& EArchiveServicePort() {
     return port;
 }
 
-LoginRes EArchiveServiceSoap::Login(const std::string& userName, const std::string& password) const {
-    return rio_->Call<LoginRes>(EArchiveServicePort(), EArchiveOperation("Login").Op,
-                                {Part::Param("userName", userName), Part::Param("password", password)});
-}
-
-ArchiveInvoiceExtendedResponse EArchiveServiceSoap::WriteToArchiveExtended(
-    const ArchiveInvoiceExtendedRequest& Request) const {
-    const ArchiveOperation& op = EArchiveOperation("WriteToArchiveExtended");
-    return rio_->Call<ArchiveInvoiceExtendedResponse>(
-        EArchiveServicePort(), op.Op, {Part::Param(op.RequestParam, Request, op.ParamNamespace)});
+platform::soap::PartSpec RequestPart(const ArchiveOperation& Operation) {
+    return platform::soap::PartSpec(Operation.RequestParam, Operation.ParamNamespace);
 }
 
 }  // namespace morvant::integrators::park::earsiv

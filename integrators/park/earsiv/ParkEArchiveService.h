@@ -7,6 +7,7 @@
 
 #include "integrators/park/earsiv/ParkEArchiveTypes.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/Method.h"
 #include "platform/soap/THTTPRIO.h"
 
 // Park's e-archive service: document style without literal use over SOAP 1.1. A call is one element named
@@ -29,19 +30,22 @@ const std::vector<ArchiveOperation>& EArchiveOperations();
 const ArchiveOperation& EArchiveOperation(std::string_view Name);
 const platform::soap::Port& EArchiveServicePort();
 
+// The request part of an operation that takes one: its element name and namespace as the table has them.
+platform::soap::PartSpec RequestPart(const ArchiveOperation& Operation);
+
 // The port interface of the e-archive service on one proxy.
-class EArchiveServiceSoap {
+class EArchiveServiceSoap : public platform::soap::Binding {
   public:
-    explicit EArchiveServiceSoap(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+    explicit EArchiveServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> Rio)
+        : Binding(std::move(Rio), EArchiveServicePort()) {}
 
     // The login result; an answer without one reads as an unsuccessful login.
-    LoginRes Login(const std::string& userName, const std::string& password) const;
-    ArchiveInvoiceExtendedResponse WriteToArchiveExtended(const ArchiveInvoiceExtendedRequest& Request) const;
-
-    platform::soap::THTTPRIO& Rio() const { return *rio_; }
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    platform::soap::Method<LoginRes(std::string, std::string)> Login{
+        *this, EArchiveOperation("Login").Op, {"userName", "password"}};
+    platform::soap::Method<ArchiveInvoiceExtendedResponse(ArchiveInvoiceExtendedRequest)>
+        WriteToArchiveExtended{*this,
+                               EArchiveOperation("WriteToArchiveExtended").Op,
+                               {RequestPart(EArchiveOperation("WriteToArchiveExtended"))}};
 };
 
 }  // namespace morvant::integrators::park::earsiv

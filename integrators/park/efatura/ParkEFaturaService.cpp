@@ -8,7 +8,6 @@ namespace morvant::integrators::park::efatura {
 
 using platform::soap::BodyStyle;
 using platform::soap::Operation;
-using platform::soap::Part;
 
 const platform::soap::Port& IntegrationServicePort() {
     static const platform::soap::Port port(kParkServiceNs, platform::soap::SoapVersion::Soap11,
@@ -34,21 +33,6 @@ const Operation& IntegrationServiceOperation(std::string_view Name) {
         }
     }
     throw std::invalid_argument("IntegrationServiceSoap has no operation " + std::string(Name));
-}
-
-LoginResponse IntegrationServiceSoap::Login(const ns::Login& Request) const {
-    return rio_->Call<LoginResponse>(IntegrationServicePort(), IntegrationServiceOperation("Login"),
-                                     {Part::Body(Request)});
-}
-
-SendInvoiceResponse IntegrationServiceSoap::SendInvoice(const ns::SendInvoice& Request) const {
-    return rio_->Call<SendInvoiceResponse>(IntegrationServicePort(),
-                                           IntegrationServiceOperation("SendInvoice"), {Part::Body(Request)});
-}
-
-LoadInvoiceResponse IntegrationServiceSoap::LoadInvoice(const ns::LoadInvoice& Request) const {
-    return rio_->Call<LoadInvoiceResponse>(IntegrationServicePort(),
-                                           IntegrationServiceOperation("LoadInvoice"), {Part::Body(Request)});
 }
 
 }  // namespace morvant::integrators::park::efatura

@@ -6,6 +6,7 @@
 
 #include "integrators/park/efatura/ParkEFaturaTypes.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/Method.h"
 #include "platform/soap/THTTPRIO.h"
 
 // Park's e-invoice service: document/literal over SOAP 1.1, each operation's request and answer a literal
@@ -88,18 +89,16 @@ const platform::soap::Port& IntegrationServicePort();
 const platform::soap::Operation& IntegrationServiceOperation(std::string_view Name);
 
 // The port interface of the e-invoice service on one proxy. Requests and answers belong to the caller.
-class IntegrationServiceSoap {
+class IntegrationServiceSoap : public platform::soap::Binding {
   public:
-    explicit IntegrationServiceSoap(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+    explicit IntegrationServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> Rio)
+        : Binding(std::move(Rio), IntegrationServicePort()) {}
 
-    ns::LoginResponse Login(const ns::Login& Request) const;
-    ns::SendInvoiceResponse SendInvoice(const ns::SendInvoice& Request) const;
-    ns::LoadInvoiceResponse LoadInvoice(const ns::LoadInvoice& Request) const;
-
-    platform::soap::THTTPRIO& Rio() const { return *rio_; }
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    platform::soap::Method<ns::LoginResponse(ns::Login)> Login{*this, IntegrationServiceOperation("Login")};
+    platform::soap::Method<ns::SendInvoiceResponse(ns::SendInvoice)> SendInvoice{
+        *this, IntegrationServiceOperation("SendInvoice")};
+    platform::soap::Method<ns::LoadInvoiceResponse(ns::LoadInvoice)> LoadInvoice{
+        *this, IntegrationServiceOperation("LoadInvoice")};
 };
 
 }  // namespace morvant::integrators::park::efatura

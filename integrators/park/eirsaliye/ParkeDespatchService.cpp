@@ -6,7 +6,6 @@ namespace morvant::integrators::park::eirsaliye {
 
 using platform::soap::BodyStyle;
 using platform::soap::Operation;
-using platform::soap::Part;
 
 namespace {
 
@@ -75,23 +74,8 @@ const platform::soap::Port& EIrsaliyeServicePort() {
     return port;
 }
 
-LoginRes EIrsaliyeServiceSoap::Login(const std::string& userName, const std::string& password) const {
-    return rio_->Call<LoginRes>(EIrsaliyeServicePort(), EIrsaliyeOperation("Login").Op,
-                                {Part::Param("userName", userName), Part::Param("password", password)});
-}
-
-SendDespatchAdviceResponse EIrsaliyeServiceSoap::SendDespatchAdvice(
-    const SendDespatchAdviceRequest& Request) const {
-    const DespatchOperation& op = EIrsaliyeOperation("SendDespatchAdvice");
-    return rio_->Call<SendDespatchAdviceResponse>(
-        EIrsaliyeServicePort(), op.Op, {Part::Param(op.Params.front(), Request, op.ParamNamespace)});
-}
-
-LoadDespatchAdviceResponse EIrsaliyeServiceSoap::LoadDespatchAdvice(
-    const LoadDespatchAdviceRequest& Request) const {
-    const DespatchOperation& op = EIrsaliyeOperation("LoadDespatchAdvice");
-    return rio_->Call<LoadDespatchAdviceResponse>(
-        EIrsaliyeServicePort(), op.Op, {Part::Param(op.Params.front(), Request, op.ParamNamespace)});
+platform::soap::PartSpec RequestPart(const DespatchOperation& Operation) {
+    return platform::soap::PartSpec(Operation.Params.front(), Operation.ParamNamespace);
 }
 
 }  // namespace morvant::integrators::park::eirsaliye

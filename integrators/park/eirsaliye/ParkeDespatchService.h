@@ -7,6 +7,7 @@
 
 #include "integrators/park/eirsaliye/ParkeDespatchTypes.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/Method.h"
 #include "platform/soap/THTTPRIO.h"
 
 // Park's e-despatch service: document style without literal use over SOAP 1.1, under the placeholder
@@ -30,19 +31,25 @@ const std::vector<DespatchOperation>& EIrsaliyeOperations();
 const DespatchOperation& EIrsaliyeOperation(std::string_view Name);
 const platform::soap::Port& EIrsaliyeServicePort();
 
+// The request part of an operation that takes its request message: the table's parameter and namespace.
+platform::soap::PartSpec RequestPart(const DespatchOperation& Operation);
+
 // The port interface of the e-despatch service on one proxy.
-class EIrsaliyeServiceSoap {
+class EIrsaliyeServiceSoap : public platform::soap::Binding {
   public:
-    explicit EIrsaliyeServiceSoap(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+    explicit EIrsaliyeServiceSoap(std::shared_ptr<const platform::soap::THTTPRIO> Rio)
+        : Binding(std::move(Rio), EIrsaliyeServicePort()) {}
 
-    LoginRes Login(const std::string& userName, const std::string& password) const;
-    SendDespatchAdviceResponse SendDespatchAdvice(const SendDespatchAdviceRequest& Request) const;
-    LoadDespatchAdviceResponse LoadDespatchAdvice(const LoadDespatchAdviceRequest& Request) const;
-
-    platform::soap::THTTPRIO& Rio() const { return *rio_; }
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    platform::soap::Method<LoginRes(std::string, std::string)> Login{
+        *this, EIrsaliyeOperation("Login").Op, {"userName", "password"}};
+    platform::soap::Method<SendDespatchAdviceResponse(SendDespatchAdviceRequest)> SendDespatchAdvice{
+        *this,
+        EIrsaliyeOperation("SendDespatchAdvice").Op,
+        {RequestPart(EIrsaliyeOperation("SendDespatchAdvice"))}};
+    platform::soap::Method<LoadDespatchAdviceResponse(LoadDespatchAdviceRequest)> LoadDespatchAdvice{
+        *this,
+        EIrsaliyeOperation("LoadDespatchAdvice").Op,
+        {RequestPart(EIrsaliyeOperation("LoadDespatchAdvice"))}};
 };
 
 }  // namespace morvant::integrators::park::eirsaliye
