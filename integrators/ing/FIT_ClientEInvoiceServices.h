@@ -7,6 +7,7 @@
 
 #include "integrators/ing/FIT_ClientEInvoiceMessages.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/Method.h"
 #include "platform/soap/THTTPRIO.h"
 
 // FIT's e-invoice service (document/literal, SOAP 1.1): ING and FIT accounts send their e-invoices through
@@ -22,27 +23,27 @@ const std::vector<EInvoiceOperation>& ClientEInvoiceServicesOperations();
 const platform::soap::Port& ClientEInvoiceServicesPort_();
 
 // The port interface on one proxy.
-class ClientEInvoiceServicesPort {
+class ClientEInvoiceServicesPort : public platform::soap::Binding {
   public:
-    explicit ClientEInvoiceServicesPort(std::shared_ptr<platform::soap::THTTPRIO> Rio)
-        : rio_(std::move(Rio)) {}
+    explicit ClientEInvoiceServicesPort(std::shared_ptr<const platform::soap::THTTPRIO> Rio)
+        : Binding(std::move(Rio), ClientEInvoiceServicesPort_()) {}
 
-    sendUBLResponse sendUBL(const sendUBLRequest& parameter) const;
-    getUBLListResponse getUBLList(const getUBLListRequest& parameter) const;
-    getUBLResponse getUBL(const getUBLRequest& parameter) const;
-    getEnvelopeStatusResponse getEnvelopeStatus(const getEnvelopeStatusRequest& parameter) const;
-    getInvoiceViewResponse getInvoiceView(const getInvoiceViewRequest& parameter) const;
-    getUserListResponse getUserList(const getUserListRequest& parameter) const;
-    sendInvoiceListResponse sendInvoiceList(const sendInvoiceListRequest& parameter) const;
-    getInvoiceListResponse getInvoiceList(const getInvoiceListRequest& parameter) const;
-    sendARResponse sendAR(const sendARRequest& parameter) const;
-    getInvoiceStatusResponse getInvoiceStatus(const getInvoiceStatusRequest& parameter) const;
-    storeUBLResponse storeUBL(const storeUBLRequest& parameter) const;
-
-    platform::soap::THTTPRIO& Rio() const { return *rio_; }
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    platform::soap::Method<sendUBLResponse(sendUBLRequest)> sendUBL{*this, "sendUBL"};
+    platform::soap::Method<getUBLListResponse(getUBLListRequest)> getUBLList{*this, "getUBLList"};
+    platform::soap::Method<getUBLResponse(getUBLRequest)> getUBL{*this, "getUBL"};
+    platform::soap::Method<getEnvelopeStatusResponse(getEnvelopeStatusRequest)> getEnvelopeStatus{
+        *this, "getEnvelopeStatus"};
+    platform::soap::Method<getInvoiceViewResponse(getInvoiceViewRequest)> getInvoiceView{*this,
+                                                                                         "getInvoiceView"};
+    platform::soap::Method<getUserListResponse(getUserListRequest)> getUserList{*this, "getUserList"};
+    platform::soap::Method<sendInvoiceListResponse(sendInvoiceListRequest)> sendInvoiceList{
+        *this, "sendInvoiceList"};
+    platform::soap::Method<getInvoiceListResponse(getInvoiceListRequest)> getInvoiceList{*this,
+                                                                                         "getInvoiceList"};
+    platform::soap::Method<sendARResponse(sendARRequest)> sendAR{*this, "sendAR"};
+    platform::soap::Method<getInvoiceStatusResponse(getInvoiceStatusRequest)> getInvoiceStatus{
+        *this, "getInvoiceStatus"};
+    platform::soap::Method<storeUBLResponse(storeUBLRequest)> storeUBL{*this, "storeUBL"};
 };
 
 // The default address when the account names none.

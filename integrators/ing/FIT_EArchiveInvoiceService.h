@@ -17,34 +17,38 @@ const std::vector<platform::soap::Operation>& eArsivInvoiceOperations();
 const platform::soap::Port& eArsivInvoicePort();
 
 // The port interface on one proxy.
-class eArsivInvoicePortType {
+class eArsivInvoicePortType : public platform::soap::Binding {
   public:
-    explicit eArsivInvoicePortType(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+    explicit eArsivInvoicePortType(std::shared_ptr<const platform::soap::THTTPRIO> Rio)
+        : Binding(std::move(Rio), eArsivInvoicePort()) {}
 
-    sendInvoiceResponseType sendInvoice(const sendInvoiceRequestType& parameter) const;
-    sendInvoiceResponseType sendEnvelope(const sendInvoiceRequestType& parameter) const;
-    getStatusResponseType getStatus(const getStatusRequestType& parameter) const;
-    getSignedInvoiceResponseType getSignedInvoice(const getSignedInvoiceRequestType& parameter) const;
-    getInvoiceDocumentResponseType getInvoiceDocument(const getInvoiceDocumentRequestType& parameter) const;
-    invoiceCancellationServiceResponseType cancelInvoice(
-        const invoiceCancellationServiceRequestType& parameter) const;
-    reconciliationServiceResponseType reconciliationCheck(
-        const reconciliationServiceRequestType& parameter) const;
-    sendReportResponseType sendReport(const sendReportRequestType& parameter) const;
-    retriggerServiceResponse retriggerOperation(const retriggerServiceRequest& parameter) const;
-    detailedInvoiceQueryResponse detailedInvoiceQuery(const detailedInvoiceQueryRequest& parameter) const;
-    invIdGenerationResponse generateInvID(const invIdGenerationRequest& parameter) const;
-    getReportStatusResponseType getReportStatus(const getReportStatusRequestType& parameter) const;
-    getReportListResponse getReportList(const getReportListRequest& parameter) const;
-    getReportDataResponse getReportData(const getReportDataRequest& parameter) const;
-    getReportDetailResponse getReportDetail(const getReportDetailRequest& parameter) const;
-    approveReportResponse approveReport(const approveReportRequest& parameter) const;
-    getUserListResponse_ getUserList(const getUserListRequest_& parameter) const;
-
-    platform::soap::THTTPRIO& Rio() const { return *rio_; }
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    platform::soap::Method<sendInvoiceResponseType(sendInvoiceRequestType)> sendInvoice{*this, "sendInvoice"};
+    platform::soap::Method<sendInvoiceResponseType(sendInvoiceRequestType)> sendEnvelope{*this,
+                                                                                         "sendEnvelope"};
+    platform::soap::Method<getStatusResponseType(getStatusRequestType)> getStatus{*this, "getStatus"};
+    platform::soap::Method<getSignedInvoiceResponseType(getSignedInvoiceRequestType)> getSignedInvoice{
+        *this, "getSignedInvoice"};
+    platform::soap::Method<getInvoiceDocumentResponseType(getInvoiceDocumentRequestType)> getInvoiceDocument{
+        *this, "getInvoiceDocument"};
+    platform::soap::Method<invoiceCancellationServiceResponseType(invoiceCancellationServiceRequestType)>
+        cancelInvoice{*this, "cancelInvoice"};
+    platform::soap::Method<reconciliationServiceResponseType(reconciliationServiceRequestType)>
+        reconciliationCheck{*this, "reconciliationCheck"};
+    platform::soap::Method<sendReportResponseType(sendReportRequestType)> sendReport{*this, "sendReport"};
+    platform::soap::Method<retriggerServiceResponse(retriggerServiceRequest)> retriggerOperation{
+        *this, "retriggerOperation"};
+    platform::soap::Method<detailedInvoiceQueryResponse(detailedInvoiceQueryRequest)> detailedInvoiceQuery{
+        *this, "detailedInvoiceQuery"};
+    platform::soap::Method<invIdGenerationResponse(invIdGenerationRequest)> generateInvID{*this,
+                                                                                          "generateInvID"};
+    platform::soap::Method<getReportStatusResponseType(getReportStatusRequestType)> getReportStatus{
+        *this, "getReportStatus"};
+    platform::soap::Method<getReportListResponse(getReportListRequest)> getReportList{*this, "getReportList"};
+    platform::soap::Method<getReportDataResponse(getReportDataRequest)> getReportData{*this, "getReportData"};
+    platform::soap::Method<getReportDetailResponse(getReportDetailRequest)> getReportDetail{
+        *this, "getReportDetail"};
+    platform::soap::Method<approveReportResponse(approveReportRequest)> approveReport{*this, "approveReport"};
+    platform::soap::Method<getUserListResponse_(getUserListRequest_)> getUserList{*this, "getUserList"};
 };
 
 // The default address when the account names none: a host of the integrator's private network.

@@ -45,8 +45,8 @@ void PrintTo(const OperationCase& c, std::ostream* os) {
 
 template <class PortType, class Request, class Result>
 OperationCase Case(const platform::soap::Port& port, std::string name,
-                   Result (PortType::*method)(const Request&) const, Request request = {}, Result answer = {},
-                   std::function<void(const Result&)> check = {}) {
+                   const platform::soap::Method<Result(Request)> PortType::*method, Request request = {},
+                   Result answer = {}, std::function<void(const Result&)> check = {}) {
     OperationCase c{name, Written(port, name, request), Written(port, name, answer), {}, {}};
     c.Call = [&port, name, method, request, check](std::shared_ptr<THTTPRIO> rio) {
         const Result got = (PortType(std::move(rio)).*method)(request);
