@@ -2,8 +2,6 @@
 
 namespace morvant::integrators::finansbank {
 
-using platform::soap::Part;
-
 const std::vector<std::string>& ConnectorServiceOperations() {
     static const std::vector<std::string> operations = {"belgeGonder",
                                                         "gelenBelgeDurumSorgula",
@@ -76,16 +74,6 @@ const platform::soap::Port& EarsivWebServicePort() {
     static const platform::soap::Port port(kFbEarsivNs, platform::soap::SoapVersion::Soap11, "",
                                            {platform::soap::FaultOf<Exception>()});
     return port;
-}
-
-void ConnectorService::belgeGonderExt(const finansbank::belgeGonderExt& parameters) const {
-    rio_->Call<void>(ConnectorServicePort(), platform::soap::Operation("belgeGonderExt"),
-                     {Part::Body(parameters)});
-}
-
-void EarsivWebService::faturaOlustur(const finansbank::faturaOlustur& parameters) const {
-    rio_->Call<void>(EarsivWebServicePort(), platform::soap::Operation("faturaOlustur"),
-                     {Part::Body(parameters)});
 }
 
 }  // namespace morvant::integrators::finansbank

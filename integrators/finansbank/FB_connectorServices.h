@@ -6,6 +6,7 @@
 
 #include "integrators/finansbank/FB_earsivMessages.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/Method.h"
 #include "platform/soap/THTTPRIO.h"
 
 // FINANSBANK's connector service (e-invoices) and e-archive service. The adapter writes the two requests it
@@ -20,22 +21,20 @@ const platform::soap::Port& EarsivWebServicePort();
 
 // A port on the module's proxy: the two operations the adapter calls, each posting what the proxy's
 // before-execute hook puts in place of the request.
-class ConnectorService {
+class ConnectorService : public platform::soap::Binding {
   public:
-    explicit ConnectorService(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
-    void belgeGonderExt(const finansbank::belgeGonderExt& parameters) const;
+    explicit ConnectorService(std::shared_ptr<const platform::soap::THTTPRIO> Rio)
+        : Binding(std::move(Rio), ConnectorServicePort()) {}
 
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    platform::soap::Method<void(finansbank::belgeGonderExt)> belgeGonderExt{*this, "belgeGonderExt"};
 };
 
-class EarsivWebService {
+class EarsivWebService : public platform::soap::Binding {
   public:
-    explicit EarsivWebService(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
-    void faturaOlustur(const finansbank::faturaOlustur& parameters) const;
+    explicit EarsivWebService(std::shared_ptr<const platform::soap::THTTPRIO> Rio)
+        : Binding(std::move(Rio), EarsivWebServicePort()) {}
 
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    platform::soap::Method<void(finansbank::faturaOlustur)> faturaOlustur{*this, "faturaOlustur"};
 };
 
 }  // namespace morvant::integrators::finansbank

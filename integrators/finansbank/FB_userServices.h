@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/soap/Client.h"
+#include "platform/soap/Method.h"
 #include "platform/soap/THTTPRIO.h"
 
 // FINANSBANK's user service: a session login and logout. Nothing calls it, as the adapter authenticates
@@ -33,15 +34,13 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(wsLoginResponse, wsLoginResponse2, kFbUs
 const std::vector<std::string>& UserServiceOperations();
 const platform::soap::Port& UserServicePort();
 
-class UserService {
+class UserService : public platform::soap::Binding {
   public:
-    explicit UserService(std::shared_ptr<platform::soap::THTTPRIO> Rio) : rio_(std::move(Rio)) {}
+    explicit UserService(std::shared_ptr<const platform::soap::THTTPRIO> Rio)
+        : Binding(std::move(Rio), UserServicePort()) {}
 
-    finansbank::wsLoginResponse wsLogin(const finansbank::wsLogin& parameters) const;
-    finansbank::logoutResponse logout(const finansbank::logout& parameters) const;
-
-  private:
-    std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    platform::soap::Method<finansbank::wsLoginResponse(finansbank::wsLogin)> wsLogin{*this, "wsLogin"};
+    platform::soap::Method<finansbank::logoutResponse(finansbank::logout)> logout{*this, "logout"};
 };
 
 }  // namespace morvant::integrators::finansbank
