@@ -15,6 +15,7 @@
 #include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "platform/db/Connection.h"
+#include "platform/host/Environment.h"
 
 namespace {
 
@@ -73,7 +74,10 @@ void BM_BuildInvoiceFromDemoDatabase(benchmark::State& state) {
         AddTenLineInvoice(connection);
         SetDocumentFolders(TDocumentType::dteInvoice);
 
-        morvant::foundation::SetDefaultConnection(&connection);
+        const morvant::platform::host::ScopedEnvironment environment(
+            [&connection](morvant::platform::host::Environment& e) {
+                e.DefaultConnection = [&connection] { return &connection; };
+            });
         TdmBench module(&connection);
         tEProvider account("DTP");
         account.UNIID = 1;
@@ -95,7 +99,6 @@ void BM_BuildInvoiceFromDemoDatabase(benchmark::State& state) {
         state.counters["bytes/document"] =
             static_cast<double>(bytes) / static_cast<double>(state.iterations());
     }
-    morvant::foundation::SetDefaultConnection(nullptr);
     morvant::foundation::ServerProgramPath.clear();
     std::error_code ec;
     fs::remove_all(root, ec);

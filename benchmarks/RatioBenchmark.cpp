@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -38,6 +39,7 @@
 #include "foundation/ServerProgramPath.h"
 #include "foundation/SqlLib.h"
 #include "platform/db/Query.h"
+#include "platform/host/Environment.h"
 #include "platform/host/HeapTuning.h"
 #include "platform/http/HttpClient.h"
 #include "platform/soap/Client.h"
@@ -167,6 +169,7 @@ void AddInvoice(db::Connection& connection, int receipt, int lines) {
 struct BuildBench {
     fs::path Root;
     std::unique_ptr<db::Connection> Connection;
+    std::optional<morvant::platform::host::ScopedEnvironment> ServiceEnvironment;
     std::unique_ptr<TdmBench> Module;
     std::unique_ptr<morvant::core::tEProvider> Account;
 
@@ -186,7 +189,9 @@ struct BuildBench {
             AddInvoice(*Connection, 1900 + lines, lines);
         }
         morvant::core::SetDocumentFolders(TDocumentType::dteInvoice);
-        morvant::foundation::SetDefaultConnection(Connection.get());
+        ServiceEnvironment.emplace([c = Connection.get()](morvant::platform::host::Environment& e) {
+            e.DefaultConnection = [c] { return c; };
+        });
         Module = std::make_unique<TdmBench>(Connection.get());
         Account = std::make_unique<morvant::core::tEProvider>("DTP");
         Account->UNIID = 1;
@@ -197,7 +202,7 @@ struct BuildBench {
     }
     ~BuildBench() {
         Module.reset();
-        morvant::foundation::SetDefaultConnection(nullptr);
+        ServiceEnvironment.reset();
         Connection.reset();
         std::error_code ec;
         fs::remove_all(Root, ec);

@@ -2,23 +2,17 @@
 
 #include <stdexcept>
 
+#include "platform/host/Environment.h"
+
 namespace morvant::foundation {
-namespace {
-
-platform::db::Connection* defaultConnection = nullptr;
-
-}  // namespace
-
-void SetDefaultConnection(platform::db::Connection* connection) {
-    defaultConnection = connection;
-}
-
 platform::db::Connection* DefaultConnection() {
-    return defaultConnection;
+    const std::shared_ptr<const platform::host::Environment> environment =
+        platform::host::CurrentEnvironment();
+    return environment->DefaultConnection ? environment->DefaultConnection() : nullptr;
 }
 
 TdataClass::TdataClass(const std::string& bySql, platform::db::Connection* byConnection) {
-    SetConnection(byConnection ? byConnection : defaultConnection);
+    SetConnection(byConnection ? byConnection : DefaultConnection());
     if (!bySql.empty()) {
         SetSQL(bySql);
         Open();

@@ -7,9 +7,9 @@
 // The query object of quick look-ups and write-backs, made from SQL text on the service's connection.
 namespace morvant::foundation {
 
-// The service's one database connection, which queries made without one use. The service object sets it
-// when it creates its connection; nullptr until then.
-void SetDefaultConnection(platform::db::Connection* connection);
+// The service's one database connection, which queries made without one use: the environment's
+// (platform/host/Environment), which the service object fills once its connection is open; nullptr until
+// then.
 platform::db::Connection* DefaultConnection();
 
 class TdataClass : public platform::db::Query {

@@ -9,6 +9,7 @@
 #include "foundation/uIniUtils.h"
 #include "foundation/uProxySettings.h"
 #include "platform/host/CommandLine.h"
+#include "platform/host/Environment.h"
 #include "platform/host/HeapTuning.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/service/Console.h"
@@ -31,10 +32,6 @@ using foundation::LogToFile;
 // What every unit prepares before the program decides anything. A key file that cannot be used is logged
 // and answered, so that the service never goes on with the built-in key in its place.
 std::string InitialiseUnits() {
-    const std::string socket = platform::host::EnvironmentValue("MORVANT_SYSLOG_SOCKET");
-    if (!socket.empty()) {
-        platform::service::SetSysLogSocketPath(socket);
-    }
     std::string keyError;
     try {
         foundation::InitIniUtils();
@@ -70,7 +67,18 @@ int ExportEventLog() {
 
 int ProgramMain(int argc, char** argv) {
     platform::host::TuneHeap();
-    platform::host::SetCommandLine(argc, argv);
+    // The program's environment: its command line, and the system log's socket when it is redirected.
+    const platform::host::ScopedEnvironment environment([&](platform::host::Environment& e) {
+        e.CommandLineProgram = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+        e.CommandLineParams.clear();
+        for (int i = 1; i < argc; ++i) {
+            e.CommandLineParams.emplace_back(argv[i] != nullptr ? argv[i] : "");
+        }
+        const std::string socket = platform::host::EnvironmentValue("MORVANT_SYSLOG_SOCKET");
+        if (!socket.empty()) {
+            e.SysLogSocketPath = socket;
+        }
+    });
     const ProgramSwitches switches = ParseSwitches(platform::host::CommandLineParams());
 
     // The control signals must be blocked before any other thread exists.

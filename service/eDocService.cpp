@@ -57,9 +57,6 @@ TeDocumentSendingService::TeDocumentSendingService()
 }
 
 TeDocumentSendingService::~TeDocumentSendingService() {
-    if (foundation::DefaultConnection() == &DBCon) {
-        foundation::SetDefaultConnection(nullptr);
-    }
     if (eDocumentSendingService == this) {
         eDocumentSendingService = nullptr;
     }
@@ -256,8 +253,8 @@ void TeDocumentSendingService::TryConnectToServer() {
     lastConnectionError_.clear();
     retryDelay_ = std::chrono::milliseconds(0);
     nextConnectAttempt_ = {};
-    // The connection that queries made without one use (DBConnection).
-    foundation::SetDefaultConnection(&DBCon);
+    // From now on the connection that queries made without one use (DBConnection).
+    connectionReady_ = true;
 }
 
 std::uint32_t TeDocumentSendingService::ReadSendingInterval() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "foundation/uUtility_eBelge.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/host/Environment.h"
 #include "platform/service/RunLoop.h"
 #include "platform/service/ServiceTimer.h"
 #include "service/AuthorizationTickets.h"
@@ -125,6 +127,12 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     std::string lastConnectionError_;
     std::chrono::steady_clock::time_point nextConnectAttempt_{};
     std::chrono::milliseconds retryDelay_{0};
+    std::atomic<bool> connectionReady_{false};  // read by whichever thread asks for the default connection
+    // The service's environment: DBCon is the default connection once it has been opened. Declared last, so
+    // it ends before the connection does.
+    platform::host::ScopedEnvironment environment_{[this](platform::host::Environment& e) {
+        e.DefaultConnection = [this] { return connectionReady_ ? &DBCon : nullptr; };
+    }};
 };
 
 // The one service object; set while it exists.

@@ -2,14 +2,12 @@
 
 #include <ctime>
 #include <memory>
-#include <mutex>
+
+#include "platform/host/Environment.h"
 
 namespace morvant::platform::host {
 
 namespace {
-
-std::mutex clockMutex;
-std::shared_ptr<const ClockFunction> pinnedClock;
 
 LocalTime HostNow() {
     using namespace std::chrono;
@@ -26,17 +24,8 @@ LocalTime HostNow() {
 }  // namespace
 
 LocalTime Now() {
-    std::shared_ptr<const ClockFunction> clock;
-    {
-        std::lock_guard lock(clockMutex);
-        clock = pinnedClock;
-    }
-    return clock ? (*clock)() : HostNow();
-}
-
-void SetClock(ClockFunction clock) {
-    std::lock_guard lock(clockMutex);
-    pinnedClock = clock ? std::make_shared<const ClockFunction>(std::move(clock)) : nullptr;
+    const std::shared_ptr<const Environment> environment = CurrentEnvironment();
+    return environment->Clock ? environment->Clock() : HostNow();
 }
 
 LocalTime UtcOf(LocalTime local) {

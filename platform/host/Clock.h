@@ -13,11 +13,8 @@ using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
 
 using ClockFunction = std::function<LocalTime()>;
 
-// The current local time, from the clock set by SetClock or else from the host.
+// The current local time, from the environment's clock (platform/host/Environment) or else from the host.
 LocalTime Now();
-
-// Replaces the clock for the whole process; an empty function restores the host's clock.
-void SetClock(ClockFunction clock);
 
 // The same moment in UTC, by the host's time zone (no time zone attached either).
 LocalTime UtcOf(LocalTime local);

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/host/Environment.h"
 #include "platform/host/Version.h"
 
 namespace morvant::platform::host {
@@ -43,15 +44,6 @@ std::string EnvironmentValue(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-namespace {
-
-HostIdentityValues& Values() {
-    static HostIdentityValues values = ReadHostIdentity();
-    return values;
-}
-
-}  // namespace
-
 HostIdentityValues ReadHostIdentity() {
     HostIdentityValues values;
     const std::filesystem::path module = ExecutablePath();
@@ -67,27 +59,23 @@ HostIdentityValues ReadHostIdentity() {
     return values;
 }
 
-const std::string& ExeName() {
-    return Values().ExeName;
+std::string ExeName() {
+    return CurrentEnvironment()->HostIdentity.ExeName;
 }
-const std::string& ExeDir() {
-    return Values().ExeDir;
+std::string ExeDir() {
+    return CurrentEnvironment()->HostIdentity.ExeDir;
 }
-const std::string& ComputerName() {
-    return Values().ComputerName;
+std::string ComputerName() {
+    return CurrentEnvironment()->HostIdentity.ComputerName;
 }
-const std::string& NetworkUserName() {
-    return Values().NetworkUserName;
+std::string NetworkUserName() {
+    return CurrentEnvironment()->HostIdentity.NetworkUserName;
 }
-const std::string& UserDNSDomain() {
-    return Values().UserDNSDomain;
+std::string UserDNSDomain() {
+    return CurrentEnvironment()->HostIdentity.UserDNSDomain;
 }
-const std::string& FileVersion() {
-    return Values().FileVersion;
-}
-
-void SetHostIdentity(const HostIdentityValues& values) {
-    Values() = values;
+std::string FileVersion() {
+    return CurrentEnvironment()->HostIdentity.FileVersion;
 }
 
 }  // namespace morvant::platform::host

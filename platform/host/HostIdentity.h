@@ -29,16 +29,13 @@ struct HostIdentityValues {
 // The values as the host reports them now.
 HostIdentityValues ReadHostIdentity();
 
-// The values in force: read once when first asked, or as set by SetHostIdentity.
-const std::string& ExeName();
-const std::string& ExeDir();
-const std::string& ComputerName();
-const std::string& NetworkUserName();
-const std::string& UserDNSDomain();
-const std::string& FileVersion();
-
-// Replaces the values above for the whole process. Tests use it to move the program's folder (and with it
-// the log folder) into a temporary place. Call it before other threads run.
-void SetHostIdentity(const HostIdentityValues& values);
+// The values in force, the environment's (platform/host/Environment): read from the host once, unless a test
+// moved the program's folder (and with it the log folder) into a temporary place.
+std::string ExeName();
+std::string ExeDir();
+std::string ComputerName();
+std::string NetworkUserName();
+std::string UserDNSDomain();
+std::string FileVersion();
 
 }  // namespace morvant::platform::host

@@ -11,15 +11,13 @@
 #include <system_error>
 
 #include "platform/host/Clock.h"
+#include "platform/host/Environment.h"
 
 namespace morvant::platform::service {
 
 namespace {
 
 constexpr int kFacilityDaemon = 3;
-
-std::mutex pathMutex;
-std::string socketPath = "/dev/log";
 
 int ConnectTo(const std::string& path) {
     sockaddr_un address{};
@@ -62,13 +60,7 @@ std::string Timestamp() {
 }  // namespace
 
 std::string SysLogSocketPath() {
-    std::lock_guard lock(pathMutex);
-    return socketPath;
-}
-
-void SetSysLogSocketPath(std::string path) {
-    std::lock_guard lock(pathMutex);
-    socketPath = std::move(path);
+    return host::CurrentEnvironment()->SysLogSocketPath;
 }
 
 std::string SysLogIdentifier(std::string_view name) {

@@ -10,9 +10,9 @@ namespace morvant::platform::service {
 
 enum class SysLogSeverity { Error = 3, Warning = 4, Information = 6 };
 
-// The socket the messages go to: "/dev/log" unless redirected (tests point it into a temporary folder).
+// The socket the messages go to: the environment's, "/dev/log" unless redirected (tests point it into a
+// temporary folder).
 std::string SysLogSocketPath();
-void SetSysLogSocketPath(std::string path);
 
 // The tag under which a name appears in the system log: blanks, ':' and brackets would cut the tag short,
 // so they become '_'. Use the same tag to find the entries again (journalctl --identifier).

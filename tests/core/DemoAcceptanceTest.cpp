@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "DemoModule.h"
@@ -11,6 +12,7 @@
 #include "core/ueDocumentProvider.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
+#include "platform/host/Environment.h"
 
 // Every document of the demo data, built as the send cycle builds it for its own account, is one the tax
 // authority accepts: it validates against the UBL 2.1 schema of its kind, and an invoice passes the GİB
@@ -146,11 +148,15 @@ class DemoBuild : public DemoModuleTest {
   protected:
     void SetUp() override {
         DemoModuleTest::SetUp();
-        foundation::SetDefaultConnection(connection_.get());
+        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
+            e.DefaultConnection = [c] { return c; };
+        });
         fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", root_, fs::copy_options::recursive);
     }
+    std::optional<platform::host::ScopedEnvironment> environment_;
+
     void TearDown() override {
-        foundation::SetDefaultConnection(nullptr);
+        environment_.reset();
         DemoModuleTest::TearDown();
     }
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "DemoModule.h"
 #include "UBLSchemas.h"
@@ -15,6 +16,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/SqlLib.h"
 #include "foundation/uProxySettings.h"
+#include "platform/host/Environment.h"
 #include "platform/xml/XmlSchema.h"
 
 // Building documents from the demo database into UBL-TR, packaging them, and reading a received one.
@@ -50,8 +52,10 @@ class DocumentBuildTest : public DemoModuleTest {
   protected:
     void SetUp() override {
         DemoModuleTest::SetUp();
-        foundation::SetDefaultConnection(
-            connection_.get());  // the service's connection, which the writer reads
+        // The service's connection, which the writer reads.
+        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
+            e.DefaultConnection = [c] { return c; };
+        });
         fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", root_, fs::copy_options::recursive);
         tEProvider account("DTP");
         account.UNIID = 1;
@@ -67,8 +71,10 @@ class DocumentBuildTest : public DemoModuleTest {
         module_->SetProviderAyarlar(&account, "");
     }
 
+    std::optional<platform::host::ScopedEnvironment> environment_;
+
     void TearDown() override {
-        foundation::SetDefaultConnection(nullptr);
+        environment_.reset();
         DemoModuleTest::TearDown();
     }
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/UBLWriter.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/SqlLib.h"
+#include "platform/host/Environment.h"
 #include "platform/host/Utf8.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -25,7 +27,9 @@ class HostileDocumentTest : public DemoModuleTest {
   protected:
     void SetUp() override {
         DemoModuleTest::SetUp();
-        foundation::SetDefaultConnection(connection_.get());
+        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
+            e.DefaultConnection = [c] { return c; };
+        });
         fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", root_, fs::copy_options::recursive);
         tEProvider account("DTP");
         account.UNIID = 1;
@@ -33,8 +37,10 @@ class HostileDocumentTest : public DemoModuleTest {
         account.CompanyName = "Anadolu Gıda Sanayi A.Ş.";
         module_->SetProviderAyarlar(&account, "");
     }
+    std::optional<platform::host::ScopedEnvironment> environment_;
+
     void TearDown() override {
-        foundation::SetDefaultConnection(nullptr);
+        environment_.reset();
         DemoModuleTest::TearDown();
     }
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "foundation/uIniUtils.h"
-#include "platform/host/HostIdentity.h"
+#include "platform/host/Environment.h"
 #include "tests/foundation/TempFolder.h"
 
 namespace morvant::foundation {
@@ -46,14 +46,14 @@ TEST_F(CryptPasswordTest, KeyFileOthersCanReadIsRefused) {
 }
 
 TEST_F(CryptPasswordTest, StartUpTakesTheKeyBesideTheExecutable) {
-    const platform::host::HostIdentityValues saved = platform::host::ReadHostIdentity();
-    platform::host::HostIdentityValues moved = saved;
-    moved.ExeDir = folder.Path().string();
-    platform::host::SetHostIdentity(moved);
-    KeyFile("yeni-anahtar\n", 0600);
-    InitIniUtils();
-    const std::string iniFile = GetDefaultIniFile();
-    platform::host::SetHostIdentity(saved);
+    std::string iniFile;
+    {
+        const platform::host::ScopedEnvironment moved(
+            [this](platform::host::Environment& e) { e.HostIdentity.ExeDir = folder.Path().string(); });
+        KeyFile("yeni-anahtar\n", 0600);
+        InitIniUtils();
+        iniFile = GetDefaultIniFile();
+    }
     EXPECT_EQ(IniPassword, "yeni-anahtar");
     EXPECT_EQ(iniFile, (folder.Path() / "SYSTEM.INI").string());
 }

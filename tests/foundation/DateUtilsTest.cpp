@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "platform/db/DateTime.h"
-#include "platform/host/Clock.h"
+#include "platform/host/Environment.h"
 
 namespace morvant::foundation {
 namespace {
@@ -70,14 +70,15 @@ TEST(GetServerDateTime, TodayWithoutTime) {
 // Every reader of "now" follows a pinned clock: the database layer's Now and Today, the server date and the
 // offsets applied to it.
 TEST(GetServerDateTime, FollowsThePinnedClock) {
-    platform::host::SetClock([] { return platform::host::MakeLocalTime(2024, 12, 31, 23, 59, 59, 750); });
+    const platform::host::ScopedEnvironment pinned([](platform::host::Environment& e) {
+        e.Clock = [] { return platform::host::MakeLocalTime(2024, 12, 31, 23, 59, 59, 750); };
+    });
     EXPECT_EQ(DateTime::Now(), DateTime::FromParts(2024, 12, 31, 23, 59, 59, 750));
     EXPECT_EQ(DateTime::Today(), DateTime::FromParts(2024, 12, 31));
     EXPECT_EQ(GetServerDateTime(), std::chrono::year(2024) / 12 / 31);
     ServerTimeSecondOffset = 1;
     EXPECT_EQ(GetServerDateTime(), std::chrono::year(2025) / 1 / 1);
     ServerTimeSecondOffset = 0;
-    platform::host::SetClock(nullptr);
 }
 
 }  // namespace

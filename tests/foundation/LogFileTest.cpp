@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
 
 #include "foundation/EventLog.h"
 #include "platform/host/Clock.h"
+#include "platform/host/Environment.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/service/SysLog.h"
 #include "tests/foundation/TempFolder.h"
@@ -33,28 +35,28 @@ std::string ReadAll(const fs::path& path) {
 class LogFileTest : public testing::Test {
   protected:
     void SetUp() override {
-        platform::host::HostIdentityValues values;
-        values.ExeName = "morvant";
-        values.ExeDir = folder_.Path().string();
-        values.ComputerName = "host";
-        values.NetworkUserName = "user";
-        platform::host::SetHostIdentity(values);
-        platform::host::SetClock([] { return MakeLocalTime(2024, 3, 5, 14, 8, 9); });
-        platform::service::SetSysLogSocketPath((folder_.Path() / "log.sock").string());
+        environment_.emplace([this](platform::host::Environment& e) {
+            e.HostIdentity = platform::host::HostIdentityValues{};
+            e.HostIdentity.ExeName = "morvant";
+            e.HostIdentity.ExeDir = folder_.Path().string();
+            e.HostIdentity.ComputerName = "host";
+            e.HostIdentity.NetworkUserName = "user";
+            e.Clock = [] { return MakeLocalTime(2024, 3, 5, 14, 8, 9); };
+            e.SysLogSocketPath = (folder_.Path() / "log.sock").string();
+        });
         SetEventSourceName("Pelorix eBelge Gönderim Hizmeti");
         TEventLog::SetUseThis(false);
         ResetLogLineCounter();
     }
     void TearDown() override {
         TEventLog::SetUseThis(false);
-        platform::host::SetHostIdentity(platform::host::ReadHostIdentity());
-        platform::host::SetClock(nullptr);
-        platform::service::SetSysLogSocketPath("/dev/log");
+        environment_.reset();
     }
 
     fs::path LogFile() const { return folder_.Path() / "logs" / "host_user_morvant.LOG"; }
 
     TempFolder folder_;
+    std::optional<platform::host::ScopedEnvironment> environment_;
 };
 
 TEST_F(LogFileTest, FileNameLiesInTheLogsFolderBesideTheExecutable) {
@@ -79,12 +81,13 @@ TEST_F(LogFileTest, FileNameKeepsDottedHostAndUserNames) {
                                "app01.corp.example.com_ali.veli_morvant.LOG"},
                           Case{"host", "user", "morvant.exe", "host_user_morvant.LOG"},
                           Case{"h.x", "u", "morvant.bin.exe", "h.x_u_morvant.bin.LOG"}}) {
-        platform::host::HostIdentityValues values;
-        values.ExeDir = folder_.Path().string();
-        values.ComputerName = c.host;
-        values.NetworkUserName = c.user;
-        values.ExeName = c.exe;
-        platform::host::SetHostIdentity(values);
+        const platform::host::ScopedEnvironment named([&](platform::host::Environment& e) {
+            e.HostIdentity = platform::host::HostIdentityValues{};
+            e.HostIdentity.ExeDir = folder_.Path().string();
+            e.HostIdentity.ComputerName = c.host;
+            e.HostIdentity.NetworkUserName = c.user;
+            e.HostIdentity.ExeName = c.exe;
+        });
         EXPECT_EQ(GetLogFileName(), (folder_.Path() / "logs" / c.file).string());
     }
 }
@@ -214,10 +217,12 @@ TEST_F(LogFileTest, WithoutASystemLogRegistrationFailsAndLogNeverThrows) {
     }).join();
 
     // An unwritable log file: the line goes to standard error instead of an exception.
-    platform::host::HostIdentityValues values = platform::host::ReadHostIdentity();
-    values.ExeDir = (folder_.Path() / "not-a-folder").string();
-    std::ofstream(values.ExeDir) << "x";
-    platform::host::SetHostIdentity(values);
+    const std::string notAFolder = (folder_.Path() / "not-a-folder").string();
+    std::ofstream(notAFolder) << "x";
+    const platform::host::ScopedEnvironment unwritable([&](platform::host::Environment& e) {
+        e.HostIdentity = platform::host::ReadHostIdentity();
+        e.HostIdentity.ExeDir = notAFolder;
+    });
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(Log("yine de görünür", 1));
     EXPECT_NO_THROW(LogToFile("bu da"));

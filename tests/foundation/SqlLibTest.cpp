@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/host/Environment.h"
 #include "tests/platform/db/TempDatabase.h"
 
 namespace morvant::foundation {
@@ -17,12 +20,15 @@ class SqlLib : public ::testing::Test {
         connection_->ExecScript(
             "CREATE TABLE COMPANY (COMPANYID INT PRIMARY KEY, CURRCODE VARCHAR(3), RATE FLOAT);"
             "INSERT INTO COMPANY VALUES (1, 'TRY', 2.5), (2, NULL, 0);");
-        SetDefaultConnection(connection_.get());
+        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
+            e.DefaultConnection = [c] { return c; };
+        });
     }
-    void TearDown() override { SetDefaultConnection(nullptr); }
+    void TearDown() override { environment_.reset(); }
 
     platform::test::TempDatabase db_;
     std::unique_ptr<Connection> connection_;
+    std::optional<platform::host::ScopedEnvironment> environment_;
 };
 
 TEST_F(SqlLib, GetSqlValueGivesTheFirstColumnAsText) {
@@ -35,7 +41,8 @@ TEST_F(SqlLib, GetSqlValueGivesTheFirstColumnAsText) {
 }
 
 TEST_F(SqlLib, WithoutAnyConnectionTheConstructorRaises) {
-    SetDefaultConnection(nullptr);
+    const platform::host::ScopedEnvironment none(
+        [](platform::host::Environment& e) { e.DefaultConnection = {}; });
     EXPECT_THROW(TdataClass("SELECT 1"), std::exception);
     TdataClass idle("");  // empty text: a closed query, nothing raised
     EXPECT_FALSE(idle.Active());

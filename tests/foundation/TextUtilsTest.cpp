@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host/CommandLine.h"
+#include "platform/host/Environment.h"
 
 namespace morvant::foundation {
 namespace {
@@ -38,12 +38,15 @@ TEST(TextUtils, QuotedTextDoublesQuotes) {
 }
 
 TEST(TextUtils, FindParamIgnoresCaseAndTakesTheFirstMatch) {
-    platform::host::SetCommandLineParams({"-FC", "/NOSENDING", "/NOSEND"});
-    EXPECT_EQ(FindParam("/nosend"), 2);
-    EXPECT_EQ(FindParam("-fc"), 1);
-    EXPECT_EQ(FindParam("/logef"), -1);
-    EXPECT_EQ(FindParam(""), -1);
-    platform::host::SetCommandLineParams({});
+    {
+        const platform::host::ScopedEnvironment switches([](platform::host::Environment& e) {
+            e.CommandLineParams = {"-FC", "/NOSENDING", "/NOSEND"};
+        });
+        EXPECT_EQ(FindParam("/nosend"), 2);
+        EXPECT_EQ(FindParam("-fc"), 1);
+        EXPECT_EQ(FindParam("/logef"), -1);
+        EXPECT_EQ(FindParam(""), -1);
+    }
     EXPECT_EQ(FindParam("/nosend"), -1);
 }
 

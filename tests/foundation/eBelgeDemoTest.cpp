@@ -1,6 +1,6 @@
 #include "foundation/SqlLib.h"
 #include "foundation/uUtility_eBelge.h"
-#include "platform/host/Clock.h"
+#include "platform/host/Environment.h"
 #include "tests/support/DemoDatabase.h"
 
 using namespace morvant;
@@ -61,11 +61,15 @@ TEST_F(eBelgeDemoTest, SelectDocNameReadsTheDocumentAndTheAccountsPattern) {
     EXPECT_EQ(name, "____etc_x - ___2026");
     // A document of another company is not found: today's date under the pattern.
     foundation::CurrentCompanyID = 2;
-    platform::host::SetClock([] { return platform::host::MakeLocalTime(2025, 3, 5, 8); });
-    EXPECT_EQ(foundation::SelectDocName("UID", 1, TDocumentType::dteInvoice, 1001, false), " - ___2025");
-    platform::host::SetClock({});
+    {
+        const platform::host::ScopedEnvironment pinned([](platform::host::Environment& e) {
+            e.Clock = [] { return platform::host::MakeLocalTime(2025, 3, 5, 8); };
+        });
+        EXPECT_EQ(foundation::SelectDocName("UID", 1, TDocumentType::dteInvoice, 1001, false), " - ___2025");
+    }
     // A failing query is logged and answers an empty name.
-    foundation::SetDefaultConnection(nullptr);
+    const platform::host::ScopedEnvironment noConnection(
+        [](platform::host::Environment& e) { e.DefaultConnection = {}; });
     EXPECT_EQ(foundation::SelectDocName("UID", 1, TDocumentType::dteInvoice, 1001, false), "");
 }
 

@@ -6,7 +6,7 @@
 
 #include "SendFixture.h"
 #include "foundation/WriteBackJournal.h"
-#include "platform/host/CommandLine.h"
+#include "platform/host/Environment.h"
 #include "service/SendCycle.h"
 
 namespace morvant::service {
@@ -168,9 +168,12 @@ TEST_F(SendDocumentsTest, StopsAfterTheCurrentDocument) {
 
 // Test mode holds documents back: no success text, nothing counted as sent, a log line per document.
 TEST_F(SendDocumentsTest, TestModeHoldsDocumentsBack) {
-    platform::host::SetCommandLineParams({"-FC", "/NOSEND"});
-    Send(TDocumentType::dteInvoice, "1001,1002");
-    platform::host::SetCommandLineParams({});
+    {
+        const platform::host::ScopedEnvironment testMode([](platform::host::Environment& e) {
+            e.CommandLineParams = {"-FC", "/NOSEND"};
+        });
+        Send(TDocumentType::dteInvoice, "1001,1002");
+    }
     const std::string log = LogText();
     SCOPED_TRACE(log);
     for (const char* id : {"1001", "1002"}) {
@@ -198,9 +201,12 @@ TEST_F(SendDocumentsTest, FailedOfflineDocumentKeepsItsUuid) {
 // The receiver's alias decides what is sent: none in test mode, "NoSend!", a passenger invoice through FIT.
 TEST_F(SendDocumentsTest, ReceiverAliasRules) {
     service->DBCon.ExecSQL("UPDATE ACT SET GIBETIKET = '' WHERE COMPANYID = 1 AND ACTID = 1");
-    platform::host::SetCommandLineParams({"-FC", "/NOSEND"});
-    Send(TDocumentType::dteInvoice, "1001");
-    platform::host::SetCommandLineParams({});
+    {
+        const platform::host::ScopedEnvironment testMode([](platform::host::Environment& e) {
+            e.CommandLineParams = {"-FC", "/NOSEND"};
+        });
+        Send(TDocumentType::dteInvoice, "1001");
+    }
     ASSERT_EQ(adapter->Calls.size(), 1u);
     EXPECT_EQ(adapter->Calls[0].Alias, "test@etiket");
     EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1001"), "False");  // test mode

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/host/CodePage.h"
-#include "platform/host/HostIdentity.h"
+#include "platform/host/Environment.h"
 #include "platform/service/SysLog.h"
 
 // A root folder for the service on the embedded database: SYSTEM.INI in plain form and a small SQLite
@@ -79,19 +79,15 @@ class ServiceRoot {
 // and the event log goes to a socket nobody listens on, so every line reaches the log file.
 class ExecutableInRoot {
   public:
-    explicit ExecutableInRoot(const ServiceRoot& root) : saved_(platform::host::ReadHostIdentity()) {
-        platform::host::HostIdentityValues moved = saved_;
-        moved.ExeDir = root.Path().string();
-        moved.ExeName = "morvant";
-        platform::host::SetHostIdentity(moved);
-        platform::service::SetSysLogSocketPath((root.Path() / "no-syslog").string());
-    }
-    ~ExecutableInRoot() { platform::host::SetHostIdentity(saved_); }
-    ExecutableInRoot(const ExecutableInRoot&) = delete;
-    ExecutableInRoot& operator=(const ExecutableInRoot&) = delete;
+    explicit ExecutableInRoot(const ServiceRoot& root)
+        : environment_([&root](platform::host::Environment& e) {
+              e.HostIdentity.ExeDir = root.Path().string();
+              e.HostIdentity.ExeName = "morvant";
+              e.SysLogSocketPath = (root.Path() / "no-syslog").string();
+          }) {}
 
   private:
-    platform::host::HostIdentityValues saved_;
+    platform::host::ScopedEnvironment environment_;
 };
 
 }  // namespace morvant::service::testing

@@ -3,12 +3,14 @@
 #include "foundation/CompanyContext.h"
 #include "foundation/SqlLib.h"
 #include "platform/db/Connection.h"
+#include "platform/host/Environment.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -27,12 +29,14 @@ class DemoDatabase : public testing::Test {
         connection_->Open();
         connection_->ExecScript(ReadFile("schema-sqlite.sql"));
         connection_->ExecScript(ReadFile("demo.sql"));
-        foundation::SetDefaultConnection(connection_.get());
+        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
+            e.DefaultConnection = [c] { return c; };
+        });
         foundation::CurrentCompanyID = 1;
         foundation::CurrentPeriodID = 102;
     }
     void TearDown() override {
-        foundation::SetDefaultConnection(nullptr);
+        environment_.reset();
         foundation::CurrentCompanyID = 0;
         foundation::CurrentPeriodID = 0;
         connection_.reset();
@@ -53,6 +57,7 @@ class DemoDatabase : public testing::Test {
 
     std::filesystem::path folder_;
     std::unique_ptr<platform::db::Connection> connection_;
+    std::optional<platform::host::ScopedEnvironment> environment_;
 };
 
 }  // namespace morvant::test

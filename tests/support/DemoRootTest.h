@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "foundation/SqlLib.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/host/Environment.h"
 #include "tests/support/OneTick.h"
 
 // A root folder of its own for an adapter in the test's process: a copy of the demo database (built once per
@@ -47,15 +49,17 @@ class DemoRootTest : public ::testing::Test {
         connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                                  (root_ / "demo.db").string());
         connection_->Open();
-        foundation::SetDefaultConnection(
-            connection_.get());  // the service's connection, which the writer reads
+        // The service's connection, which the writer reads.
+        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
+            e.DefaultConnection = [c] { return c; };
+        });
         std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_,
                               std::filesystem::copy_options::recursive);
     }
 
     // A fixture that owns a module on the connection drops it before calling this.
     void TearDown() override {
-        foundation::SetDefaultConnection(nullptr);
+        environment_.reset();
         connection_.reset();
         core::SetDocumentFolders(
             foundation::TDocumentType::dteInvoice);  // other tests expect the invoice ones
@@ -80,6 +84,8 @@ class DemoRootTest : public ::testing::Test {
     std::unique_ptr<platform::db::Connection> connection_;
 
   private:
+    std::optional<platform::host::ScopedEnvironment> environment_;
+
     static std::filesystem::path UniqueFolder(const std::string& prefix) {
         std::random_device rd;
         return std::filesystem::temp_directory_path() /

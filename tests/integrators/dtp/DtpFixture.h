@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "integrators/dtp/efDTP.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/host/Environment.h"
 #include "tests/service/ServiceRoot.h"
 
 // A DTP module on a copy of the demo database in a root folder (company 1 in its working period), whose
@@ -57,7 +59,8 @@ class DtpModuleTest : public ::testing::Test {
         db_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                          root.Database().string());
         db_->Open();
-        foundation::SetDefaultConnection(db_.get());
+        environment_.emplace(
+            [c = db_.get()](platform::host::Environment& e) { e.DefaultConnection = [c] { return c; }; });
         account.Provider = "DTP";
         account.UNIID = 1;
         account.VKN = "1234567803";
@@ -78,7 +81,7 @@ class DtpModuleTest : public ::testing::Test {
 
     void TearDown() override {
         module.reset();
-        foundation::SetDefaultConnection(nullptr);
+        environment_.reset();
         db_.reset();
         core::SetDocumentFolders(TDocumentType::dteInvoice);
         foundation::ServerProgramPath.clear();
@@ -126,6 +129,7 @@ class DtpModuleTest : public ::testing::Test {
     static inline service::testing::ServiceRoot* demo_ = nullptr;
     std::unique_ptr<service::testing::ExecutableInRoot> executable_;
     std::unique_ptr<platform::db::Connection> db_;
+    std::optional<platform::host::ScopedEnvironment> environment_;
 };
 
 }  // namespace morvant::integrators::dtp::testing

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,7 +17,7 @@
 #include "integrators/edm/TdmEDM.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/host/HostIdentity.h"
+#include "platform/host/Environment.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::integrators::edm::testing {
@@ -71,22 +72,20 @@ class EdmFixture : public ::testing::Test {
         db_->ExecScript(ReadSource("db/schema-sqlite.sql"));
         db_->ExecScript(ReadSource("db/demo.sql"));
         db_->ExecScript(ReadSource("tests/integrators/edm/edm-accounts.sql"));
-        foundation::SetDefaultConnection(db_.get());
         foundation::CurrentCompanyID = 2;
         foundation::CurrentPeriodID = 201;
-        savedHost_ = platform::host::ReadHostIdentity();
-        platform::host::HostIdentityValues host = savedHost_;
-        host.ExeName = "morvant";
-        host.ExeDir = root_.string();
-        host.ComputerName = "TEST-HOST";
-        host.FileVersion = "1,4,0 beta";
-        platform::host::SetHostIdentity(host);
+        environment_.emplace([this](platform::host::Environment& e) {
+            e.DefaultConnection = [c = db_.get()] { return c; };
+            e.HostIdentity.ExeName = "morvant";
+            e.HostIdentity.ExeDir = root_.string();
+            e.HostIdentity.ComputerName = "TEST-HOST";
+            e.HostIdentity.FileVersion = "1,4,0 beta";
+        });
         server.On("LoginRequest", LoginReply("S-1"));
     }
 
     void TearDown() override {
-        platform::host::SetHostIdentity(savedHost_);
-        foundation::SetDefaultConnection(nullptr);
+        environment_.reset();
         core::SetDocumentFolders(TDocumentType::dteInvoice);
         foundation::ServerProgramPath.clear();
         foundation::CurrentCompanyID = 0;
@@ -173,7 +172,7 @@ class EdmFixture : public ::testing::Test {
     std::unique_ptr<platform::db::Connection> db_;
 
   private:
-    platform::host::HostIdentityValues savedHost_;
+    std::optional<platform::host::ScopedEnvironment> environment_;
 };
 
 // Replaces the content of every element that starts with `open` (its start tag may carry attributes).

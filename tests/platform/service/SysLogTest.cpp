@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/host/Clock.h"
+#include "platform/host/Environment.h"
 #include "tests/platform/service/TempDir.h"
 #include "tests/support/SysLogCatcher.h"
 
@@ -15,8 +15,10 @@ namespace {
 TEST(SysLog, EntriesCarrySeverityTagAndEventIdAndSurviveARestartOfTheDaemon) {
     testing::TempDir dir;
     const std::string path = (dir.Path() / "log.sock").string();
-    SetSysLogSocketPath(path);
-    host::SetClock([] { return host::MakeLocalTime(2024, 11, 25, 7, 5, 3); });
+    const host::ScopedEnvironment environment([&path](host::Environment& e) {
+        e.SysLogSocketPath = path;
+        e.Clock = [] { return host::MakeLocalTime(2024, 11, 25, 7, 5, 3); };
+    });
     EXPECT_FALSE(SysLogAvailable());
     EXPECT_THROW(SysLogConnection("x"), std::system_error);
     {
@@ -36,8 +38,6 @@ TEST(SysLog, EntriesCarrySeverityTagAndEventIdAndSurviveARestartOfTheDaemon) {
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->substr(0, 4), "<27>");
     }
-    host::SetClock(nullptr);
-    SetSysLogSocketPath("/dev/log");
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ TemplateRoot::TemplateRoot(const std::filesystem::path& builtTemplates)
         "EARCHXSLTFILE NVARCHAR(250), EDESXSLTFILE NVARCHAR(250), EINVEXPXSLTFILE NVARCHAR(250));"
         "INSERT INTO EINVENTEGRATOR VALUES (1, 'Yok.xslt', 'Yok.xslt', 'Yok.xslt', 'Yok.xslt');"
         "INSERT INTO EINVENTEGRATOR VALUES (2, NULL, NULL, NULL, NULL);");
-    previousConnection_ = foundation::DefaultConnection();
-    foundation::SetDefaultConnection(accounts_.get());
+    environment_.emplace(
+        [c = accounts_.get()](platform::host::Environment& e) { e.DefaultConnection = [c] { return c; }; });
 }
 
 TemplateRoot::~TemplateRoot() {
-    foundation::SetDefaultConnection(previousConnection_);
+    environment_.reset();
     accounts_->Close();
     foundation::ServerProgramPath = previousRoot_;
     XMLTempDir = previousTemplates_;

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/UBLWriter.h"
 #include "platform/db/Connection.h"
+#include "platform/host/Environment.h"
 
 // Test helpers for the UBL-TR writer: a root folder holding the shipped templates and view stylesheets,
 // with a database of integrator accounts that tells the writer which stylesheet an account uses.
@@ -33,7 +35,7 @@ class TemplateRoot {
     std::string previousRoot_;
     std::string previousTemplates_;
     std::unique_ptr<platform::db::Connection> accounts_;
-    platform::db::Connection* previousConnection_ = nullptr;
+    std::optional<platform::host::ScopedEnvironment> environment_;
 };
 
 // Points XMLTempDir at the kind's template folder.
