@@ -20,6 +20,18 @@ namespace morvant::core {
 using foundation::TDocumentType;
 using namespace build;
 
+namespace {
+
+// A new tax of the line, for the caller to fill in.
+TVergi* AddTax(TKalem& Line, const std::string& Code, const std::string& Name) {
+    auto tax = std::make_unique<TVergi>(Code, Name);
+    TVergi* added = tax.get();
+    Line.Vergiler.Add(std::move(tax));
+    return added;
+}
+
+}  // namespace
+
 void ApplyDiscount(long double& Base, TDiscount& Discount, double Rate) {
     Discount.MultiplierFactor = Rate > 0 ? Rate / 100 : Rate;
     Discount.Amount = foundation::RoundDecimals(2, static_cast<double>(Base * Discount.MultiplierFactor));
@@ -223,14 +235,8 @@ void TDocumentModelBuilder::AddLineExport(TKalem& Line, const TLineContext& C) {
 void TDocumentModelBuilder::AddLineTaxes(TUBLDocument& Doc, TKalem& Line, const TLineContext& C) {
     foundation::TupQuery& d = q_.Items();
     const long double r = C.r;
-    const auto add = [&](const std::string& code, const std::string& taxName) {
-        auto tax = std::make_unique<TVergi>(code, taxName);
-        TVergi* raw = tax.get();
-        Line.Vergiler.Add(std::move(tax));
-        return raw;
-    };
     if (Doc.Senaryo == TFaturaSenaryo::IHRACAT) {
-        TVergi* vat = add("0015", "KDV");
+        TVergi* vat = AddTax(Line, "0015", "KDV");
         vat->Matrah = Float(d, "NETTOTAL") / r;
         vat->Oran = 0.0;
         vat->MuafiyetKodu = C.ExemptionCode;
@@ -240,7 +246,7 @@ void TDocumentModelBuilder::AddLineTaxes(TUBLDocument& Doc, TKalem& Line, const 
             vat->MuafiyetAciklama = "11/1-a Mal ihracatı";
         }
     } else if (Doc.Senaryo == TFaturaSenaryo::YOLCUBERABERFATURA) {
-        TVergi* vat = add("0015", "KDV");
+        TVergi* vat = AddTax(Line, "0015", "KDV");
         vat->Matrah = Float(d, "NETTOTAL") / r;
         vat->Tutar = Float(d, "VATTOTAL") / r;
         vat->TRTutar = Float(d, "VATTOTAL");
@@ -260,7 +266,7 @@ void TDocumentModelBuilder::AddLineTaxes(TUBLDocument& Doc, TKalem& Line, const 
                              {"8001", "Borsa Tescil Ücreti", "BORSARATE", "BORSATOTAL"}};
         for (const auto& t : producerTaxes) {
             if (Float(d, t.rate) > 0) {
-                TVergi* tax = add(t.code, t.name);
+                TVergi* tax = AddTax(Line, t.code, t.name);
                 tax->Matrah = Float(d, "TOTAL");
                 tax->Tutar = Float(d, t.total);
                 tax->TRTutar = Float(d, t.total);
@@ -277,12 +283,6 @@ void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
     const platform::db::DataSet& h = q_.Header();
     foundation::TupQuery& d = q_.Items();
     const long double r = C.r;
-    const auto add = [&](const std::string& code, const std::string& taxName) {
-        auto tax = std::make_unique<TVergi>(code, taxName);
-        TVergi* raw = tax.get();
-        Line.Vergiler.Add(std::move(tax));
-        return raw;
-    };
     const double netTotal = Float(d, "NETTOTAL");
     const double privateTotal = Float(d, "TAXPRIVATETOTAL");
     if (Float(d, "TAXPRIVATE") > 0) {
@@ -298,7 +298,7 @@ void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
             code = "0071";
             taxName = "ÖTV 1.LİSTE";
         }
-        TVergi* tax = add(code, taxName);
+        TVergi* tax = AddTax(Line, code, taxName);
         tax->Tutar = privateTotal / r;
         tax->TRTutar = privateTotal;
         tax->Matrah = netTotal / r;
@@ -306,7 +306,7 @@ void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
         tax->Oran = Float(d, "TAXPRIVATE");
         tax->OrderId = 2;
     }
-    TVergi* vat = add("0015", "KDV");
+    TVergi* vat = AddTax(Line, "0015", "KDV");
     vat->OrderId = 3;
     vat->Matrah = (privateTotal + netTotal) / r;
     vat->TRMatrah = privateTotal + netTotal;
@@ -323,7 +323,7 @@ void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
         vat->MuafiyetAciklama = C.ExemptionText;
     }
     if (Has(h, "STOPAJRATE") && Float(h, "STOPAJRATE") > 0) {
-        TVergi* stoppage = add("0003", "GELİR VERGİSİ STOPAJI");
+        TVergi* stoppage = AddTax(Line, "0003", "GELİR VERGİSİ STOPAJI");
         stoppage->Oran = Float(h, "STOPAJRATE");
         // Amounts in the document's currency, their lira values beside them.
         stoppage->Matrah = Float(d, "TOTAL") / r;
@@ -332,7 +332,7 @@ void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
         stoppage->TRTutar = 0;
     }
     if (Has(h, "TAXACCOMRATE") && Float(h, "TAXACCOMRATE") > 0) {
-        TVergi* accommodation = add("0059", "KONAKLAMAVERGISI");
+        TVergi* accommodation = AddTax(Line, "0059", "KONAKLAMAVERGISI");
         accommodation->OrderId = 1;
         accommodation->Oran = Float(d, "TAXACCOMRATE");
         accommodation->Matrah = netTotal / r;

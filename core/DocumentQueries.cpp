@@ -17,6 +17,19 @@ using platform::db::FieldType;
 
 namespace {
 
+// The lines (A) joined to their receipts (B), in the company.
+const std::string kRowsOfTheCompany =
+    "WHERE A.COMPANYID = B.COMPANYID\r\n"
+    "AND A.CPERIODID = B.CPERIODID\r\n"
+    "AND A.RECEIPTID = B.RECEIPTID\r\n"
+    "AND  A.COMPANYID = @_CompID\r\n";
+
+// The despatch advices of the document, which the orders query reads twice: for their kinds and their ids.
+const std::string kDespatchesOfRoot = "FROM DELIVERYTRANS A, DELIVERY B\r\n" + kRowsOfTheCompany +
+                                      "AND  A.CPERIODID  =@_Period\r\n"
+                                      "AND A.ROOT = @_Root\r\n"
+                                      "AND A.ROOTID = @_RootID\r\n";
+
 void Reopen(TupQuery& query, std::string sql) {
     query.Close();
     query.SetSQL(std::move(sql));
@@ -81,11 +94,8 @@ void TDocumentQueries::CreateQueries(platform::db::Connection* Connection) {
         "\r\n"
         "SELECT DISTINCT B.RECEIPTNO, B.TRANSDATE,\r\n"
         "B.TRANSTYPE,B.RECEIPTID,B.DOCUMENTNO\r\n"
-        "FROM DELIVERYTRANS A, DELIVERY B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
+        "FROM DELIVERYTRANS A, DELIVERY B\r\n" +
+        kRowsOfTheCompany +
         "AND  A.CPERIODID  =  @_Period\r\n"
         "AND A.ROOT = @_Root\r\n"
         "AND A.ROOTID = @_RootID");
@@ -104,43 +114,23 @@ void TDocumentQueries::CreateQueries(platform::db::Connection* Connection) {
         " @_Root = :ROOT\r\n"
         "\r\n"
         " SELECT DISTINCT B.DOCUMENTNO,'Sipariş' AS YERI, B.TRANSDATE\r\n"
-        "FROM ORDERSTRANS A, ORDERS B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
+        "FROM ORDERSTRANS A, ORDERS B\r\n" +
+        kRowsOfTheCompany +
         "AND  A.CPERIODID  = @_Period\r\n"
         "AND A.ROOT = @_Root\r\n"
         "AND A.ROOTID = @_RootID\r\n"
         "UNION ALL\r\n"
         "SELECT DISTINCT B.DOCUMENTNO,'Sipariş' AS YERI, B.TRANSDATE\r\n"
-        "FROM ORDERSTRANS A, ORDERS B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
+        "FROM ORDERSTRANS A, ORDERS B\r\n" +
+        kRowsOfTheCompany +
         "AND  A.CPERIODID  = @_Period\r\n"
         "AND A.ROOT IN\r\n"
         "(\r\n"
-        "SELECT   B.TRANSTYPE\r\n"
-        "FROM DELIVERYTRANS A, DELIVERY B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
-        "AND  A.CPERIODID  =@_Period\r\n"
-        "AND A.ROOT = @_Root\r\n"
-        "AND A.ROOTID = @_RootID\r\n"
+        "SELECT   B.TRANSTYPE\r\n" +
+        kDespatchesOfRoot +
         ")\r\n"
-        "AND A.ROOTID IN (SELECT   B.RECEIPTID\r\n"
-        "FROM DELIVERYTRANS A, DELIVERY B\r\n"
-        "WHERE A.COMPANYID = B.COMPANYID\r\n"
-        "AND A.CPERIODID = B.CPERIODID\r\n"
-        "AND A.RECEIPTID = B.RECEIPTID\r\n"
-        "AND  A.COMPANYID = @_CompID\r\n"
-        "AND  A.CPERIODID  =@_Period\r\n"
-        "AND A.ROOT = @_Root\r\n"
-        "AND A.ROOTID = @_RootID\r\n"
+        "AND A.ROOTID IN (SELECT   B.RECEIPTID\r\n" +
+        kDespatchesOfRoot +
         ")\r\n"
         "\r\n"
         "\r\n");

@@ -55,6 +55,13 @@ xml::Node SetCbcValue(xml::Node Parent, std::string_view NamespaceURI, std::stri
 // An empty element at IndexOf(Ref) + Offset among Parent's children, or appended when Ref is absent.
 xml::Node AddUBLNode(xml::Node Parent, std::string_view NamespaceURI, std::string_view TagName,
                      int Offset = 0, xml::Node Ref = {});
+// The writer's steps' shorthands: an empty cac element, and a cbc element with Value, appended to Parent.
+inline xml::Node Cac(xml::Node Parent, std::string_view TagName) {
+    return AddUBLNode(Parent, NsCac, TagName);
+}
+inline xml::Node Cbc(xml::Node Parent, std::string_view TagName, const std::string& Value) {
+    return SetCbcValue(Parent, NsCbc, TagName, Value);
+}
 // The first child of Node named LocalName and its following siblings of that name, up to the first
 // cac:TaxTotal.
 int CountNamedSiblings(xml::Node Node, std::string_view LocalName, std::string_view NamespaceURI);

@@ -14,14 +14,6 @@ using foundation::TDocumentType;
 
 namespace {
 
-xml::Node Cac(xml::Node parent, std::string_view tag) {
-    return AddUBLNode(parent, NsCac, tag);
-}
-
-xml::Node Cbc(xml::Node parent, std::string_view tag, const std::string& value) {
-    return SetCbcValue(parent, NsCbc, tag, value);
-}
-
 xml::Node CbcWithAttribute(xml::Node parent, std::string_view tag, const std::string& value,
                            const std::string& attribute, const std::string& attributeValue) {
     const TAttribute attr(attribute, attributeValue);

@@ -11,14 +11,6 @@ using foundation::TDocumentType;
 
 namespace {
 
-xml::Node Cac(xml::Node parent, std::string_view tag) {
-    return AddUBLNode(parent, NsCac, tag);
-}
-
-xml::Node Cbc(xml::Node parent, std::string_view tag, const std::string& value) {
-    return SetCbcValue(parent, NsCbc, tag, value);
-}
-
 // An element that carries its attribute even when its value is empty.
 xml::Node CbcWithAttribute(xml::Node parent, std::string_view tag, const std::string& value,
                            std::string_view attribute, std::string_view attributeValue) {

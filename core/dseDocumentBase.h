@@ -141,6 +141,17 @@ class TdataModuleDocument : public TComponent,
     std::optional<std::int64_t> WriteBackAnswer(
         int ReceiptID, const std::string& Sql,
         const std::vector<std::pair<std::string, platform::db::Variant>>& Params = {});
+    // An identifier the answer gave for the invoice row. A blank optional one is left out, so an answer
+    // without it erases nothing stored.
+    struct TAnswerColumn {
+        std::string Column;
+        std::string Value;
+        bool Optional = false;
+    };
+    // WriteBackAnswer with "UPDATE INVOICE SET <column> = :<column>, ... WHERE <company and period> AND
+    // RECEIPTID = :RID".
+    std::optional<std::int64_t> WriteBackInvoiceAnswer(int ReceiptID,
+                                                       const std::vector<TAnswerColumn>& Columns);
 
     // ---- SOAP client set-up
     // Sets up the caller's client (or a new one) for the account's service: proxy, addresses, request dump,

@@ -3,6 +3,7 @@
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/CompanyContext.h"
+#include "foundation/TextUtils.h"
 #include "foundation/WriteBackJournal.h"
 
 namespace morvant::core {
@@ -21,6 +22,24 @@ std::optional<std::int64_t> TdataModuleDocument::WriteBackAnswer(
     entry.Sql = Sql;
     entry.Params = Params;
     return foundation::PendingWriteBacks().Write(*connection, std::move(entry));
+}
+
+std::optional<std::int64_t> TdataModuleDocument::WriteBackInvoiceAnswer(
+    int ReceiptID, const std::vector<TAnswerColumn>& Columns) {
+    std::string sets;
+    std::vector<std::pair<std::string, platform::db::Variant>> params;
+    for (const TAnswerColumn& column : Columns) {
+        if (column.Optional && foundation::TrimStr(column.Value).empty()) {
+            continue;
+        }
+        sets += (sets.empty() ? "" : ", ") + column.Column + " = :" + column.Column;
+        params.emplace_back(column.Column, platform::db::Variant(column.Value));
+    }
+    params.emplace_back("RID", platform::db::Variant(ReceiptID));
+    return WriteBackAnswer(ReceiptID,
+                           "UPDATE INVOICE SET " + sets + " WHERE " + foundation::GetCompanyPeriodFilter() +
+                               " AND RECEIPTID = :RID",
+                           params);
 }
 
 }  // namespace morvant::core

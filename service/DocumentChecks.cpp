@@ -19,6 +19,19 @@ namespace {
 constexpr const char* CRLF = "\r\n";
 constexpr const char* BankHeading = "Kamuya kesilen faturalarda şirket tanımlarında;\r\n\r\n";
 
+// The card a document line names, by its action code: an income/expense card or a stock card.
+struct TLineCard {
+    const char* Label;
+    const char* Columns;
+    const char* Table;
+    const char* IdColumn;
+    const char* NameColumn;
+};
+constexpr TLineCard kExpenseCard{" - (Gelir/Gider)", "CLASSIFICATIONCODE,UNITID,EXPREVNAME", "EXPREV",
+                                 "EXPREVID", "EXPREVNAME"};
+constexpr TLineCard kStockCard{" - (Stok)", "ORIGIN,CLASSIFICATIONCODE,UNITID,STOCKNAME", "STOCK", "STOCKID",
+                               "STOCKNAME"};
+
 std::string FieldText(const platform::db::DataSet& Set, const std::string& Name) {
     const platform::db::Field* field = Set.FindField(Name);
     return field == nullptr || field->IsNull() || !Set.Active() || Set.IsEmpty() ? std::string()
@@ -144,40 +157,29 @@ std::string TeDocumentSendingService::CheckItemDefinitions(platform::db::DataSet
                                  foundation::QuotedText(stock.FieldByName("STOCKNAME").AsString()));
                     }
                 }
-                std::string label;
-                std::string cardSql;
-                std::string nameColumn;
-                if (action == "EXPREV") {
-                    label = " - (Gelir/Gider)";
-                    cardSql =
-                        "SELECT CLASSIFICATIONCODE,UNITID,EXPREVNAME FROM EXPREV\r\nWHERE COMPANYID = " +
-                        company +
-                        "\r\nAND EXPREVID = " + std::to_string(items.FieldByName("EXPREVID").AsInteger());
-                    nameColumn = "EXPREVNAME";
-                } else if (action.empty() || action == "STOCK") {
-                    label = " - (Stok)";
-                    cardSql =
-                        "SELECT ORIGIN,CLASSIFICATIONCODE,UNITID,STOCKNAME FROM STOCK\r\nWHERE COMPANYID = " +
-                        company +
-                        "\r\nAND STOCKID = " + std::to_string(items.FieldByName("STOCKID").AsInteger());
-                    nameColumn = "STOCKNAME";
-                } else {
+                const TLineCard* kind = action == "EXPREV"                    ? &kExpenseCard
+                                        : action.empty() || action == "STOCK" ? &kStockCard
+                                                                              : nullptr;
+                if (kind == nullptr) {
                     continue;
                 }
                 platform::db::Query card("qryCard");
                 card.SetConnection(&DBCon);
-                card.SetSQL(cardSql);
+                card.SetSQL(std::string("SELECT ") + kind->Columns + " FROM " + kind->Table +
+                            "\r\nWHERE COMPANYID = " + company + "\r\nAND " + kind->IdColumn + " = " +
+                            std::to_string(items.FieldByName(kind->IdColumn).AsInteger()));
                 card.Open();
                 if (card.IsEmpty()) {
                     continue;
                 }
-                const std::string name = foundation::QuotedText(card.FieldByName(nameColumn).AsString());
+                const std::string name =
+                    foundation::QuotedText(card.FieldByName(kind->NameColumn).AsString());
                 if (card.FieldByName("UNITID").AsInteger() == 0) {
                     AddEntry(noUnit, noUnitStarted, "Stok ad(lar)ı : \r\n", name);
                 }
                 const platform::db::Field* origin = card.FindField("ORIGIN");
                 if (government && origin != nullptr && (origin->IsNull() || origin->AsString().empty())) {
-                    AddEntry(origins, originsStarted, "Stok/Gelir-Gider ad(lar)ı : \r\n", name + label);
+                    AddEntry(origins, originsStarted, "Stok/Gelir-Gider ad(lar)ı : \r\n", name + kind->Label);
                 }
             } catch (const std::exception&) {
                 // A line that cannot be checked does not hold up the others.

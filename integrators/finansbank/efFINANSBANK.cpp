@@ -19,7 +19,6 @@
 namespace morvant::integrators::finansbank {
 
 using foundation::Log;
-using platform::db::Variant;
 
 namespace {
 
@@ -260,11 +259,7 @@ std::string TdmFINANSBANK::ReadInvoiceAnswer(int ReceiptID) {
         Log(std::string("(FinansBank) (SendeDocumentData) :") + result, 1);
         return result;
     }
-    WriteBackAnswer(
-        ReceiptID,
-        "UPDATE INVOICE SET EINVGUID = :EINVGUID, EENVGUID = :EENVGUID WHERE " +
-            foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID",
-        {{"EINVGUID", Variant(UID)}, {"EENVGUID", Variant(documentId)}, {"RID", Variant(ReceiptID)}});
+    WriteBackInvoiceAnswer(ReceiptID, {{"EINVGUID", UID}, {"EENVGUID", documentId}});
     return "ok";
 }
 
@@ -321,16 +316,8 @@ std::string TdmFINANSBANK::ReadArchiveAnswer(int ReceiptID) {
         return result;
     }
     const std::string trimmed = foundation::TrimStr(uuid);
-    std::string sql = "UPDATE INVOICE SET EARCHGUID = :EARCHGUID,EENVGUID = :EENVGUID";
-    std::vector<std::pair<std::string, Variant>> params = {{"EARCHGUID", Variant(trimmed)},
-                                                           {"EENVGUID", Variant(trimmed)}};
-    if (!IsBlank(number)) {
-        sql += ", DOCUMENTNO = :DOCUMENTNO";
-        params.emplace_back("DOCUMENTNO", Variant(number));
-    }
-    sql += " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
-    params.emplace_back("RID", Variant(ReceiptID));
-    WriteBackAnswer(ReceiptID, sql, params);
+    WriteBackInvoiceAnswer(ReceiptID,
+                           {{"EARCHGUID", trimmed}, {"EENVGUID", trimmed}, {"DOCUMENTNO", number, true}});
     return "ok";
 }
 

@@ -21,7 +21,6 @@
 namespace morvant::integrators::ing {
 
 using foundation::Log;
-using platform::db::Variant;
 
 namespace {
 
@@ -103,6 +102,19 @@ std::string TdmING::Failure(const std::string& Message) const {
     return "* Hata: (" + UID + ")\r\n" + Message;
 }
 
+std::string TdmING::Sent(const char* Operation, const std::function<std::string()>& Send) const {
+    std::string result;
+    try {
+        result = Send();
+    } catch (const std::exception& e) {
+        result = Failure(e.what());
+    }
+    if (result != "ok") {
+        Log(std::string("(ING) (") + Operation + ") :" + result, 1);
+    }
+    return result;
+}
+
 std::string TdmING::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
                                       const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                       TDocumentType DocumentType, bool iseDocOffLine) {
@@ -113,9 +125,7 @@ std::string TdmING::SendeDocumentData(int ReceiptID, const std::string& MusteriT
     }
     const core::tEProvider* account = Provider();
     if (account == nullptr || IsBlank(account->wsURL)) {
-        result = Failure(NoAddressText);
-        Log("(ING) (SendeDocumentData) :" + result, 1);
-        return result;
+        return Sent("SendeDocumentData", [&] { return Failure(NoAddressText); });
     }
     WSUrl = account->wsURL;
     const ClientEInvoiceServicesPort port = GetClientEInvoiceServicesPort(false, account->wsURL, HTTPRIO1());
@@ -127,15 +137,7 @@ std::string TdmING::SendeDocumentData(int ReceiptID, const std::string& MusteriT
     // Always packaged as an online e-invoice; the document core chooses the UUID.
     request.DocData =
         GenerateEfaturaZIP_Data(ReceiptID, FaturaSenaryo, {}, false, {}, TDocumentType::dteInvoice);
-    try {
-        result = WriteBackUBLAnswer(ReceiptID, port.sendUBL(request));
-    } catch (const std::exception& e) {
-        result = Failure(e.what());
-    }
-    if (result != "ok") {
-        Log("(ING) (SendeDocumentData) :" + result, 1);
-    }
-    return result;
+    return Sent("SendeDocumentData", [&] { return WriteBackUBLAnswer(ReceiptID, port.sendUBL(request)); });
 }
 
 std::string TdmING::WriteBackUBLAnswer(int ReceiptID, const sendUBLResponse& Answer) {
@@ -148,19 +150,9 @@ std::string TdmING::WriteBackUBLAnswer(int ReceiptID, const sendUBLResponse& Ans
         if (IsBlank(item.UUID)) {
             continue;
         }
-        std::string sql = "UPDATE INVOICE SET EINVGUID = :EINVGUID";
-        std::vector<std::pair<std::string, Variant>> params = {{"EINVGUID", Variant(item.UUID)}};
-        if (!IsBlank(item.ID)) {
-            sql += ", DOCUMENTNO = :DOCUMENTNO";
-            params.emplace_back("DOCUMENTNO", Variant(item.ID));
-        }
-        if (!IsBlank(item.EnvUUID)) {
-            sql += ", EENVGUID = :EENVGUID";
-            params.emplace_back("EENVGUID", Variant(item.EnvUUID));
-        }
-        sql += " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
-        params.emplace_back("RID", Variant(ReceiptID));
-        WriteBackAnswer(ReceiptID, sql, params);
+        WriteBackInvoiceAnswer(
+            ReceiptID,
+            {{"EINVGUID", item.UUID}, {"DOCUMENTNO", item.ID, true}, {"EENVGUID", item.EnvUUID, true}});
         written = true;
     }
     return written ? "ok" : Failure(NoUuidText);
@@ -176,9 +168,7 @@ std::string TdmING::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
     const core::tEProvider* archive = ProviderEArsiv();
     const core::tEProvider* account = Provider();
     if (archive == nullptr || account == nullptr || IsBlank(archive->wsURL)) {
-        result = Failure(NoAddressText);
-        Log("(ING) (SendEArchiveData) :" + result, 1);
-        return result;
+        return Sent("SendEArchiveData", [&] { return Failure(NoAddressText); });
     }
     WSUrl = archive->wsURL;
     const eArsivInvoicePortType port = GeteArsivInvoicePortType(false, archive->wsURL, HTTPRIO1());
@@ -189,21 +179,11 @@ std::string TdmING::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
     request.binaryData =
         GenerateEfaturaZIP_Data(ReceiptID, FaturaTipi, {}, iseDocOffLine, UseExistsETTN, DocumentType);
     request.hash = HashMD5;
-    try {
+    return Sent("SendEArchiveData", [&] {
         const sendInvoiceResponseType answer = port.sendInvoice(request);
-        if (!(answer.Result.Result == ResultType::SUCCESS)) {
-            result = Failure(answer.Detail);
-        } else {
-            result = WriteBackArchiveAnswer(ReceiptID, answer);
-        }
-    } catch (const std::exception& e) {
-        // A fault or a lost connection is this document's failure; the other documents still go.
-        result = Failure(e.what());
-    }
-    if (result != "ok") {
-        Log("(ING) (SendEArchiveData) :" + result, 1);
-    }
-    return result;
+        return answer.Result.Result == ResultType::SUCCESS ? WriteBackArchiveAnswer(ReceiptID, answer)
+                                                           : Failure(answer.Detail);
+    });
 }
 
 std::string TdmING::WriteBackArchiveAnswer(int ReceiptID, const sendInvoiceResponseType& Answer) {
@@ -216,15 +196,7 @@ std::string TdmING::WriteBackArchiveAnswer(int ReceiptID, const sendInvoiceRespo
     if (IsBlank(uuid)) {
         return Failure(NoUuidText);
     }
-    std::string sql = "UPDATE INVOICE SET EARCHGUID = :EARCHGUID";
-    std::vector<std::pair<std::string, Variant>> params = {{"EARCHGUID", Variant(uuid)}};
-    if (!IsBlank(number)) {
-        sql += ", DOCUMENTNO = :DOCUMENTNO";
-        params.emplace_back("DOCUMENTNO", Variant(number));
-    }
-    sql += " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID";
-    params.emplace_back("RID", Variant(ReceiptID));
-    WriteBackAnswer(ReceiptID, sql, params);
+    WriteBackInvoiceAnswer(ReceiptID, {{"EARCHGUID", uuid}, {"DOCUMENTNO", number, true}});
     return "ok";
 }
 

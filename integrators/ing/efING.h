@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,9 @@ class TdmING : public core::TdataModuleDocument {
     std::string WriteBackUBLAnswer(int ReceiptID, const sendUBLResponse& Answer);
     std::string WriteBackArchiveAnswer(int ReceiptID, const sendInvoiceResponseType& Answer);
     std::string Failure(const std::string& Message) const;
+    // Runs one send and returns its result: a fault or a lost connection becomes this document's failure
+    // (the other documents still go); a failure is logged under Operation.
+    std::string Sent(const char* Operation, const std::function<std::string()>& Send) const;
 
     std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };

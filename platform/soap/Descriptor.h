@@ -445,6 +445,18 @@ FieldInfo Row(std::string xmlName, unsigned flags, std::string itemName) {
     return f;
 }
 
+// Whether the member's type can be carried; a type that cannot fails the build here, with the list of those
+// that can.
+template <auto Member>
+constexpr bool CheckedCarried() {
+    static_assert(
+        Carried<MemberType<Member>>(),
+        "SOAP member type not supported: use std::string, bool, std::int32_t, std::int64_t, double, "
+        "Date, DateTime, Decimal, Bytes, an enumeration with its table (or Enum<E>), a message type, "
+        "a std::vector of one of these, each optionally in Opt<> or std::optional<>");
+    return Carried<MemberType<Member>>();
+}
+
 }  // namespace detail
 
 // One row of a type's table. Flags combine FieldFlag values; itemName names the items of an enclosed array.
@@ -452,12 +464,7 @@ FieldInfo Row(std::string xmlName, unsigned flags, std::string itemName) {
 // table is first used.
 template <auto Member>
 FieldInfo MakeField(std::string xmlName, unsigned flags = 0, std::string itemName = {}) {
-    static_assert(
-        detail::Carried<detail::MemberType<Member>>(),
-        "SOAP member type not supported: use std::string, bool, std::int32_t, std::int64_t, double, "
-        "Date, DateTime, Decimal, Bytes, an enumeration with its table (or Enum<E>), a message type, "
-        "a std::vector of one of these, each optionally in Opt<> or std::optional<>");
-    if constexpr (detail::Carried<detail::MemberType<Member>>()) {
+    if constexpr (detail::CheckedCarried<Member>()) {
         if (const char* fault = detail::FlagsFault<Member>(flags, !itemName.empty())) {
             detail::BadRow(xmlName, fault);
         }
@@ -477,12 +484,7 @@ FieldInfo MakeField(std::string xmlName, unsigned flags, InNamespace ns) {
 // A row of the compact form, checked entirely at compile time. An enclosed array needs its item name.
 template <auto Member, unsigned Flags>
 FieldInfo MakeRow(const char* xmlName) {
-    static_assert(
-        detail::Carried<detail::MemberType<Member>>(),
-        "SOAP member type not supported: use std::string, bool, std::int32_t, std::int64_t, double, "
-        "Date, DateTime, Decimal, Bytes, an enumeration with its table (or Enum<E>), a message type, "
-        "a std::vector of one of these, each optionally in Opt<> or std::optional<>");
-    if constexpr (detail::Carried<detail::MemberType<Member>>()) {
+    if constexpr (detail::CheckedCarried<Member>()) {
         static_assert(detail::FlagsFault<Member>(Flags, false) == nullptr, "flags do not fit the member");
         static_assert(!detail::IsArray<detail::MemberValue<Member>>::value || (Flags & Unbounded) ||
                           (Flags & (Attribute | TextContent)),

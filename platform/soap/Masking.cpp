@@ -8,7 +8,9 @@
 
 #include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/Utf8.h"
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlEscape.h"
 
 // The masked file must keep every byte that is no secret, so the parsed document only decides: libxml2 has
 // proved the bytes well-formed and names the elements and attributes; a markup walk over the same bytes,
@@ -34,26 +36,6 @@ bool IsNamespaceDeclaration(std::string_view qualified) {
     return qualified == "xmlns" || qualified.starts_with("xmlns:");
 }
 
-std::string EscapedText(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 // The forms a known secret can take in the bytes: as given (UTF-8), in the Turkish code page, XML-escaped.
 std::vector<std::string> SecretForms(const std::vector<std::string>& secrets) {
     std::vector<std::string> forms;
@@ -66,12 +48,10 @@ std::vector<std::string> SecretForms(const std::vector<std::string>& secrets) {
         if (secret.empty()) {
             continue;
         }
-        add(secret);
-        add(EscapedText(secret));
         const std::string ansi = host::Utf8ToAnsi(secret);
-        if (host::AnsiToUtf8(ansi) == secret) {
-            add(ansi);
-            add(EscapedText(ansi));
+        for (const std::string& text : {secret, host::AnsiToUtf8(ansi) == secret ? ansi : std::string()}) {
+            add(text);
+            add(xml::EscapeText(text, xml::ControlCharacters::Keep, xml::Quotes::Keep));
         }
     }
     // A secret that holds another is replaced first.
@@ -123,21 +103,7 @@ std::string Unescaped(std::string_view raw) {
                 out += raw[i];
                 continue;
             }
-            if (code < 0x80) {
-                out += static_cast<char>(code);
-            } else if (code < 0x800) {
-                out += static_cast<char>(0xC0 | (code >> 6));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            } else if (code < 0x10000) {
-                out += static_cast<char>(0xE0 | (code >> 12));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            } else {
-                out += static_cast<char>(0xF0 | (code >> 18));
-                out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
+            out += host::EncodeUtf8(static_cast<char32_t>(code));
         } else {
             out += raw[i];
             continue;

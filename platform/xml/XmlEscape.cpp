@@ -2,7 +2,7 @@
 
 namespace morvant::platform::xml {
 
-std::string EscapeText(std::string_view text, ControlCharacters controls) {
+std::string EscapeText(std::string_view text, ControlCharacters controls, Quotes quotes) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
@@ -21,10 +21,10 @@ std::string EscapeText(std::string_view text, ControlCharacters controls) {
                 out += "&gt;";
                 break;
             case '"':
-                out += "&quot;";
+                out += quotes == Quotes::Escape ? "&quot;" : "\"";
                 break;
             case '\'':
-                out += "&apos;";
+                out += quotes == Quotes::Escape ? "&apos;" : "'";
                 break;
             default:
                 out += c;

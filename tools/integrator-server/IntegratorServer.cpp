@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "platform/host/CaseFold.h"
+#include "platform/xml/XmlEscape.h"
 
 namespace morvant::tools {
 namespace {
@@ -49,26 +50,6 @@ std::string BodyElementOf(const std::string& xml) {
     return std::regex_search(xml, m, body) ? m[1].str() : std::string();
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string RecordedRequest::Header(const std::string& name) const {
@@ -93,11 +74,11 @@ Reply Reply::Fault(const std::string& faultString, const std::string& detailXml,
         fault =
             "<soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
             "<soap:Text xml:lang=\"en\">" +
-            Escaped(faultString) + "</soap:Text></soap:Reason>" +
+            platform::xml::EscapeText(faultString) + "</soap:Text></soap:Reason>" +
             (detailXml.empty() ? "" : "<soap:Detail>" + detailXml + "</soap:Detail>") + "</soap:Fault>";
     } else {
-        fault = "<soap:Fault><faultcode>" + Escaped(faultCode) + "</faultcode><faultstring>" +
-                Escaped(faultString) + "</faultstring>" +
+        fault = "<soap:Fault><faultcode>" + platform::xml::EscapeText(faultCode) +
+                "</faultcode><faultstring>" + platform::xml::EscapeText(faultString) + "</faultstring>" +
                 (detailXml.empty() ? "" : "<detail>" + detailXml + "</detail>") + "</soap:Fault>";
     }
     Reply r = Envelope(fault, soap12);
