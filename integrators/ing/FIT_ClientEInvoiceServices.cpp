@@ -39,23 +39,32 @@ const platform::soap::Port& ClientEInvoiceServicesPort_() {
     return port;
 }
 
-ClientEInvoiceServicesPort GetClientEInvoiceServicesPort(bool UseWSDL, std::string Addr,
-                                                         std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) {
+std::shared_ptr<platform::soap::THTTPRIO> PrepareFitProxy(bool UseWSDL, const std::string& Addr,
+                                                          std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO,
+                                                          const std::string& DefaultAddr, const char* Service,
+                                                          const char* Port) {
     if (!HTTPRIO) {
         HTTPRIO = std::make_shared<platform::soap::THTTPRIO>();
     }
     if (UseWSDL) {
         HTTPRIO->URL.clear();
         HTTPRIO->WSDLLocation = Addr;
-        HTTPRIO->Service = "ClientEInvoiceServices";
-        HTTPRIO->Port = "ClientEInvoiceServicesPort";
+        HTTPRIO->Service = Service;
+        HTTPRIO->Port = Port;
     } else {
-        HTTPRIO->URL = Addr.empty() ? kFitEInvoiceDefaultAddr : Addr;
+        HTTPRIO->URL = Addr.empty() ? DefaultAddr : Addr;
     }
     HTTPRIO->HTTPWebNode.ConnectTimeout = kTimeoutMs;
     HTTPRIO->HTTPWebNode.SendTimeout = kTimeoutMs;
     HTTPRIO->HTTPWebNode.ReceiveTimeout = kTimeoutMs;
-    return ClientEInvoiceServicesPort(std::move(HTTPRIO));
+    return HTTPRIO;
+}
+
+ClientEInvoiceServicesPort GetClientEInvoiceServicesPort(bool UseWSDL, std::string Addr,
+                                                         std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) {
+    return ClientEInvoiceServicesPort(PrepareFitProxy(UseWSDL, Addr, std::move(HTTPRIO),
+                                                      kFitEInvoiceDefaultAddr, "ClientEInvoiceServices",
+                                                      "ClientEInvoiceServicesPort"));
 }
 
 }  // namespace morvant::integrators::ing

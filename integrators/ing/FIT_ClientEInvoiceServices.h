@@ -54,4 +54,11 @@ inline const std::string kFitEInvoiceDefaultAddr = "http://" + kFitHost + "/eInv
 ClientEInvoiceServicesPort GetClientEInvoiceServicesPort(bool UseWSDL, std::string Addr,
                                                          std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO);
 
+// What both FIT port factories do to the proxy (a new one when none is given): the description's service
+// and port in WSDL mode, else the address or the default one; the services' time-outs.
+std::shared_ptr<platform::soap::THTTPRIO> PrepareFitProxy(bool UseWSDL, const std::string& Addr,
+                                                          std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO,
+                                                          const std::string& DefaultAddr, const char* Service,
+                                                          const char* Port);
+
 }  // namespace morvant::integrators::ing

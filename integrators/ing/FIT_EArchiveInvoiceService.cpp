@@ -5,12 +5,6 @@ namespace morvant::integrators::ing {
 using platform::soap::BodyStyle;
 using platform::soap::Operation;
 
-namespace {
-
-constexpr int kTimeoutMs = 300000;
-
-}  // namespace
-
 const std::vector<Operation>& eArsivInvoiceOperations() {
     static const std::vector<Operation> operations = {
         Operation("sendInvoice", BodyStyle::Bare),         Operation("sendEnvelope", BodyStyle::Bare),
@@ -35,21 +29,8 @@ const platform::soap::Port& eArsivInvoicePort() {
 
 eArsivInvoicePortType GeteArsivInvoicePortType(bool UseWSDL, std::string Addr,
                                                std::shared_ptr<platform::soap::THTTPRIO> HTTPRIO) {
-    if (!HTTPRIO) {
-        HTTPRIO = std::make_shared<platform::soap::THTTPRIO>();
-    }
-    if (UseWSDL) {
-        HTTPRIO->URL.clear();
-        HTTPRIO->WSDLLocation = Addr;
-        HTTPRIO->Service = "eArsivInvoiceService";
-        HTTPRIO->Port = "eArsivInvoicePort";
-    } else {
-        HTTPRIO->URL = Addr.empty() ? kFitArchiveDefaultAddr : Addr;
-    }
-    HTTPRIO->HTTPWebNode.ConnectTimeout = kTimeoutMs;
-    HTTPRIO->HTTPWebNode.SendTimeout = kTimeoutMs;
-    HTTPRIO->HTTPWebNode.ReceiveTimeout = kTimeoutMs;
-    return eArsivInvoicePortType(std::move(HTTPRIO));
+    return eArsivInvoicePortType(PrepareFitProxy(UseWSDL, Addr, std::move(HTTPRIO), kFitArchiveDefaultAddr,
+                                                 "eArsivInvoiceService", "eArsivInvoicePort"));
 }
 
 }  // namespace morvant::integrators::ing
