@@ -47,9 +47,9 @@ class PartSpec {
     PartSpec(const char* name) : Name(name) {}
     PartSpec(std::string name, std::string ns) : Name(std::move(name)), Namespace(std::move(ns)) {}
     static PartSpec Body() {
-        PartSpec spec;
-        spec.IsBody = true;
-        return spec;
+        PartSpec body;
+        body.IsBody = true;
+        return body;
     }
 
     std::string Name;

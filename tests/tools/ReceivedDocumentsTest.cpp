@@ -80,8 +80,9 @@ TEST_P(ReceivedDocuments, FindsTheUblDocument) {
 const std::string kId = "<cbc:ID>ANA2026000000101</cbc:ID>";
 const std::string kEntity =
     "<?xml version=\"1.0\"?><!DOCTYPE Invoice [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-    "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-    "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\"><cbc:ID>&x;</cbc:ID>"
+    "<Invoice xmlns=\"" +
+    UblNamespace("Invoice") + "\" xmlns:cbc=\"" + UblNamespace("CommonBasicComponents") +
+    "\"><cbc:ID>&x;</cbc:ID>"
     "<cbc:UUID>0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908</cbc:UUID><cbc:IssueDate>2026-12-11</cbc:IssueDate>"
     "<cbc:Note>Şükrü</cbc:Note></Invoice>";
 

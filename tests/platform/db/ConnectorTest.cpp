@@ -34,19 +34,9 @@ CREATE TABLE LINES (COMPANYID INT NOT NULL, ITEMID INT NOT NULL, LINENO INT NOT 
 INSERT INTO LINES VALUES (1, 1, 1, 'a'), (1, 1, 2, 'b'), (1, 2, 1, 'c'), (2, 1, 1, 'd');
 )";
 
-class Connector : public ::testing::TestWithParam<Provider> {
+class Connector : public platform::test::ConnectorFixture {
   protected:
-    void SetUp() override { connection_ = db_.ConnectWithSchema(kSchema, GetParam()); }
-
-    std::unique_ptr<Query> MakeQuery(const std::string& sql) {
-        auto q = std::make_unique<Query>("qry");
-        q->SetConnection(connection_.get());
-        q->SetSQL(sql);
-        return q;
-    }
-
-    platform::test::TempDatabase db_;
-    std::unique_ptr<Connection> connection_;
+    Connector() : ConnectorFixture(kSchema) {}
 };
 
 TEST_P(Connector, ReadsTypedValuesAndKeepsNullApartFromEmpty) {

@@ -16,19 +16,9 @@ CREATE TABLE D (ID INT NOT NULL, LINENO INT NOT NULL, TEXT1 NVARCHAR(20), PRIMAR
 INSERT INTO D VALUES (1, 1, 'a'), (1, 2, 'b'), (2, 1, 'c');
 )";
 
-class StatementReuse : public ::testing::TestWithParam<Provider> {
+class StatementReuse : public platform::test::ConnectorFixture {
   protected:
-    void SetUp() override { connection_ = db_.ConnectWithSchema(kSchema, GetParam()); }
-
-    std::unique_ptr<Query> MakeQuery(const std::string& sql) {
-        auto q = std::make_unique<Query>("qry");
-        q->SetConnection(connection_.get());
-        q->SetSQL(sql);
-        return q;
-    }
-
-    platform::test::TempDatabase db_;
-    std::unique_ptr<Connection> connection_;
+    StatementReuse() : ConnectorFixture(kSchema) {}
 };
 
 TEST_P(StatementReuse, TheSameTextIsPreparedOnceAndRunsWithEachUsesValues) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 
 namespace morvant::platform::test {
 using namespace morvant::platform::db;
@@ -45,6 +49,26 @@ class TempDatabase {
 
   private:
     std::filesystem::path folder_;
+};
+
+// A test run once per connector, on a fresh database made from the schema its suite gives.
+class ConnectorFixture : public ::testing::TestWithParam<Provider> {
+  protected:
+    explicit ConnectorFixture(std::string schema) : schema_(std::move(schema)) {}
+    void SetUp() override { connection_ = db_.ConnectWithSchema(schema_, GetParam()); }
+
+    std::unique_ptr<Query> MakeQuery(const std::string& sql) {
+        auto q = std::make_unique<Query>("qry");
+        q->SetConnection(connection_.get());
+        q->SetSQL(sql);
+        return q;
+    }
+
+    TempDatabase db_;
+    std::unique_ptr<Connection> connection_;
+
+  private:
+    std::string schema_;
 };
 
 }  // namespace morvant::platform::test
