@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/UBLContract.h"
+#include "core/UBLNamespaces.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -13,13 +14,6 @@
 namespace morvant::core {
 
 namespace xml = platform::xml;
-
-inline constexpr std::string_view NsCbc =
-    "urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2";
-inline constexpr std::string_view NsCac =
-    "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2";
-inline constexpr std::string_view NsExt =
-    "urn:oasis:names:specification:ubl:schema:xsd:CommonExtensionComponents-2";
 
 // Per kind: the body template ("%s" takes a suffix), the view stylesheet and a second view stylesheet.
 inline constexpr foundation::ByDocumentType<std::array<std::string_view, 3>> UBLTemplateFiles{{{

@@ -12,16 +12,6 @@ namespace {
 using testing::ServiceProcess;
 using testing::ServiceRoot;
 
-std::string Value(const ServiceRoot& root, const std::string& sql) {
-    platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-    db.Open();
-    platform::db::Query q;
-    q.SetConnection(&db);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-}
-
 // One tick of the installed service on the demo data: the DTP accounts send through the scripted adapter,
 // the accounts of integrators without an adapter are passed over.
 TEST(SendProcess, OneTickWritesBackAndLogsTheSummary) {
@@ -46,20 +36,20 @@ TEST(SendProcess, OneTickWritesBackAndLogsTheSummary) {
 
     const std::string okStatus = "İşlem Başarı İle Tamamlandı. :";
     // E-invoices: 1002 refused, the others accepted; the offline document 1004 sent with its stored UUID.
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"), okStatus);
-    EXPECT_EQ(Value(root, "SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1001"), "True");
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"), okStatus);
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1001"), "True");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
               "Entegratör hatası: belge reddedildi");
-    EXPECT_EQ(Value(root, "SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1002"), "");
-    EXPECT_EQ(Value(root, "SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
-    EXPECT_EQ(Value(root, "SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1004"), "True");
+    EXPECT_EQ(root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1002"), "");
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1004"), "True");
     // Despatch advices: 2002 answered with an empty text.
-    EXPECT_EQ(Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"), okStatus);
-    EXPECT_EQ(Value(root, "SELECT AUTOSENDED FROM DELIVERY WHERE RECEIPTID = 2001"), "True");
-    EXPECT_EQ(Value(root, "SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2002"), "");
-    EXPECT_EQ(Value(root, "SELECT AUTOSENDED FROM DELIVERY WHERE RECEIPTID = 2002"), "False");
+    EXPECT_EQ(root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"), okStatus);
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM DELIVERY WHERE RECEIPTID = 2001"), "True");
+    EXPECT_EQ(root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2002"), "");
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM DELIVERY WHERE RECEIPTID = 2002"), "False");
     // Company 2's EDM account has no adapter here: its documents stay as they were.
-    EXPECT_EQ(Value(root, "SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1101"), "<NULL>");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1101"), "<NULL>");
 
     for (const std::string line :
          {"Satış Faturası işlemleri  tamamlandı. Toplamda 4 adetten 3 adedi gönderildi.",

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/Environment.h"
 #include "platform/service/SysLog.h"
@@ -30,6 +32,17 @@ class ServiceRoot {
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path Units() const { return path_ / "units"; }
     std::filesystem::path Database() const { return path_ / "erp.db"; }
+
+    // The first column of the first row of the database: "<NULL>" for NULL, "<none>" without a row.
+    std::string Value(const std::string& sql) const {
+        platform::db::Connection db(platform::db::Provider::Sqlite, Database().string());
+        db.Open();
+        platform::db::Query q;
+        q.SetConnection(&db);
+        q.SetSQL(sql);
+        q.Open();
+        return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
+    }
 
     // Everything the log files beside the executable hold, as UTF-8.
     std::string LogText() const {

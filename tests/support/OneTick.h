@@ -78,15 +78,7 @@ class OneTickRoot {
     }
 
     // The first column of the first row: "<NULL>" for NULL, "<none>" without a row.
-    std::string Value(const std::string& sql) const {
-        platform::db::Connection db(platform::db::Provider::Sqlite, root_.Database().string());
-        db.Open();
-        platform::db::Query q;
-        q.SetConnection(&db);
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? "<none>" : q.Fields(0).IsNull() ? "<NULL>" : q.Fields(0).AsString();
-    }
+    std::string Value(const std::string& sql) const { return root_.Value(sql); }
 
     // The exit status of `/install`.
     int Install() const { return service_.Run({"/install"}); }

@@ -18,8 +18,8 @@ namespace {
 
 namespace xml = platform::xml;
 
-const std::string kCommonBasic = UblNamespace("CommonBasicComponents");
-const std::string kCommonAggregate = UblNamespace("CommonAggregateComponents");
+const std::string kCommonBasic(core::NsCbc);
+const std::string kCommonAggregate(core::NsCac);
 
 // Shorter texts are identifiers, flags and tokens, never a document.
 constexpr std::size_t kShortestPayload = 64;
@@ -168,10 +168,6 @@ std::string FileNamePart(const std::string& text) {
 }
 
 }  // namespace
-
-std::string UblNamespace(std::string_view name) {
-    return "urn:oasis:names:specification:ubl:schema:xsd:" + std::string(name) + "-2";
-}
 
 std::vector<ReceivedDocument> DocumentsIn(const std::string& requestBody) {
     std::vector<ReceivedDocument> found;

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/UBLNamespaces.h"
+
 // The UBL documents a send request carries: every element whose text is Base64 is decoded, a ZIP is
 // unpacked, and what then parses as XML with a UBL root (Invoice, DespatchAdvice, CreditNote, ...) is one
 // received document.
 namespace morvant::tools::demo {
 
-// The namespace of a UBL document's root or component, such as "Invoice" or "CommonBasicComponents".
-std::string UblNamespace(std::string_view name);
+using core::UblNamespace;
 
 struct ReceivedDocument {
     std::string Root;    // local name of the document element
