@@ -14,6 +14,7 @@
 #include "foundation/CompanyContext.h"
 #include "foundation/ServerProgramPath.h"
 #include "platform/db/Connection.h"
+#include "tests/support/SourceFiles.h"
 
 namespace morvant::core::test {
 
@@ -25,15 +26,7 @@ class TdmTest : public TdataModuleDocument {
     std::string ClassName() const override { return "TdmTest"; }
 };
 
-inline std::string ReadSourceFile(const std::string& relative) {
-    std::ifstream in(std::string(MORVANT_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + relative);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using tests::ReadSourceFile;
 
 // A root folder with the demo database on SQLite, company 1 in its working period, and a module on it.
 class DemoModuleTest : public testing::Test {
@@ -47,8 +40,7 @@ class DemoModuleTest : public testing::Test {
         platform::db::Connection connection(platform::db::Provider::Sqlite,
                                             (templateFolder_ / "demo.db").string());
         connection.Open();
-        connection.ExecScript(ReadSourceFile("db/schema-sqlite.sql"));
-        connection.ExecScript(ReadSourceFile("db/demo.sql"));
+        tests::LoadDemoData(connection);
         connection.Close();
     }
 

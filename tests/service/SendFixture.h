@@ -18,23 +18,18 @@
 #include "scripted/ScriptedAdapter.h"
 #include "service/ServiceHelpers.h"
 #include "service/eDocService.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::service::testing {
 
-inline std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using tests::ReadSourceFile;
 
 // Writes the demo database (schema and data) into File, then runs Extra on it.
 inline void CreateDemoDatabase(const std::filesystem::path& File, const std::string& Extra = {}) {
     platform::db::Connection db(platform::db::Provider::Sqlite, File.string());
     db.Open();
-    db.ExecScript(ReadSource("db/schema-sqlite.sql"));
-    db.ExecScript(ReadSource("db/demo.sql"));
+    tests::LoadDemoData(db);
     if (!Extra.empty()) {
         db.ExecScript(Extra);
     }

@@ -4,6 +4,7 @@
 #include "foundation/SqlLib.h"
 #include "platform/db/Connection.h"
 #include "platform/host/Environment.h"
+#include "tests/support/SourceFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@ class DemoDatabase : public testing::Test {
         connection_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                                  (folder_ / "demo.db").string());
         connection_->Open();
-        connection_->ExecScript(ReadFile("schema-sqlite.sql"));
-        connection_->ExecScript(ReadFile("demo.sql"));
+        tests::LoadDemoData(*connection_);
         environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
             e.DefaultConnection = [c] { return c; };
         });
@@ -48,13 +48,6 @@ class DemoDatabase : public testing::Test {
     const std::filesystem::path& Folder() const { return folder_; }
 
   private:
-    static std::string ReadFile(const char* name) {
-        std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / "db" / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     std::filesystem::path folder_;
     std::unique_ptr<platform::db::Connection> connection_;
     std::optional<platform::host::ScopedEnvironment> environment_;

@@ -30,8 +30,7 @@ class DemoRootTest : public ::testing::Test {
         platform::db::Connection connection(platform::db::Provider::Sqlite,
                                             (templateFolder_ / "demo.db").string());
         connection.Open();
-        connection.ExecScript(ReadSourceFile("db/schema-sqlite.sql"));
-        connection.ExecScript(ReadSourceFile("db/demo.sql"));
+        LoadDemoData(connection);
         connection.Close();
     }
     static void TearDownTestSuite() {

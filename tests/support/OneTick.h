@@ -16,22 +16,13 @@
 #include "platform/db/Query.h"
 #include "tests/service/ServiceProcess.h"
 #include "tests/service/ServiceRoot.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestIntegratorServer.h"
 
 // The installed program on the demo data for a tick or two: a root folder with the demo database, an
 // integrator's accounts added from a fixture SQL whose "{URL}" marks become the test integrator's address,
 // the body templates, and the rows read back afterwards.
 namespace morvant::tests {
-
-inline std::string ReadSourceFile(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + relative);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 inline void ReplaceAll(std::string& text, const std::string& mark, const std::string& with) {
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
@@ -59,8 +50,7 @@ class OneTickRoot {
         {
             platform::db::Connection db(platform::db::Provider::Sqlite, root_.Database().string());
             db.Open();
-            db.ExecScript(ReadSourceFile("db/schema-sqlite.sql"));
-            db.ExecScript(ReadSourceFile("db/demo.sql"));
+            LoadDemoData(db);
             db.ExecScript(accounts);
         }
         std::filesystem::copy(

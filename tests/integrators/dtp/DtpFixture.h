@@ -20,17 +20,13 @@
 #include "platform/db/Query.h"
 #include "platform/host/Environment.h"
 #include "tests/service/ServiceRoot.h"
+#include "tests/support/SourceFiles.h"
 
 // A DTP module on a copy of the demo database in a root folder (company 1 in its working period), whose
 // account points at the scripted DTP services; its log goes to the root's log files.
 namespace morvant::integrators::dtp::testing {
 
-inline std::string ReadSourceFile(const std::string& Relative) {
-    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / Relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using tests::ReadSourceFile;
 
 inline constexpr const char* kPassword = "gizli-Parola-77";
 
@@ -40,8 +36,7 @@ class DtpModuleTest : public ::testing::Test {
         demo_ = new service::testing::ServiceRoot();
         platform::db::Connection db(platform::db::Provider::Sqlite, demo_->Database().string());
         db.Open();
-        db.ExecScript(ReadSourceFile("db/schema-sqlite.sql"));
-        db.ExecScript(ReadSourceFile("db/demo.sql"));
+        tests::LoadDemoData(db);
     }
     static void TearDownTestSuite() {
         delete demo_;

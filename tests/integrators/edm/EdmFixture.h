@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/host/Environment.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::integrators::edm::testing {
@@ -25,12 +26,7 @@ namespace morvant::integrators::edm::testing {
 using foundation::TDocumentType;
 using tests::Reply;
 
-inline std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(MORVANT_SOURCE_DIR) / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using tests::ReadSourceFile;
 
 // EDM's answer to a call: the answer element around the return and the entries.
 inline Reply EdmAnswerReply(const std::string& element, const std::string& content) {
@@ -69,9 +65,8 @@ class EdmFixture : public ::testing::Test {
         db_ = std::make_unique<platform::db::Connection>(platform::db::Provider::Sqlite,
                                                          (root_ / "erp.db").string());
         db_->Open();
-        db_->ExecScript(ReadSource("db/schema-sqlite.sql"));
-        db_->ExecScript(ReadSource("db/demo.sql"));
-        db_->ExecScript(ReadSource("tests/integrators/edm/edm-accounts.sql"));
+        tests::LoadDemoData(*db_);
+        db_->ExecScript(ReadSourceFile("tests/integrators/edm/edm-accounts.sql"));
         foundation::CurrentCompanyID = 2;
         foundation::CurrentPeriodID = 201;
         environment_.emplace([this](platform::host::Environment& e) {

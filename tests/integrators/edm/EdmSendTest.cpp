@@ -30,7 +30,7 @@ void ExpectGolden(const std::string& name, const std::string& actual) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << actual;
     }
-    EXPECT_EQ(actual, ReadSource("tests/integrators/edm/golden/" + name + ".txt")) << name;
+    EXPECT_EQ(actual, ReadSourceFile("tests/integrators/edm/golden/" + name + ".txt")) << name;
 }
 
 struct RequestCase {
