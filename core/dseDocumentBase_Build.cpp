@@ -20,8 +20,8 @@
 #include "foundation/SgkTaxNumber.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
+#include "foundation/WriteBackJournal.h"
 #include "foundation/uUtility_eBelge.h"
-#include "platform/host/AtomicFile.h"
 #include "platform/xml/XmlDocument.h"
 
 // Building the UBL document of the receipt that MakeDocumentQuery opened: the model from its rows, the XML
@@ -60,11 +60,14 @@ std::string KindWord(TDocumentType kind) {
 }
 
 // Text lines each ended by CR LF, UTF-8 without byte order mark; an existing file is replaced whole, or
-// kept when the new one cannot be written.
+// kept when the new one cannot be written. The file reaches the disk before the integrator's answer is
+// written back (the write-back journal flushes it): until then the document is built again from the
+// database if it is lost.
 void SaveXmlLines(const std::string& xml, const std::string& fileName) {
-    std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
     try {
-        platform::host::ReplaceFileAtomically(fileName, foundation::CrLfLines(xml));
+        platform::host::AtomicFileWriter file(fileName, foundation::DeferredFileOptions());
+        foundation::CrLfLines(xml, [&file](std::string_view piece) { file.Write(piece); });
+        file.Commit();
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Dosya yazılamadı: ") + e.what());
     }

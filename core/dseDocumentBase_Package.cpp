@@ -10,8 +10,8 @@
 #include "core/ueDocumentProvider.h"
 #include "foundation/FileUtils.h"
 #include "foundation/ServerProgramPath.h"
+#include "foundation/WriteBackJournal.h"
 #include "foundation/uProxySettings.h"
-#include "platform/host/AtomicFile.h"
 #include "platform/host/CaseFold.h"
 
 // Packaging a built document for the integrators (bytes, ZIP, Base64), the SOAP client set-up with its
@@ -41,11 +41,10 @@ std::string FormatParts(std::string_view format, const std::vector<std::string>&
     return result;
 }
 
-// The whole file or, when it cannot be written, the earlier one unchanged.
+// The whole file or, when it cannot be written, the earlier one unchanged; flushed as SaveXmlLines.
 void WriteBytes(const std::string& fileName, std::string_view bytes) {
-    std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
     try {
-        platform::host::ReplaceFileAtomically(fileName, bytes);
+        platform::host::ReplaceFileAtomically(fileName, bytes, foundation::DeferredFileOptions());
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Dosya yazılamadı: ") + e.what());
     }

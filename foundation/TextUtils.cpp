@@ -1,5 +1,8 @@
 #include "foundation/TextUtils.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/host/CaseFold.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/Utf8.h"
@@ -70,29 +73,65 @@ void SetStringsText(std::string_view Text, std::vector<std::string>& Strings) {
     }
 }
 
+void CrLfLines(std::string_view Text, const std::function<void(std::string_view)>& Out) {
+    if (Text.empty()) {
+        return;
+    }
+    // Copied once, through a buffer that stays in the cache, instead of into a second text of its size.
+    char buffer[64 * 1024];
+    std::size_t used = 0;
+    auto put = [&](const char* from, std::size_t size) {
+        while (size > 0) {
+            if (used == sizeof buffer) {
+                Out(std::string_view(buffer, used));
+                used = 0;
+            }
+            const std::size_t take = std::min(size, sizeof buffer - used);
+            std::memcpy(buffer + used, from, take);
+            used += take;
+            from += take;
+            size -= take;
+        }
+    };
+    const char* p = Text.data();
+    const char* const end = p + Text.size();
+    // The next CR and the next LF at or after p; each is looked for again only once p has passed it.
+    auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return found != nullptr ? static_cast<const char*>(found) : end;
+    };
+    const char* cr = next(p, '\r');
+    const char* lf = next(p, '\n');
+    while (p < end) {
+        if (cr < p) {
+            cr = next(p, '\r');
+        }
+        if (lf < p) {
+            lf = next(p, '\n');
+        }
+        const char* const stop = std::min(cr, lf);
+        put(p, static_cast<std::size_t>(stop - p));
+        put("\r\n", 2);
+        if (stop == end) {
+            break;
+        }
+        p = stop + 1;
+        if (*stop == '\r' && p < end && *p == '\n') {
+            ++p;
+        }
+    }
+    if (Text.size() > 1 && Text.ends_with("\r\n")) {
+        put("\r\n", 2);
+    }
+    if (used > 0) {
+        Out(std::string_view(buffer, used));
+    }
+}
+
 std::string CrLfLines(std::string_view Text) {
     std::string out;
     out.reserve(Text.size() + Text.size() / 16 + 4);
-    const char* const end = Text.data() + Text.size();
-    const char* start = Text.data();
-    for (const char* p = start; p < end; ++p) {
-        if (*p != '\r' && *p != '\n') {
-            continue;
-        }
-        out.append(start, p);
-        out += "\r\n";
-        if (*p == '\r' && p + 1 < end && p[1] == '\n') {
-            ++p;
-        }
-        start = p + 1;
-    }
-    if (start < end) {
-        out.append(start, end);
-        out += "\r\n";
-    }
-    if (Text.size() > 1 && Text.ends_with("\r\n")) {
-        out += "\r\n";
-    }
+    CrLfLines(Text, [&out](std::string_view piece) { out += piece; });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ int FindParam(std::string_view Text);
 void SetStringsText(std::string_view Text, std::vector<std::string>& Strings);
 // The lines of SetStringsText, each ended by CR LF, in one pass.
 std::string CrLfLines(std::string_view Text);
+// The same text handed to Out in pieces of up to 64 kB, for writing it out without a copy of its size.
+void CrLfLines(std::string_view Text, const std::function<void(std::string_view)>& Out);
 
 // S without leading and trailing blanks and control characters.
 std::string TrimStr(std::string_view S);

@@ -9,7 +9,6 @@
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
 #include "platform/db/Query.h"
-#include "platform/host/AtomicFile.h"
 
 namespace morvant::foundation {
 
@@ -141,6 +140,8 @@ void WriteBackJournal::SetFile(const std::filesystem::path& File) {
 }
 
 std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db, PendingWriteBack Entry) {
+    // Kept or written, the answer outlives a power cut from here on; so must the document's file.
+    FlushDeferredFiles();
     if (HasPending(Entry.Account)) {
         Keep(std::move(Entry), "önceki cevaplar bekliyor");
         return std::nullopt;
@@ -163,6 +164,9 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
 }
 
 bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Account) {
+    if (HasPending(Account)) {
+        FlushDeferredFiles();
+    }
     bool changed = false;
     bool complete = true;
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -280,6 +284,19 @@ std::vector<PendingWriteBack> WriteBackJournal::Parse(const std::string& Text) {
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+platform::host::ReplaceOptions DeferredFileOptions() {
+    platform::host::ReplaceOptions options;
+    options.Flush = platform::host::FileFlush::Deferred;
+    options.CreateFolders = true;
+    return options;
+}
+
+void FlushDeferredFiles() {
+    for (const auto& failure : platform::host::FlushDeferredFiles()) {
+        Log("Belge dosyası diske yazılamadı: '" + failure.File.string() + "' " + failure.Error.message(), 1);
+    }
 }
 
 WriteBackJournal& PendingWriteBacks() {

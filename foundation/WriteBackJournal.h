@@ -9,6 +9,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Variant.h"
+#include "platform/host/AtomicFile.h"
 
 // What an integrator accepted must reach the database. A statement that writes an answer back and cannot be
 // run now (the connection is gone, the database file was replaced, the disk is full) is kept here, in memory
@@ -60,6 +61,17 @@ class WriteBackJournal {
 
 // Whether a database failure means "not now" (the connection or the storage) rather than a wrong statement.
 bool IsTransientDatabaseFailure(const platform::db::Connection& Db, const std::exception& Error);
+
+// How a file is saved that is built again from the database until its document's answer is written back
+// (the built document and its package): replaced whole or not at all, missing folders created, its flush to
+// disk deferred to FlushDeferredFiles.
+platform::host::ReplaceOptions DeferredFileOptions();
+
+// Flushes the files saved with DeferredFileOptions to disk, so that no answer in the database names a
+// document whose file a power cut could still empty. Runs before every statement of the journal, so before
+// any answer is written back; also at the end of a tick and on stop. A file that cannot be flushed is logged
+// as an error with its name; the answer is written all the same.
+void FlushDeferredFiles();
 
 // The process's journal, shared by the send loop and the adapters.
 WriteBackJournal& PendingWriteBacks();

@@ -125,6 +125,7 @@ void TeDocumentSendingService::ServiceStop(bool& Stopped) {
         if (foundation::PendingWriteBacks().Count() > 0 && DBCon.Connected()) {
             foundation::PendingWriteBacks().FlushAll(DBCon);
         }
+        foundation::FlushDeferredFiles();
         Log("Hizmet durduruldu." + StopMessageSuffix, 0);
         Stopped = true;
         StopMessageSuffix.clear();
@@ -296,6 +297,8 @@ void TeDocumentSendingService::Timer1Timer() {
     }
     // The integrators' connections serve the calls of one tick; none stays open until the next.
     platform::http::CloseConnections();
+    // Documents built in this tick and not sent reach the disk now rather than piling up.
+    foundation::FlushDeferredFiles();
 }
 
 int TeDocumentSendingService::ServiceBeforeInstall() {

@@ -6,6 +6,7 @@
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
+#include "foundation/WriteBackJournal.h"
 #include "foundation/uUtility_eBelge.h"
 #include "integrators/sen/SenTexts.h"
 #include "integrators/sen/efSEN.h"
@@ -66,6 +67,8 @@ struct ReceiptKinds {
 std::string ClaimNumber(platform::db::Connection* Db, const std::string& ClaimSql, const char* View,
                         const char* GuidField, const std::string& Number, const std::string& Uuid,
                         const std::string& Envelope, const ReceiptKinds& Kinds) {
+    // An answer written back like any other: the built files reach the disk first.
+    foundation::FlushDeferredFiles();
     if (ExecBound(Db, ClaimSql, {Variant(Number), Variant(Uuid), Variant(Envelope), Variant(Number)}) != 0) {
         return {};
     }

@@ -4,10 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <fstream>
+#include <mutex>
+#include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace morvant::platform::host {
 
@@ -26,48 +33,201 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The process's umask, read once without changing it (the service never sets it); -1 when unknown.
+int ProcessUmask() {
+    static const int umask = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("Umask:", 0) == 0) {
+                try {
+                    return std::stoi(line.substr(6), nullptr, 8);
+                } catch (const std::exception&) {
+                    return -1;
+                }
+            }
+        }
+        return -1;
+    }();
+    return umask;
+}
+
+// ".morvant-" and six letters or digits, different in every call of the process.
+std::string TemporaryName() {
+    static std::atomic<std::uint64_t> next{std::random_device{}() * 0x9E3779B97F4A7C15ull};
+    std::uint64_t x = next.fetch_add(0x9E3779B97F4A7C15ull, std::memory_order_relaxed);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = ".morvant-XXXXXX";
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+        name[i] = kLetters[x % 62];
+        x /= 62;
+    }
+    return name;
+}
+
+// The files replaced with a deferred flush, by name: only what the name holds at the flush matters.
+struct DeferredFiles {
+    std::mutex lock;
+    std::vector<std::filesystem::path> files;
+    std::vector<DeferredFlushFailure> failures;  // of a flush made because too many were waiting
+
+    std::vector<DeferredFlushFailure> FlushLocked() {
+        std::vector<DeferredFlushFailure> failed = std::move(failures);
+        failures.clear();
+        std::vector<std::filesystem::path> folders;
+        for (const std::filesystem::path& file : files) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                // Removed since: there is nothing of it to keep.
+                if (errno != ENOENT) {
+                    failed.push_back({file, std::error_code(errno, std::generic_category())});
+                }
+                continue;
+            }
+            if (::fsync(fd) != 0) {
+                failed.push_back({file, std::error_code(errno, std::generic_category())});
+            }
+            ::close(fd);
+            std::filesystem::path folder = file.parent_path();
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+                folders.push_back(std::move(folder));
+            }
+        }
+        files.clear();
+        for (const std::filesystem::path& folder : folders) {
+            SyncFolder(folder);
+        }
+        return failed;
+    }
+
+    void Add(const std::filesystem::path& file) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (std::find(files.begin(), files.end(), file) != files.end()) {
+            return;
+        }
+        if (files.size() >= MaxDeferredFiles) {
+            std::vector<DeferredFlushFailure> failed = FlushLocked();
+            // Reported by the next flush; a disk that fails them all keeps only the latest.
+            if (failed.size() > MaxDeferredFiles) {
+                failed.erase(failed.begin(), failed.end() - static_cast<std::ptrdiff_t>(MaxDeferredFiles));
+            }
+            failures = std::move(failed);
+        }
+        files.push_back(file);
+    }
+};
+
+DeferredFiles& Deferred() {
+    static DeferredFiles deferred;
+    return deferred;
+}
+
 }  // namespace
 
-void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content, mode_t mode) {
-    const std::filesystem::path folder = path.parent_path();
-    std::string temporary = (folder / ".morvant-XXXXXX").string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Raise(errno, path, "için geçici dosya oluşturulamadı");
-    }
-    auto fail = [&](const char* what) {
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, const ReplaceOptions& options)
+    : path_(std::move(path)), flush_(options.Flush) {
+    const std::filesystem::path folder = path_.parent_path();
+    bool foldersMade = !options.CreateFolders;
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        temporary_ = (folder / TemporaryName()).string();
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.Mode);
+        if (fd_ >= 0) {
+            break;
+        }
         const int error = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        Raise(error, path, what);
-    };
-    if (::fchmod(fd, mode) != 0) {
-        fail("dosyasının izinleri ayarlanamadı");
+        if (error == ENOENT && !foldersMade) {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            if (ec) {
+                Raise(ec.value(), path_, "dosyasının klasörü oluşturulamadı");
+            }
+            foldersMade = true;
+            continue;
+        }
+        if (error != EEXIST || attempt >= 100) {
+            Raise(error, path_, "için geçici dosya oluşturulamadı");
+        }
     }
-    for (std::size_t done = 0; done < content.size();) {
-        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
+    // The umask took bits away that the mode asks for, or it is not known.
+    const int umask = ProcessUmask();
+    if ((umask < 0 || (options.Mode & static_cast<mode_t>(umask)) != 0) && ::fchmod(fd_, options.Mode) != 0) {
+        Fail(errno, "dosyasının izinleri ayarlanamadı");
+    }
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+void AtomicFileWriter::Fail(int error, const char* what) {
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporary_.c_str());
+    Raise(error, path_, what);
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            fail("dosyası yazılamadı");
+            Fail(errno, "dosyası yazılamadı");
         }
         done += static_cast<std::size_t>(written);
     }
-    if (::fsync(fd) != 0) {
-        fail("dosyası diske yazılamadı");
+}
+
+void AtomicFileWriter::Commit() {
+    if (flush_ == FileFlush::Now && ::fsync(fd_) != 0) {
+        Fail(errno, "dosyası diske yazılamadı");
     }
+    const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
-        Raise(error, path, "dosyası kapatılamadı");
+        ::unlink(temporary_.c_str());
+        Raise(error, path_, "dosyası kapatılamadı");
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
-        Raise(error, path, "dosyası değiştirilemedi");
+        ::unlink(temporary_.c_str());
+        Raise(error, path_, "dosyası değiştirilemedi");
     }
-    SyncFolder(folder);
+    if (flush_ == FileFlush::Now) {
+        SyncFolder(path_.parent_path());
+    } else {
+        Deferred().Add(path_);
+    }
+}
+
+void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content, mode_t mode) {
+    ReplaceFileAtomically(path, content, ReplaceOptions{mode});
+}
+
+void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content,
+                           const ReplaceOptions& options) {
+    AtomicFileWriter writer(path, options);
+    writer.Write(content);
+    writer.Commit();
+}
+
+std::vector<DeferredFlushFailure> FlushDeferredFiles() {
+    DeferredFiles& deferred = Deferred();
+    std::lock_guard<std::mutex> guard(deferred.lock);
+    return deferred.FlushLocked();
+}
+
+std::size_t DeferredFileCount() {
+    DeferredFiles& deferred = Deferred();
+    std::lock_guard<std::mutex> guard(deferred.lock);
+    return deferred.files.size();
 }
 
 std::size_t MaxFileNameLength(const std::filesystem::path& folder) {

@@ -75,7 +75,16 @@ TEST(TextUtils, CrLfLinesAreTheLinesOfSetStringsText) {
                                             "<a>\n  <b>Şişe &amp; ığ</b>\n</a>\n",
                                             "a\r\n\r\n",
                                             std::string("a\0b\n", 4),
-                                            std::string(70000, 'x') + "\r\n" + std::string(3, '\n')};
+                                            std::string(70000, 'x') + "\r\n" + std::string(3, '\n'),
+                                            std::string(40000, 'y') + std::string(30000, '\r') + "z",
+                                            [] {
+                                                std::string lines;
+                                                for (int i = 0; i < 20000; ++i) {
+                                                    lines += "  <cbc:Satır>" + std::to_string(i) +
+                                                             "</cbc:Satır>" + (i % 3 == 0 ? "\r\n" : "\n");
+                                                }
+                                                return lines;
+                                            }()};
     for (const std::string& text : texts) {
         std::vector<std::string> lines;
         SetStringsText(text, lines);
@@ -84,6 +93,13 @@ TEST(TextUtils, CrLfLinesAreTheLinesOfSetStringsText) {
             expected += line + "\r\n";
         }
         EXPECT_EQ(CrLfLines(text), expected) << "text of " << text.size() << " bytes: " << text.substr(0, 40);
+        // In pieces, each of at most 64 kB, together the same.
+        std::string joined;
+        CrLfLines(text, [&joined](std::string_view piece) {
+            EXPECT_TRUE(!piece.empty() && piece.size() <= 64 * 1024);
+            joined += piece;
+        });
+        EXPECT_EQ(joined, expected) << "in pieces, text of " << text.size() << " bytes";
     }
 }
 

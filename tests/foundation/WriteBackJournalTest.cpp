@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
+#include "foundation/LogFile.h"
 #include "foundation/WriteBackJournal.h"
 #include "platform/db/Query.h"
 #include "tests/foundation/TempFolder.h"
@@ -86,6 +89,58 @@ TEST(WriteBackJournal, KeepsWhatTheDatabaseCannotTakeUntilItCan) {
     // A wrong statement is no reason to keep anything.
     EXPECT_THROW(restarted.Write(fresh, {"1/DTP", 1, "UPDATE NOTABLE SET V = 1", {}}), std::exception);
     EXPECT_EQ(restarted.Count(), 0u);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A built document's file reaches the disk before its answer does: saved with a deferred flush it waits,
+// and any write-back, kept or written, flushes it first; the journal's own file is flushed at once. A file
+// that cannot be flushed is logged as an error with its name and the answer is written all the same.
+TEST(WriteBackJournal, AnswersAreWrittenBackAfterTheBuiltFilesReachTheDisk) {
+    TempFolder folder;
+    const std::filesystem::path database = folder.Path() / "erp.db";
+    const std::string schema =
+        "CREATE TABLE T (ID INTEGER PRIMARY KEY, V TEXT); INSERT INTO T VALUES (1, '');";
+    platform::db::Connection db(platform::db::Provider::Sqlite, database.string());
+    db.Open();
+    db.ExecScript(schema);
+    FlushDeferredFiles();
+
+    const std::filesystem::path built = folder.Path() / "eFatura" / "XmlOut" / "ANA2026000000001.xml";
+    platform::host::ReplaceFileAtomically(built, "<Invoice/>", DeferredFileOptions());
+    EXPECT_EQ(ReadAll(built), "<Invoice/>");
+    EXPECT_EQ(platform::host::DeferredFileCount(), 1u);
+    WriteBackJournal journal;
+    journal.SetFile(folder.Path() / "writeback.journal");
+    const PendingWriteBack answer{
+        "1/DTP", 1, "UPDATE T SET V = :V WHERE ID = 1", {{"V", Variant("gönderildi")}}};
+    EXPECT_EQ(journal.Write(db, answer), std::optional<std::int64_t>(1));
+    EXPECT_EQ(platform::host::DeferredFileCount(), 0u);
+
+    platform::host::ReplaceFileAtomically(built, "<Invoice>2</Invoice>", DeferredFileOptions());
+    std::filesystem::remove(database);
+    EXPECT_EQ(journal.Write(db, answer), std::nullopt);
+    EXPECT_EQ(platform::host::DeferredFileCount(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(journal.File()));
+
+    const std::filesystem::path loop = folder.Path() / "eFatura" / "XmlOut" / "loop.xml";
+    platform::host::ReplaceFileAtomically(loop, "<Invoice/>", DeferredFileOptions());
+    std::filesystem::remove(loop);
+    std::filesystem::create_symlink(loop.filename(), loop);
+    const std::size_t logged = ReadAll(GetLogFileName()).size();
+    platform::db::Connection fresh(platform::db::Provider::Sqlite, database.string());
+    fresh.Open();
+    fresh.ExecScript(schema);
+    EXPECT_TRUE(journal.Flush(fresh, "1/DTP"));
+    EXPECT_NE(ReadAll(GetLogFileName()).substr(logged).find(loop.string()), std::string::npos);
+    platform::db::Query q;
+    q.SetConnection(&fresh);
+    q.SetSQL("SELECT V FROM T WHERE ID = 1");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "gönderildi");
 }
 
 }  // namespace

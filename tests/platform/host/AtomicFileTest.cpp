@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/host/AtomicFile.h"
 #include "platform/host/Utf8.h"
@@ -75,6 +78,90 @@ TEST_F(AtomicFile, ANameAtTheLimitCanBeReplaced) {
     EXPECT_EQ(Read(file), "2");
     EXPECT_TRUE(OnlyFile(file));
 }
+
+// A writer that is not committed leaves the file as it was and no temporary file behind.
+TEST_F(AtomicFile, AnUncommittedWriterChangesNothing) {
+    const fs::path file = folder_ / "belge.xml";
+    ReplaceFileAtomically(file, "eski");
+    {
+        AtomicFileWriter writer(file);
+        writer.Write("yarım ");
+        writer.Write("içerik");
+    }
+    EXPECT_EQ(Read(file), "eski");
+    EXPECT_TRUE(OnlyFile(file));
+}
+
+// A deferred file is whole under its name at once and waits, once per name, for the flush; a file removed
+// since needs none; one that cannot be opened again is reported with its name, also when a flush of too
+// many waiting files met it earlier.
+TEST_F(AtomicFile, DeferredFilesWaitForTheFlush) {
+    FlushDeferredFiles();
+    ReplaceOptions deferred;
+    deferred.Flush = FileFlush::Deferred;
+    const fs::path file = folder_ / "belge.xml";
+    ReplaceFileAtomically(file, "1", deferred);
+    ReplaceFileAtomically(file, "2", deferred);
+    EXPECT_EQ(Read(file), "2");
+    EXPECT_TRUE(OnlyFile(file));
+    EXPECT_EQ(DeferredFileCount(), 1u);
+    const fs::path removed = folder_ / "silinen.xml";
+    ReplaceFileAtomically(removed, "x", deferred);
+    fs::remove(removed);
+    EXPECT_EQ(DeferredFileCount(), 2u);
+    EXPECT_TRUE(FlushDeferredFiles().empty());
+    EXPECT_EQ(DeferredFileCount(), 0u);
+
+    const fs::path loop = folder_ / "dongu.xml";
+    ReplaceFileAtomically(loop, "x", deferred);
+    fs::remove(loop);
+    fs::create_symlink(loop.filename(), loop);
+    for (std::size_t i = 0; i < MaxDeferredFiles; ++i) {
+        ReplaceFileAtomically(folder_ / ("b" + std::to_string(i)), "x", deferred);
+    }
+    EXPECT_EQ(DeferredFileCount(), 1u);
+    const std::vector<DeferredFlushFailure> failures = FlushDeferredFiles();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].File, loop);
+    EXPECT_EQ(failures[0].Error, std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(DeferredFileCount(), 0u);
+}
+
+struct ModeCase {
+    const char* name;
+    mode_t mode;
+    FileFlush flush;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AtomicFileMode : public AtomicFile, public ::testing::WithParamInterface<ModeCase> {};
+
+// The file gets exactly the permissions asked for, whatever the umask takes away, and its missing folders
+// when asked for; otherwise a missing folder is an error and nothing is made.
+TEST_P(AtomicFileMode, PermissionsAndFoldersAreAsAskedFor) {
+    const ModeCase& c = GetParam();
+    const fs::path file = folder_ / "yeni" / "alt" / "belge.xml";
+    ReplaceOptions options{c.mode, c.flush};
+    EXPECT_THROW(ReplaceFileAtomically(file, "x", options), std::system_error);
+    EXPECT_FALSE(fs::exists(folder_ / "yeni"));
+    options.CreateFolders = true;
+    ReplaceFileAtomically(file, "içerik", options);
+    EXPECT_EQ(Read(file), "içerik");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    FlushDeferredFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AtomicFileMode,
+                         ::testing::Values(ModeCase{"Private", 0600, FileFlush::Now},
+                                           ModeCase{"Shared", 0644, FileFlush::Deferred},
+                                           ModeCase{"GroupWritable", 0664, FileFlush::Now},
+                                           ModeCase{"WorldWritable", 0666, FileFlush::Deferred}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct XmlTextCase {
     const char* name;
