@@ -1,6 +1,7 @@
 #include "core/UBLContractNames.h"
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/host/CaseFold.h"
@@ -283,12 +284,16 @@ std::string TurkishLowerCase(std::string_view s) {
 }
 
 void GetCountryCode(std::string_view name, std::string& code) {
-    const std::string wanted = TurkishLowerCase(name);
-    for (const auto& entry : CountryCodes) {
-        if (TurkishLowerCase(entry.Name) == wanted) {
-            code = std::string(entry.Code);
-            return;
+    // The names in Turkish lower case, folded once; the first of two names that fold alike wins.
+    static const std::unordered_map<std::string, std::string_view> byName = [] {
+        std::unordered_map<std::string, std::string_view> names;
+        for (const auto& entry : CountryCodes) {
+            names.emplace(TurkishLowerCase(entry.Name), entry.Code);
         }
+        return names;
+    }();
+    if (const auto it = byName.find(TurkishLowerCase(name)); it != byName.end()) {
+        code = it->second;
     }
 }
 

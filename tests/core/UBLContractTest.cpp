@@ -146,9 +146,27 @@ TEST(UBLContract, NamesAndCountryCodes) {
     struct Case {
         const char* name;
         const char* code;
-    } cases[] = {
-        {"TÜRKİYE", "TR"}, {"türkiye", "TR"}, {"Almanya", "DE"},          {"Birleşik Devletler", "US"},
-        {"KIBRIS", "XX"},  {"Kıbrıs", "CY"},  {"Birleşik Krallık", "GB"}, {"Atlantis", "XX"}};
+    } cases[] = {{"TÜRKİYE", "TR"},
+                 {"türkiye", "TR"},
+                 {"Almanya", "DE"},
+                 {"Birleşik Devletler", "US"},
+                 {"KIBRIS", "XX"},
+                 {"Kıbrıs", "CY"},
+                 {"Birleşik Krallık", "GB"},
+                 {"Atlantis", "XX"},
+                 {"tÜrKiYe", "TR"},
+                 {"İSVİÇRE", "CH"},
+                 {"isviçre", "CH"},
+                 {"ısviçre", "XX"},
+                 {"ŞİLİ", "CL"},
+                 {"şili", "CL"},
+                 {"ÜRDÜN", "JO"},
+                 {"IRAK", "IQ"},
+                 {"ırak", "XX"},
+                 {"", "XX"},
+                 {"Türkiye ", "XX"},
+                 {"RÉUNION (FR)", "XX"},
+                 {"Réunion (FR)", "RE"}};
     for (const auto& c : cases) {
         std::string code = "XX";
         GetCountryCode(c.name, code);
