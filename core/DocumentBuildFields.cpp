@@ -24,22 +24,17 @@ std::string FormatAmount(double value) {
 
 namespace {
 
-// Amounts of up to 15 significant digits keep their two decimals in a double.
-constexpr double kLargestNumber = 1e15;
 // A divisor outside these bounds turns ordinary amounts into ones no document can carry.
 constexpr double kSmallestDivisor = 1e-6;
 constexpr double kLargestDivisor = 1e9;
 
 }  // namespace
 
-double CheckedNumber(double value, const std::string& field) {
-    if (!std::isfinite(value) || std::fabs(value) >= kLargestNumber) {
-        char shown[32];
-        std::snprintf(shown, sizeof shown, "%g", value);
-        throw std::runtime_error(field + " alanının değeri (" + shown +
-                                 ") belgeye yazılamayacak kadar büyük veya geçersiz.");
-    }
-    return value;
+void NumberTooLarge(double value, std::string_view field) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", value);
+    throw std::runtime_error(std::string(field) + " alanının değeri (" + shown +
+                             ") belgeye yazılamayacak kadar büyük veya geçersiz.");
 }
 
 long double CheckedDivisor(double value, const std::string& what) {

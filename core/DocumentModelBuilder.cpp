@@ -204,13 +204,26 @@ void TDocumentModelBuilder::AddParties(TUBLDocument& Doc) {
 
 std::string TDocumentModelBuilder::GetMuafiyetString(const platform::db::DataSet& DS) const {
     const platform::db::Field* code = DS.FindField("EXCLUDEREASON");
-    if (code == nullptr || foundation::TrimStr(code->AsString()).empty()) {
+    if (code == nullptr) {
         return {};
     }
-    return foundation::TrimStr(foundation::GetSqlValue(
-        "SELECT DESCRIPTION FROM GLBSPECDEF WHERE " + foundation::GetCompanyFilter() +
-            " AND ROOTFIELD = 'EXCLUDEREASON' AND CODE = " + foundation::QuotedText(code->AsString()),
-        Connection()));
+    return foundation::TrimStr(ExemptionDescription(code->AsString()));
+}
+
+const std::string& TDocumentModelBuilder::ExemptionDescription(const std::string& Code) const {
+    static const std::string none;
+    // A blank code names no exemption: there is nothing to look up.
+    if (foundation::TrimStr(Code).empty()) {
+        return none;
+    }
+    if (!exemption_ || exemption_->first != Code) {
+        exemption_.emplace(
+            Code, foundation::GetSqlValue(
+                      "SELECT DESCRIPTION FROM GLBSPECDEF WHERE " + foundation::GetCompanyFilter() +
+                          " AND ROOTFIELD = 'EXCLUDEREASON' AND CODE = " + foundation::QuotedText(Code),
+                      Connection()));
+    }
+    return exemption_->second;
 }
 
 std::string TDocumentModelBuilder::GetIhracatKayitString(const platform::db::DataSet& /*DS*/) const {
@@ -222,9 +235,10 @@ std::string TDocumentModelBuilder::GetDocumentType(platform::db::DataSet& DS, pl
         if (Float(DS, "TAKEUPTAXSUM") > 0) {
             return true;
         }
+        const TColumn item(Detail, "TAKEUPTAXSUMITEM");
         double sum = 0;
         for (Detail.First(); !Detail.Eof(); Detail.Next()) {
-            sum += Float(Detail, "TAKEUPTAXSUMITEM");
+            sum += Float(item);
         }
         if (!Detail.IsEmpty()) {
             Detail.Last();

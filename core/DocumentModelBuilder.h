@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "core/DocumentBuildFields.h"
 #include "core/DocumentQueries.h"
 #include "core/UBLContractDocument.h"
 #include "core/UBLContractTypes.h"
@@ -69,8 +72,23 @@ class TDocumentModelBuilder {
     void FillSender(TMuhatap& Party);
     void FillPublicBuyer(TMuhatap& Party);
     // ---- lines
+    // The columns the lines read, of the item rows and of the header; each looked up once per build.
+    struct TLineColumns {
+        TLineColumns(const platform::db::DataSet& d, const platform::db::DataSet& h);
+        build::TColumn StockName, Description, Description2, StockNo, QtySelect, StockId, ExprevId, UnitId,
+            ActionCode, Quantity, Quantity2, Quantity3, Price, CurrPrice, Total, NetTotal, CurrTotal,
+            DiscountTotal, FobTotal, PackingTypeCode, PackingId, PQuantity, Vat, VatTotal, TaxPrivate,
+            TaxPrivateTotal, TaxAccomRate, TaxAccomTotal, TakeUpMultItem, TakeUpDivItem, TakeUpTaxSumItem;
+        build::TColumn Discount[6];
+        // The producer receipt's deductions: rate and amount of each.
+        build::TColumn ProducerRate[4], ProducerTotal[4];
+        build::TColumn HeaderInsuranceAmount, HeaderTransportAmount, HeaderIncoTerms, HeaderTransportMode,
+            HeaderStopajRate, HeaderTaxAccomRate, HeaderDmoInvoice;
+    };
     // What every line of the document shares.
     struct TLineContext {
+        explicit TLineContext(const platform::db::DataSet& d, const platform::db::DataSet& h) : Col(d, h) {}
+        TLineColumns Col;
         long double r = 1;  // the exchange rate
         int ReceiptID = 0;
         bool Invoice = false;
@@ -92,6 +110,9 @@ class TDocumentModelBuilder {
     void AddLineAction(TUBLDocument& Doc, TKalem& Line, const TLineContext& C);
 
     platform::db::Connection* Connection() const { return q_.Connection(); }
+    // The text the company's code list gives the exemption code, as stored; empty for a blank code or one
+    // the list lacks. Read once per build: the lines and the notes ask for the same code.
+    const std::string& ExemptionDescription(const std::string& Code) const;
 
     TDocumentQueries& q_;
     const tEProvider& provider_;
@@ -100,6 +121,8 @@ class TDocumentModelBuilder {
     TManualReceiver& receiver_;
     // Delivery address of an export or passenger invoice while its lines are built.
     std::unique_ptr<TAddress> teslimAdresi_;
+    // The last exemption code looked up and its text.
+    mutable std::optional<std::pair<std::string, std::string>> exemption_;
 };
 
 }  // namespace morvant::core

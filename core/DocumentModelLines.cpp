@@ -59,28 +59,70 @@ void SpreadLineDiscount(TDiscounts& Discounts, long double Total, long double Di
     }
 }
 
+TDocumentModelBuilder::TLineColumns::TLineColumns(const platform::db::DataSet& d,
+                                                  const platform::db::DataSet& h)
+    : StockName(d, "STOCKNAME"),
+      Description(d, "DESCRIPTION"),
+      Description2(d, "DESCRIPTION2"),
+      StockNo(d, "STOCKNO"),
+      QtySelect(d, "QTYSELECT"),
+      StockId(d, "STOCKID"),
+      ExprevId(d, "EXPREVID"),
+      UnitId(d, "UNITID"),
+      ActionCode(d, "ACTIONCODE"),
+      Quantity(d, "QUANTITY"),
+      Quantity2(d, "QUANTITY2"),
+      Quantity3(d, "QUANTITY3"),
+      Price(d, "PRICE"),
+      CurrPrice(d, "CURRPRICE"),
+      Total(d, "TOTAL"),
+      NetTotal(d, "NETTOTAL"),
+      CurrTotal(d, "CURRTOTAL"),
+      DiscountTotal(d, "DISCOUNTTOTAL"),
+      FobTotal(d, "FOBTOTAL"),
+      PackingTypeCode(d, "PACKINGTYPECODE"),
+      PackingId(d, "PACKINGID"),
+      PQuantity(d, "PQUANTITY"),
+      Vat(d, "VAT"),
+      VatTotal(d, "VATTOTAL"),
+      TaxPrivate(d, "TAXPRIVATE"),
+      TaxPrivateTotal(d, "TAXPRIVATETOTAL"),
+      TaxAccomRate(d, "TAXACCOMRATE"),
+      TaxAccomTotal(d, "TAXACCOMTOTAL"),
+      TakeUpMultItem(d, "TAKEUPMULTITEM"),
+      TakeUpDivItem(d, "TAKEUPDIVITEM"),
+      TakeUpTaxSumItem(d, "TAKEUPTAXSUMITEM"),
+      Discount{{d, "DISCOUNT1"}, {d, "DISCOUNT2"}, {d, "DISCOUNT3"},
+               {d, "DISCOUNT4"}, {d, "DISCOUNT5"}, {d, "DISCOUNT6"}},
+      ProducerRate{{d, "STOPPAGERATE"}, {d, "INSURANCERATE"}, {d, "PASTUREFUNDRATE"}, {d, "BORSARATE"}},
+      ProducerTotal{{d, "STOPPAGETOTAL"}, {d, "INSURANCETOTAL"}, {d, "PASTUREFUNDTOTAL"}, {d, "BORSATOTAL"}},
+      HeaderInsuranceAmount(h, "INSURANCEAMOUNT"),
+      HeaderTransportAmount(h, "TRANSPORTAMOUNT"),
+      HeaderIncoTerms(h, "INCOTERMS"),
+      HeaderTransportMode(h, "TRANSPORTMODE"),
+      HeaderStopajRate(h, "STOPAJRATE"),
+      HeaderTaxAccomRate(h, "TAXACCOMRATE"),
+      HeaderDmoInvoice(h, "DMOINVOICE") {}
+
 void TDocumentModelBuilder::AddDocumentLines(TUBLDocument& Doc, long double r, int ReceiptID) {
-    TLineContext C;
-    C.r = r;
-    C.ReceiptID = ReceiptID;
     const platform::db::DataSet& h = q_.Header();
     foundation::TupQuery& d = q_.Items();
+    TLineContext C(d, h);
+    C.r = r;
+    C.ReceiptID = ReceiptID;
     C.Invoice = kind_ == TDocumentType::dteInvoice || kind_ == TDocumentType::dteArchiveInvoice;
     d.First();
 
     if (C.Invoice) {
-        const std::string description =
-            foundation::GetSqlValue("SELECT DESCRIPTION FROM GLBSPECDEF WHERE " +
-                                        foundation::GetCompanyFilter() + " AND ROOTFIELD = 'EXCLUDEREASON'" +
-                                        " AND CODE = " + foundation::QuotedText(Text(h, "EXCLUDEREASON")),
-                                    Connection());
+        const std::string code = Text(h, "EXCLUDEREASON");
+        const std::string& description = ExemptionDescription(code);
         if (!description.empty()) {
-            C.ExemptionCode = Text(h, "EXCLUDEREASON");
+            C.ExemptionCode = code;
             C.ExemptionText = description;
         }
     }
     // Rows without an action code are stock lines; the database learns it once the document is built.
-    C.HasActionCode = Has(d, "ACTIONCODE");
+    C.HasActionCode = C.Col.ActionCode.Exists();
 
     C.ExportScenario =
         Doc.Senaryo == TFaturaSenaryo::IHRACAT || Doc.Senaryo == TFaturaSenaryo::YOLCUBERABERFATURA;
@@ -96,25 +138,25 @@ void TDocumentModelBuilder::AddDocumentLines(TUBLDocument& Doc, long double r, i
 }
 
 void TDocumentModelBuilder::AddLine(TUBLDocument& Doc, const TLineContext& C, int Index) {
-    foundation::TupQuery& d = q_.Items();
+    const TLineColumns& col = C.Col;
     auto kalem = std::make_unique<TKalem>();
     kalem->KalemNo = Index + 1;
     kalem->OutstandingQuantity = 0;
     kalem->OrderId.clear();
-    std::string name = Text(d, "STOCKNAME");
-    const std::string description = Text(d, "DESCRIPTION");
+    std::string name = Text(col.StockName);
+    const std::string description = Text(col.Description);
 
-    if (Has(d, "DESCRIPTION2") && !foundation::TrimStr(Text(d, "DESCRIPTION2")).empty()) {
-        kalem->Notlar = {"Description2:" + Text(d, "DESCRIPTION2")};
+    if (col.Description2.Exists() && !foundation::TrimStr(Text(col.Description2)).empty()) {
+        kalem->Notlar = {"Description2:" + Text(col.Description2)};
         Doc.DocumentLineNote = true;
     }
 
     AddLineUnits(*kalem, C, name);
-    if (Float(d, "QUANTITY2") > 0) {
-        kalem->Miktar2 = Float(d, "QUANTITY2");
+    if (Float(col.Quantity2) > 0) {
+        kalem->Miktar2 = Float(col.Quantity2);
     }
-    if (Float(d, "QUANTITY3") > 0) {
-        kalem->Miktar3 = Float(d, "QUANTITY3");
+    if (Float(col.Quantity3) > 0) {
+        kalem->Miktar3 = Float(col.Quantity3);
     }
     kalem->ProviderName = provider_.Provider;
 
@@ -122,10 +164,10 @@ void TDocumentModelBuilder::AddLine(TUBLDocument& Doc, const TLineContext& C, in
     if (C.ExportScenario) {
         AddLineExportAmounts(*kalem, C);
     }
-    kalem->UrunKodu = Text(d, "STOCKNO");
+    kalem->UrunKodu = Text(col.StockNo);
     kalem->UrunAdi = !description.empty() && description != name ? description : name;
     kalem->UrunAdi2 = kalem->UrunKodu + " - " + kalem->UrunAdi;
-    kalem->BirimFiyat = C.Lira ? Float(d, "PRICE") : Float(d, "CURRPRICE");
+    kalem->BirimFiyat = C.Lira ? Float(col.Price) : Float(col.CurrPrice);
 
     if (C.ExportScenario) {
         AddLineExport(*kalem, C);
@@ -137,35 +179,35 @@ void TDocumentModelBuilder::AddLine(TUBLDocument& Doc, const TLineContext& C, in
 
 // The line's unit and the quantity in it; an expense or revenue line takes the name of its definition.
 void TDocumentModelBuilder::AddLineUnits(TKalem& Line, const TLineContext& C, std::string& Name) {
-    foundation::TupQuery& d = q_.Items();
-    const std::string qtySelect = Text(d, "QTYSELECT");
+    const TLineColumns& col = C.Col;
+    const std::string qtySelect = Text(col.QtySelect);
     std::string unitCode;
-    if (Int(d, "STOCKID") >= 1) {
-        if (const std::optional<int> unitId = q_.SelectedUnitID(Int(d, "STOCKID"), qtySelect)) {
+    if (Int(col.StockId) >= 1) {
+        if (const std::optional<int> unitId = q_.SelectedUnitID(Int(col.StockId), qtySelect)) {
             unitCode = q_.UnitCode(*unitId);
         }
-    } else if (Int(d, "EXPREVID") >= 1) {
-        unitCode = q_.UnitCode(Int(d, "UNITID"));
-        if (C.HasActionCode && Text(d, "ACTIONCODE") == "EXPREV") {
+    } else if (Int(col.ExprevId) >= 1) {
+        unitCode = q_.UnitCode(Int(col.UnitId));
+        if (C.HasActionCode && Text(col.ActionCode) == "EXPREV") {
             Name = GetScalarSQL("SELECT EXPREVNAME FROM EXPREV WHERE EXPREVID=" +
-                                std::to_string(Int(d, "EXPREVID")));
+                                std::to_string(Int(col.ExprevId)));
         }
     }
     if (!unitCode.empty()) {
-        Line.OlcuBirimi = unitCode;
-        Line.Miktar = qtySelect == "2"   ? Float(d, "QUANTITY2")
-                      : qtySelect == "3" ? Float(d, "QUANTITY3")
-                                         : Float(d, "QUANTITY");
+        Line.OlcuBirimi = std::move(unitCode);
+        Line.Miktar = qtySelect == "2"   ? Float(col.Quantity2)
+                      : qtySelect == "3" ? Float(col.Quantity3)
+                                         : Float(col.Quantity);
     }
 }
 
 void TDocumentModelBuilder::AddLineDiscounts(TUBLDocument& Doc, TKalem& Line, const TLineContext& C) {
-    foundation::TupQuery& d = q_.Items();
+    const TLineColumns& col = C.Col;
     const long double r = C.r;
-    const long double total = Float(d, "TOTAL") / r;
+    const long double total = Float(col.Total) / r;
     long double base = total;
-    for (int n = 1; n <= 6; ++n) {
-        const double rate = Float(d, "DISCOUNT" + std::to_string(n));
+    for (const TColumn& column : col.Discount) {
+        const double rate = Float(column);
         if (rate > 0) {
             TDiscount discount;
             ApplyDiscount(base, discount, rate);
@@ -173,15 +215,15 @@ void TDocumentModelBuilder::AddLineDiscounts(TUBLDocument& Doc, TKalem& Line, co
         }
     }
     // The line's discount total is stored in lira like TOTAL: both in the document currency here.
-    SpreadLineDiscount(Line.Iskontolar, total, Float(d, "DISCOUNTTOTAL") / r);
+    SpreadLineDiscount(Line.Iskontolar, total, Float(col.DiscountTotal) / r);
     Doc.MaxDiscountColumns = std::max(Doc.MaxDiscountColumns, static_cast<int>(Line.Iskontolar.size()));
 
     Line.Tutar = total;
-    Line.IndirimCarpan = total > 0 ? Float(d, "DISCOUNT1") / 100 : 0;
-    Line.IndirimTutar = Float(d, "DISCOUNTTOTAL") / r;
+    Line.IndirimCarpan = total > 0 ? Float(col.Discount[0]) / 100 : 0;
+    Line.IndirimTutar = Float(col.DiscountTotal) / r;
     std::string others;
-    for (int n = 2; n <= 6; ++n) {
-        const double rate = Float(d, "DISCOUNT" + std::to_string(n));
+    for (int n = 1; n < 6; ++n) {
+        const double rate = Float(col.Discount[n]);
         if (rate > 0) {
             others += "%" + foundation::FloatToFixedStr(0, rate) + "+";
         }
@@ -194,38 +236,36 @@ void TDocumentModelBuilder::AddLineDiscounts(TUBLDocument& Doc, TKalem& Line, co
 
 // An export line's amounts in the document's currency, its share of the freight and insurance.
 void TDocumentModelBuilder::AddLineExportAmounts(TKalem& Line, const TLineContext& C) {
-    const platform::db::DataSet& h = q_.Header();
-    foundation::TupQuery& d = q_.Items();
-    const long double currTotal = Float(d, "CURRTOTAL");
-    if (Float(d, "FOBTOTAL") > 0) {
-        Line.FOBTutar = currTotal - Float(d, "FOBTOTAL");
+    const TLineColumns& col = C.Col;
+    const long double currTotal = Float(col.CurrTotal);
+    if (Float(col.FobTotal) > 0) {
+        Line.FOBTutar = currTotal - Float(col.FobTotal);
     }
     if (Line.FOBTutar == 0) {
         Line.FOBTutar = currTotal;
     }
     Line.Tutar = currTotal;
     const long double share = C.HeaderCurrTotal != 0 ? currTotal / C.HeaderCurrTotal : 0;
-    Line.SigortaTutari = Float(h, "INSURANCEAMOUNT") * share;
-    Line.NavlunTutari = Float(h, "TRANSPORTAMOUNT") * share;
+    Line.SigortaTutari = Float(col.HeaderInsuranceAmount) * share;
+    Line.NavlunTutari = Float(col.HeaderTransportAmount) * share;
 }
 
 // An export line's delivery: packaging, terms, transport mode, customs code and delivery address.
 void TDocumentModelBuilder::AddLineExport(TKalem& Line, const TLineContext& C) {
-    const platform::db::DataSet& h = q_.Header();
-    foundation::TupQuery& d = q_.Items();
+    const TLineColumns& col = C.Col;
     Line.IHRACAT = std::make_unique<TDelivery>();
     TDelivery& delivery = *Line.IHRACAT;
-    delivery.PackagingTypeCode = Text(d, "PACKINGTYPECODE");
-    delivery.PackagingID = Text(d, "PACKINGID");
-    delivery.Quantity = Int(d, "PQUANTITY");
-    delivery.IncoTerms = Text(h, "INCOTERMS");
-    delivery.TransportModeCode = std::to_string(Int(h, "TRANSPORTMODE") - 8000);
+    delivery.PackagingTypeCode = Text(col.PackingTypeCode);
+    delivery.PackagingID = Text(col.PackingId);
+    delivery.Quantity = Int(col.PQuantity);
+    delivery.IncoTerms = Text(col.HeaderIncoTerms);
+    delivery.TransportModeCode = std::to_string(Int(col.HeaderTransportMode) - 8000);
     delivery.RequiredCustomsID = foundation::GetSqlValue(
         "SELECT TOP 1 GTYPE.GTYPENO FROM INVOICEITEM\r\nLEFT JOIN STOCK ON STOCK.STOCKID = "
         "INVOICEITEM.STOCKID\r\nLEFT JOIN GTYPE ON GTYPE.GTYPEID = STOCK.GTYPEID AND GTYPE.COMPANYID "
         "= "
         "STOCK.COMPANYID\r\nWHERE INVOICEITEM.RECEIPTID =" +
-            std::to_string(C.ReceiptID) + " AND INVOICEITEM.STOCKID=" + std::to_string(Int(d, "STOCKID")),
+            std::to_string(C.ReceiptID) + " AND INVOICEITEM.STOCKID=" + std::to_string(Int(col.StockId)),
         Connection());
     if (teslimAdresi_) {
         delivery.TeslimAdresi.Assign(*teslimAdresi_);
@@ -233,11 +273,11 @@ void TDocumentModelBuilder::AddLineExport(TKalem& Line, const TLineContext& C) {
 }
 
 void TDocumentModelBuilder::AddLineTaxes(TUBLDocument& Doc, TKalem& Line, const TLineContext& C) {
-    foundation::TupQuery& d = q_.Items();
+    const TLineColumns& col = C.Col;
     const long double r = C.r;
     if (Doc.Senaryo == TFaturaSenaryo::IHRACAT) {
         TVergi* vat = AddTax(Line, "0015", "KDV");
-        vat->Matrah = Float(d, "NETTOTAL") / r;
+        vat->Matrah = Float(col.NetTotal) / r;
         vat->Oran = 0.0;
         vat->MuafiyetKodu = C.ExemptionCode;
         vat->MuafiyetAciklama = C.ExemptionText;
@@ -247,30 +287,29 @@ void TDocumentModelBuilder::AddLineTaxes(TUBLDocument& Doc, TKalem& Line, const 
         }
     } else if (Doc.Senaryo == TFaturaSenaryo::YOLCUBERABERFATURA) {
         TVergi* vat = AddTax(Line, "0015", "KDV");
-        vat->Matrah = Float(d, "NETTOTAL") / r;
-        vat->Tutar = Float(d, "VATTOTAL") / r;
-        vat->TRTutar = Float(d, "VATTOTAL");
-        vat->Oran = Float(d, "VAT");
+        vat->Matrah = Float(col.NetTotal) / r;
+        vat->Tutar = Float(col.VatTotal) / r;
+        vat->TRTutar = Float(col.VatTotal);
+        vat->Oran = Float(col.Vat);
         vat->MuafiyetKodu = "501";
         vat->MuafiyetAciklama =
             "Türkiye'de İkamet Etmeyenlere KDV Hesaplanarak Yapılan Satışlar(Yolcu Beraberi Eşya";
     } else if (Doc.Senaryo == TFaturaSenaryo::EARSIVBELGE) {
+        // In the order of the producer columns of the line columns.
         const struct {
             const char* code;
             const char* name;
-            const char* rate;
-            const char* total;
-        } producerTaxes[] = {{"0003", "G. V. Stopaj", "STOPPAGERATE", "STOPPAGETOTAL"},
-                             {"SGK_PRIM", "SGK Prim Kesintisi", "INSURANCERATE", "INSURANCETOTAL"},
-                             {"9040", "Mera Fonu", "PASTUREFUNDRATE", "PASTUREFUNDTOTAL"},
-                             {"8001", "Borsa Tescil Ücreti", "BORSARATE", "BORSATOTAL"}};
-        for (const auto& t : producerTaxes) {
-            if (Float(d, t.rate) > 0) {
-                TVergi* tax = AddTax(Line, t.code, t.name);
-                tax->Matrah = Float(d, "TOTAL");
-                tax->Tutar = Float(d, t.total);
-                tax->TRTutar = Float(d, t.total);
-                tax->Oran = Float(d, t.rate);
+        } producerTaxes[] = {{"0003", "G. V. Stopaj"},
+                             {"SGK_PRIM", "SGK Prim Kesintisi"},
+                             {"9040", "Mera Fonu"},
+                             {"8001", "Borsa Tescil Ücreti"}};
+        for (int n = 0; n < 4; ++n) {
+            if (Float(col.ProducerRate[n]) > 0) {
+                TVergi* tax = AddTax(Line, producerTaxes[n].code, producerTaxes[n].name);
+                tax->Matrah = Float(col.Total);
+                tax->Tutar = Float(col.ProducerTotal[n]);
+                tax->TRTutar = Float(col.ProducerTotal[n]);
+                tax->Oran = Float(col.ProducerRate[n]);
             }
         }
     } else {
@@ -280,12 +319,11 @@ void TDocumentModelBuilder::AddLineTaxes(TUBLDocument& Doc, TKalem& Line, const 
 
 // The special consumption tax, VAT, stoppage and accommodation tax of a line of any other document.
 void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
-    const platform::db::DataSet& h = q_.Header();
-    foundation::TupQuery& d = q_.Items();
+    const TLineColumns& col = C.Col;
     const long double r = C.r;
-    const double netTotal = Float(d, "NETTOTAL");
-    const double privateTotal = Float(d, "TAXPRIVATETOTAL");
-    if (Float(d, "TAXPRIVATE") > 0) {
+    const double netTotal = Float(col.NetTotal);
+    const double privateTotal = Float(col.TaxPrivateTotal);
+    if (Float(col.TaxPrivate) > 0) {
         std::string code;
         std::string taxName;
         if (q_.LineSpecialTax().Active() && !q_.LineSpecialTax().IsEmpty()) {
@@ -303,7 +341,7 @@ void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
         tax->TRTutar = privateTotal;
         tax->Matrah = netTotal / r;
         tax->TRMatrah = netTotal;
-        tax->Oran = Float(d, "TAXPRIVATE");
+        tax->Oran = Float(col.TaxPrivate);
         tax->OrderId = 2;
     }
     TVergi* vat = AddTax(Line, "0015", "KDV");
@@ -311,62 +349,62 @@ void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
     vat->Matrah = (privateTotal + netTotal) / r;
     vat->TRMatrah = privateTotal + netTotal;
     if (C.SpecialBuyerVat) {
-        vat->Tutar = Float(d, "VAT") * netTotal / r / 100;
-        vat->TRTutar = Float(d, "VAT") * netTotal / 100;
+        vat->Tutar = Float(col.Vat) * netTotal / r / 100;
+        vat->TRTutar = Float(col.Vat) * netTotal / 100;
     } else {
-        vat->Tutar = Float(d, "VATTOTAL") / r;
-        vat->TRTutar = Float(d, "VATTOTAL");
+        vat->Tutar = Float(col.VatTotal) / r;
+        vat->TRTutar = Float(col.VatTotal);
     }
-    vat->Oran = Float(d, "VAT");
-    if (Float(d, "VATTOTAL") == 0) {
+    vat->Oran = Float(col.Vat);
+    if (Float(col.VatTotal) == 0) {
         vat->MuafiyetKodu = C.ExemptionCode;
         vat->MuafiyetAciklama = C.ExemptionText;
     }
-    if (Has(h, "STOPAJRATE") && Float(h, "STOPAJRATE") > 0) {
+    if (col.HeaderStopajRate.Exists() && Float(col.HeaderStopajRate) > 0) {
         TVergi* stoppage = AddTax(Line, "0003", "GELİR VERGİSİ STOPAJI");
-        stoppage->Oran = Float(h, "STOPAJRATE");
+        stoppage->Oran = Float(col.HeaderStopajRate);
         // Amounts in the document's currency, their lira values beside them.
-        stoppage->Matrah = Float(d, "TOTAL") / r;
-        stoppage->TRMatrah = Float(d, "TOTAL");
+        stoppage->Matrah = Float(col.Total) / r;
+        stoppage->TRMatrah = Float(col.Total);
         stoppage->Tutar = 0;
         stoppage->TRTutar = 0;
     }
-    if (Has(h, "TAXACCOMRATE") && Float(h, "TAXACCOMRATE") > 0) {
+    if (col.HeaderTaxAccomRate.Exists() && Float(col.HeaderTaxAccomRate) > 0) {
         TVergi* accommodation = AddTax(Line, "0059", "KONAKLAMAVERGISI");
         accommodation->OrderId = 1;
-        accommodation->Oran = Float(d, "TAXACCOMRATE");
+        accommodation->Oran = Float(col.TaxAccomRate);
         accommodation->Matrah = netTotal / r;
         accommodation->TRMatrah = netTotal;
-        accommodation->Tutar = Float(d, "TAXACCOMTOTAL") / r;
-        accommodation->TRTutar = Float(d, "TAXACCOMTOTAL");
+        accommodation->Tutar = Float(col.TaxAccomTotal) / r;
+        accommodation->TRTutar = Float(col.TaxAccomTotal);
     }
 }
 
 // The line's action code (rows without one are stock lines), its origin, and its withholding.
 void TDocumentModelBuilder::AddLineAction(TUBLDocument& Doc, TKalem& Line, const TLineContext& C) {
-    const platform::db::DataSet& h = q_.Header();
-    foundation::TupQuery& d = q_.Items();
+    const TLineColumns& col = C.Col;
     const long double r = C.r;
-    std::string action = C.HasActionCode ? Text(d, "ACTIONCODE") : std::string();
+    std::string action = C.HasActionCode ? Text(col.ActionCode) : std::string();
     if (C.HasActionCode && action.empty()) {
         action = "STOCK";
     }
     if (Doc.KamuFaturasi && (action == "STOCK" || action == "EXPREV")) {
         Line.Mensei = TMensei();
     }
-    if (Has(h, "DMOINVOICE") && Bool(h, "DMOINVOICE") && (action == "STOCK" || action == "EXPREV")) {
+    if (col.HeaderDmoInvoice.Exists() && Bool(col.HeaderDmoInvoice) &&
+        (action == "STOCK" || action == "EXPREV")) {
         Doc.DMOInvoice = true;
     }
     if (C.Invoice && (Doc.Tipi == TBelgeTipi::TEVKIFAT || Doc.Tipi == TBelgeTipi::TEVKIFATIADE) &&
-        Float(d, "TAKEUPMULTITEM") > 0 && Float(d, "TAKEUPDIVITEM") > 0) {
+        Float(col.TakeUpMultItem) > 0 && Float(col.TakeUpDivItem) > 0) {
         Line.Tevkifat = std::make_unique<TVergi>();
         TVergi& w = *Line.Tevkifat;
         w.isWithHolding = true;
-        w.TRMatrah = Float(d, "VATTOTAL") - Float(d, "TAKEUPTAXSUMITEM");
-        w.Matrah = Float(d, "VATTOTAL") / r;
-        w.Tutar = Float(d, "TAKEUPTAXSUMITEM") / r;
-        w.TRTutar = Float(d, "TAKEUPTAXSUMITEM");
-        w.Oran = Float(d, "TAKEUPMULTITEM") * 100 / Float(d, "TAKEUPDIVITEM");
+        w.TRMatrah = Float(col.VatTotal) - Float(col.TakeUpTaxSumItem);
+        w.Matrah = Float(col.VatTotal) / r;
+        w.Tutar = Float(col.TakeUpTaxSumItem) / r;
+        w.TRTutar = Float(col.TakeUpTaxSumItem);
+        w.Oran = Float(col.TakeUpMultItem) * 100 / Float(col.TakeUpDivItem);
     }
 }
 

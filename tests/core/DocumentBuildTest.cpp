@@ -274,6 +274,35 @@ TEST_F(DocumentBuildTest, NotesAndOrderReferenceOfTheHeader) {
     EXPECT_EQ(order.Text(), "MM-SP-2026-0118");
 }
 
+// A line without VAT states the exemption the header's code names in the company's code list; a blank code
+// names none, even where the list holds a row with a blank code.
+TEST_F(DocumentBuildTest, LineExemptionFromTheCodeListAndNoneForABlankCode) {
+    Exec(
+        "INSERT INTO GLBSPECDEF (COMPANYID, ROOTFIELD, CODE, DESCRIPTION) VALUES (1, 'EXCLUDEREASON', '', "
+        "'Kodsuz <istisna> & \"açıklama\"')");
+    Exec("UPDATE INVOICEITEM SET VATTOTAL = 0 WHERE RECEIPTID = 1001 AND ITEMNO = 1");
+    const auto exemption = [&](const char* headerCode) {
+        Exec(std::string("UPDATE INVOICE SET EXCLUDEREASON = '") + headerCode + "' WHERE RECEIPTID = 1001");
+        Read(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
+        const auto bytes = module_->GenerateEDocumentByte_Data(
+            1001, "TEMELFATURA", "", TDocumentType::dteInvoice, false, std::string());
+        const auto doc = platform::xml::Document::Parse(std::string(bytes.begin(), bytes.end()));
+        std::vector<std::string> reasons;
+        for (const auto& category : doc.Root().SelectNodes("cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/"
+                                                           "cac:TaxCategory",
+                                                           kNs)) {
+            const auto code = category.SelectSingleNode("cbc:TaxExemptionReasonCode", kNs);
+            const auto reason = category.SelectSingleNode("cbc:TaxExemptionReason", kNs);
+            reasons.push_back((code ? code.Text() : "-") + " " + (reason ? reason.Text() : "-"));
+        }
+        return reasons;
+    };
+    EXPECT_EQ(exemption("350"), (std::vector<std::string>{"350 Diğerleri", "- -"}));
+    EXPECT_EQ(exemption(""), (std::vector<std::string>{"- -", "- -"}));
+    EXPECT_EQ(exemption("  "), (std::vector<std::string>{"- -", "- -"}));
+    EXPECT_EQ(exemption("999"), (std::vector<std::string>{"- -", "- -"}));
+}
+
 TEST_F(DocumentBuildTest, UnknownScenarioBuildsNothing) {
     Read(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
     EXPECT_TRUE(module_->GenerateEfaturaZIP_Data(1001, "BILINMEYEN", "", false, "", TDocumentType::dteInvoice)
