@@ -1,3 +1,4 @@
+#include <Poco/MD5Engine.h>
 #include <Poco/Zip/Compress.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "foundation/ServerProgramPath.h"
 #include "foundation/WriteBackJournal.h"
 #include "foundation/uProxySettings.h"
+#include "platform/host/AtomicFile.h"
 #include "platform/host/CaseFold.h"
 
 // Packaging a built document for the integrators (bytes, ZIP, Base64), the SOAP client set-up with its
@@ -48,6 +50,12 @@ void WriteBytes(const std::string& fileName, std::string_view bytes) {
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Dosya yazılamadı: ") + e.what());
     }
+}
+
+std::string Md5Hex(std::string_view bytes) {
+    Poco::MD5Engine md5;
+    md5.update(bytes.data(), bytes.size());
+    return Poco::DigestEngine::digestToHex(md5.digest());
 }
 
 bool IsEDMFamily(const tEProvider* provider) {
@@ -100,6 +108,7 @@ ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int _ReceiptId, const std
     const std::string xmlFile = foundation::ServerProgramPath + XmlOutDir + "/" + UID + ".xml";
     WriteBytes(xmlFile, xml);
     const std::string zipFile = foundation::ServerProgramPath + DataOutDir + "/" + UID + ".zip";
+    std::string zip;
     {
         // Built in memory, then written whole.
         std::ostringstream archive;
@@ -107,14 +116,12 @@ ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int _ReceiptId, const std
         compress.addFile(Poco::Path(xmlFile), Poco::Path(UID + ".xml"), Poco::Zip::ZipCommon::CM_DEFLATE,
                          Poco::Zip::ZipCommon::CL_NORMAL);
         compress.close();
-        WriteBytes(zipFile, archive.str());
+        zip = std::move(archive).str();
     }
-    if (!std::filesystem::exists(zipFile)) {
-        return {};
-    }
-    ByteArray result = foundation::FileToBytes(zipFile);
-    HashMD5 = foundation::FileMD5Hex(zipFile);
-    return result;
+    WriteBytes(zipFile, zip);
+    // The bytes written are the bytes sent; the file is not read back for them.
+    HashMD5 = Md5Hex(zip);
+    return ByteArray(zip.begin(), zip.end());
 }
 
 std::string TdataModuleDocument::GenerateEfaturaBase64_Data(int _ReceiptId, const std::string& _faturaSenaryo,
@@ -123,9 +130,17 @@ std::string TdataModuleDocument::GenerateEfaturaBase64_Data(int _ReceiptId, cons
     if (xml.empty()) {
         return {};
     }
-    foundation::SaveTextToFile(xml, eDocumentXmlFile, foundation::TextEncoding::Utf8);
-    HashMD5 = foundation::FileMD5Hex(eDocumentXmlFile);
-    return foundation::FileToBase64(eDocumentXmlFile);
+    // UTF-8 with its byte order mark, as saved and as sent.
+    std::string bytes;
+    bytes.reserve(3 + xml.size());
+    bytes.append("\xEF\xBB\xBF").append(xml);
+    try {
+        platform::host::ReplaceFileAtomically(eDocumentXmlFile, bytes, foundation::DeferredFileOptions());
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Cannot write file \"" + eDocumentXmlFile + "\". " + e.what());
+    }
+    HashMD5 = Md5Hex(bytes);
+    return foundation::EncodeBase64Lines(bytes);
 }
 
 std::shared_ptr<platform::soap::THTTPRIO> TdataModuleDocument::GeteDocLink(
