@@ -1,4 +1,5 @@
 #include "core/UBLWriter.h"
+#include "core/UBLWriterCache.h"
 
 #include <chrono>
 #include <filesystem>
@@ -60,7 +61,7 @@ void TUBLWriter::LoadTemplate() {
     if (Contains(FDoc->ProviderName, "EDM")) {
         loaded.Content = foundation::RemoveXmlNode("ext:UBLExtensions", loaded.Content, false);
     }
-    FDom = xml::Document::Parse(loaded.Content);
+    FDom = ParsedTemplate(loaded.Content);
     FRoot = FDom.Root();
     FNotes.clear();
     FNotesAnchor = xml::Node();

@@ -4,6 +4,7 @@
 
 #include "core/DocumentFolders.h"
 #include "core/UBLWriter.h"
+#include "core/UBLWriterCache.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/ServerProgramPath.h"
 #include "platform/host/CodePage.h"
@@ -45,8 +46,8 @@ void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, 
         fs::rename(root / name, path, ec);  // a template that cannot be moved is simply not found
     }
     Result.FileName = path.string();
-    if (fs::is_regular_file(path, ec)) {
-        Result.Content = ReadTemplateText(path);
+    if (std::optional<std::string> text = CachedFileText(path, ReadTemplateText)) {
+        Result.Content = std::move(*text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/DocumentFolders.h"
 #include "core/UBLSpecialBuyer.h"
 #include "core/UBLWriter.h"
+#include "core/UBLWriterCache.h"
 #include "core/UBLXsltView.h"
 #include "foundation/DateUtils.h"
 #include "foundation/FileUtils.h"
@@ -225,6 +226,18 @@ xml::Node AddViewReferences(xml::Node root, const TUBLDocument& doc) {
     return object;
 }
 
+// The stylesheet without its preview image and theme name.
+std::string ReadViewStylesheet(const std::filesystem::path& path) {
+    std::string text;
+    try {
+        text = platform::host::ReadFile(path);
+    } catch (const platform::host::ReadFileError&) {
+        // an unreadable stylesheet reads as an empty one
+    }
+    text = foundation::RemoveXmlNode("preViewImg", text, false);
+    return foundation::RemoveXmlNode("ThemaName", text, false);
+}
+
 }  // namespace
 
 bool IsBareFileName(std::string_view Name) {
@@ -279,16 +292,9 @@ void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
         fs::create_directories(path.parent_path(), ec);
         fs::rename(root / name, path, ec);  // a stylesheet that cannot be moved is simply not found
     }
-    if (!fs::is_regular_file(path, ec)) {
-        return;
+    if (std::optional<std::string> text = CachedFileText(path, ReadViewStylesheet)) {
+        Text = std::move(*text);
     }
-    try {
-        Text = platform::host::ReadFile(path);
-    } catch (const platform::host::ReadFileError&) {
-        Text.clear();  // an unreadable stylesheet reads as an empty one
-    }
-    Text = foundation::RemoveXmlNode("preViewImg", Text, false);
-    Text = foundation::RemoveXmlNode("ThemaName", Text, false);
 }
 
 void TUBLWriter::FillXsltView() {

@@ -1,5 +1,6 @@
 #include "foundation/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,29 +11,30 @@ namespace morvant::foundation {
 
 namespace {
 
-// |value| = 0.d1 d2 d3 ... * 10^(Exponent + 1), i.e. d1 stands at the position 10^Exponent.
+// The leading significant digits of |value| and the position of the first: |value| = 0.d1 d2 d3 ... *
+// 10^(Exponent + 1), i.e. d1 stands at the position 10^Exponent. Held on the stack: numbers are written by
+// the thousand for every document.
+template <int Significant>
 struct Digits {
     bool Negative = false;
-    std::string Text;
+    char Text[Significant];
     int Exponent = 0;
-};
 
-Digits ToDigits(double value, int significant) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, significant - 1);
-    const std::string text(buffer, result.ptr);
-    Digits digits;
-    digits.Negative = std::signbit(value);
-    const auto e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') {
-            digits.Text += text[i];
+    explicit Digits(double value) : Negative(std::signbit(value)) {
+        char buffer[48];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                          std::chars_format::scientific, Significant - 1);
+        // "d.ddd...e+XX" (or "de+XX" for a single digit)
+        const char* e = std::find(buffer, result.ptr, 'e');
+        int count = 0;
+        for (const char* p = buffer; p != e && count < Significant; ++p) {
+            if (*p != '.') {
+                Text[count++] = *p;
+            }
         }
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, Exponent);
     }
-    digits.Exponent = std::atoi(text.c_str() + e + 1);
-    return digits;
-}
+};
 
 std::string NonFinite(double value) {
     if (std::isnan(value)) {
@@ -41,34 +43,105 @@ std::string NonFinite(double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
-std::string General(double value, char separator) {
-    Digits d = ToDigits(value, 15);
-    while (d.Text.size() > 1 && d.Text.back() == '0') {
-        d.Text.pop_back();
+void AppendGeneral(std::string& out, double value, char separator) {
+    const Digits<15> d(value);
+    int length = 15;
+    while (length > 1 && d.Text[length - 1] == '0') {
+        --length;
     }
-    std::string out = d.Negative ? "-" : "";
+    if (d.Negative) {
+        out += '-';
+    }
     if (d.Exponent < -5 || d.Exponent >= 15) {
         out += d.Text[0];
-        if (d.Text.size() > 1) {
+        if (length > 1) {
             out += separator;
-            out += d.Text.substr(1);
+            out.append(d.Text + 1, static_cast<std::size_t>(length - 1));
         }
         out += 'E';
-        out += std::to_string(d.Exponent);
-        return out;
+        char exponent[8];
+        const auto result = std::to_chars(exponent, exponent + sizeof exponent, d.Exponent);
+        out.append(exponent, result.ptr);
+        return;
     }
     if (d.Exponent < 0) {
         out += '0';
         out += separator;
-        out += std::string(-d.Exponent - 1, '0');
-        out += d.Text;
-        return out;
+        out.append(static_cast<std::size_t>(-d.Exponent - 1), '0');
+        out.append(d.Text, static_cast<std::size_t>(length));
+        return;
     }
-    const std::size_t integerDigits = static_cast<std::size_t>(d.Exponent) + 1;
-    if (d.Text.size() <= integerDigits) {
-        return out + d.Text + std::string(integerDigits - d.Text.size(), '0');
+    const int integerDigits = d.Exponent + 1;
+    if (length <= integerDigits) {
+        out.append(d.Text, static_cast<std::size_t>(length));
+        out.append(static_cast<std::size_t>(integerDigits - length), '0');
+        return;
     }
-    return out + d.Text.substr(0, integerDigits) + separator + d.Text.substr(integerDigits);
+    out.append(d.Text, static_cast<std::size_t>(integerDigits));
+    out += separator;
+    out.append(d.Text + integerDigits, static_cast<std::size_t>(length - integerDigits));
+}
+
+// Value (finite) with exactly Decimals (>= 0) decimals, halves away from zero, from 18 significant digits.
+void AppendFixed(std::string& out, double value, int decimals, char separator) {
+    const Digits<18> d(value);
+    // The digits kept are those at positions 10^Exponent down to 10^-Decimals; those beyond the 18
+    // significant ones are zeros, so at most 18 (19 after a carry) need holding.
+    const int keep = d.Exponent + 1 + decimals;
+    char kept[20];
+    int count = 0;
+    int top = d.Exponent;  // position of kept[0]
+    if (keep >= 0) {
+        count = std::min(keep, 18);
+        std::copy(d.Text, d.Text + count, kept);
+        if (keep < 18 && d.Text[keep] >= '5') {
+            int i = count - 1;
+            while (i >= 0 && kept[i] == '9') {
+                kept[i--] = '0';
+            }
+            if (i >= 0) {
+                ++kept[i];
+            } else {
+                std::copy_backward(kept, kept + count, kept + count + 1);
+                kept[0] = '1';
+                ++count;
+                ++top;
+            }
+        }
+    }
+    if (count == 0) {
+        kept[0] = '0';
+        count = 1;
+        top = -decimals;
+    }
+    auto digit = [&](int position) {
+        const int index = top - position;
+        return index >= 0 && index < count ? kept[index] : '0';
+    };
+    const bool allZero = std::all_of(kept, kept + count, [](char c) { return c == '0'; });
+    if (d.Negative && !allZero) {
+        out += '-';
+    }
+    // The integer digits without leading zeros, "0" when there are none.
+    int position = top;
+    while (position > 0 && digit(position) == '0') {
+        --position;
+    }
+    for (position = std::max(position, 0); position >= 0; --position) {
+        out += digit(position);
+    }
+    if (decimals > 0) {
+        out += separator;
+        for (position = -1; position >= -decimals; --position) {
+            out += digit(position);
+        }
+    }
+}
+
+// The decimal separator of XML numbers: the format setting's comma becomes a point.
+char DotSeparator() {
+    const char separator = platform::host::TurkishFormatSettings().DecimalSeparator;
+    return separator == ',' ? '.' : separator;
 }
 
 }  // namespace
@@ -77,57 +150,8 @@ std::string FormatFixed(double Value, int Decimals, char DecimalSeparator) {
     if (!std::isfinite(Value)) {
         return NonFinite(Value);
     }
-    if (Decimals < 0) {
-        Decimals = 0;
-    }
-    const Digits d = ToDigits(Value, 18);
-    // The digits kept are those at positions 10^Exponent down to 10^-Decimals.
-    const int keep = d.Exponent + 1 + Decimals;
-    std::string kept;
-    int top = d.Exponent;  // position of kept[0]
-    if (keep < 0) {
-        kept = "0";
-        top = -Decimals;
-    } else {
-        kept = d.Text.substr(0, std::min<std::size_t>(keep, d.Text.size()));
-        kept.append(static_cast<std::size_t>(keep) - kept.size(), '0');
-        const bool roundUp = static_cast<std::size_t>(keep) < d.Text.size() && d.Text[keep] >= '5';
-        if (roundUp) {
-            int i = static_cast<int>(kept.size()) - 1;
-            while (i >= 0 && kept[i] == '9') {
-                kept[i--] = '0';
-            }
-            if (i >= 0) {
-                ++kept[i];
-            } else {
-                kept.insert(kept.begin(), '1');
-                ++top;
-            }
-        }
-        if (kept.empty()) {
-            kept = "0";
-            top = -Decimals;
-        }
-    }
-    // Lay the kept digits out from position `top` down to 10^-Decimals, padding with zeros on the left.
-    std::string integer;
-    std::string fraction;
-    for (int position = std::max(top, 0); position >= -Decimals; --position) {
-        const int index = top - position;
-        const char digit = index >= 0 && index < static_cast<int>(kept.size()) ? kept[index] : '0';
-        (position >= 0 ? integer : fraction) += digit;
-    }
-    while (integer.size() > 1 && integer[0] == '0') {
-        integer.erase(0, 1);
-    }
-    const bool allZero = integer.find_first_not_of('0') == std::string::npos &&
-                         fraction.find_first_not_of('0') == std::string::npos;
-    std::string out = d.Negative && !allZero ? "-" : "";
-    out += integer;
-    if (Decimals > 0) {
-        out += DecimalSeparator;
-        out += fraction;
-    }
+    std::string out;
+    AppendFixed(out, Value, Decimals < 0 ? 0 : Decimals, DecimalSeparator);
     return out;
 }
 
@@ -135,34 +159,46 @@ std::string FloatToFixedStr(int Decimals, double Value) {
     if (Value == 0) {
         return "0";
     }
-    const char separator = platform::host::TurkishFormatSettings().DecimalSeparator;
     if (!std::isfinite(Value)) {
         return NonFinite(Value);
     }
-    return Decimals <= 0 ? General(Value, separator) : FormatFixed(Value, Decimals, separator);
+    const char separator = platform::host::TurkishFormatSettings().DecimalSeparator;
+    std::string out;
+    if (Decimals <= 0) {
+        AppendGeneral(out, Value, separator);
+    } else {
+        AppendFixed(out, Value, Decimals, separator);
+    }
+    return out;
 }
 
 std::string FloatToDotStr(int Decimals, double Value) {
     if (Value == 0) {
         return "0";
     }
-    std::string text = FloatToFixedStr(Decimals, Value);
-    for (char& c : text) {
-        if (c == ',') {
-            c = '.';
-        }
+    if (!std::isfinite(Value)) {
+        return NonFinite(Value);
     }
-    if (text.find_first_of("eE") == std::string::npos) {
-        return text;
+    const char separator = DotSeparator();
+    std::string out;
+    if (Decimals > 0) {
+        AppendFixed(out, Value, Decimals, separator);
+        return out;
     }
-    text = FormatFixed(Value, 16, '.');
-    while (!text.empty() && text.back() == '0') {
-        text.pop_back();
+    AppendGeneral(out, Value, separator);
+    if (out.find('E') == std::string::npos) {
+        return out;
     }
-    if (!text.empty() && text.back() == '.') {
-        text.pop_back();
+    // Never an exponent: sixteen decimals without the trailing zeros.
+    out.clear();
+    AppendFixed(out, Value, 16, '.');
+    while (!out.empty() && out.back() == '0') {
+        out.pop_back();
     }
-    return text;
+    if (!out.empty() && out.back() == '.') {
+        out.pop_back();
+    }
+    return out;
 }
 
 }  // namespace morvant::foundation

@@ -1,5 +1,6 @@
 #include "platform/xml/XmlDocument.h"
 
+#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlIO.h>
@@ -13,6 +14,7 @@
 
 #include "platform/host/ReadFile.h"
 #include "platform/host/Utf8.h"
+#include "platform/xml/XmlOutput.h"
 
 namespace morvant::platform::xml {
 
@@ -66,43 +68,66 @@ class RefuseExternalScope {
     bool previous_;
 };
 
-std::pair<std::string, std::string> SplitQualified(std::string_view name) {
-    auto colon = name.find(':');
-    if (colon == std::string_view::npos) {
-        return {std::string(), std::string(name)};
+// A name as libxml2 takes it: NUL-terminated. Element names are short, so they stay on the stack.
+class CName {
+  public:
+    explicit CName(std::string_view name) {
+        if (name.size() < sizeof small_) {
+            name.copy(small_, name.size());
+            small_[name.size()] = '\0';
+            text_ = small_;
+        } else {
+            large_.assign(name);
+            text_ = large_.c_str();
+        }
     }
-    return {std::string(name.substr(0, colon)), std::string(name.substr(colon + 1))};
+    const xmlChar* Get() const { return reinterpret_cast<const xmlChar*>(text_); }
+
+  private:
+    char small_[64];
+    std::string large_;
+    const char* text_;
+};
+
+std::string_view View(const xmlChar* s) {
+    return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
 }
 
 OwnedNode NewElement(xmlDoc* doc, xmlNode* scopeNode, std::string_view qualifiedName,
                      std::string_view namespaceUri) {
-    auto [prefix, local] = SplitQualified(qualifiedName);
+    const auto colon = qualifiedName.find(':');
+    const std::string_view prefix =
+        colon == std::string_view::npos ? std::string_view() : qualifiedName.substr(0, colon);
+    const std::string_view local =
+        colon == std::string_view::npos ? qualifiedName : qualifiedName.substr(colon + 1);
     if (local.empty()) {
         throw XmlError("invalid element name: " + std::string(qualifiedName));
     }
+    const CName prefixName(prefix);
+    const xmlChar* prefixOrNull = prefix.empty() ? nullptr : prefixName.Get();
     xmlNs* ns = nullptr;
     if (scopeNode != nullptr) {
-        ns = xmlSearchNs(doc, scopeNode, prefix.empty() ? nullptr : X(prefix));
-        if (ns != nullptr && !namespaceUri.empty() && S(ns->href) != namespaceUri) {
+        ns = xmlSearchNs(doc, scopeNode, prefixOrNull);
+        if (ns != nullptr && !namespaceUri.empty() && View(ns->href) != namespaceUri) {
             ns = nullptr;
         }
         if (ns == nullptr && !namespaceUri.empty()) {
             // Same namespace under another prefix in scope: only usable when the caller gave no prefix.
             xmlNs* byHref = xmlSearchNsByHref(doc, scopeNode, X(std::string(namespaceUri)));
-            if (byHref != nullptr && S(byHref->prefix) == prefix) {
+            if (byHref != nullptr && View(byHref->prefix) == prefix) {
                 ns = byHref;
             }
         }
     }
-    OwnedNode node(xmlNewDocNode(doc, ns, X(local), nullptr));
+    OwnedNode node(xmlNewDocNode(doc, ns, CName(local).Get(), nullptr));
     if (!node) {
         throw XmlError("cannot create the element " + std::string(qualifiedName));
     }
     if (ns == nullptr && !namespaceUri.empty()) {
-        xmlNs* own = xmlNewNs(node.get(), X(std::string(namespaceUri)), prefix.empty() ? nullptr : X(prefix));
+        xmlNs* own = xmlNewNs(node.get(), X(std::string(namespaceUri)), prefixOrNull);
         xmlSetNs(node.get(), own);
     } else if (ns == nullptr && !prefix.empty()) {
-        throw XmlError("the prefix " + prefix + " has no namespace in scope");
+        throw XmlError("the prefix " + std::string(prefix) + " has no namespace in scope");
     }
     return node;
 }
@@ -153,10 +178,15 @@ std::string Node::Text() const {
 void Node::SetText(std::string_view text) {
     Require();
     RemoveAllChildren();
-    const std::string safe = host::XmlSafeText(text);
-    if (!safe.empty()) {
-        xmlAddChild(node_, xmlNewDocTextLen(node_->doc, reinterpret_cast<const xmlChar*>(safe.data()),
-                                            static_cast<int>(safe.size())));
+    // Nearly every value can be taken as it is; only text that needs something dropped is copied.
+    std::string dropped;
+    if (!host::IsXmlSafeText(text)) {
+        dropped = host::XmlSafeText(text);
+        text = dropped;
+    }
+    if (!text.empty()) {
+        xmlAddChild(node_, xmlNewDocTextLen(node_->doc, reinterpret_cast<const xmlChar*>(text.data()),
+                                            static_cast<int>(text.size())));
     }
 }
 
@@ -170,7 +200,8 @@ std::string Node::Attribute(std::string_view name) const {
 
 void Node::SetAttribute(std::string_view name, std::string_view value) {
     Require();
-    if (xmlSetProp(node_, X(std::string(name)), X(host::XmlSafeText(value))) == nullptr) {
+    const std::string safe = host::IsXmlSafeText(value) ? std::string(value) : host::XmlSafeText(value);
+    if (xmlSetProp(node_, CName(name).Get(), X(safe)) == nullptr) {
         throw XmlError("cannot set the attribute " + std::string(name));
     }
 }
@@ -216,18 +247,24 @@ Node Node::ChildAt(std::size_t index) const {
 }
 
 Node Node::FindChild(std::string_view name, std::string_view namespaceUri) const {
+    // Compared in place: this runs for every value a document writer sets.
+    const auto colon = name.find(':');
     for (xmlNode* c = node_ ? node_->children : nullptr; c != nullptr; c = c->next) {
-        Node child(c);
-        if (!child.IsElement()) {
+        if (c->type != XML_ELEMENT_NODE) {
             continue;
         }
-        if (child.QualifiedName() != name && child.LocalName() != name) {
+        const std::string_view local = View(c->name);
+        const std::string_view prefix = c->ns != nullptr ? View(c->ns->prefix) : std::string_view();
+        const bool qualifiedMatch = prefix.empty() ? local == name
+                                                   : colon == prefix.size() && name.starts_with(prefix) &&
+                                                         name.substr(colon + 1) == local;
+        if (!qualifiedMatch && local != name) {
             continue;
         }
-        if (!namespaceUri.empty() && child.NamespaceUri() != namespaceUri) {
+        if (!namespaceUri.empty() && (c->ns == nullptr || View(c->ns->href) != namespaceUri)) {
             continue;
         }
-        return child;
+        return Node(c);
     }
     return Node();
 }
@@ -403,25 +440,49 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
     return result;
 }
 
+namespace {
+
+// The check's parser: the parser's own checks without a tree, no event handled, nothing built. One per
+// thread, kept between documents, because setting a parser up costs about a tenth of checking a document;
+// its dictionary of names is dropped once it has grown past what a few kinds of documents need.
+class CheckingParser {
+  public:
+    xmlParserCtxt* Get() {
+        if (ctxt_ && xmlDictSize(ctxt_->dict) > MaxNames) {
+            ctxt_.reset();
+        }
+        if (!ctxt_) {
+            std::unique_ptr<xmlParserCtxt, ParserContextDeleter> ctxt(xmlNewParserCtxt());
+            auto* events = static_cast<xmlSAXHandler*>(xmlMalloc(sizeof(xmlSAXHandler)));
+            if (!ctxt || events == nullptr) {
+                xmlFree(events);
+                throw XmlError("cannot create an XML parser");
+            }
+            std::memset(events, 0, sizeof(xmlSAXHandler));
+            events->initialized = XML_SAX2_MAGIC;
+            xmlFree(ctxt->sax);
+            ctxt->sax = events;
+            ctxt_ = std::move(ctxt);
+        }
+        return ctxt_.get();
+    }
+
+  private:
+    static constexpr int MaxNames = 4096;
+    std::unique_ptr<xmlParserCtxt, ParserContextDeleter> ctxt_;
+};
+
+}  // namespace
+
 void Document::CheckWellFormed(std::string_view text) {
     InitLibrary();
-    std::unique_ptr<xmlParserCtxt, ParserContextDeleter> ctxt(xmlNewParserCtxt());
-    auto* events = static_cast<xmlSAXHandler*>(xmlMalloc(sizeof(xmlSAXHandler)));
-    if (!ctxt || events == nullptr) {
-        xmlFree(events);
-        throw XmlError("cannot create an XML parser");
-    }
-    // The parser's own checks without a tree: no event is handled, nothing is built.
-    std::memset(events, 0, sizeof(xmlSAXHandler));
-    events->initialized = XML_SAX2_MAGIC;
-    xmlFree(ctxt->sax);
-    ctxt->sax = events;
+    thread_local CheckingParser parser;
+    xmlParserCtxt* ctxt = parser.Get();
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDoc* doc = nullptr;
     {
         RefuseExternalScope guard(true);
-        doc = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                options);
+        doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", options);
     }
     if (doc != nullptr) {
         xmlFreeDoc(doc);
@@ -444,6 +505,14 @@ Document Document::ParseFile(const std::string& path, ParseMode mode) {
         throw XmlError("cannot read " + path);
     }
     return Parse(text, mode);
+}
+
+Document Document::Copy() const {
+    xmlDoc* copy = xmlCopyDoc(doc_.get(), 1);
+    if (copy == nullptr) {
+        throw XmlError("cannot copy the document");
+    }
+    return Document(copy);
 }
 
 Node Document::Root() const {
@@ -477,6 +546,9 @@ std::string Document::Xml(XmlDeclaration declaration, bool indent) const {
         case XmlDeclaration::Utf8:
             text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
             break;
+    }
+    if (WriteDocument(doc_.get(), indent, text)) {
+        return text;
     }
     int options = XML_SAVE_NO_DECL;
     if (indent) {

@@ -121,6 +121,9 @@ class Document {
     // Throws XmlError, as Parse does, when UTF-8 text is not well-formed; builds no tree.
     static void CheckWellFormed(std::string_view text);
 
+    // An independent deep copy of the whole document; cheaper than parsing its text again.
+    Document Copy() const;
+
     Document(Document&&) noexcept = default;
     Document& operator=(Document&&) noexcept = default;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "core/DocumentFolders.h"
@@ -87,6 +88,39 @@ TEST_F(UBLWriterTest, TemplateComesFromTheKindFolderOrIsMovedThereFromTheRoot) {
     LoadUBLTemplate(TDocumentType::dteDespatch, ".efb", despatch);
     EXPECT_EQ(fs::path(despatch.FileName).filename(), "Irsaliye.govde.xml");
     EXPECT_NE(despatch.Content.find("<DespatchAdvice"), std::string::npos);
+}
+
+// Templates are kept between documents; a template changed on disk, even to the same size, is used at once.
+TEST_F(UBLWriterTest, ChangedTemplateIsReadAgain) {
+    const fs::path file = root_.Path() / "eFatura/XMLTemp/Fatura.Govde.xml";
+    std::string original;
+    {
+        std::ifstream in(file, std::ios::binary);
+        original.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto customization = [&] {
+        auto doc = NewDocument(TDocumentType::dteInvoice);
+        AddLine(*doc, "A", 1, "C62", 10);
+        return Texts(Build(*doc), "cbc:CustomizationID");
+    };
+    ASSERT_EQ(customization(), std::vector<std::string>{"TR1.2"});
+    EXPECT_EQ(customization(), std::vector<std::string>{"TR1.2"});
+
+    std::string changed = original;
+    changed.replace(changed.find("TR1.2"), 5, "TR9.9");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;  // in place, same size
+    EXPECT_EQ(customization(), std::vector<std::string>{"TR9.9"});
+
+    changed.replace(changed.find("TR9.9"), 5, "TR8.8");
+    std::ofstream(file.string() + ".new", std::ios::binary) << changed;
+    fs::rename(file.string() + ".new", file);  // replaced by another file
+    EXPECT_EQ(customization(), std::vector<std::string>{"TR8.8"});
+
+    fs::remove(file);
+    auto doc = NewDocument(TDocumentType::dteInvoice);
+    EXPECT_THROW(Build(*doc), UBLError);
+    std::ofstream(file, std::ios::binary) << original;
+    EXPECT_EQ(customization(), std::vector<std::string>{"TR1.2"});
 }
 
 TEST_F(UBLWriterTest, FinansbankDocumentNeedsItsOwnTemplate) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <libxml/xmlsave.h>
+
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlSchema.h"
 
@@ -170,6 +172,77 @@ INSTANTIATE_TEST_SUITE_P(
         WellFormedCase{"QuoteInAttribute", "<a x=\"\"\"/>", false},
         WellFormedCase{"HugeText", "<a>" + std::string(1 << 20, 'x') + "</a>", true}),
     [](const auto& c) { return std::string(c.param.Name); });
+
+// The document's text is written without libxml2's serializer; it must be the text libxml2 writes.
+struct OutputCase {
+    const char* Name;
+    std::string Text;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+std::string LibxmlText(const Document& doc, bool indent) {
+    std::string text;
+    auto write = [](void* context, const char* buffer, int len) {
+        static_cast<std::string*>(context)->append(buffer, static_cast<std::size_t>(len));
+        return len;
+    };
+    xmlSaveCtxt* save =
+        xmlSaveToIO(write, nullptr, &text, "UTF-8", XML_SAVE_NO_DECL | (indent ? XML_SAVE_FORMAT : 0));
+    xmlSaveDoc(save, doc.Raw());
+    xmlSaveClose(save);
+    return text;
+}
+
+class XmlOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(XmlOutput, IsLibxmlsText) {
+    Document doc = Document::Parse(GetParam().Text);
+    // Values set through the DOM as well as parsed ones.
+    Node extra = doc.Root().Append(doc.CreateElement("Extra"));
+    extra.SetText("1 < 2 & 3 > 2\r\n\"q\" 'a' Çığ");
+    extra.SetAttribute("v", "\t\"<&>\r\n' Ğ");
+    for (bool indent : {true, false}) {
+        EXPECT_EQ(doc.Xml(XmlDeclaration::None, indent), LibxmlText(doc, indent)) << "indent " << indent;
+    }
+}
+
+std::string Nested(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += "<e" + std::to_string(i) + ">";
+        close = "</e" + std::to_string(i) + ">" + close;
+    }
+    return "<r>" + open + "x" + close + open + close + "</r>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XmlDocument, XmlOutput,
+    ::testing::Values(
+        OutputCase{"Template", kTemplate},
+        OutputCase{"CommentsAroundRoot", "<!-- before --><a><!--in--><b/><!-- x --></a><!--after-->"},
+        OutputCase{"MixedContent", "<a>t<b>u<c/></b>v<d><e/></d></a>"},
+        OutputCase{"CData", "<a><b><![CDATA[x]]]]><![CDATA[>y <&>]]></b><c><![CDATA[]]></c></a>"},
+        OutputCase{"Attributes",
+                   "<a xmlns=\"urn:d\" xmlns:p=\"urn:p\" p:x=\"&#9;&#10;&#13;&quot;&lt;&amp;&gt;'\" y='\"'>"
+                   "<p:b p:z=\"Şişe\"/></a>"},
+        OutputCase{"EscapedText", "<a>&#13;&lt;&amp;&gt;\"' &#x1F600; İı</a>"},
+        OutputCase{"Deep", Nested(40)},
+        OutputCase{"XmlPrefix", "<a xml:lang=\"tr\" xmlns:xml=\"http://www.w3.org/XML/1998/namespace\"/>"},
+        OutputCase{"ProcessingInstruction", "<?pi data?><a><?x y?></a>"},
+        OutputCase{"QuoteInNamespace", "<a xmlns:q='urn:\"q\"'/>"}),
+    [](const auto& c) { return std::string(c.param.Name); });
+
+TEST(XmlDocument, WritesANewDocumentAsLibxmlDoes) {
+    // No encoding of its own, which libxml2 looks at for the characters of attribute values.
+    Document doc;
+    doc.SetRoot(doc.CreateElement("a"));
+    doc.Root().SetAttribute("v", "Ğü");
+    doc.Root().Append(doc.CreateElement("b")).SetText("Ğü");
+    EXPECT_EQ(doc.Xml(XmlDeclaration::None), LibxmlText(doc, true));
+}
 
 TEST(SchemaValidator, ReportsSchemaErrorsWithLines) {
     auto xsd = std::filesystem::temp_directory_path() / "morvant-xml-test.xsd";

@@ -1,0 +1,265 @@
+#include "platform/xml/XmlOutput.h"
+
+#include <libxml/parserInternals.h>
+
+#include <string_view>
+
+namespace morvant::platform::xml {
+
+namespace {
+
+// libxml2 indents by two blanks per level and stops indenting deeper than 30 levels.
+constexpr std::size_t MaxIndentLevels = 30;
+
+class Unsupported {};
+
+std::string_view View(const xmlChar* s) {
+    return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+}
+
+class TreeWriter {
+  public:
+    TreeWriter(const xmlDoc* doc, bool indent, std::string& out)
+        : out_(out), format_(indent), utf8Attributes_(doc->encoding != nullptr) {}
+
+    void Node(const xmlNode* node, std::size_t level) {
+        switch (node->type) {
+            case XML_ELEMENT_NODE:
+                Element(node, level);
+                break;
+            case XML_TEXT_NODE:
+                if (node->content != nullptr) {
+                    if (node->name == xmlStringTextNoenc) {
+                        throw Unsupported();
+                    }
+                    Text(View(node->content));
+                }
+                break;
+            case XML_COMMENT_NODE:
+                if (node->content != nullptr) {
+                    Indent(level);
+                    out_ += "<!--";
+                    out_ += View(node->content);
+                    out_ += "-->";
+                }
+                break;
+            case XML_CDATA_SECTION_NODE:
+                CData(View(node->content));
+                break;
+            default:
+                throw Unsupported();
+        }
+    }
+
+  private:
+    void Indent(std::size_t level) {
+        if (format_ && level > 0) {
+            out_.append(2 * (level > MaxIndentLevels ? MaxIndentLevels : level), ' ');
+        }
+    }
+
+    void Name(const xmlNode* node) {
+        if (node->ns != nullptr && node->ns->prefix != nullptr) {
+            out_ += View(node->ns->prefix);
+            out_ += ':';
+        }
+        out_ += View(node->name);
+    }
+
+    void Element(const xmlNode* node, std::size_t level) {
+        Indent(level);
+        out_ += '<';
+        Name(node);
+        for (const xmlNs* ns = node->nsDef; ns != nullptr; ns = ns->next) {
+            Namespace(ns);
+        }
+        for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
+            Attribute(attr);
+        }
+        if (node->children == nullptr) {
+            out_ += "/>";
+            return;
+        }
+        const bool outerFormat = format_;
+        if (format_) {
+            for (const xmlNode* c = node->children; c != nullptr; c = c->next) {
+                if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE ||
+                    c->type == XML_ENTITY_REF_NODE) {
+                    format_ = false;
+                    break;
+                }
+            }
+        }
+        out_ += '>';
+        if (format_) {
+            out_ += '\n';
+        }
+        for (const xmlNode* c = node->children; c != nullptr; c = c->next) {
+            Node(c, level + 1);
+            if (format_) {
+                out_ += '\n';
+            }
+        }
+        Indent(level);
+        out_ += "</";
+        Name(node);
+        out_ += '>';
+        format_ = outerFormat;
+    }
+
+    void Namespace(const xmlNs* ns) {
+        if (ns->type != XML_LOCAL_NAMESPACE || ns->href == nullptr) {
+            return;
+        }
+        if (ns->prefix != nullptr && View(ns->prefix) == "xml") {
+            return;
+        }
+        const std::string_view href = View(ns->href);
+        if (href.find('"') != std::string_view::npos) {
+            throw Unsupported();  // libxml2 switches to other quotes
+        }
+        if (ns->prefix != nullptr) {
+            out_ += " xmlns:";
+            out_ += View(ns->prefix);
+        } else {
+            out_ += " xmlns";
+        }
+        out_ += "=\"";
+        out_ += href;
+        out_ += '"';
+    }
+
+    void Attribute(const xmlAttr* attr) {
+        out_ += ' ';
+        if (attr->ns != nullptr && attr->ns->prefix != nullptr) {
+            out_ += View(attr->ns->prefix);
+            out_ += ':';
+        }
+        out_ += View(attr->name);
+        out_ += "=\"";
+        for (const xmlNode* c = attr->children; c != nullptr; c = c->next) {
+            if (c->type != XML_TEXT_NODE) {
+                throw Unsupported();
+            }
+            if (c->content != nullptr) {
+                AttributeText(View(c->content));
+            }
+        }
+        out_ += '"';
+    }
+
+    void AttributeText(std::string_view text) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const char* entity = nullptr;
+            switch (byte) {
+                case '\n':
+                    entity = "&#10;";
+                    break;
+                case '\r':
+                    entity = "&#13;";
+                    break;
+                case '\t':
+                    entity = "&#9;";
+                    break;
+                case '"':
+                    entity = "&quot;";
+                    break;
+                case '<':
+                    entity = "&lt;";
+                    break;
+                case '>':
+                    entity = "&gt;";
+                    break;
+                case '&':
+                    entity = "&amp;";
+                    break;
+                default:
+                    // Without a document encoding libxml2 writes such characters as references.
+                    if (byte >= 0x80 && !utf8Attributes_) {
+                        throw Unsupported();
+                    }
+                    continue;
+            }
+            out_.append(text.data() + start, i - start);
+            out_ += entity;
+            start = i + 1;
+        }
+        out_.append(text.data() + start, text.size() - start);
+    }
+
+    void Text(std::string_view text) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char* entity = nullptr;
+            switch (text[i]) {
+                case '<':
+                    entity = "&lt;";
+                    break;
+                case '>':
+                    entity = "&gt;";
+                    break;
+                case '&':
+                    entity = "&amp;";
+                    break;
+                case '\r':
+                    entity = "&#13;";
+                    break;
+                default:
+                    continue;
+            }
+            out_.append(text.data() + start, i - start);
+            out_ += entity;
+            start = i + 1;
+        }
+        out_.append(text.data() + start, text.size() - start);
+    }
+
+    // "]]>" inside the content splits the section after "]]", as libxml2 does.
+    void CData(std::string_view text) {
+        if (text.empty()) {
+            out_ += "<![CDATA[]]>";
+            return;
+        }
+        std::size_t start = 0;
+        for (std::size_t end = text.find("]]>"); end != std::string_view::npos;
+             end = text.find("]]>", start + 1)) {
+            out_ += "<![CDATA[";
+            out_.append(text.data() + start, end + 2 - start);
+            out_ += "]]>";
+            start = end + 2;
+        }
+        if (start != text.size()) {
+            out_ += "<![CDATA[";
+            out_.append(text.data() + start, text.size() - start);
+            out_ += "]]>";
+        }
+    }
+
+    std::string& out_;
+    bool format_;
+    bool utf8Attributes_;
+};
+
+}  // namespace
+
+bool WriteDocument(const xmlDoc* doc, bool indent, std::string& out) {
+    const std::size_t size = out.size();
+    try {
+        if (doc->intSubset != nullptr || doc->extSubset != nullptr) {
+            throw Unsupported();
+        }
+        TreeWriter writer(doc, indent, out);
+        for (const xmlNode* child = doc->children; child != nullptr; child = child->next) {
+            writer.Node(child, 0);
+            out += '\n';
+        }
+        return true;
+    } catch (const Unsupported&) {
+        out.resize(size);
+        return false;
+    }
+}
+
+}  // namespace morvant::platform::xml
