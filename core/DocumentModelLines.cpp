@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <type_traits>
 
 #include "core/DocumentBuildFields.h"
 #include "core/DocumentModelBuilder.h"
@@ -146,17 +148,19 @@ void TDocumentModelBuilder::AddLine(TUBLDocument& Doc, const TLineContext& C, in
     std::string name = Text(col.StockName);
     const std::string description = Text(col.Description);
 
-    if (col.Description2.Exists() && !foundation::TrimStr(Text(col.Description2)).empty()) {
-        kalem->Notlar = {"Description2:" + Text(col.Description2)};
-        Doc.DocumentLineNote = true;
+    if (col.Description2.Exists()) {
+        if (std::string description2 = Text(col.Description2); !foundation::TrimStr(description2).empty()) {
+            kalem->Notlar = {"Description2:" + description2};
+            Doc.DocumentLineNote = true;
+        }
     }
 
     AddLineUnits(*kalem, C, name);
-    if (Float(col.Quantity2) > 0) {
-        kalem->Miktar2 = Float(col.Quantity2);
+    if (const double quantity2 = Float(col.Quantity2); quantity2 > 0) {
+        kalem->Miktar2 = quantity2;
     }
-    if (Float(col.Quantity3) > 0) {
-        kalem->Miktar3 = Float(col.Quantity3);
+    if (const double quantity3 = Float(col.Quantity3); quantity3 > 0) {
+        kalem->Miktar3 = quantity3;
     }
     kalem->ProviderName = provider_.Provider;
 
@@ -206,24 +210,26 @@ void TDocumentModelBuilder::AddLineDiscounts(TUBLDocument& Doc, TKalem& Line, co
     const long double r = C.r;
     const long double total = Float(col.Total) / r;
     long double base = total;
-    for (const TColumn& column : col.Discount) {
-        const double rate = Float(column);
-        if (rate > 0) {
+    double rates[std::extent_v<decltype(TLineColumns::Discount)>];
+    for (std::size_t n = 0; n < std::size(rates); ++n) {
+        rates[n] = Float(col.Discount[n]);
+        if (rates[n] > 0) {
             TDiscount discount;
-            ApplyDiscount(base, discount, rate);
+            ApplyDiscount(base, discount, rates[n]);
             Line.Iskontolar.push_back(discount);
         }
     }
     // The line's discount total is stored in lira like TOTAL: both in the document currency here.
-    SpreadLineDiscount(Line.Iskontolar, total, Float(col.DiscountTotal) / r);
+    const long double discountTotal = Float(col.DiscountTotal) / r;
+    SpreadLineDiscount(Line.Iskontolar, total, discountTotal);
     Doc.MaxDiscountColumns = std::max(Doc.MaxDiscountColumns, static_cast<int>(Line.Iskontolar.size()));
 
     Line.Tutar = total;
-    Line.IndirimCarpan = total > 0 ? Float(col.Discount[0]) / 100 : 0;
-    Line.IndirimTutar = Float(col.DiscountTotal) / r;
+    Line.IndirimCarpan = total > 0 ? rates[0] / 100 : 0;
+    Line.IndirimTutar = discountTotal;
     std::string others;
-    for (int n = 1; n < 6; ++n) {
-        const double rate = Float(col.Discount[n]);
+    for (std::size_t n = 1; n < std::size(rates); ++n) {
+        const double rate = rates[n];
         if (rate > 0) {
             others += "%" + foundation::FloatToFixedStr(0, rate) + "+";
         }
@@ -348,15 +354,21 @@ void TDocumentModelBuilder::AddLineVat(TKalem& Line, const TLineContext& C) {
     vat->OrderId = 3;
     vat->Matrah = (privateTotal + netTotal) / r;
     vat->TRMatrah = privateTotal + netTotal;
+    double rate = 0;
+    double vatTotal = 0;
     if (C.SpecialBuyerVat) {
-        vat->Tutar = Float(col.Vat) * netTotal / r / 100;
-        vat->TRTutar = Float(col.Vat) * netTotal / 100;
+        rate = Float(col.Vat);
+        vat->Tutar = rate * netTotal / r / 100;
+        vat->TRTutar = rate * netTotal / 100;
+        vatTotal = Float(col.VatTotal);
     } else {
-        vat->Tutar = Float(col.VatTotal) / r;
-        vat->TRTutar = Float(col.VatTotal);
+        vatTotal = Float(col.VatTotal);
+        vat->Tutar = vatTotal / r;
+        vat->TRTutar = vatTotal;
+        rate = Float(col.Vat);
     }
-    vat->Oran = Float(col.Vat);
-    if (Float(col.VatTotal) == 0) {
+    vat->Oran = rate;
+    if (vatTotal == 0) {
         vat->MuafiyetKodu = C.ExemptionCode;
         vat->MuafiyetAciklama = C.ExemptionText;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/UBLContract.h"
+#include "platform/host/CaseFold.h"
 #include "tests/core/UBLFixtures.h"
 
 namespace morvant::core {
@@ -142,6 +143,12 @@ TEST(UBLContract, NamesAndCountryCodes) {
     EXPECT_EQ(StrToBelgeTipi("KONAKLAMAVERGISI"), 10);
     EXPECT_EQ(StrToBelgeTipi(""), 255);
     EXPECT_EQ(TurkishLowerCase("IĞDIR ÇÖÜŞİ"), "iğdir çöüşi");
+    // The same as the platform's fold, also for broken UTF-8 and control characters.
+    for (const char* text :
+         {"", "İSTANBUL ışık ĞğŞşÜüÖöÇçİı", "A\xC3", "\xC3\xC3\x87\xC4", "\xC4\xC4\xB0x\xC5",
+          "\xC5\x9E\xC5\x9F\xC4\x9E\xC3\x9C\xC3\x96", "\x01<&>\"'\x7F\xFF\xC3\x87Z", "Réunion ÉÀ ÑoÑo"}) {
+        EXPECT_EQ(TurkishLowerCase(text), platform::host::LowerAsciiAndTurkishCapitals(text)) << text;
+    }
 
     struct Case {
         const char* name;
