@@ -110,8 +110,17 @@ void CrLfLines(std::string_view Text, const std::function<void(std::string_view)
             lf = next(p, '\n');
         }
         const char* const stop = std::min(cr, lf);
-        put(p, static_cast<std::size_t>(stop - p));
-        put("\r\n", 2);
+        const auto size = static_cast<std::size_t>(stop - p);
+        if (size + 2 <= sizeof buffer - used) {
+            // The common case, a line that fits: no piece of it is handed on yet.
+            std::memcpy(buffer + used, p, size);
+            buffer[used + size] = '\r';
+            buffer[used + size + 1] = '\n';
+            used += size + 2;
+        } else {
+            put(p, size);
+            put("\r\n", 2);
+        }
         if (stop == end) {
             break;
         }
