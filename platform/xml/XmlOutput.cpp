@@ -2,6 +2,8 @@
 
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace morvant::platform::xml {
@@ -17,9 +19,51 @@ std::string_view View(const xmlChar* s) {
     return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
 }
 
+// The end of the result string, grown in large steps and cut to size at the end: a document is written in
+// many small pieces, each of which would otherwise pay for a call that checks the capacity.
+class Output {
+  public:
+    explicit Output(std::string& text) : text_(text), at_(text.data() + text.size()), end_(at_) {}
+
+    void operator+=(char c) {
+        Reserve(1);
+        *at_++ = c;
+    }
+    void operator+=(std::string_view piece) { append(piece.data(), piece.size()); }
+    void append(const char* data, std::size_t size) {
+        Reserve(size);
+        std::memcpy(at_, data, size);
+        at_ += size;
+    }
+    void append(std::size_t count, char c) {
+        Reserve(count);
+        std::memset(at_, c, count);
+        at_ += count;
+    }
+    void Finish() { text_.resize(Used()); }
+
+  private:
+    std::size_t Used() const { return static_cast<std::size_t>(at_ - text_.data()); }
+    void Reserve(std::size_t size) {
+        if (static_cast<std::size_t>(end_ - at_) < size) {
+            Grow(size);
+        }
+    }
+    void Grow(std::size_t size) {
+        const std::size_t used = Used();
+        text_.resize(std::max(2 * text_.size(), used + size + 16384));
+        at_ = text_.data() + used;
+        end_ = text_.data() + text_.size();
+    }
+
+    std::string& text_;
+    char* at_;
+    char* end_;
+};
+
 class TreeWriter {
   public:
-    TreeWriter(const xmlDoc* doc, bool indent, std::string& out)
+    TreeWriter(const xmlDoc* doc, bool indent, Output& out)
         : out_(out), format_(indent), utf8Attributes_(doc->encoding != nullptr) {}
 
     void Node(const xmlNode* node, std::size_t level) {
@@ -237,7 +281,7 @@ class TreeWriter {
         }
     }
 
-    std::string& out_;
+    Output& out_;
     bool format_;
     bool utf8Attributes_;
 };
@@ -250,11 +294,13 @@ bool WriteDocument(const xmlDoc* doc, bool indent, std::string& out) {
         if (doc->intSubset != nullptr || doc->extSubset != nullptr) {
             throw Unsupported();
         }
-        TreeWriter writer(doc, indent, out);
+        Output output(out);
+        TreeWriter writer(doc, indent, output);
         for (const xmlNode* child = doc->children; child != nullptr; child = child->next) {
             writer.Node(child, 0);
-            out += '\n';
+            output += '\n';
         }
+        output.Finish();
         return true;
     } catch (const Unsupported&) {
         out.resize(size);
