@@ -32,20 +32,46 @@ Field& DataSet::FieldByName(const std::string& name) const {
     throw DataSetError((name_.empty() ? std::string() : name_ + ": ") + "Field '" + name + "' not found");
 }
 
+std::size_t DataSet::NameHash::operator()(std::string_view name) const noexcept {
+    // FNV-1a over the upper-case letters.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        hash = (hash ^ (c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c)) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool DataSet::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    return host::EqualsIgnoringAsciiCase(a, b);
+}
+
 Field* DataSet::FindField(const std::string& name) const {
-    const auto it = fieldIndex_.find(host::AsciiUpper(name));
+    const auto it = fieldIndex_.find(std::string_view(name));
     return it == fieldIndex_.end() ? nullptr : fields_[it->second].get();
 }
 
 void DataSet::CreateFields(const std::vector<FieldDef>& defs) {
-    fields_.clear();
-    fieldIndex_.clear();
     store_.Columns.clear();
     store_.Ids.clear();
+    // The same columns again (a query opened anew): the fields stay, and so do references to them.
+    bool same = defs.size() == fields_.size();
+    for (std::size_t i = 0; same && i < defs.size(); ++i) {
+        same = defs[i].Name == fields_[i]->def_.Name;
+    }
+    if (same) {
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            fields_[i]->def_ = defs[i];
+            store_.Columns.emplace_back().SetType(defs[i].DataType);
+        }
+        return;
+    }
+    fields_.clear();
+    fieldIndex_.clear();
     for (const FieldDef& def : defs) {
         const std::size_t index = fields_.size();
         fields_.push_back(std::make_unique<Field>(*this, index, def));
-        fieldIndex_.emplace(host::AsciiUpper(def.Name), index);
+        fieldIndex_.emplace(def.Name, index);
         store_.Columns.emplace_back().SetType(def.DataType);
     }
 }

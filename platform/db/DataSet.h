@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -135,7 +136,16 @@ class DataSet {
     std::string name_;
     std::vector<FieldDef> fieldDefs_;
     std::vector<std::unique_ptr<Field>> fields_;
-    std::unordered_map<std::string, std::size_t> fieldIndex_;
+    // Field names as given, found whatever their ASCII case without a copy of the name looked for.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, NameEqual> fieldIndex_;
     RowStore store_;
     DataSetState state_ = DataSetState::Inactive;
     std::ptrdiff_t cursor_ = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/SqlTextCache.h"
 #include "platform/host/CaseFold.h"
 
 namespace morvant::platform::db {
@@ -61,9 +62,8 @@ std::vector<std::string> SplitFieldNames(const std::string& names) {
 }
 
 Param* Params::FindParam(const std::string& name) {
-    const std::string key = host::AsciiUpper(name);
     for (Param& p : items_) {
-        if (host::AsciiUpper(p.Name()) == key) {
+        if (host::EqualsIgnoringAsciiCase(p.Name(), name)) {
             return &p;
         }
     }
@@ -116,7 +116,7 @@ void Query::SetConnection(Connection* connection) {
 void Query::SetSQL(std::string sql) {
     Close();
     sql_ = std::move(sql);
-    params_.Rebuild(ParamNames(sql_));
+    params_.Rebuild(*CachedParamNames(sql_));
     native_.reset();
     keyCache_.clear();
 }
@@ -131,10 +131,11 @@ Connection& Query::RequireConnection() const {
 
 const std::string& Query::NativeSql() {
     Connection& connection = RequireConnection();
-    if (!native_ || native_->first != connection.GetProvider()) {
-        native_.emplace(connection.GetProvider(), ToPositional(connection.NativeSql(sql_)));
+    if (!native_ || nativeProvider_ != connection.GetProvider()) {
+        native_ = CachedPositionalSql(connection.GetProvider(), sql_);
+        nativeProvider_ = connection.GetProvider();
     }
-    return native_->second.Text;
+    return native_->Text;
 }
 
 std::vector<Variant> Query::BindValues(const std::vector<std::string>& names) {
@@ -149,11 +150,10 @@ std::vector<Variant> Query::BindValues(const std::vector<std::string>& names) {
 void Query::InternalOpen() {
     Connection& connection = RequireConnection();
     const std::string& sql = NativeSql();
-    const std::vector<Variant> values = BindValues(native_->second.Names);
-    std::vector<FieldDef> defs;
+    const std::vector<Variant> values = BindValues(native_->Names);
     RowStore rows;
-    connection.Fetch(sql, values, commandTimeout_, defs, rows);
-    CreateFields(defs);
+    connection.Fetch(sql, values, commandTimeout_, defs_, rows);
+    CreateFields(defs_);
     Store() = std::move(rows);
     Fetched(values);
 }
@@ -170,7 +170,7 @@ void Query::Fetched(std::vector<Variant> values) {
 std::int64_t Query::ExecSQL() {
     Connection& connection = RequireConnection();
     const std::string& sql = NativeSql();
-    return connection.Execute(sql, BindValues(native_->second.Names), commandTimeout_);
+    return connection.Execute(sql, BindValues(native_->Names), commandTimeout_);
 }
 
 void Query::Requery() {
@@ -181,8 +181,8 @@ void Query::Requery() {
     CheckBrowseMode();
     Connection& connection = RequireConnection();
     const std::string& sql = NativeSql();
-    std::vector<Variant> values = BindValues(native_->second.Names);
-    std::vector<FieldDef> defs;
+    std::vector<Variant> values = BindValues(native_->Names);
+    std::vector<FieldDef>& defs = defs_;
     RowStore rows;
     // The old rows go before the new ones come, so that a re-query never holds both; a re-query that fails
     // leaves the dataset closed rather than showing rows that are no longer current.
@@ -349,7 +349,7 @@ void Query::MasterChanged() {
         // since: the same rows would come again.
         CheckBrowseMode();
         if (native_ && fetchedValues_ && fetchedChanges_ == RequireConnection().ChangeCount() &&
-            BindValues(native_->second.Names) == *fetchedValues_) {
+            BindValues(native_->Names) == *fetchedValues_) {
             First();
             return;
         }

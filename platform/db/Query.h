@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,7 +106,11 @@ class Query : public DataSet {
     std::string sql_;
     Params params_;
     int commandTimeout_ = 30;
-    std::optional<std::pair<Provider, PositionalSql>> native_;
+    // The text as the connection's database reads it, with a name for each placeholder.
+    std::optional<Provider> nativeProvider_;
+    std::shared_ptr<const PositionalSql> native_;
+    // The columns of the last fetch; kept so that the next fetch writes its descriptions into their memory.
+    std::vector<FieldDef> defs_;
     std::vector<std::string> keyCache_;
     std::string keyCacheTable_;
     std::string detailFilterText_;

@@ -46,6 +46,10 @@ struct ColumnData {
         Texts.push_back(std::move(v));
         Nulls.push_back(0);
     }
+    void PushText(const char* data, std::size_t size) {
+        Texts.emplace_back(data, size);
+        Nulls.push_back(0);
+    }
     void Push(const Variant& v);
 
     bool IsNull(std::size_t row) const { return Nulls[row] != 0; }

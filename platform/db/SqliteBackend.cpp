@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <new>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/db/Backend.h"
@@ -39,6 +41,17 @@ class Statement {
 
   private:
     sqlite3_stmt* stmt_ = nullptr;
+};
+
+class MutexHold {
+  public:
+    explicit MutexHold(sqlite3_mutex* mutex) : mutex_(mutex) { sqlite3_mutex_enter(mutex_); }
+    ~MutexHold() { sqlite3_mutex_leave(mutex_); }
+    MutexHold(const MutexHold&) = delete;
+    MutexHold& operator=(const MutexHold&) = delete;
+
+  private:
+    sqlite3_mutex* mutex_;
 };
 
 class SqliteBackend final : public Backend {
@@ -113,7 +126,7 @@ class SqliteBackend final : public Backend {
 
     void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeout,
                std::vector<FieldDef>& fields, RowStore& rows) override {
-        fields.clear();
+        // The descriptions are overwritten in place: names and labels of the last fetch keep their memory.
         rows.Columns.clear();
         rows.Ids.clear();
         Run(sql, values, timeout, &fields, &rows);
@@ -411,10 +424,13 @@ class SqliteBackend final : public Backend {
     void ReadRows(sqlite3_stmt* stmt, std::vector<FieldDef>& fields, RowStore& rows) {
         // The first step comes before the columns are described: a kept statement whose tables changed
         // since it was prepared is prepared again by that step, and only then are its columns the table's.
+        // The connection's lock is held across the rows: the cells are read as the values of the current row
+        // (one call per cell) instead of locking it again for each of a cell's type, value and length.
+        const MutexHold hold(sqlite3_db_mutex(db_));
         int rc = sqlite3_step(stmt);
         const Columns& described = Describe(stmt);
         const int count = static_cast<int>(described.Fields.size());
-        const std::vector<bool> typed = described.Typed;
+        const std::vector<bool>& typed = described.Typed;
         fields = described.Fields;
         rows.Columns.resize(static_cast<std::size_t>(count));
         for (int c = 0; c < count; ++c) {
@@ -448,8 +464,17 @@ class SqliteBackend final : public Backend {
         }
     }
 
+    static const char* TextOf(sqlite3_value* value) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        if (text == nullptr) {
+            throw std::bad_alloc();  // a value that is not NULL has a text unless memory ran out
+        }
+        return text;
+    }
+
     static void ReadCell(sqlite3_stmt* stmt, int c, FieldDef& def, ColumnData& column, bool typed) {
-        const int type = sqlite3_column_type(stmt, c);
+        sqlite3_value* const value = sqlite3_column_value(stmt, c);
+        const int type = sqlite3_value_type(value);
         if (type == SQLITE_NULL) {
             column.PushNull();
             return;
@@ -465,41 +490,37 @@ class SqliteBackend final : public Backend {
         switch (column.Kind) {
             case Storage::Int:
                 if (type == SQLITE_TEXT && def.DataType == FieldType::Boolean) {
-                    const std::string text(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+                    const std::string_view text(TextOf(value));
                     column.PushInt(text == "1" || text == "True" || text == "true" || text == "TRUE" ? 1 : 0);
                 } else if (type == SQLITE_FLOAT) {
-                    column.PushInt(static_cast<std::int64_t>(sqlite3_column_double(stmt, c)));
+                    column.PushInt(static_cast<std::int64_t>(sqlite3_value_double(value)));
                 } else {
-                    column.PushInt(sqlite3_column_int64(stmt, c));
+                    column.PushInt(sqlite3_value_int64(value));
                 }
                 break;
             case Storage::Real:
                 if (IsDateType(def.DataType) && type == SQLITE_TEXT) {
-                    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                    const auto value = TextToDateTime(text);
-                    if (value) {
-                        column.PushReal(value->Days());
+                    const auto date = TextToDateTime(TextOf(value));
+                    if (date) {
+                        column.PushReal(date->Days());
                     } else {
                         column.PushNull();
                     }
                 } else {
-                    column.PushReal(sqlite3_column_double(stmt, c));
+                    column.PushReal(sqlite3_value_double(value));
                 }
                 break;
             case Storage::Text:
                 if (type == SQLITE_BLOB) {
-                    const void* data = sqlite3_column_blob(stmt, c);
-                    column.PushText(std::string(static_cast<const char*>(data),
-                                                static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
+                    const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+                    column.PushText(data, static_cast<std::size_t>(sqlite3_value_bytes(value)));
                 } else {
-                    const unsigned char* text = sqlite3_column_text(stmt, c);
-                    column.PushText(std::string(reinterpret_cast<const char*>(text),
-                                                static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
+                    const char* text = TextOf(value);
+                    column.PushText(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
                 }
                 break;
             case Storage::Var:
-                column.Push(
-                    Variant(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)))));
+                column.Push(Variant(std::string(TextOf(value))));
                 break;
         }
     }
