@@ -1,6 +1,8 @@
 #include "platform/db/DataSet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/host/CaseFold.h"
 
@@ -32,18 +34,56 @@ Field& DataSet::FieldByName(const std::string& name) const {
     throw DataSetError((name_.empty() ? std::string() : name_ + ": ") + "Field '" + name + "' not found");
 }
 
+namespace {
+
+// The eight bytes of a word with a to z made upper case, every other byte as it was.
+std::uint64_t UpperAsciiBytes(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t low = word & (0x7f * kOnes);
+    const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;      // top bit set from 'a' on
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;  // top bit set past 'z'
+    const std::uint64_t lower = fromA & ~pastZ & ~word & (0x80 * kOnes);
+    return word ^ (lower >> 2);
+}
+
+char UpperAscii(char ch) {
+    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - ('a' - 'A')) : ch;
+}
+
+}  // namespace
+
 std::size_t DataSet::NameHash::operator()(std::string_view name) const noexcept {
-    // FNV-1a over the upper-case letters.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char ch : name) {
-        const auto c = static_cast<unsigned char>(ch);
-        hash = (hash ^ (c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c)) * 1099511628211ull;
+    std::uint64_t hash = 0x9e3779b97f4a7c15ull ^ name.size();
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, 8);
+        hash = (hash ^ UpperAsciiBytes(word)) * 0xff51afd7ed558ccdull;
+        hash ^= hash >> 32;
+    }
+    if (i < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, name.size() - i);
+        hash = (hash ^ UpperAsciiBytes(word)) * 0xff51afd7ed558ccdull;
+        hash ^= hash >> 32;
     }
     return static_cast<std::size_t>(hash);
 }
 
 bool DataSet::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-    return host::EqualsIgnoringAsciiCase(a, b);
+    // Names are mostly asked for as they are spelled.
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a == b) {
+        return true;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Field* DataSet::FindField(const std::string& name) const {

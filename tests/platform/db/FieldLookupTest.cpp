@@ -30,7 +30,9 @@ struct LookupCase {
 
 // Only A to Z fold: "şube" is not "ŞUBE"; of two columns whose names differ only in case the first counts.
 TEST_P(FieldLookup, FindsFieldsByNameIgnoringAsciiCaseOnly) {
-    auto q = MakeQuery("SELECT ID, NAME, \"ŞUBE\", ID AS id, QTY AS \"Qty\" FROM T ORDER BY ID");
+    auto q = MakeQuery(
+        "SELECT ID, NAME, \"ŞUBE\", ID AS id, QTY AS \"Qty\", NAME AS \"Uzun_Alan_Adı_2\" FROM T ORDER BY "
+        "ID");
     q->Open();
     const LookupCase cases[] = {
         {"exact", "NAME", 1},
@@ -43,6 +45,9 @@ TEST_P(FieldLookup, FindsFieldsByNameIgnoringAsciiCaseOnly) {
         {"alias", "QTY", 4},
         {"empty", "", -1},
         {"longer", "NAMES", -1},
+        {"long, other case", "uZUN_aLAN_ADı_2", 5},
+        {"long, last letter differs", "UZUN_ALAN_ADı_3", -1},
+        {"long, dotted i", "UZUN_ALAN_ADi_2", -1},
         {"shorter", "NAM", -1},
     };
     for (const LookupCase& c : cases) {
