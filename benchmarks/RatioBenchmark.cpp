@@ -30,6 +30,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/DocumentFolders.h"
@@ -199,6 +200,9 @@ struct BuildBench {
         Account->CompanyName = "Anadolu Gıda Sanayi A.Ş.";
         Module->SetProviderAyarlar(Account.get(), "");
         Module->SetMethodClass(TDocumentType::dteInvoice);
+        // A service's templates were installed long before it runs; the writer reads a template changed in
+        // the last two seconds again on every build, so the builds start once the copy above has settled.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
     ~BuildBench() {
         Module.reset();

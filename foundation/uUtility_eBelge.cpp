@@ -1,13 +1,13 @@
 #include "foundation/uUtility_eBelge.h"
 
 #include <Poco/RegularExpression.h>
-#include <Poco/UUIDGenerator.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/crypto/RandomUuid.h"
 #include "platform/host/CaseFold.h"
 #include "platform/host/Utf8.h"
 
@@ -142,8 +142,7 @@ bool IsNumeric(std::string_view s) {
 }
 
 std::string NewGUIDString() {
-    std::string text = Poco::UUIDGenerator::defaultGenerator().createRandom().toString();
-    return platform::host::AsciiUpper(text);
+    return platform::host::AsciiUpper(platform::crypto::RandomUuid());
 }
 
 std::string TurkishCharsToAscii(std::string_view s) {
