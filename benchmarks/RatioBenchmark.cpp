@@ -1,7 +1,8 @@
 // Each measure of the program against its floor, both timed in this one run, turn about, so that a busy
 // machine slows both alike: the ratio is the figure, not the time.
 //   build       a document read from the demo SQLite database and built into UBL-TR XML, against libxml2
-//               parsing and serialising that same output (10, 100, 1,000 and 10,000 lines)
+//               parsing and serialising that same output (10, 100, 1,000 and 10,000 lines; and 10 lines of
+//               another receipt each time, whose receipt-naming texts the connection has not seen)
 //   SOAP        a request with a 30 kB payload written, and an answer of that size read, against libxml2's
 //               own writer and parser doing the same
 //   round trip  a POST to the test integrator on 127.0.0.1, against bare libcurl on a kept handle
@@ -168,6 +169,9 @@ void AddInvoice(db::Connection& connection, int receipt, int lines) {
 }
 
 struct BuildBench {
+    static constexpr int kFirstNew = 5000;
+    static constexpr int kNewReceipts = 300;
+    int nextNew_ = 0;
     fs::path Root;
     std::unique_ptr<db::Connection> Connection;
     std::optional<morvant::platform::host::ScopedEnvironment> ServiceEnvironment;
@@ -188,6 +192,9 @@ struct BuildBench {
         Connection->ExecScript(Source("db/demo.sql"));
         for (int lines : {10, 100, 1000, 10000}) {
             AddInvoice(*Connection, 1900 + lines, lines);
+        }
+        for (int receipt = kFirstNew; receipt < kFirstNew + kNewReceipts; ++receipt) {
+            AddInvoice(*Connection, receipt, 10);
         }
         morvant::core::SetDocumentFolders(TDocumentType::dteInvoice);
         ServiceEnvironment.emplace([c = Connection.get()](morvant::platform::host::Environment& e) {
@@ -212,8 +219,12 @@ struct BuildBench {
         fs::remove_all(Root, ec);
     }
 
-    std::string Build(int lines) {
-        const int receipt = 1900 + lines;
+    std::string Build(int lines) { return BuildReceipt(1900 + lines); }
+
+    // Each call another 10-line receipt, as a service meets them: the texts that name the receipt are new.
+    std::string BuildNew() { return BuildReceipt(kFirstNew + nextNew_++ % kNewReceipts); }
+
+    std::string BuildReceipt(int receipt) {
         Module->MakeDocumentQuery(receipt, "", "", "TEMELFATURA", false, TDocumentType::dteInvoice);
         const auto bytes = Module->GenerateEDocumentByte_Data(
             receipt, "TEMELFATURA", "", TDocumentType::dteInvoice, false, std::string());
@@ -240,6 +251,10 @@ void BuildRatios(BuildBench& bench) {
             "build, " + std::to_string(lines) + " lines (" + std::to_string(xml.size() / 1024) + " kB)", reps,
             [&] { bench.Build(lines); }, [&] { XmlFloor(xml); }, target);
     }
+    const std::string xml = bench.BuildNew();
+    Compare(
+        "build, 10 lines, a new receipt each time", quick ? 3 : 200, [&] { bench.BuildNew(); },
+        [&] { XmlFloor(xml); }, "");
 }
 
 void MemoryOverBuilds(BuildBench& bench) {

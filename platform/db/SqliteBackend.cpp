@@ -350,8 +350,22 @@ class SqliteBackend final : public Backend {
             ~ClearDeadline() { d.reset(); }
         } clear{deadline_};
 
-        const char* tail = sql.c_str();
-        const char* const end = tail + sql.size();
+        std::vector<Variant> keyedValues;
+        std::string keyedText;
+        const std::string* text = &sql;
+        const std::vector<Variant>* bound = &values;
+        if (std::optional<TrailingKey> keyed = ParameterizeTrailingKey(sql);
+            keyed && KeyedFits(*keyed, values)) {
+            keyedValues.reserve(values.size() + 1);
+            keyedValues = values;
+            keyedValues.push_back(keyed->Quoted ? Variant(keyed->Digits)
+                                                : Variant(static_cast<long long>(keyed->Value)));
+            keyedText = std::move(keyed->Text);
+            text = &keyedText;
+            bound = &keyedValues;
+        }
+        const char* tail = text->c_str();
+        const char* const end = tail + text->size();
         std::size_t next = 0;
         std::int64_t affected = -1;
         bool fetched = false;
@@ -365,7 +379,7 @@ class SqliteBackend final : public Backend {
                 (sqlite3_stmt_readonly(stmt.Get()) == 0 || sqlite3_column_count(stmt.Get()) == 0)) {
                 LeaveReads();
             }
-            Bind(stmt.Get(), values, next);
+            Bind(stmt.Get(), *bound, next);
             if (fields && !fetched && sqlite3_column_count(stmt.Get()) > 0) {
                 ReadRows(stmt.Get(), *fields, *rows);
                 fetched = true;
@@ -392,6 +406,22 @@ class SqliteBackend final : public Backend {
             throw DatabaseError("Command text does not return a result set", "24000");
         }
         return affected;
+    }
+
+    // The keyed text is one statement whose only parameters are the given values and the key; otherwise the
+    // text runs as written.
+    bool KeyedFits(const TrailingKey& keyed, const std::vector<Variant>& values) {
+        try {
+            Lease probe(*this, keyed.Text);
+            if (probe.Get() == nullptr || probe.Length() != keyed.Text.size() ||
+                sqlite3_bind_parameter_count(probe.Get()) != static_cast<int>(values.size() + 1)) {
+                return false;
+            }
+            probe.Worked();  // kept for the run that follows
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
     }
 
     void Finalize(sqlite3_stmt* stmt) {

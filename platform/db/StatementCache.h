@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -135,5 +136,19 @@ class StatementCache {
 
 // Whether a statement changes the schema, so that the statements prepared before it must go.
 bool ChangesSchema(std::string_view sql);
+
+// A text the program writes with a key in it, such as "... WHERE A.RECEIPTID = 1910", differs from document
+// to document only in that number, so each document would prepare it anew (for a view of many columns that
+// costs more than running it). A single SELECT whose text ends in "= <whole number>" (or "= '<whole
+// number>'") after a WHERE is given here as the same text with a parameter in the number's place, and the
+// number, so that the documents share one prepared statement. Anything less plain (several statements,
+// comments, other parameter forms, a sign, a fraction, a comparison other than "=") is left as it is.
+struct TrailingKey {
+    std::string Text;
+    std::int64_t Value = 0;
+    bool Quoted = false;  // written as '1910': bound as that text, which compares as the literal did
+    std::string Digits;   // the number as written
+};
+std::optional<TrailingKey> ParameterizeTrailingKey(std::string_view sql);
 
 }  // namespace morvant::platform::db

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/db/Query.h"
 #include "platform/db/StatementCache.h"
 #include "tests/platform/db/TempDatabase.h"
@@ -162,6 +165,87 @@ TEST_P(StatementReuse, ADetailIsNotReadAgainForTheSameMasterRowUnlessTheDatabase
     EXPECT_GT(reads(), before);
     EXPECT_EQ(detail->FieldByName("TEXT1").AsString(), "yeni");
 }
+
+// Texts that differ only in the key they end with share one prepared statement, and each reads its own rows.
+TEST_P(StatementReuse, TextsEndingInAKeyShareOneStatement) {
+    const StatementCacheStats before = connection_->StatementStats();
+    for (int id : {1, 2, 3, 1}) {
+        auto q = MakeQuery("SELECT LINENO, TEXT1 FROM D WHERE ID = " + std::to_string(id));
+        q->Open();
+        EXPECT_EQ(q->RecordCount(), id == 1 ? 2 : id == 2 ? 1 : 0) << id;
+        if (id == 2) {
+            EXPECT_EQ(q->FieldByName("TEXT1").AsString(), "c");
+        }
+    }
+    // A quoted key is the text as written: on a text column "0042" is not "42".
+    connection_->ExecSQL("INSERT INTO D VALUES (7, 1, '0042')");
+    auto quoted = MakeQuery("SELECT ID FROM D WHERE TEXT1 = '0042'");
+    quoted->Open();
+    EXPECT_EQ(quoted->RecordCount(), 1);
+    auto unpadded = MakeQuery("SELECT ID FROM D WHERE TEXT1 = '42'");
+    unpadded->Open();
+    EXPECT_EQ(unpadded->RecordCount(), 0);
+    // With a parameter of its own before the key, too.
+    auto q = MakeQuery("SELECT TEXT1 FROM D WHERE LINENO = :L AND ID = 1");
+    q->ParamByName("L").SetAsInteger(2);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("TEXT1").AsString(), "b");
+    if (GetParam() == Provider::Sqlite) {
+        EXPECT_EQ(connection_->StatementStats().Prepared - before.Prepared, 4u);
+    }
+}
+
+struct KeyCase {
+    const char* Name;
+    const char* Sql;
+    const char* Text;  // nullptr: left as it is
+    std::int64_t Value;
+};
+
+class TrailingKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(TrailingKeys, OnlyAPlainKeyAfterWhereBecomesAParameter) {
+    const KeyCase& c = GetParam();
+    const std::optional<TrailingKey> key = ParameterizeTrailingKey(c.Sql);
+    if (c.Text == nullptr) {
+        EXPECT_FALSE(key.has_value()) << key->Text;
+        return;
+    }
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->Text, c.Text);
+    EXPECT_EQ(key->Value, c.Value);
+    EXPECT_EQ(key->Quoted, std::string_view(c.Sql).find('\'') != std::string_view::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StatementCache, TrailingKeys,
+    ::testing::Values(
+        KeyCase{"Plain", "SELECT * FROM V A WHERE A.COMPANYID = 1 AND A.RECEIPTID = 1910",
+                "SELECT * FROM V A WHERE A.COMPANYID = 1 AND A.RECEIPTID = ?", 1910},
+        KeyCase{"NoBlanksTrailingNewline", " select X from T where ID=42\r\n", " select X from T where ID=?",
+                42},
+        KeyCase{"LargestKey", "SELECT X FROM T WHERE ID = 999999999999999999", "SELECT X FROM T WHERE ID = ?",
+                999999999999999999},
+        KeyCase{"Quoted", "SELECT X FROM T WHERE ID = '0042' ", "SELECT X FROM T WHERE ID = ?", 42},
+        KeyCase{"QuotedNotNumber", "SELECT X FROM T WHERE ID = 'A42'", nullptr, 0},
+        KeyCase{"QuotedWithOtherLiteral", "SELECT X FROM T WHERE N = 'x' AND ID = '42'", nullptr, 0},
+        KeyCase{"TooLong", "SELECT X FROM T WHERE ID = 9999999999999999999", nullptr, 0},
+        KeyCase{"Negative", "SELECT X FROM T WHERE ID = -5", nullptr, 0},
+        KeyCase{"Fraction", "SELECT X FROM T WHERE QTY = 2.5", nullptr, 0},
+        KeyCase{"Exponent", "SELECT X FROM T WHERE QTY = 1e5", nullptr, 0},
+        KeyCase{"NameEndingInDigits", "SELECT X FROM T WHERE ID = COL5", nullptr, 0},
+        KeyCase{"LessOrEqual", "SELECT X FROM T WHERE ID <= 5", nullptr, 0},
+        KeyCase{"NotEqual", "SELECT X FROM T WHERE ID != 5", nullptr, 0},
+        KeyCase{"NoWhere", "SELECT A = 5", nullptr, 0},
+        KeyCase{"WhereInAName", "SELECT A = 5 FROM NOWHERE", nullptr, 0},
+        KeyCase{"Update", "UPDATE T SET X = 1 WHERE ID = 5", nullptr, 0},
+        KeyCase{"Selector", "SELECTOR X FROM T WHERE ID = 5", nullptr, 0},
+        KeyCase{"TwoStatements", "DELETE FROM T; SELECT X FROM T WHERE ID = 5", nullptr, 0},
+        KeyCase{"Comment", "SELECT X FROM T WHERE ID = 1 -- = 5", nullptr, 0},
+        KeyCase{"StringLiteral", "SELECT X FROM T WHERE N = 'a' AND ID = 5", nullptr, 0},
+        KeyCase{"Variable", "SELECT X FROM T WHERE N = @N AND ID = 5", nullptr, 0},
+        KeyCase{"NoNumber", "SELECT X FROM T WHERE ID = ", nullptr, 0}),
+    [](const ::testing::TestParamInfo<KeyCase>& p) { return std::string(p.param.Name); });
 
 TEST(SchemaChange, IsToldByTheStatementsFirstWord) {
     EXPECT_TRUE(ChangesSchema("  -- note\r\n/* x */ create index I on T (A)"));
