@@ -192,72 +192,57 @@ class TreeWriter {
         out_ += '"';
     }
 
-    void AttributeText(std::string_view text) {
+    // The text with each byte that `entity` names replaced by that entity.
+    template <typename EntityOf>
+    void Escaped(std::string_view text, EntityOf entity) {
         std::size_t start = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            const char* entity = nullptr;
-            switch (byte) {
-                case '\n':
-                    entity = "&#10;";
-                    break;
-                case '\r':
-                    entity = "&#13;";
-                    break;
-                case '\t':
-                    entity = "&#9;";
-                    break;
-                case '"':
-                    entity = "&quot;";
-                    break;
-                case '<':
-                    entity = "&lt;";
-                    break;
-                case '>':
-                    entity = "&gt;";
-                    break;
-                case '&':
-                    entity = "&amp;";
-                    break;
-                default:
-                    // Without a document encoding libxml2 writes such characters as references.
-                    if (byte >= 0x80 && !utf8Attributes_) {
-                        throw Unsupported();
-                    }
-                    continue;
+            const char* replacement = entity(static_cast<unsigned char>(text[i]));
+            if (replacement == nullptr) {
+                continue;
             }
             out_.append(text.data() + start, i - start);
-            out_ += entity;
+            out_ += replacement;
             start = i + 1;
         }
         out_.append(text.data() + start, text.size() - start);
     }
 
-    void Text(std::string_view text) {
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char* entity = nullptr;
-            switch (text[i]) {
-                case '<':
-                    entity = "&lt;";
-                    break;
-                case '>':
-                    entity = "&gt;";
-                    break;
-                case '&':
-                    entity = "&amp;";
-                    break;
-                case '\r':
-                    entity = "&#13;";
-                    break;
-                default:
-                    continue;
-            }
-            out_.append(text.data() + start, i - start);
-            out_ += entity;
-            start = i + 1;
+    // What libxml2 writes for a byte of text (nullptr: the byte itself); an attribute's value also escapes
+    // its quote and the blanks that would otherwise be normalised away when it is read.
+    static const char* EntityOf(unsigned char byte, bool attribute) {
+        switch (byte) {
+            case '<':
+                return "&lt;";
+            case '>':
+                return "&gt;";
+            case '&':
+                return "&amp;";
+            case '\r':
+                return "&#13;";
+            case '\n':
+                return attribute ? "&#10;" : nullptr;
+            case '\t':
+                return attribute ? "&#9;" : nullptr;
+            case '"':
+                return attribute ? "&quot;" : nullptr;
+            default:
+                return nullptr;
         }
-        out_.append(text.data() + start, text.size() - start);
+    }
+
+    void AttributeText(std::string_view text) {
+        Escaped(text, [this](unsigned char byte) {
+            // Without a document encoding libxml2 writes such characters as references.
+            if (byte >= 0x80 && !utf8Attributes_) {
+                throw Unsupported();
+            }
+            return EntityOf(byte, true);
+        });
+    }
+
+    void Text(std::string_view text) {
+        Escaped(text, [](unsigned char byte) { return EntityOf(byte, false); });
     }
 
     // "]]>" inside the content splits the section after "]]", as libxml2 does.
