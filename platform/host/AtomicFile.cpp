@@ -125,6 +125,21 @@ DeferredFiles& Deferred() {
     return deferred;
 }
 
+// Puts the new file in the place of an existing regular file in one step, then removes the old one. Renaming
+// over an existing file makes ext4 push the new file's data towards the disk at once (its guard for programs
+// that never flush), a wait of a fifth of a millisecond and more per file; a file whose flush is deferred is
+// flushed at its own point anyway. False, and nothing done, where the file is missing or no regular file or
+// the file system cannot exchange names: a plain rename does it then.
+bool ExchangedWithFile(const std::string& temporary, const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+        return false;
+    }
+    ::unlink(temporary.c_str());  // the old file; should this fail, a hidden temporary file is all that stays
+    return true;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, const ReplaceOptions& options)
@@ -194,6 +209,10 @@ void AtomicFileWriter::Commit() {
         const int error = errno;
         ::unlink(temporary_.c_str());
         Raise(error, path_, "dosyası kapatılamadı");
+    }
+    if (flush_ == FileFlush::Deferred && ExchangedWithFile(temporary_, path_)) {
+        Deferred().Add(path_);
+        return;
     }
     if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
         const int error = errno;

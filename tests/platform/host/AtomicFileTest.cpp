@@ -127,6 +127,28 @@ TEST_F(AtomicFile, DeferredFilesWaitForTheFlush) {
     EXPECT_EQ(DeferredFileCount(), 0u);
 }
 
+// Only a regular file is exchanged for the new one: a folder in the file's place stays where it is and the
+// replacement fails, as a rename over it does; a symbolic link is replaced itself, not followed.
+TEST_F(AtomicFile, ADeferredReplacementTakesOnlyAFilesPlace) {
+    ReplaceOptions deferred;
+    deferred.Flush = FileFlush::Deferred;
+    const fs::path folder = folder_ / "klasor.xml";
+    fs::create_directories(folder / "ic");
+    EXPECT_THROW(ReplaceFileAtomically(folder, "x", deferred), std::system_error);
+    EXPECT_TRUE(fs::is_directory(folder / "ic"));
+    EXPECT_TRUE(OnlyFile(folder));
+
+    const fs::path target = folder_ / "hedef.xml";
+    const fs::path link = folder_ / "baglanti.xml";
+    ReplaceFileAtomically(target, "hedef", deferred);
+    fs::create_symlink(target.filename(), link);
+    ReplaceFileAtomically(link, "yeni", deferred);
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(Read(link), "yeni");
+    EXPECT_EQ(Read(target), "hedef");
+    EXPECT_TRUE(FlushDeferredFiles().empty());
+}
+
 struct ModeCase {
     const char* name;
     mode_t mode;
