@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/host/CaseFold.h"
+
 namespace morvant::core {
 
 namespace {
@@ -278,31 +280,7 @@ std::uint8_t StrToBelgeTipi(std::string_view name) {
 }
 
 std::string TurkishLowerCase(std::string_view s) {
-    // One pass, no copy per letter replaced: each of the six capitals is two bytes whose second byte can
-    // start no other, so this gives what lowering A to Z and then replacing each capital in turn gives.
-    std::string lower;
-    lower.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto ch = static_cast<unsigned char>(s[i]);
-        const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-        if (ch >= 'A' && ch <= 'Z') {
-            lower.push_back(static_cast<char>(ch + ('a' - 'A')));
-        } else if (ch == 0xC3 && (next == 0x87 || next == 0x96 || next == 0x9C)) {  // Ç Ö Ü
-            lower.push_back(static_cast<char>(ch));
-            lower.push_back(static_cast<char>(next + 0x20));
-            ++i;
-        } else if ((ch == 0xC4 || ch == 0xC5) && next == 0x9E) {  // Ğ Ş
-            lower.push_back(static_cast<char>(ch));
-            lower.push_back(static_cast<char>(0x9F));
-            ++i;
-        } else if (ch == 0xC4 && next == 0xB0) {  // İ
-            lower.push_back('i');
-            ++i;
-        } else {
-            lower.push_back(static_cast<char>(ch));
-        }
-    }
-    return lower;
+    return platform::host::LowerAsciiAndTurkishCapitals(s);
 }
 
 void GetCountryCode(std::string_view name, std::string& code) {

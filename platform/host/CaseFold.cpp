@@ -56,16 +56,30 @@ std::string TurkishLower(std::string_view text) {
 }
 
 std::string LowerAsciiAndTurkishCapitals(std::string_view text, DotlessI dotless) {
-    std::string result = AsciiLower(text);
-    static const std::pair<std::string_view, std::string_view> kCapitals[] = {
-        {"Ç", "ç"}, {"Ö", "ö"}, {"Ü", "ü"}, {"Ğ", "ğ"}, {"İ", "i"}, {"Ş", "ş"}};
-    for (const auto& [upper, lower] : kCapitals) {
-        ReplaceEvery(result, upper, lower);
+    // One pass: each of the Turkish letters is two bytes whose second byte can start no other character.
+    std::string lower;
+    lower.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (ch >= 'A' && ch <= 'Z') {
+            lower.push_back(static_cast<char>(ch + ('a' - 'A')));
+        } else if (ch == 0xC3 && (next == 0x87 || next == 0x96 || next == 0x9C)) {  // Ç Ö Ü
+            lower.push_back(static_cast<char>(ch));
+            lower.push_back(static_cast<char>(next + 0x20));
+            ++i;
+        } else if ((ch == 0xC4 || ch == 0xC5) && next == 0x9E) {  // Ğ Ş
+            lower.push_back(static_cast<char>(ch));
+            lower.push_back(static_cast<char>(0x9F));
+            ++i;
+        } else if (ch == 0xC4 && (next == 0xB0 || (next == 0xB1 && dotless == DotlessI::Fold))) {  // İ, ı
+            lower.push_back('i');
+            ++i;
+        } else {
+            lower.push_back(static_cast<char>(ch));
+        }
     }
-    if (dotless == DotlessI::Fold) {
-        ReplaceEvery(result, "ı", "i");
-    }
-    return result;
+    return lower;
 }
 
 std::string FoldIgnoringDotsOnI(std::string_view text) {
