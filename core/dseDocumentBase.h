@@ -11,6 +11,7 @@
 #include "core/DocumentQueries.h"
 #include "core/GibAliasList.h"
 #include "core/IncomingDocument.h"
+#include "core/SendRecord.h"
 #include "core/UBLContractDocument.h"
 #include "core/UBLContractTypes.h"
 #include "core/eDocumentIntf.h"
@@ -153,6 +154,29 @@ class TdataModuleDocument : public TComponent,
     std::optional<std::int64_t> WriteBackInvoiceAnswer(int ReceiptID,
                                                        const std::vector<TAnswerColumn>& Columns);
 
+    // ---- the send a document is on
+    // The send loop names the row before it hands the module a document, and drops it afterwards. While it is
+    // named, the document's build keeps durably, before any request can carry it, the record that it is on
+    // its way under the UUID just built (the write-back journal's BeginSending): a process that ends before
+    // the outcome is written leaves the row with that UUID and an unclear outcome, never to be sent under
+    // another.
+    void BeginSendRecord(TSendRecord Record);
+    void EndSendRecord();
+    // The UUID the named document was built with for this send; empty before its build.
+    const std::string& SentUUID() const { return fSentUUID; }
+    // The request that carried the document went out, but its answer does not say whether the integrator took
+    // it (accepted without identifiers, an empty or unreadable answer, a time-out or lost connection after
+    // sending). Reason names the doubt; the send loop then keeps the UUID on the row and does not send it
+    // again. The adapters say so where their answer leaves the doubt.
+    void SetAnswerUnclear(const std::string& Reason);
+    // The doubt of the current send; empty when its outcome was clear (sent, refused, never sent).
+    const std::string& AnswerUnclear() const { return fAnswerUnclear; }
+    // Whether a failure of the call that carried the document leaves that doubt (see
+    // platform::soap::MayHaveBeenCarriedOut); when it does, it is noted with the failure's text.
+    bool NoteSendFailure(const std::exception& Error);
+    // Test mode (/NOSEND on the command line): no request that carries a document may leave.
+    static bool TestMode();
+
     // ---- SOAP client set-up
     // Sets up the caller's client (or a new one) for the account's service: proxy, addresses, request dump,
     // time-outs. The EDM family gets the client back for its invoice and despatch ports; everything else
@@ -163,7 +187,8 @@ class TdataModuleDocument : public TComponent,
     // Saves the request about to be sent under XmlOutDir, secrets masked; the request is not changed.
     void RequestDumpBeforeExecute(const std::string& MethodName, const std::string& Request);
     // The request files GeteDocLink attaches: MethodName_FileTag_Before_ReceiptID.xml under XmlOutDir
-    // (in the current folder when XmlOutDir cannot be made); no answer files.
+    // (in the current folder when XmlOutDir cannot be made); no answer files. An answer file an adapter adds
+    // that cannot be written is logged as an error, and the answer is read all the same.
     platform::soap::ExchangeFiles RequestFiles();
     // Such a file for stage "_Before_" or "_After_".
     std::string ExchangeFileName(const std::string& MethodName, const char* Stage) const;
@@ -251,8 +276,12 @@ class TdataModuleDocument : public TComponent,
     TDocumentQueries fQueries;
     TIncomingDocument fIncoming;
     TGibAliasList fAliasList;
+    std::optional<TSendRecord> fSendRecord;
+    std::string fSentUUID;
+    std::string fAnswerUnclear;
 
   private:
+    void RecordOutgoing(bool iseDocOffLine);
     // Builds the document that MakeDocumentQuery opened into UBL-TR XML, saves it in the kind's output folder
     // and returns the text; empty text (and a warning) for an unknown scenario. Failures raise; the model is
     // released in every case.

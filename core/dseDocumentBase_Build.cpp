@@ -158,6 +158,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     if (fQueries.Items().FindField("ACTIONCODE") != nullptr && HasUnmarkedLines(fQueries.Items())) {
         fQueries.MarkStockItems(DocumentType, ReceiptID_);
     }
+    RecordOutgoing(iseDocOffLine);
     return xml;
 }
 

@@ -10,6 +10,7 @@
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/FileUtils.h"
+#include "foundation/LogFile.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/WriteBackJournal.h"
 #include "foundation/uProxySettings.h"
@@ -197,6 +198,10 @@ platform::soap::ExchangeFiles TdataModuleDocument::RequestFiles() {
                                                                : std::string();
     };
     files.Secrets = [this] { return ExchangeSecrets(); };
+    // The answer is read and written back all the same; the operator learns which file is missing.
+    files.OnFileError = [](const std::string& text) {
+        foundation::Log("Cevap dosyası yazılamadı: " + text, 1);
+    };
     return files;
 }
 

@@ -5,6 +5,8 @@
 #include "foundation/CompanyContext.h"
 #include "foundation/TextUtils.h"
 #include "foundation/WriteBackJournal.h"
+#include "foundation/uUtility_eBelge.h"
+#include "platform/soap/Client.h"
 
 namespace morvant::core {
 
@@ -40,6 +42,50 @@ std::optional<std::int64_t> TdataModuleDocument::WriteBackInvoiceAnswer(
                            "UPDATE INVOICE SET " + sets + " WHERE " + foundation::GetCompanyPeriodFilter() +
                                " AND RECEIPTID = :RID",
                            params);
+}
+
+void TdataModuleDocument::BeginSendRecord(TSendRecord Record) {
+    fSendRecord = std::move(Record);
+    fSentUUID.clear();
+    fAnswerUnclear.clear();
+}
+
+void TdataModuleDocument::EndSendRecord() {
+    fSendRecord.reset();
+    fSentUUID.clear();
+    fAnswerUnclear.clear();
+}
+
+void TdataModuleDocument::SetAnswerUnclear(const std::string& Reason) {
+    fAnswerUnclear = Reason.empty() ? std::string("entegratörün cevabı okunamadı") : Reason;
+}
+
+bool TdataModuleDocument::NoteSendFailure(const std::exception& Error) {
+    if (!platform::soap::MayHaveBeenCarriedOut(Error)) {
+        return false;
+    }
+    SetAnswerUnclear(Error.what());
+    return true;
+}
+
+bool TdataModuleDocument::TestMode() {
+    return foundation::GetParamIndex("/NOSEND") >= 0;
+}
+
+// The build of a document the send loop named: the record that it is on its way, before a request can carry
+// it. A record that cannot be kept stops the send here, while nothing has left.
+void TdataModuleDocument::RecordOutgoing(bool iseDocOffLine) {
+    if (!fSendRecord || iseDocOffLine || TestMode() || UID.empty()) {
+        return;
+    }
+    const std::string text =
+        UnclearOutcomeText("gönderim sırasında hizmet durdu, entegratörün cevabı alınamadı.", UID);
+    try {
+        foundation::PendingWriteBacks().BeginSending(UnclearOutcomeWriteBack(*fSendRecord, UID, text, true));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Gönderim kaydı tutulamadı, belge gönderilmedi: ") + e.what());
+    }
+    fSentUUID = UID;
 }
 
 }  // namespace morvant::core

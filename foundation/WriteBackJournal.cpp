@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <sstream>
+#include <map>
 
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
 #include "platform/db/Query.h"
+#include "platform/host/CaseFold.h"
+#include "platform/host/ReadFile.h"
 
 namespace morvant::foundation {
 
@@ -90,6 +91,97 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     }
 }
 
+int ParseReceipt(const std::string& text) {
+    std::size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used != text.size()) {
+        throw std::runtime_error("bozuk fiş numarası");
+    }
+    return value;
+}
+
+std::uint64_t ParseId(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        throw std::runtime_error("bozuk kayıt numarası");
+    }
+    return std::stoull(text);
+}
+
+// One line of the journal. "W" a kept statement and "S" a send on its way, each with its number, database,
+// account, receipt, statement and parameters; "D" the number of one that is done. A line of an older journal
+// is a kept statement without number and database.
+struct JournalLine {
+    char Kind = 'W';
+    std::uint64_t Id = 0;
+    PendingWriteBack Statement;
+};
+
+JournalLine ParseLine(const std::string& line) {
+    const std::vector<std::string> parts = SplitTabs(line);
+    JournalLine parsed;
+    std::size_t at = 0;
+    if (parts[0] == "D") {
+        if (parts.size() != 2) {
+            throw std::runtime_error("bozuk satır");
+        }
+        parsed.Kind = 'D';
+        parsed.Id = ParseId(parts[1]);
+        return parsed;
+    }
+    if (parts[0] == "W" || parts[0] == "S") {
+        if (parts.size() < 6 || parts.size() % 2 != 0) {
+            throw std::runtime_error("bozuk satır");
+        }
+        parsed.Kind = parts[0][0];
+        parsed.Id = ParseId(parts[1]);
+        parsed.Statement.Database = Decode(parts[2]);
+        at = 3;
+    } else if (parts.size() < 3 || parts.size() % 2 == 0) {
+        throw std::runtime_error("bozuk satır");
+    }
+    PendingWriteBack& entry = parsed.Statement;
+    entry.Account = Decode(parts[at]);
+    entry.ReceiptID = ParseReceipt(parts[at + 1]);
+    entry.Sql = Decode(parts[at + 2]);
+    for (std::size_t i = at + 3; i + 1 < parts.size(); i += 2) {
+        entry.Params.emplace_back(Decode(parts[i]), DecodeValue(parts[i + 1]));
+    }
+    return parsed;
+}
+
+std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry) {
+    std::string text(1, Kind);
+    text += "\t" + std::to_string(Id) + "\t" + Encode(entry.Database) + "\t" + Encode(entry.Account) + "\t" +
+            std::to_string(entry.ReceiptID) + "\t" + Encode(entry.Sql);
+    for (const auto& [name, value] : entry.Params) {
+        text += "\t" + Encode(name) + "\t" + EncodeValue(value);
+    }
+    text += "\n";
+    return text;
+}
+
+// Lines of the journal text with their end; the last one may lack it (a write cut short).
+template <class F>
+void ForEachLine(const std::string& text, F&& f) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            f(line);
+        }
+        at = end + 1;
+    }
+}
+
+constexpr std::size_t kRewriteAfterLines = 4096;
+
 std::int64_t Execute(platform::db::Connection& Db, const PendingWriteBack& Entry) {
     if (!Db.Connected()) {
         throw platform::db::DatabaseError("Connection is lost", "08S01");
@@ -113,44 +205,135 @@ bool IsTransientDatabaseFailure(const platform::db::Connection& Db, const std::e
     return !Db.Connected() || platform::db::IsUnavailableFailure(Db, Error);
 }
 
+std::string DatabaseIdentity(bool Sqlite, const std::string& FileOrServer, const std::string& DatabaseName) {
+    if (Sqlite) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::weakly_canonical(FileOrServer, ec);
+        return "SQLite:" + (ec ? FileOrServer : absolute.string());
+    }
+    return "ODBC:" + platform::host::AsciiLower(FileOrServer) + "/" + DatabaseName;
+}
+
 void WriteBackJournal::SetFile(const std::filesystem::path& File) {
     if (File == file_) {
         return;
     }
+    out_.Close();
     file_ = File;
-    std::error_code ec;
-    if (file_.empty() || !std::filesystem::is_regular_file(file_, ec)) {
-        if (!entries_.empty()) {
-            Save();
-        }
-        return;
-    }
-    try {
-        std::vector<PendingWriteBack> stored = Parse(ReadFileToUtf8String(file_.string()));
-        entries_.insert(entries_.begin(), std::make_move_iterator(stored.begin()),
-                        std::make_move_iterator(stored.end()));
-        if (!stored.empty()) {
-            Log(std::to_string(stored.size()) + " saklanan cevap yazılmayı bekliyor: '" + file_.string() +
-                    "'",
-                2);
-        }
-    } catch (const std::exception& e) {
-        Log("'" + file_.string() + "' okunamadı: " + e.what(), 1);
+    lines_ = 0;
+    if (!file_.empty()) {
+        Load();
     }
 }
 
-std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db, PendingWriteBack Entry) {
+void WriteBackJournal::Load() {
+    std::error_code ec;
+    std::vector<Entry> stored;
+    if (std::filesystem::exists(file_, ec)) {
+        std::string text;
+        try {
+            text = platform::host::ReadFile(file_);
+        } catch (const std::exception& e) {
+            // Left as it is: nothing is written over what could not be read.
+            Log("'" + file_.string() + "' okunamadı: " + e.what(), 1);
+            file_.clear();
+            return;
+        }
+        std::string unreadable;
+        ForEachLine(text, [&](const std::string& line) {
+            try {
+                JournalLine parsed = ParseLine(line);
+                nextId_ = std::max(nextId_, parsed.Id + 1);
+                if (parsed.Kind == 'D') {
+                    std::erase_if(stored, [&](const Entry& e) { return e.Id == parsed.Id; });
+                } else {
+                    if (parsed.Id == 0) {
+                        parsed.Id = nextId_++;
+                    }
+                    stored.push_back(Entry{parsed.Id, parsed.Kind == 'S', std::move(parsed.Statement)});
+                }
+            } catch (const std::exception&) {
+                unreadable += line + "\n";
+            }
+        });
+        if (!unreadable.empty()) {
+            const std::filesystem::path aside = file_.string() + ".unreadable";
+            try {
+                platform::host::AppendFile kept;
+                kept.Open(aside);
+                kept.Append(unreadable, true);
+                Log("'" + file_.string() + "' dosyasının okunamayan satırları '" + aside.string() +
+                        "' dosyasına ayrıldı; diğer saklanan cevaplar yazılacak.",
+                    1);
+            } catch (const std::exception& e) {
+                // The journal itself is left untouched, so nothing of it is lost.
+                Log("'" + file_.string() + "' okunamayan satırları ayrılamadı: " + e.what(), 1);
+                file_.clear();
+                return;
+            }
+        }
+    }
+    for (Entry& entry : stored) {
+        if (entry.Sending) {
+            // The process ended while this document was on its way: its outcome is unknown.
+            Log("RECEIPTID = " + std::to_string(entry.Statement.ReceiptID) + " (" + entry.Statement.Account +
+                    ") olan fiş gönderilirken hizmet durdu; cevabı bilinmiyor, tekrar gönderilmeyecek.",
+                2);
+            entry.Sending = false;
+        }
+    }
+    if (!stored.empty()) {
+        Log(std::to_string(stored.size()) + " saklanan cevap yazılmayı bekliyor: '" + file_.string() + "'",
+            2);
+    }
+    stored.insert(stored.end(), std::make_move_iterator(entries_.begin()),
+                  std::make_move_iterator(entries_.end()));
+    entries_ = std::move(stored);
+    Rewrite();
+}
+
+void WriteBackJournal::SetDatabase(const std::string& Identity) {
+    database_ = Identity;
+    bool adopted = false;
+    std::map<std::string, std::size_t> foreign;
+    for (Entry& entry : entries_) {
+        if (entry.Statement.Database.empty()) {
+            entry.Statement.Database = Identity;
+            adopted = true;
+        } else if (entry.Statement.Database != Identity) {
+            ++foreign[entry.Statement.Database];
+        }
+    }
+    if (adopted && !file_.empty()) {
+        Rewrite();
+    }
+    for (const auto& [other, count] : foreign) {
+        if (reportedDatabases_.insert(other).second) {
+            Log(std::to_string(count) + " saklanan cevap başka bir veritabanına ait (" + other +
+                    "); bu veritabanına (" + Identity + ") yazılmayacak, kendi veritabanını bekliyor.",
+                2);
+        }
+    }
+}
+
+bool WriteBackJournal::Mine(const Entry& E) const {
+    return E.Statement.Database == database_;
+}
+
+std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db,
+                                                    PendingWriteBack Statement) {
     // Kept or written, the answer outlives a power cut from here on; so must the document's file.
     FlushDeferredFiles();
-    if (HasPending(Entry.Account)) {
-        Keep(std::move(Entry), "önceki cevaplar bekliyor");
+    Statement.Database = database_;
+    if (HasPending(Statement.Account)) {
+        Keep(std::move(Statement), "önceki cevaplar bekliyor");
         return std::nullopt;
     }
     try {
-        const std::int64_t rows = Execute(Db, Entry);
+        const std::int64_t rows = Execute(Db, Statement);
         // Replaced while the statement ran: the rows may have gone into the old file.
         if (!Db.Connected()) {
-            Keep(std::move(Entry), "veritabanı bağlantısı kayboldu");
+            Keep(std::move(Statement), "veritabanı bağlantısı kayboldu");
             return std::nullopt;
         }
         return rows;
@@ -158,7 +341,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         if (!IsTransientDatabaseFailure(Db, e)) {
             throw;
         }
-        Keep(std::move(Entry), e.what());
+        Keep(std::move(Statement), e.what());
         return std::nullopt;
     }
 }
@@ -170,19 +353,20 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
     bool changed = false;
     bool complete = true;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->Account != Account) {
+        if (it->Statement.Account != Account || !Mine(*it)) {
             ++it;
             continue;
         }
+        const PendingWriteBack& statement = it->Statement;
         try {
-            const std::int64_t rows = Execute(Db, *it);
+            const std::int64_t rows = Execute(Db, statement);
             if (!Db.Connected()) {
                 complete = false;
                 break;
             }
             if (rows == 0) {
-                Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " + std::to_string(it->ReceiptID) +
-                        "): " + it->Sql,
+                Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " + std::to_string(statement.ReceiptID) +
+                        "): " + statement.Sql,
                     2);
             }
         } catch (const std::exception& e) {
@@ -191,15 +375,17 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
                 break;
             }
             // It will never go in; the log keeps the answer for the operator.
-            Log("Saklanan cevap yazılamadı ve bırakıldı (RECEIPTID = " + std::to_string(it->ReceiptID) +
-                    "): " + e.what() + "\r\n" + it->Sql,
+            Log("Saklanan cevap yazılamadı ve bırakıldı (RECEIPTID = " + std::to_string(statement.ReceiptID) +
+                    "): " + e.what() + "\r\n" + statement.Sql,
                 1);
         }
+        const std::uint64_t id = it->Id;
         it = entries_.erase(it);
+        Dropped(id);
         changed = true;
     }
     if (changed) {
-        Save();
+        Sync();
     }
     return complete;
 }
@@ -207,8 +393,9 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
 bool WriteBackJournal::FlushAll(platform::db::Connection& Db) {
     std::vector<std::string> accounts;
     for (const auto& entry : entries_) {
-        if (std::find(accounts.begin(), accounts.end(), entry.Account) == accounts.end()) {
-            accounts.push_back(entry.Account);
+        if (Mine(entry) &&
+            std::find(accounts.begin(), accounts.end(), entry.Statement.Account) == accounts.end()) {
+            accounts.push_back(entry.Statement.Account);
         }
     }
     bool complete = true;
@@ -219,68 +406,161 @@ bool WriteBackJournal::FlushAll(platform::db::Connection& Db) {
 }
 
 bool WriteBackJournal::HasPending(const std::string& Account) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e.Account == Account; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return Mine(e) && e.Statement.Account == Account; });
 }
 
 bool WriteBackJournal::HasPending(const std::string& Account, int ReceiptID) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const auto& e) { return e.Account == Account && e.ReceiptID == ReceiptID; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return Mine(e) && e.Statement.Account == Account && e.Statement.ReceiptID == ReceiptID;
+    });
 }
 
-void WriteBackJournal::Keep(PendingWriteBack Entry, const std::string& Reason) {
-    Log(std::string(kKeptText) + " (RECEIPTID = " + std::to_string(Entry.ReceiptID) + ") " + Reason, 2);
-    entries_.push_back(std::move(Entry));
-    Save();
+void WriteBackJournal::BeginSending(PendingWriteBack Doubt) {
+    EndSending(Doubt.Account, Doubt.ReceiptID);
+    Doubt.Database = database_;
+    Entry entry{nextId_++, true, std::move(Doubt)};
+    if (!file_.empty()) {
+        Append(entry, true);
+    }
+    sending_.push_back(std::move(entry));
 }
 
-void WriteBackJournal::Save() {
+void WriteBackJournal::EndSending(const std::string& Account, int ReceiptID) {
+    for (auto it = sending_.begin(); it != sending_.end();) {
+        if (it->Statement.Account == Account && it->Statement.ReceiptID == ReceiptID) {
+            const std::uint64_t id = it->Id;
+            it = sending_.erase(it);
+            Dropped(id);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void WriteBackJournal::AbandonSending(const std::string& Account, int ReceiptID) {
+    for (auto it = sending_.begin(); it != sending_.end();) {
+        if (it->Statement.Account == Account && it->Statement.ReceiptID == ReceiptID) {
+            // On disk it stays a send on its way, which a restart writes as this statement too.
+            it->Sending = false;
+            entries_.push_back(std::move(*it));
+            it = sending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool WriteBackJournal::IsSending(const std::string& Account, int ReceiptID) const {
+    return std::any_of(sending_.begin(), sending_.end(), [&](const Entry& e) {
+        return e.Statement.Account == Account && e.Statement.ReceiptID == ReceiptID;
+    });
+}
+
+void WriteBackJournal::Sync() {
     if (file_.empty()) {
         return;
     }
     try {
-        if (entries_.empty()) {
+        if (entries_.empty() && sending_.empty()) {
+            // Nothing is kept: the file goes, its last lines flushed first so that no dropped record returns.
+            out_.Sync();
+            out_.Close();
+            std::error_code ec;
+            std::filesystem::remove(file_, ec);
+            lines_ = 0;
+            return;
+        }
+        out_.Sync();
+    } catch (const std::exception& e) {
+        Log(std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what(), 1);
+    }
+}
+
+void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reason) {
+    Log(std::string(kKeptText) + " (RECEIPTID = " + std::to_string(Statement.ReceiptID) + ") " + Reason, 2);
+    entries_.push_back(Entry{nextId_++, false, std::move(Statement)});
+    if (file_.empty()) {
+        return;
+    }
+    try {
+        Append(entries_.back(), true);
+    } catch (const std::exception& e) {
+        // The entry stays in memory and is written before the account sends again all the same.
+        Log(std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what(), 1);
+    }
+}
+
+void WriteBackJournal::Append(const Entry& E, bool Durable) {
+    if (lines_ >= kRewriteAfterLines) {
+        Rewrite();
+    }
+    if (!out_.IsOpen()) {
+        out_.Open(file_);
+    }
+    out_.Append(LineOf(E.Sending ? 'S' : 'W', E.Id, E.Statement), Durable);
+    ++lines_;
+}
+
+void WriteBackJournal::Dropped(std::uint64_t Id) {
+    if (file_.empty() || !out_.IsOpen()) {
+        return;
+    }
+    try {
+        // Not flushed by itself: the next durable line or Sync carries it to the disk. Lost in a crash, the
+        // record it drops is written once more, which changes no row whose outcome was written.
+        out_.Append("D\t" + std::to_string(Id) + "\n", false);
+        ++lines_;
+    } catch (const std::exception& e) {
+        Log(std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what(), 1);
+    }
+}
+
+// The file anew with what is kept now, replaced whole; removed when nothing is kept.
+void WriteBackJournal::Rewrite() {
+    out_.Close();
+    lines_ = 0;
+    try {
+        if (entries_.empty() && sending_.empty()) {
             std::error_code ec;
             std::filesystem::remove(file_, ec);
             return;
         }
-        platform::host::ReplaceFileAtomically(file_, Serialize(entries_), 0600);
+        std::string text;
+        for (const Entry& entry : entries_) {
+            text += LineOf('W', entry.Id, entry.Statement);
+        }
+        for (const Entry& entry : sending_) {
+            text += LineOf('S', entry.Id, entry.Statement);
+        }
+        platform::host::ReplaceFileAtomically(file_, text, 0600);
+        lines_ = entries_.size() + sending_.size();
     } catch (const std::exception& e) {
-        // The entries stay in memory and are written before the account sends again all the same.
         Log(std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what(), 1);
     }
 }
 
 std::string WriteBackJournal::Serialize(const std::vector<PendingWriteBack>& Entries) {
     std::string text;
+    std::uint64_t id = 0;
     for (const auto& entry : Entries) {
-        text += Encode(entry.Account) + "\t" + std::to_string(entry.ReceiptID) + "\t" + Encode(entry.Sql);
-        for (const auto& [name, value] : entry.Params) {
-            text += "\t" + Encode(name) + "\t" + EncodeValue(value);
-        }
-        text += "\n";
+        text += LineOf('W', ++id, entry);
     }
     return text;
 }
 
 std::vector<PendingWriteBack> WriteBackJournal::Parse(const std::string& Text) {
+    std::vector<std::pair<std::uint64_t, PendingWriteBack>> live;
+    ForEachLine(Text, [&](const std::string& line) {
+        JournalLine parsed = ParseLine(line);
+        if (parsed.Kind == 'D') {
+            std::erase_if(live, [&](const auto& e) { return e.first == parsed.Id; });
+        } else {
+            live.emplace_back(parsed.Id, std::move(parsed.Statement));
+        }
+    });
     std::vector<PendingWriteBack> entries;
-    std::istringstream in(Text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) {
-            continue;
-        }
-        const std::vector<std::string> parts = SplitTabs(line);
-        if (parts.size() < 3 || parts.size() % 2 == 0) {
-            throw std::runtime_error("bozuk satır");
-        }
-        PendingWriteBack entry;
-        entry.Account = Decode(parts[0]);
-        entry.ReceiptID = std::stoi(parts[1]);
-        entry.Sql = Decode(parts[2]);
-        for (std::size_t i = 3; i + 1 < parts.size(); i += 2) {
-            entry.Params.emplace_back(Decode(parts[i]), DecodeValue(parts[i + 1]));
-        }
+    for (auto& [id, entry] : live) {
         entries.push_back(std::move(entry));
     }
     return entries;

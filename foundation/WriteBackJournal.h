@@ -3,17 +3,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Variant.h"
+#include "platform/host/AppendFile.h"
 #include "platform/host/AtomicFile.h"
 
 // What an integrator accepted must reach the database. A statement that writes an answer back and cannot be
 // run now (the connection is gone, the database file was replaced, the disk is full) is kept here, in memory
 // and in a journal file of the root folder, and is written before the same account sends again.
+//
+// The journal also holds, while a document is on its way, the statement that records it as sent with an
+// unclear outcome (its UUID and a status text naming the doubt). It is kept durably before the request leaves
+// and dropped once the send's outcome is written; a process that ends before that finds it at its next start
+// and writes it, so the document is never sent again under another UUID.
 namespace morvant::foundation {
 
 struct PendingWriteBack {
@@ -21,6 +28,9 @@ struct PendingWriteBack {
     int ReceiptID = 0;
     std::string Sql;  // in the system's dialect, with :NAME parameters
     std::vector<std::pair<std::string, platform::db::Variant>> Params;
+    // The database the statement belongs to (DatabaseIdentity); empty in a journal written before entries
+    // named theirs: such an entry is taken by the first database the service opens.
+    std::string Database;
 };
 
 // The account key of the journal.
@@ -28,14 +38,21 @@ std::string WriteBackAccount(int CompanyID, const std::string& AccountCode);
 
 class WriteBackJournal {
   public:
-    // Where the journal is kept; the entries of a file already there are taken over (a restart).
+    // Where the journal is kept; the entries of a file already there are taken over (a restart), and a send
+    // that was on its way when the process ended becomes a statement to write. A line that cannot be read is
+    // kept aside in "<file>.unreadable" (added to, never overwritten) and the others are taken.
     void SetFile(const std::filesystem::path& File);
     const std::filesystem::path& File() const { return file_; }
+
+    // The database statements now go to (see DatabaseIdentity). Only its own entries are written into it;
+    // the entries of another database wait for that one, and the log says so once.
+    void SetDatabase(const std::string& Identity);
+    const std::string& Database() const { return database_; }
 
     // Runs the statement, or keeps it when the database cannot take it now. The rows it changed, or nothing
     // when it was kept. A statement of an account that has kept ones waits behind them. Any other failure
     // (a wrong statement) is raised.
-    std::optional<std::int64_t> Write(platform::db::Connection& Db, PendingWriteBack Entry);
+    std::optional<std::int64_t> Write(platform::db::Connection& Db, PendingWriteBack Statement);
 
     // Writes the account's kept statements in their order. True when none is left for the account; false
     // when the database still cannot take them (they stay).
@@ -43,21 +60,58 @@ class WriteBackJournal {
     // Every account's, as Flush.
     bool FlushAll(platform::db::Connection& Db);
 
+    // Kept statements of the account for the database in use.
     bool HasPending(const std::string& Account) const;
     bool HasPending(const std::string& Account, int ReceiptID) const;
+    // Kept statements, of any database.
     std::size_t Count() const { return entries_.size(); }
 
-    // The journal's text form and back (one entry a line); exposed for tests.
+    // ---- sends on their way
+    // Keeps the statement that records the account's receipt as sent with an unclear outcome, on disk before
+    // the call returns; it replaces one kept earlier for the same receipt. Raises when it cannot be kept, and
+    // then the request must not leave.
+    void BeginSending(PendingWriteBack Doubt);
+    // The send's outcome is written (or kept): the record goes.
+    void EndSending(const std::string& Account, int ReceiptID);
+    // The send's outcome could not be written: its record becomes a kept statement, written before the
+    // account sends again.
+    void AbandonSending(const std::string& Account, int ReceiptID);
+    bool IsSending(const std::string& Account, int ReceiptID) const;
+
+    // Makes the journal's last changes durable (a dropped record is not flushed at once).
+    void Sync();
+
+    // The journal's text form and back (one entry a line); exposed for tests. Parse raises on a line it
+    // cannot read.
     static std::string Serialize(const std::vector<PendingWriteBack>& Entries);
     static std::vector<PendingWriteBack> Parse(const std::string& Text);
 
   private:
-    void Keep(PendingWriteBack Entry, const std::string& Reason);
-    void Save();
+    struct Entry {
+        std::uint64_t Id = 0;
+        bool Sending = false;
+        PendingWriteBack Statement;
+    };
+
+    void Keep(PendingWriteBack Statement, const std::string& Reason);
+    bool Mine(const Entry& E) const;
+    void Append(const Entry& E, bool Durable);
+    void Dropped(std::uint64_t Id);
+    void Rewrite();
+    void Load();
 
     std::filesystem::path file_;
-    std::vector<PendingWriteBack> entries_;
+    std::string database_;
+    std::vector<Entry> entries_;
+    std::vector<Entry> sending_;
+    std::uint64_t nextId_ = 1;
+    std::size_t lines_ = 0;  // lines in the file, live or not
+    platform::host::AppendFile out_;
+    std::set<std::string> reportedDatabases_;
 };
+
+// The identity of a database for the journal: "SQLite:<absolute file>" or "ODBC:<server>/<database>".
+std::string DatabaseIdentity(bool Sqlite, const std::string& FileOrServer, const std::string& DatabaseName);
 
 // Whether a database failure means "not now" (the connection or the storage) rather than a wrong statement.
 bool IsTransientDatabaseFailure(const platform::db::Connection& Db, const std::exception& Error);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DocumentFolders.h"
+#include "core/SendRecord.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
@@ -214,6 +215,7 @@ class TSendBatch {
     bool SendToIntegrator(TDocumentSend& Doc);
     std::string Guarded(const std::function<std::string()>& Call);
     TSendStep WriteBack(TDocumentSend& Doc);
+    TSendStep WriteUnclear(TDocumentSend& Doc);
     void Loop();
     void Finish();
 
@@ -360,6 +362,11 @@ std::string TSendBatch::Guarded(const std::function<std::string()>& Call) {
         if (foundation::IsTransientDatabaseFailure(service_.DBCon, e)) {
             throw;
         }
+        // An error after the document's request went out leaves the integrator's answer in doubt; before its
+        // build (a log-in, say) nothing of the document can have left.
+        if (!service_.Module()->SentUUID().empty()) {
+            service_.Module()->NoteSendFailure(e);
+        }
         std::string text = e.what();
         if (!UBLErrorText.empty()) {
             text += UBLErrorText;
@@ -442,9 +449,35 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
 // Writes the outcome into the document's row. A failed document gets back the UUID it was prepared with, so
 // it is selected again and an offline document keeps its own. In test mode an "ok" only means that nothing
 // went out.
+// The request went out and its answer leaves it open whether the integrator took the document: the row keeps
+// the UUID it went out with and a status text naming the doubt; it is not counted as sent, and the selection
+// does not take it again.
+TSendStep TSendBatch::WriteUnclear(TDocumentSend& Doc) {
+    core::TdataModuleDocument& module = *service_.Module();
+    const std::string uuid = !module.SentUUID().empty() ? module.SentUUID() : module.UID;
+    const std::string text = core::UnclearOutcomeText(module.AnswerUnclear(), uuid);
+    Log(RefusalText(query_, text), 2);
+    Doc.NotSent = true;
+    const core::TSendRecord record{journalAccount_, Doc.CompanyID, kind_, Doc.ReceiptID, Doc.PreparedGuid};
+    const auto rows =
+        journal_.Write(service_.DBCon, core::UnclearOutcomeWriteBack(record, uuid, text, false));
+    CheckUpdated(rows, kind_, Doc.ReceiptID);
+    if (!rows) {
+        Log("RECEIPTID = " + std::to_string(Doc.ReceiptID) +
+                " olan fişin cevabı veritabanına yazılamadı; sonraki gönderimden önce yazılacak.",
+            2);
+        return TSendStep::EndBatch;
+    }
+    return TSendStep::Handled;
+}
+
 TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
     std::vector<std::pair<std::string, Variant>> values;
     const bool ok = Doc.Answer == "ok";
+    if (!ok && !testMode_ && !service_.Module()->AnswerUnclear().empty() &&
+        (!service_.Module()->SentUUID().empty() || !service_.Module()->UID.empty())) {
+        return WriteUnclear(Doc);
+    }
     const bool accepted = ok && !testMode_;
     const bool personEmpty = Doc.Answer == "PersonEmpty";
     if (ok && testMode_) {
@@ -513,10 +546,35 @@ TSendStep TSendBatch::SendOne() {
         return TSendStep::EndBatch;
     }
     ReadReceiver(doc);
-    if (!ChooseScenario(doc) || !SendToIntegrator(doc)) {
+    if (!ChooseScenario(doc)) {
         return TSendStep::Skipped;
     }
-    return WriteBack(doc);
+    core::TdataModuleDocument& module = *service_.Module();
+    // The module keeps the record of the send on its way from the build until the outcome is written; any way
+    // out of here ends it, and one whose outcome was not written stays to be written later.
+    struct SendRecordScope {
+        core::TdataModuleDocument& Module;
+        foundation::WriteBackJournal& Journal;
+        const std::string& Account;
+        int ReceiptID;
+        bool Settled = false;
+        ~SendRecordScope() {
+            if (Settled) {
+                Journal.EndSending(Account, ReceiptID);
+            } else {
+                Journal.AbandonSending(Account, ReceiptID);
+            }
+            Module.EndSendRecord();
+        }
+    } scope{module, journal_, journalAccount_, doc.ReceiptID};
+    module.BeginSendRecord({journalAccount_, doc.CompanyID, kind_, doc.ReceiptID, doc.PreparedGuid});
+    if (!SendToIntegrator(doc)) {
+        scope.Settled = true;
+        return TSendStep::Skipped;
+    }
+    const TSendStep step = WriteBack(doc);
+    scope.Settled = true;
+    return step;
 }
 
 void TSendBatch::Finish() {

@@ -30,6 +30,8 @@ inline constexpr const char* DefaultCustomsExportAlias = "urn:mail:ihracatpk@gtb
 extern std::string CustomsExportAlias;
 using foundation::DefaultSgkTaxNumber;
 using foundation::SgkTaxNumber;
+// The largest integrator answer taken, in megabytes (section Service, MaxAnswerMB).
+inline constexpr int DefaultMaxAnswerMB = 64;
 
 // Names of the send loop's transaction types: sales invoice, purchase return invoice, sales despatch,
 // purchase return despatch.

@@ -126,6 +126,7 @@ void TeDocumentSendingService::ServiceStop(bool& Stopped) {
             foundation::PendingWriteBacks().FlushAll(DBCon);
         }
         foundation::FlushDeferredFiles();
+        foundation::PendingWriteBacks().Sync();
         Log("Hizmet durduruldu." + StopMessageSuffix, 0);
         Stopped = true;
         StopMessageSuffix.clear();
@@ -186,6 +187,10 @@ void TeDocumentSendingService::ReadSettings() {
     InternetCheckURL = ini.ReadString("Service", "InternetCheckURL", DefaultCheckURL);
     CustomsExportAlias = ini.ReadString("Service", "CustomsExportAlias", DefaultCustomsExportAlias);
     SgkTaxNumber = ini.ReadString("Service", "SgkTaxNumber", DefaultSgkTaxNumber);
+    // No integrator's answer comes near it; it only keeps a runaway answer from exhausting the memory.
+    const int answerLimitMB = ini.ReadInteger("Service", "MaxAnswerMB", DefaultMaxAnswerMB);
+    platform::http::DefaultAnswerLimit() =
+        static_cast<std::size_t>(answerLimitMB > 0 ? answerLimitMB : DefaultMaxAnswerMB) << 20;
 
     PrgPath = ResolveProgramPath(s.ServerPrgPath, platform::host::ExeDir());
     foundation::ServerProgramPath = PrgPath;
@@ -219,9 +224,12 @@ void TeDocumentSendingService::Connect() {
         }
         DBCon.SetProvider(platform::db::Provider::Sqlite);
         DBCon.SetConnectionString(path.string());
+        foundation::PendingWriteBacks().SetDatabase(foundation::DatabaseIdentity(true, path.string(), {}));
     } else {
         DBCon.SetProvider(platform::db::Provider::Odbc);
         DBCon.SetConnectionString(OdbcConnectionString(Settings));
+        foundation::PendingWriteBacks().SetDatabase(
+            foundation::DatabaseIdentity(false, Settings.ServerName, Settings.DataBaseName));
     }
     DBCon.Open();
 }
@@ -297,8 +305,10 @@ void TeDocumentSendingService::Timer1Timer() {
     }
     // The integrators' connections serve the calls of one tick; none stays open until the next.
     platform::http::CloseConnections();
-    // Documents built in this tick and not sent reach the disk now rather than piling up.
+    // Documents built in this tick and not sent reach the disk now rather than piling up, and so do the
+    // journal's last records.
     foundation::FlushDeferredFiles();
+    foundation::PendingWriteBacks().Sync();
 }
 
 int TeDocumentSendingService::ServiceBeforeInstall() {

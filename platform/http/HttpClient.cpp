@@ -34,11 +34,19 @@ struct Transfer {
     Clock::time_point LastProgress = Clock::now();
     bool Connected = false;
     bool UploadDone = false;
+    bool TooLarge = false;
+    bool BodyStarted = false;  // a byte of the body was handed to the connection
     std::string TimeoutReason;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->Response.Body.append(data, size * count);
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t limit = transfer.Options->MaxAnswerBytes;
+    if (limit != 0 && size * count > limit - std::min(limit, transfer.Response.Body.size())) {
+        transfer.TooLarge = true;
+        return 0;  // libcurl ends the transfer
+    }
+    transfer.Response.Body.append(data, size * count);
     return size * count;
 }
 
@@ -94,6 +102,7 @@ size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
     const std::size_t n = std::min(size * count, s.Body->size() - s.Offset);
     std::copy_n(s.Body->data() + s.Offset, n, buffer);
     s.Offset += n;
+    s.Owner->BodyStarted = s.Owner->BodyStarted || n > 0;
     if (s.Offset == s.Body->size()) {
         if (!s.Owner->UploadDone) {
             s.Owner->UploadDone = true;
@@ -193,8 +202,13 @@ std::string HttpResponse::HeaderValue(const std::string& name) const {
     return {};
 }
 
+std::size_t& DefaultAnswerLimit() {
+    static std::size_t limit = std::size_t{64} << 20;
+    return limit;
+}
+
 HttpStatusError::HttpStatusError(long status, std::string body)
-    : TransportError("HTTP " + std::to_string(status)), status_(status), body_(std::move(body)) {}
+    : TransportError("HTTP " + std::to_string(status), true), status_(status), body_(std::move(body)) {}
 
 void CloseConnections() {
     Endpoints().clear();
@@ -281,11 +295,20 @@ HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
 
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
+        // Once a byte of the request went out, the peer may have taken it.
+        long sentBytes = 0;
+        curl_easy_getinfo(c, CURLINFO_REQUEST_SIZE, &sentBytes);
+        const bool sent = sentBytes > 0 || transfer.BodyStarted;
+        if (transfer.TooLarge) {
+            throw TransportError("answer larger than " + std::to_string(options.MaxAnswerBytes) + " bytes (" +
+                                     request.Url + ")",
+                                 true);
+        }
         if (!transfer.TimeoutReason.empty()) {
-            throw TransportError(transfer.TimeoutReason + " (" + request.Url + ")");
+            throw TransportError(transfer.TimeoutReason + " (" + request.Url + ")", sent);
         }
         std::string text = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
-        throw TransportError(text + " (" + request.Url + ")");
+        throw TransportError(text + " (" + request.Url + ")", sent);
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &transfer.Response.Status);
     endpoint.LastAnswer = transfer.Response.Body.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -32,6 +33,10 @@ struct HttpTimeouts {
 // caller for ever. Tests may shorten them.
 HttpTimeouts& DefaultTimeouts();
 
+// The most bytes an answer may have, far above any real integrator's answer, so that a peer streaming without
+// end cannot exhaust the memory. The service sets it from its settings; 0 means no limit.
+std::size_t& DefaultAnswerLimit();
+
 struct HttpOptions {
     ProxyConfig Proxy;
     // As HttpTimeouts; zero means no limit.
@@ -41,6 +46,8 @@ struct HttpOptions {
     std::chrono::milliseconds TotalTimeout = DefaultTimeouts().Total;
     std::string UserAgent;
     std::string CaFile;  // extra trust anchors (PEM); empty: the system's store
+    // Bytes of the answer body beyond which the call fails; 0 means no limit.
+    std::size_t MaxAnswerBytes = DefaultAnswerLimit();
 };
 
 struct HttpRequest {
@@ -59,10 +66,18 @@ struct HttpResponse {
     std::string HeaderValue(const std::string& name) const;
 };
 
-// The request never reached an answer: resolution, connection, TLS, time-out, proxy refusal.
+// The request never reached an answer: resolution, connection, TLS, time-out, proxy refusal, an answer too
+// large to take.
 class TransportError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit TransportError(const std::string& message, bool requestSent = false)
+        : std::runtime_error(message), requestSent_(requestSent) {}
+    // Whether the request, or a part of it, left for the peer: the peer may then have acted on it though no
+    // answer came. False when it failed before (no connection, TLS refused, a bad header).
+    bool RequestSent() const { return requestSent_; }
+
+  private:
+    bool requestSent_;
 };
 
 // An HTTP answer that is no success and carries nothing the caller could read.

@@ -192,7 +192,12 @@ Answer Client::Exchange(const Operation& op, std::string request) {
     }
     http::HttpResponse response = http::Send(post, Http);
     const std::string charset = CharsetOf(response.HeaderValue("Content-Type"));
-    Files.SaveAnswer(op.Name, response.Body, charset);
+    // The answer is the record of what the peer did; a file that cannot be written must not cost it.
+    try {
+        Files.SaveAnswer(op.Name, response.Body, charset);
+    } catch (const std::exception& e) {
+        Files.ReportFileError(e.what());
+    }
     if (OnAfterExecute) {
         OnAfterExecute(op.Name, response.Body);
     }
@@ -208,9 +213,28 @@ Answer Client::Exchange(const Operation& op, std::string request) {
         throw http::HttpStatusError(response.Status, std::move(response.Body));
     }
     if (response.Body.empty()) {
-        throw MessageError("empty answer to " + op.Name);
+        throw UnreadableAnswer(MessageError("empty answer to " + op.Name));
     }
-    return ReadAnswer(port_, op, response.Body, charset);
+    try {
+        return ReadAnswer(port_, op, response.Body, charset);
+    } catch (const UnreadableAnswer&) {
+        throw;
+    } catch (const MessageError& e) {
+        throw UnreadableAnswer(e);
+    }
+}
+
+bool MayHaveBeenCarriedOut(const std::exception& error) {
+    if (dynamic_cast<const UnreadableAnswer*>(&error) != nullptr) {
+        return true;
+    }
+    if (const auto* status = dynamic_cast<const http::HttpStatusError*>(&error)) {
+        return status->Status() >= 500;
+    }
+    if (const auto* transport = dynamic_cast<const http::TransportError*>(&error)) {
+        return transport->RequestSent();
+    }
+    return false;
 }
 
 }  // namespace morvant::platform::soap

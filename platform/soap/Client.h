@@ -154,6 +154,7 @@ T ReadResult(const Answer& answer) {
     if (answer.Result == nullptr) {
         return result;
     }
+    // Whatever cannot be read here arrived as an answer: the request went out.
     try {
         if constexpr (detail::IsArray<T>::value) {
             if (detail::IsRepeatedItem<typename T::value_type>(answer.Result)) {
@@ -171,10 +172,16 @@ T ReadResult(const Answer& answer) {
         }
     } catch (MessageError& e) {
         e.AddElement(LocalName(answer.Result));
-        throw;
+        throw UnreadableAnswer(e);
     }
     return result;
 }
+
+// Whether a failed call may still have been carried out by the peer: its request went out and no clear answer
+// came back (a time-out or a lost connection after sending, an answer too large to take, an HTTP server error
+// without a fault, an empty or unreadable answer). A fault, an HTTP client error (4xx) and a failure before
+// the request left are a clear "not done".
+bool MayHaveBeenCarriedOut(const std::exception& error);
 
 class Client {
   public:
@@ -195,7 +202,8 @@ class Client {
 
     // Calls the operation and reads its result. A fault raises its registered class or RemoteException;
     // no answer, or an HTTP failure without a fault, raises http::TransportError; an unreadable answer
-    // MessageError.
+    // UnreadableAnswer (a MessageError). An answer file that cannot be written is reported through
+    // Files.OnFileError and costs nothing else: the answer is read all the same.
     template <class Result>
     Result Call(const Operation& op, std::initializer_list<Part> parts) {
         const Answer answer = Exchange(op, BuildRequest(port_, op, parts));

@@ -357,6 +357,11 @@ void ReadArray(const FieldInfo& f, A& array, const xmlNode* node) {
     }
 }
 
+// The optional values whose unreadable text is taken as absent: plain values, not enumerations (an unknown
+// status must never pass for a listed one) nor messages.
+template <class T>
+concept LenientWhenOptional = Scalar<T> && !Enumeration<T> && !IsEnumWrapper<T>::value;
+
 template <auto Member>
 void ReadMemberElement(const FieldInfo& f, void* object, const xmlNode* node) {
     using Class = typename MemberOf<Member>::Class;
@@ -367,6 +372,16 @@ void ReadMemberElement(const FieldInfo& f, void* object, const xmlNode* node) {
         if constexpr (IsArray<T>::value) {
             if (!IsNil(node)) {
                 ReadArray(f, m.Edit(), node);
+            }
+        } else if constexpr (LenientWhenOptional<T>) {
+            // An optional number, date or Boolean that cannot be read is left out as an empty one is, so that
+            // an answer is not lost over a value its reader may never use.
+            T value{};
+            try {
+                if (ReadSingle(node, value)) {
+                    m.Set(std::move(value));
+                }
+            } catch (const MessageError&) {
             }
         } else {
             T value{};
@@ -393,7 +408,14 @@ void ReadMemberText(const FieldInfo&, void* object, std::string_view text) {
     using V = typename Unwrapped<M>::Type;
     if constexpr (Scalar<V>) {
         V value{};
-        if (ScalarFromArrivingText(text, value)) {
+        if constexpr (IsOpt<M>::value && LenientWhenOptional<V>) {
+            try {
+                if (ScalarFromArrivingText(text, value)) {
+                    m = std::move(value);
+                }
+            } catch (const MessageError&) {
+            }
+        } else if (ScalarFromArrivingText(text, value)) {
             m = std::move(value);
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/soap/ExchangeFiles.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -30,6 +31,14 @@ void ExchangeFiles::SaveRequest(const std::string& operation, std::string_view b
 void ExchangeFiles::SaveAnswer(const std::string& operation, std::string_view bytes,
                                std::string_view charset) const {
     Save(*this, operation, ExchangeStage::Answer, bytes, charset);
+}
+
+void ExchangeFiles::ReportFileError(const std::string& text) const {
+    if (OnFileError) {
+        OnFileError(text);
+    } else {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
 }
 
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,

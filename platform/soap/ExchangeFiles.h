@@ -15,12 +15,16 @@ struct ExchangeFiles {
     std::function<std::string(const std::string& operation, ExchangeStage stage)> PathOf;
     // The secrets the client knows (its credentials, its ticket): masked wherever they stand.
     std::function<std::vector<std::string>()> Secrets;
+    // Hears of an answer file that could not be written (the call goes on); none: standard error.
+    std::function<void(const std::string& text)> OnFileError;
 
     // The request as it is posted. A file that cannot be written aborts the call.
     void SaveRequest(const std::string& operation, std::string_view bytes) const;
-    // The answer as it arrived; charset is the one its HTTP header names.
+    // The answer as it arrived; charset is the one its HTTP header names. A file that cannot be written
+    // throws; the client reports it through ReportFileError instead of giving up the answer.
     void SaveAnswer(const std::string& operation, std::string_view bytes,
                     std::string_view charset = {}) const;
+    void ReportFileError(const std::string& text) const;
 };
 
 // Writes the bytes, masked (MaskSecrets), whole or not at all to path, making its folder; a failure throws

@@ -33,6 +33,13 @@ class MessageError : public std::runtime_error {
     std::string element_;
 };
 
+// An answer arrived but cannot be read (no envelope, an empty body, a value of the wrong kind). Its request
+// went out, so the peer may have acted on it.
+class UnreadableAnswer : public MessageError {
+  public:
+    explicit UnreadableAnswer(const MessageError& error) : MessageError(error) {}
+};
+
 // base64Binary.
 using Bytes = std::vector<std::uint8_t>;
 

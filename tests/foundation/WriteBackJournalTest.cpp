@@ -46,6 +46,15 @@ TEST(WriteBackJournal, TextFormReadsBackEveryValue) {
     EXPECT_EQ(parsed[1].Sql, second.Sql);
     EXPECT_TRUE(parsed[1].Params.empty());
     EXPECT_THROW(WriteBackJournal::Parse("eA==\tx\n"), std::exception);
+
+    // A journal of the earlier form (no number, no database) reads as kept statements; a done line drops one.
+    const std::string older = "MS9EVFA=\t7\tVVBEQVRFIFQgU0VUIFYgPSAx\n";
+    const auto fromOlder = WriteBackJournal::Parse(older + "W\t9\t-\tMS9EVFA=\t8\t-\nD\t9\n");
+    ASSERT_EQ(fromOlder.size(), 1u);
+    EXPECT_EQ(fromOlder[0].Account, "1/DTP");
+    EXPECT_EQ(fromOlder[0].ReceiptID, 7);
+    EXPECT_EQ(fromOlder[0].Sql, "UPDATE T SET V = 1");
+    EXPECT_TRUE(fromOlder[0].Database.empty());
 }
 
 // Kept statements survive the process: a journal set to the same file takes them over and writes them in
@@ -60,8 +69,9 @@ TEST(WriteBackJournal, KeepsWhatTheDatabaseCannotTakeUntilItCan) {
 
     WriteBackJournal journal;
     journal.SetFile(file);
-    PendingWriteBack first{"1/DTP", 1, "UPDATE T SET V = :V WHERE ID = 1", {{"V", Variant("bir")}}};
-    PendingWriteBack second{"1/DTP", 1, "UPDATE T SET V = V || :V WHERE ID = 1", {{"V", Variant("+iki")}}};
+    PendingWriteBack first{"1/DTP", 1, "UPDATE T SET V = :V WHERE ID = 1", {{"V", Variant("bir")}}, {}};
+    PendingWriteBack second{
+        "1/DTP", 1, "UPDATE T SET V = V || :V WHERE ID = 1", {{"V", Variant("+iki")}}, {}};
     EXPECT_EQ(journal.Write(db, first), std::optional<std::int64_t>(1));
 
     std::filesystem::remove(database);  // lost
@@ -87,13 +97,166 @@ TEST(WriteBackJournal, KeepsWhatTheDatabaseCannotTakeUntilItCan) {
     EXPECT_EQ(q.Fields(0).AsString(), "bir+iki");
 
     // A wrong statement is no reason to keep anything.
-    EXPECT_THROW(restarted.Write(fresh, {"1/DTP", 1, "UPDATE NOTABLE SET V = 1", {}}), std::exception);
+    EXPECT_THROW(restarted.Write(fresh, {"1/DTP", 1, "UPDATE NOTABLE SET V = 1", {}, {}}), std::exception);
     EXPECT_EQ(restarted.Count(), 0u);
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ValueOf(platform::db::Connection& db, const std::string& sql) {
+    platform::db::Query q;
+    q.SetConnection(&db);
+    q.SetSQL(sql);
+    q.Open();
+    return q.Fields(0).IsNull() ? "NULL" : q.Fields(0).AsString();
+}
+
+// Two databases, A and B, each with a row 1001.
+struct TwoDatabases {
+    TempFolder folder;
+    std::filesystem::path a = folder.Path() / "a.db";
+    std::filesystem::path b = folder.Path() / "b.db";
+    std::filesystem::path file = folder.Path() / "writeback.journal";
+
+    TwoDatabases() {
+        for (const auto& path : {a, b}) {
+            platform::db::Connection db(platform::db::Provider::Sqlite, path.string());
+            db.Open();
+            db.ExecScript(
+                "CREATE TABLE T (ID INTEGER PRIMARY KEY, V TEXT); INSERT INTO T VALUES (1001, '');");
+        }
+    }
+    static std::string Identity(const std::filesystem::path& p) {
+        return DatabaseIdentity(true, p.string(), {});
+    }
+};
+
+// An answer kept for database A is never written into B when the settings change while it waits; it waits
+// for A, and the log says so once. An entry of an older journal, which names no database, belongs to the
+// first database the service opens.
+TEST(WriteBackJournal, AnEntryIsOnlyEverWrittenIntoItsOwnDatabase) {
+    TwoDatabases dbs;
+    const PendingWriteBack answer{
+        "1/DTP", 1001, "UPDATE T SET V = :V WHERE ID = 1001", {{"V", Variant("A'nın cevabı")}}, {}};
+    {
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        journal.SetDatabase(TwoDatabases::Identity(dbs.a));
+        platform::db::Connection gone(platform::db::Provider::Sqlite, (dbs.folder.Path() / "x.db").string());
+        EXPECT_EQ(journal.Write(gone, answer), std::nullopt);  // never opened: kept
+    }
+    WriteBackJournal restarted;
+    restarted.SetFile(dbs.file);
+    const std::size_t logged = ReadAll(GetLogFileName()).size();
+    restarted.SetDatabase(TwoDatabases::Identity(dbs.b));
+    restarted.SetDatabase(TwoDatabases::Identity(dbs.b));
+    platform::db::Connection b(platform::db::Provider::Sqlite, dbs.b.string());
+    b.Open();
+    EXPECT_FALSE(restarted.HasPending("1/DTP"));
+    EXPECT_TRUE(restarted.FlushAll(b));
+    EXPECT_EQ(ValueOf(b, "SELECT V FROM T WHERE ID = 1001"), "");
+    const std::string log = ReadAll(GetLogFileName()).substr(logged);
+    const std::string said = "başka bir veritabanına ait";
+    ASSERT_NE(log.find(said), std::string::npos);
+    EXPECT_EQ(log.find(said, log.find(said) + 1), std::string::npos) << "said once";
+    EXPECT_EQ(restarted.Count(), 1u);
+
+    // Back on A, it is written.
+    restarted.SetDatabase(TwoDatabases::Identity(dbs.a));
+    platform::db::Connection a(platform::db::Provider::Sqlite, dbs.a.string());
+    a.Open();
+    EXPECT_TRUE(restarted.HasPending("1/DTP", 1001));
+    EXPECT_TRUE(restarted.Flush(a, "1/DTP"));
+    EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "A'nın cevabı");
+
+    // An older journal's line is taken by the database opened first.
+    const std::string newer = WriteBackJournal::Serialize({answer});
+    platform::host::ReplaceFileAtomically(dbs.file, "MS9EVFA=\t1001" + newer.substr(newer.find("\tVVBE")),
+                                          0600);
+    WriteBackJournal upgraded;
+    upgraded.SetFile(dbs.file);
+    upgraded.SetDatabase(TwoDatabases::Identity(dbs.b));
+    EXPECT_TRUE(upgraded.HasPending("1/DTP", 1001));
+    WriteBackJournal again;
+    again.SetFile(dbs.file);
+    again.SetDatabase(TwoDatabases::Identity(dbs.a));
+    EXPECT_FALSE(again.HasPending("1/DTP")) << "adopted by B for good";
+}
+
+// One unreadable line costs nothing else: it is kept aside in a file of its own, added to and never
+// overwritten, and the other answers are written.
+TEST(WriteBackJournal, AnUnreadableLineIsKeptAsideAndTheRestIsWritten) {
+    TwoDatabases dbs;
+    const PendingWriteBack first{"1/DTP", 1001, "UPDATE T SET V = V || 'a' WHERE ID = 1001", {}, {}};
+    const std::string good = WriteBackJournal::Serialize({first, first});
+    const std::string broken = "W\t77\t-\tbozuk\x01\n";
+    platform::host::ReplaceFileAtomically(
+        dbs.file,
+        good.substr(0, good.find('\n') + 1) + broken + good.substr(good.find('\n') + 1) + "W\t78\tyarım",
+        0600);
+    const std::filesystem::path aside = dbs.file.string() + ".unreadable";
+    platform::host::ReplaceFileAtomically(aside, "earlier\n", 0600);
+
+    WriteBackJournal journal;
+    journal.SetFile(dbs.file);
+    EXPECT_EQ(journal.Count(), 2u);
+    EXPECT_EQ(ReadAll(aside), "earlier\n" + broken + "W\t78\tyarım\n");
+    platform::db::Connection a(platform::db::Provider::Sqlite, dbs.a.string());
+    a.Open();
+    EXPECT_TRUE(journal.FlushAll(a));
+    EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "aa");
+    EXPECT_FALSE(std::filesystem::exists(dbs.file));
+    EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+// A send on its way is on disk before the request leaves. Settled, it goes; when the process ends before its
+// outcome is written, the next start writes it, but only into a row that shows no outcome yet.
+TEST(WriteBackJournal, ASendOnItsWayIsWrittenAfterARestartUnlessSettled) {
+    TwoDatabases dbs;
+    const auto doubt = [](int id) {
+        return PendingWriteBack{"1/DTP",
+                                id,
+                                "UPDATE T SET V = :V WHERE ID = :RID AND ISNULL(V, '') = ''",
+                                {{"V", Variant("belirsiz")}, {"RID", Variant(id)}},
+                                {}};
+    };
+    platform::db::Connection a(platform::db::Provider::Sqlite, dbs.a.string());
+    a.Open();
+    a.ExecScript("INSERT INTO T VALUES (1002, ''); INSERT INTO T VALUES (1003, '');");
+    {
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        journal.SetDatabase(TwoDatabases::Identity(dbs.a));
+        journal.BeginSending(doubt(1001));
+        journal.EndSending("1/DTP", 1001);  // its outcome was written
+        journal.BeginSending(doubt(1002));  // the process ends while this one waits for its answer
+        journal.BeginSending(doubt(1003));
+        EXPECT_TRUE(journal.IsSending("1/DTP", 1003));
+        EXPECT_FALSE(journal.HasPending("1/DTP"));
+        a.ExecSQL("UPDATE T SET V = 'kabul' WHERE ID = 1003");  // its answer reached the database
+    }
+    WriteBackJournal restarted;
+    restarted.SetFile(dbs.file);
+    restarted.SetDatabase(TwoDatabases::Identity(dbs.a));
+    EXPECT_TRUE(restarted.HasPending("1/DTP", 1002));
+    EXPECT_FALSE(restarted.HasPending("1/DTP", 1001));
+    EXPECT_TRUE(restarted.Flush(a, "1/DTP"));
+    EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "");
+    EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1002"), "belirsiz");
+    EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1003"), "kabul");
+
+    // Abandoned in a running process, it becomes a kept statement at once.
+    restarted.BeginSending(doubt(1001));
+    restarted.AbandonSending("1/DTP", 1001);
+    EXPECT_TRUE(restarted.HasPending("1/DTP", 1001));
+    EXPECT_FALSE(restarted.IsSending("1/DTP", 1001));
+    EXPECT_TRUE(restarted.Flush(a, "1/DTP"));
+    EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "belirsiz");
+    restarted.Sync();
+    EXPECT_FALSE(std::filesystem::exists(dbs.file));
 }
 
 // A built document's file reaches the disk before its answer does: saved with a deferred flush it waits,
@@ -116,7 +279,7 @@ TEST(WriteBackJournal, AnswersAreWrittenBackAfterTheBuiltFilesReachTheDisk) {
     WriteBackJournal journal;
     journal.SetFile(folder.Path() / "writeback.journal");
     const PendingWriteBack answer{
-        "1/DTP", 1, "UPDATE T SET V = :V WHERE ID = 1", {{"V", Variant("gönderildi")}}};
+        "1/DTP", 1, "UPDATE T SET V = :V WHERE ID = 1", {{"V", Variant("gönderildi")}}, {}};
     EXPECT_EQ(journal.Write(db, answer), std::optional<std::int64_t>(1));
     EXPECT_EQ(platform::host::DeferredFileCount(), 0u);
 

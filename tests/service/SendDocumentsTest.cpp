@@ -28,6 +28,7 @@ class SendDocumentsTest : public SendFixture {
         selection.Open();
         core::tEProvider account(code);
         account.CompanyName = "Anadolu Gıda";
+        account.VKN = "1234567890";
         TeDocumentSendResult result;
         service->SendDocuments(selection, account, result);
         return result;
@@ -110,6 +111,48 @@ TEST_F(SendDocumentsTest, AnErrorOfOneDocumentIsItsFailureText) {
     EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
     EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1004"), "True");
     EXPECT_NE(log.find("Toplamda 3 adetten 2 adedi gönderildi."), std::string::npos);
+}
+
+// The request went out but its answer leaves it open whether the integrator took the document: the row keeps
+// the UUID the document was built with and says why it is in doubt; it is not counted as sent, and no record
+// of a send on its way is left behind. An offline document's "OFFL" goes, so the selection does not take it
+// again. The other documents still go.
+TEST_F(SendDocumentsTest, AnUnclearAnswerKeepsTheUUIDItWentOutWith) {
+    std::filesystem::copy(
+        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "prepared offline" : "new");
+        service->DBCon.ExecSQL(
+            "UPDATE INVOICE SET EINVGUID = NULL, EINVSTATUS = NULL, EINVSTATUSDESC = NULL, AUTOSENDED = 0");
+        if (offline) {
+            service->DBCon.ExecSQL(
+                "UPDATE INVOICE SET EINVGUID = '0f1e2d3c-4b5a-4968-8776-655443322110', "
+                "EINVSTATUS = 'OFFL' WHERE RECEIPTID = 1002");
+        }
+        adapter->Builds = true;
+        adapter->Answers = {{1002, "?zaman aşımı (cevap gelmedi)"}};
+        Send(TDocumentType::dteInvoice, "1001,1002,1004");
+        SCOPED_TRACE(LogText());
+        const std::string guid = Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1002");
+        EXPECT_EQ(guid.size(), 36u) << guid;
+        if (offline) {
+            EXPECT_EQ(guid, "0f1e2d3c-4b5a-4968-8776-655443322110");
+        }
+        const std::string text = Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002");
+        EXPECT_EQ(text.rfind("Gönderimin sonucu belirsiz: zaman aşımı (cevap gelmedi)", 0), 0u) << text;
+        EXPECT_NE(text.find(guid), std::string::npos) << text;
+        EXPECT_EQ(Value("SELECT ISNULL(EINVSTATUS, '') FROM INVOICE WHERE RECEIPTID = 1002"), "");
+        EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
+        EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1004"), "True");
+        EXPECT_NE(LogText().find("Toplamda 3 adetten 2 adedi gönderildi."), std::string::npos);
+        EXPECT_FALSE(foundation::PendingWriteBacks().IsSending("1/DTP", 1002));
+        EXPECT_EQ(foundation::PendingWriteBacks().Count(), 0u);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM VE_INVOICE WHERE COMPANYID = 1 AND RECEIPTID = 1002 AND "
+                        "(ISNULL(EINVGUID, '') = '' OR EINVSTATUS = 'OFFL')"),
+                  "0")
+            << "the selection's rule does not take it again";
+    }
 }
 
 // The database file is replaced while the integrator's answer is on its way back: the answer is kept, the

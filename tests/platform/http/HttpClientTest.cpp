@@ -49,7 +49,36 @@ TEST(HttpClient, RefusedConnectionIsATransportError) {
     }
     HttpRequest request;
     request.Url = url;
-    EXPECT_THROW(Send(request, HttpOptions{}), TransportError);
+    request.Body = "<x/>";
+    try {
+        Send(request, HttpOptions{});
+        FAIL() << "no error";
+    } catch (const TransportError& e) {
+        EXPECT_FALSE(e.RequestSent()) << "nothing left: no connection";
+    }
+}
+
+// An answer beyond the limit ends the call with a clear text instead of filling the memory; its request went
+// out, so the peer may have acted on it.
+TEST(HttpClient, AnAnswerBeyondTheLimitIsRefused) {
+    TestIntegratorServer server;
+    server.OnOther(Reply::Http(200, std::string(300'000, 'a'), "text/plain"));
+    HttpOptions options;
+    options.MaxAnswerBytes = 100'000;
+    HttpRequest request;
+    request.Url = server.Url("/");
+    request.Body = "<x/>";
+    try {
+        Send(request, options);
+        FAIL() << "the oversized answer was taken";
+    } catch (const TransportError& e) {
+        EXPECT_NE(std::string(e.what()).find("answer larger than 100000 bytes"), std::string::npos)
+            << e.what();
+        EXPECT_TRUE(e.RequestSent());
+    }
+    options.MaxAnswerBytes = 300'000;
+    EXPECT_EQ(Send(request, options).Body.size(), 300'000u);
+    EXPECT_EQ(DefaultAnswerLimit(), std::size_t{64} << 20);
 }
 
 TEST(HttpClient, HeaderWithLineBreakIsRefused) {
@@ -75,7 +104,9 @@ TEST(HttpClient, ReceiveTimeoutEndsAStalledAnswer) {
         FAIL() << "the stalled answer was accepted";
     } catch (const TransportError& e) {
         EXPECT_NE(std::string(e.what()).find("receive time-out"), std::string::npos) << e.what();
+        EXPECT_TRUE(e.RequestSent()) << "the server had the request";
     }
+    EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 

@@ -1,6 +1,8 @@
 #include "platform/soap/Client.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
 
 #include "tests/platform/soap/SoapTestTypes.h"
 #include "tests/support/TestHttpProxy.h"
@@ -199,28 +201,126 @@ TEST(SoapClient, EveryElementFormSurvivesARoundTrip) {
     EXPECT_EQ(got.Sender.Get().Alias, "urn:mail:defaultgb");
 }
 
-TEST(SoapClient, MalformedValuesInAnAnswerFail) {
+// A required value or an enumeration that cannot be read makes the answer unreadable; an optional plain value
+// (a number, date, Boolean or bytes) that cannot be read is left out, as an empty one is, so that an answer
+// is not lost over a value its reader may never use.
+TEST(SoapClient, MalformedValuesInAnAnswer) {
     const struct {
         const char* name;
         const char* body;
+        bool fails;
     } cases[] = {
         {"bad integer",
-         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Count>12x</c:Count></c:OrderRequest>"},
-        {"bad boolean", "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Flag>yes</c:Flag></c:OrderRequest>"},
-        {"bad base64", "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Data>A*==</c:Data></c:OrderRequest>"},
-        {"bad enum", "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Shade>Blue</c:Shade></c:OrderRequest>"},
-        {"bad date",
-         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Day>2023-02-29</c:Day></c:OrderRequest>"},
+         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Count>12x</c:Count></c:OrderRequest>", true},
+        {"bad boolean", "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Flag>yes</c:Flag></c:OrderRequest>",
+         true},
         {"bad decimal",
-         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Total>1,5</c:Total></c:OrderRequest>"},
+         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Total>1,5</c:Total></c:OrderRequest>", true},
+        {"bad enum", "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Shade>Blue</c:Shade></c:OrderRequest>",
+         true},
+        {"bad optional base64",
+         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Data>A*==</c:Data><c:Count>3</c:Count>"
+         "</c:OrderRequest>",
+         false},
+        {"bad optional date",
+         "<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Day>2023-02-29</c:Day><c:Count>3</c:Count>"
+         "</c:OrderRequest>",
+         false},
+        {"optional number beyond 64 bits",
+         "<c:OrderRequest "
+         "xmlns:c=\"urn:morvant:test\"><c:Big>99999999999999999999</c:Big><c:Count>3</c:Count>"
+         "</c:OrderRequest>",
+         false},
     };
     const Port port{kNs, SoapVersion::Soap11, ""};
     for (const auto& c : cases) {
         const std::string bytes = Reply::Envelope(c.body).Body;
-        EXPECT_THROW(ReadResult<Order>(ReadAnswer(port, {"Order"}, bytes)), MessageError) << c.name;
+        if (c.fails) {
+            EXPECT_THROW(ReadResult<Order>(ReadAnswer(port, {"Order"}, bytes)), UnreadableAnswer) << c.name;
+            continue;
+        }
+        const Order order = ReadResult<Order>(ReadAnswer(port, {"Order"}, bytes));
+        EXPECT_FALSE(order.Data.Stored() || order.Day.Stored() || order.Big.Stored()) << c.name;
+        EXPECT_EQ(order.Count, 3) << c.name;
     }
     EXPECT_THROW(ReadAnswer(port, {"Order"}, "<!DOCTYPE x [<!ENTITY e \"e\">]><x>&e;</x>"), MessageError);
     EXPECT_THROW(ReadAnswer(port, {"Order"}, "<x/>"), MessageError);
+}
+
+// Which failed calls may still have been carried out by the peer: those whose request went out and whose
+// answer does not say (empty, unreadable, a server error without a fault, none in time); not a fault, a
+// client error or a call that never reached the peer.
+TEST(SoapClient, AFailedCallSaysWhetherThePeerMayHaveCarriedItOut) {
+    TestIntegratorServer server;
+    const Port port{kNs, SoapVersion::Soap11, "%operationName%"};
+    Reply slow = Reply::Envelope("<c:OrderRequest xmlns:c=\"urn:morvant:test\"/>");
+    slow.Delay = std::chrono::seconds(10);
+    server.On("Empty", Reply::Http(200, "", "text/xml"));
+    server.On("Garbage", Reply::Http(200, "<html>ok</html>", "text/xml"));
+    server.On("BadValue", Reply::Envelope("<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Count>x</c:Count>"
+                                          "</c:OrderRequest>"));
+    server.On("ServerError", Reply::Http(503, "<html>busy</html>"));
+    server.On("NotFound", Reply::Http(404, "<html>no such service</html>"));
+    server.On("Fault", Reply::Fault("Belge reddedildi"));
+    server.On("Slow", slow);
+    const struct {
+        const char* operation;
+        bool carriedOutMaybe;
+    } cases[] = {{"Empty", true},     {"Garbage", true}, {"BadValue", true}, {"ServerError", true},
+                 {"NotFound", false}, {"Fault", false},  {"Slow", true}};
+    for (const auto& c : cases) {
+        Client client(port, server.Url("/"));
+        client.Http.ReceiveTimeout = std::chrono::milliseconds(300);
+        const Order order;
+        try {
+            client.Call<Order>({c.operation}, {Part::Body(order)});
+            ADD_FAILURE() << c.operation << ": no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(MayHaveBeenCarriedOut(e), c.carriedOutMaybe) << c.operation << ": " << e.what();
+        }
+    }
+    std::string gone;
+    {
+        TestIntegratorServer closed;
+        gone = closed.Url("/");
+    }
+    Client client(port, gone);
+    try {
+        client.Call<void>({"Any"}, {});
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_FALSE(MayHaveBeenCarriedOut(e)) << e.what();
+    }
+}
+
+// An answer file that cannot be written costs nothing but the file: the call reads its answer, and the
+// failure is reported.
+TEST(SoapClient, AnAnswerFileThatCannotBeWrittenDoesNotCostTheAnswer) {
+    TestIntegratorServer server;
+    server.On("Order", Reply::Envelope("<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Count>4</c:Count>"
+                                       "</c:OrderRequest>"));
+    Client client({kNs, SoapVersion::Soap11, "%operationName%"}, server.Url("/"));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("morvant-files-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder / "answer.xml");  // a folder in the answer file's place
+    std::vector<std::string> reported;
+    client.Files.PathOf = [&](const std::string&, ExchangeStage stage) {
+        return (folder / (stage == ExchangeStage::Request ? "request.xml" : "answer.xml")).string();
+    };
+    client.Files.OnFileError = [&](const std::string& text) { reported.push_back(text); };
+    const Order order;
+    EXPECT_EQ(client.Call<Order>({"Order"}, {Part::Body(order)}).Count, 4);
+    EXPECT_TRUE(std::filesystem::exists(folder / "request.xml"));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("answer.xml"), std::string::npos) << reported[0];
+
+    // A request file that cannot be written stops the call before anything leaves.
+    std::filesystem::remove(folder / "request.xml");
+    std::filesystem::create_directories(folder / "request.xml");
+    EXPECT_THROW(client.Call<Order>({"Order"}, {Part::Body(order)}), std::runtime_error);
+    EXPECT_EQ(server.Requests().size(), 1u);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SoapClient, FaultsBecomeTypedOrGenericExceptions) {

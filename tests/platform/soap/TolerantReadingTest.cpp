@@ -161,11 +161,7 @@ TEST(TolerantReading, MalformedValueNamesItsElement) {
         bool list;
         std::string element;
     } cases[] = {
-        {Answer("<a:Code>12x</a:Code>"), false, "StatusAnswer/Code"},
-        {Answer("<a:Stamp>2024-02-30T10:00:00</a:Stamp>"), false, "StatusAnswer/Stamp"},
-        {"<a:StatusAnswer xmlns:a=\"urn:morvant:answers\" "
-         "kind=\"x\"><a:Amount>1,5</a:Amount></a:StatusAnswer>",
-         false, "StatusAnswer/Amount"},
+        {Answer("<a:Code>7</a:Code><a:Id>12x</a:Id>"), false, "StatusAnswer/Id"},
         {"<a:L xmlns:a=\"urn:morvant:answers\"><a:StatusAnswer/><a:StatusAnswer><a:Id>--1</a:Id>"
          "</a:StatusAnswer></a:L>",
          true, "L/StatusAnswer/Id"},
@@ -186,6 +182,17 @@ TEST(TolerantReading, MalformedValueNamesItsElement) {
         }
     }
     EXPECT_THROW(ReadAnswer(port, {"Get"}, "<a>", "x-no-such-charset"), MessageError);
+
+    // Optional plain values that cannot be read are left out; the rest of the answer stands.
+    const StatusAnswer answer = ReadResult<StatusAnswer>(ReadAnswer(
+        port, {"Get"},
+        Reply::Envelope("<a:StatusAnswer xmlns:a=\"urn:morvant:answers\" kind=\"x\"><a:Code>12x</a:Code>"
+                        "<a:Id>5</a:Id><a:Amount>1,5</a:Amount><a:Stamp>2024-02-30T10:00:00</a:Stamp>"
+                        "<a:Text>kabul</a:Text></a:StatusAnswer>")
+            .Body));
+    EXPECT_EQ(Describe(answer).substr(0, Describe(answer).find(" Status=")),
+              "Code=absent Id=5 Amount=absent Stamp=absent");
+    EXPECT_EQ(answer.Text.Get(), "kabul");
 }
 
 TEST(TolerantReading, CharsetParameterOfTheContentType) {

@@ -10,7 +10,8 @@
 #include "core/dseDocumentBase.h"
 
 // A test-only adapter: it sends nothing and answers "ok", or the answer scripted for a receipt ("!" followed
-// by a text raises that text). It records what the send loop handed it. With WritesBack an accepted document
+// by a text raises that text; "?" followed by a text builds the document and leaves its outcome unclear for
+// that reason). It records what the send loop handed it. With WritesBack an accepted document
 // gets a number and UUID written back the way the integrator adapters do it; with Builds the document is
 // built (and saved in its working folder) first.
 namespace morvant::service::testing {
@@ -83,6 +84,13 @@ class ScriptedAdapter : public core::TdataModuleDocument {
         std::string answer = AnswerFor(ReceiptID);
         if (!answer.empty() && answer[0] == '!') {
             throw std::runtime_error(answer.substr(1));
+        }
+        if (!answer.empty() && answer[0] == '?') {
+            // Built and sent, but the answer leaves it open whether the integrator took it.
+            MakeDocumentQuery(ReceiptID, {}, {}, Scenario, false, Kind);
+            GenerateEDocumentByte_Data(ReceiptID, Scenario, {}, Kind, false, ExistingUUID);
+            SetAnswerUnclear(answer.substr(1));
+            return "Gönderilemedi: " + answer.substr(1);
         }
         if (answer != "ok") {
             return answer;

@@ -1,0 +1,43 @@
+#include "core/SendRecord.h"
+
+#include <utility>
+
+namespace morvant::core {
+
+using platform::db::Variant;
+
+std::string UnclearOutcomeText(const std::string& Reason, const std::string& UUID) {
+    return std::string(UnclearOutcomeMark) + ": " + Reason + "\r\nBelge " + UUID +
+           " ETTN ile gönderildi; tekrar gönderilmeyecek. Belgenin durumunu entegratörde denetleyiniz.";
+}
+
+foundation::PendingWriteBack UnclearOutcomeWriteBack(const TSendRecord& Record, const std::string& UUID,
+                                                     const std::string& Text, bool OnlyUnsettled) {
+    const foundation::TDocumentFieldNames& fields = foundation::DocumentFields[Record.Kind];
+    const std::string guid(fields.GuidField);
+    const std::string status(fields.StatusField);
+    foundation::PendingWriteBack entry;
+    entry.Account = Record.Account;
+    entry.ReceiptID = Record.ReceiptID;
+    entry.Sql = "UPDATE " + std::string(fields.TableName) + " SET " + guid + " = :GUID";
+    entry.Params.emplace_back("GUID", Variant(UUID));
+    if (!fields.StatusDescField.empty()) {
+        entry.Sql += ", " + std::string(fields.StatusDescField) + " = :STATUSTEXT";
+        entry.Params.emplace_back("STATUSTEXT", Variant(Text));
+        if (!Record.PreparedGuid.empty()) {
+            entry.Sql += ", " + status + " = ''";
+        }
+    } else {
+        entry.Sql += ", " + status + " = :STATUSMARK";
+        entry.Params.emplace_back("STATUSMARK", Variant(std::string(UnclearOutcomeMark)));
+    }
+    entry.Sql += " WHERE COMPANYID = :CID AND RECEIPTID = :RID";
+    if (OnlyUnsettled) {
+        entry.Sql += " AND (ISNULL(" + guid + ", '') = '' OR " + status + " = 'OFFL')";
+    }
+    entry.Params.emplace_back("CID", Variant(Record.CompanyID));
+    entry.Params.emplace_back("RID", Variant(Record.ReceiptID));
+    return entry;
+}
+
+}  // namespace morvant::core

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/WriteBackJournal.h"
+#include "foundation/uUtility_eBelge.h"
+
+// A document on its way to the integrator, and what its row says when the outcome of its send is unclear: the
+// request went out but no answer says whether the integrator took it. Such a document keeps the UUID it went
+// out with, so the selection does not take it again and a later send carries the same ETTN, which the
+// integrator's duplicate check recognises; it does not count as sent, and its status text names the doubt.
+namespace morvant::core {
+
+using foundation::TDocumentType;
+
+// The row of the document being sent, as the send loop names it to the module.
+struct TSendRecord {
+    std::string Account;  // the journal's account key (foundation::WriteBackAccount)
+    int CompanyID = 0;
+    TDocumentType Kind = TDocumentType::dteInvoice;
+    int ReceiptID = 0;
+    std::string PreparedGuid;  // the UUID of an offline preparation ("OFFL"); empty otherwise
+};
+
+// The words every unclear outcome's status text starts with, so that an operator finds such documents.
+inline constexpr const char* UnclearOutcomeMark = "Gönderimin sonucu belirsiz";
+
+// The status text of an unclear outcome: the mark, the reason, the UUID and what to do.
+std::string UnclearOutcomeText(const std::string& Reason, const std::string& UUID);
+
+// The statement that records the document as sent under UUID with that status text: the UUID column, the
+// status text (a producer receipt, which has none, the mark in its status), and an offline preparation's
+// "OFFL" cleared so that the selection does not take it again. OnlyUnsettled: only while the row shows no
+// outcome yet (its UUID column empty or still "OFFL"), for a record written after the process ended.
+foundation::PendingWriteBack UnclearOutcomeWriteBack(const TSendRecord& Record, const std::string& UUID,
+                                                     const std::string& Text, bool OnlyUnsettled);
+
+}  // namespace morvant::core

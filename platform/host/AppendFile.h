@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string_view>
+
+// A file that only grows, for records that must reach the disk one by one at the cost of one flush each:
+// every Append is one write at the end of the file, flushed before it returns when asked.
+namespace morvant::platform::host {
+
+class AppendFile {
+  public:
+    AppendFile() = default;
+    ~AppendFile();
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    // Opens the file for appending, creating it with exactly `mode` when it is missing (its folder is then
+    // flushed, so the new name outlives a power cut). Raises std::system_error naming the file.
+    void Open(const std::filesystem::path& path, mode_t mode = 0600);
+    bool IsOpen() const { return fd_ >= 0; }
+    void Close();
+
+    // Adds the bytes at the end; with Flush they are on the disk before the call returns (with those
+    // appended before). A failure raises std::system_error and leaves at most a partial last line.
+    void Append(std::string_view bytes, bool Flush);
+    // Flushes what was appended without Flush.
+    void Sync();
+
+  private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool dirty_ = false;
+};
+
+}  // namespace morvant::platform::host
