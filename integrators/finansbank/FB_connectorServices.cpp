@@ -54,13 +54,10 @@ const std::vector<std::string>& ConnectorServiceOperations() {
 }
 
 const std::vector<std::string>& EarsivWebServiceOperations() {
-    static const std::vector<std::string> operations = {"faturaOlustur",
-                                                        "faturaNoUret",
-                                                        "faturaSorgula",
-                                                        "faturaIptalEt",
-                                                        "ePostaGonder",
-                                                        "ePostaDurumSorgula",
-                                                        "aliciEpostaEkleSilGuncelle"};
+    static const std::vector<std::string> operations = {"faturaIptalEt",     "faturaOlustur",
+                                                        "faturaNoUret",      "faturaSorgula",
+                                                        "ePostaGonder",      "aliciEpostaEkleSilGuncelle",
+                                                        "ePostaDurumSorgula"};
     return operations;
 }
 

@@ -400,8 +400,10 @@ MORVANT_SOAP_STRUCT(InvoiceStatusRequestType, kFitEInvoiceNs, "InvoiceStatusRequ
                     (std::string, UUID),
                     (std::string, Type_, "Type"));
 
+// The items of the request carry the name the service's port gives the operation's parameter last, which is
+// the name of the answer's items.
 MORVANT_SOAP_STRUCT(getInvoiceStatusRequest, kFitEInvoiceNs, "getInvoiceStatusRequest",
-                    (std::vector<InvoiceStatusRequestType>, InvoiceStatusRequest, "InvoiceStatusRequest",
+                    (std::vector<InvoiceStatusRequestType>, InvoiceStatusRequest, "InvoiceStatusResponse",
                      Unbounded));
 
 MORVANT_SOAP_STRUCT(InvoiceStatusResponseType, kFitEInvoiceNs, "InvoiceStatusResponseType",

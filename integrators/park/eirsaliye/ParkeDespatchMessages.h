@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "integrators/park/eirsaliye/ParkeDespatchTypes.h"
+#include "platform/soap/Declare.h"
 
 // The other classes of the e-despatch service, by name, XML name and namespace: the receipt-advice
 // messages, the other request classes (each with the request header of its base), the result classes, and
-// Park's despatch object model. Their elements are Park's and are not declared here.
+// Park's despatch object model. The GİB user, the search keys and the despatch object carry the elements
+// whose names the service renames; the other classes' elements are Park's and are not declared here.
 namespace morvant::integrators::park::eirsaliye {
+
+using platform::soap::Decimal;
 
 struct SENDER {};
 MORVANT_SOAP_UNQUALIFIED_TYPE(SENDER, kWsdlNs, "SENDER")
@@ -28,14 +33,37 @@ MORVANT_SOAP_UNQUALIFIED_TYPE(MARK, kWsdlNs, "MARK")
 struct MARK2 {};
 MORVANT_SOAP_UNQUALIFIED_TYPE(MARK2, kWsdlNs, "MARK")
 
-struct GIBUSER {};
-MORVANT_SOAP_UNQUALIFIED_TYPE(GIBUSER, kWsdlNs, "GIBUSER")
+// A user of GİB's despatch registry, as the user-list operations answer it.
+MORVANT_SOAP_UNQUALIFIED_STRUCT(GIBUSER, kWsdlNs, "GIBUSER",
+                                (Opt<std::string>, IDENTIFIER),
+                                (Opt<std::string>, ALIAS),
+                                (Opt<std::string>, TITLE),
+                                (Opt<std::string>, TYPE_, "TYPE"),
+                                (Opt<std::string>, REGISTER_TIME),
+                                (Opt<std::string>, UNIT_, "UNIT"),
+                                (Opt<std::string>, ALIAS_CREATION_TIME),
+                                (Opt<std::string>, ALIAS_REMOVAL_TIME),
+                                (Opt<std::string>, DOCUMENTTYPE));
 
-struct SEARCH_KEY {};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SEARCH_KEY, kWsdlNs, "SEARCH_KEY")
+// The search key of a despatch-advice query.
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SEARCH_KEY2, kWsdlNs, "SEARCH_KEY",
+                                (Opt<std::int32_t>, LIMIT),
+                                (Opt<std::string>, ID),
+                                (Opt<std::string>, UUID),
+                                (Opt<std::string>, FROM),
+                                (Opt<std::string>, TO_, "TO"),
+                                (Opt<Date>, START_DATE),
+                                (Opt<Date>, END_DATE),
+                                (Opt<bool>, READ_INCLUDED),
+                                (Opt<std::string>, DIRECTION),
+                                (Opt<std::string>, SENDER),
+                                (Opt<std::string>, RECEIVER));
 
-struct SEARCH_KEY2 {};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SEARCH_KEY2, kWsdlNs, "SEARCH_KEY")
+// The search key of a receipt-advice query: the elements of a despatch query's key, then the despatch the
+// receipt answers.
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SEARCH_KEY, SEARCH_KEY2, kWsdlNs, "SEARCH_KEY",
+                                        (Opt<std::string>, DESPATCH_ID),
+                                        (Opt<std::string>, DESPATCH_UUID));
 
 struct RECEIPTADVICE : RECEIPTADVICEINFO {};
 MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(RECEIPTADVICE, RECEIPTADVICEINFO, kWsdlNs, "RECEIPTADVICE")
@@ -46,15 +74,15 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(UserRequest, REQUEST, kWsdlNs, "UserReques
 struct SendReceiptAdviceRequest : REQUEST {};
 MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(SendReceiptAdviceRequest, REQUEST, kWsdlNs, "SendReceiptAdviceRequest")
 
-struct GetDespatchAdviceRequest : REQUEST {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceRequest, REQUEST, kWsdlNs, "GetDespatchAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceRequest, REQUEST, kWsdlNs, "GetDespatchAdviceRequest",
+                                        (Opt<SEARCH_KEY2>, SEARCH_KEY));
 
 struct GetReceiptAdviceStatusRequest : REQUEST {};
 MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetReceiptAdviceStatusRequest, REQUEST, kWsdlNs,
                                       "GetReceiptAdviceStatusRequest")
 
-struct GetReceiptAdviceRequest : REQUEST {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetReceiptAdviceRequest, REQUEST, kWsdlNs, "GetReceiptAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetReceiptAdviceRequest, REQUEST, kWsdlNs, "GetReceiptAdviceRequest",
+                                        (Opt<ns::SEARCH_KEY>, SEARCH_KEY));
 
 struct GetDespatchAdviceStatusRequest : REQUEST {};
 MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceStatusRequest, REQUEST, kWsdlNs,
@@ -103,23 +131,61 @@ MORVANT_SOAP_TYPE(Attachment, kPlaceholderServiceNs, "Attachment")
 struct EmbeddedDocumentBinaryObject {};
 MORVANT_SOAP_TYPE(EmbeddedDocumentBinaryObject, kPlaceholderServiceNs, "EmbeddedDocumentBinaryObject")
 
-struct SoforBilgileriObj {};
-MORVANT_SOAP_TYPE(SoforBilgileriObj, kPlaceholderServiceNs, "SoforBilgileriObj")
+// ---- Park's despatch object: a despatch advice as fields, which Park turns into UBL itself
 
-struct DorsePlakaObj {};
-MORVANT_SOAP_TYPE(DorsePlakaObj, kPlaceholderServiceNs, "DorsePlakaObj")
+MORVANT_SOAP_STRUCT(SoforBilgileriObj, kPlaceholderServiceNs, "SoforBilgileriObj",
+                    (Opt<std::string>, Adi),
+                    (Opt<std::string>, Soyadi),
+                    (Opt<std::string>, TcKimlikNo));
 
-struct IrsaliyeSatirlari {};
-MORVANT_SOAP_TYPE(IrsaliyeSatirlari, kPlaceholderServiceNs, "IrsaliyeSatirlari")
+MORVANT_SOAP_STRUCT(DorsePlakaObj, kPlaceholderServiceNs, "DorsePlakaObj",
+                    (Opt<std::string>, PlakaNo));
 
-struct AdditionalDocumentReferenceDespatchObj {};
-MORVANT_SOAP_TYPE(AdditionalDocumentReferenceDespatchObj, kPlaceholderServiceNs,
-                  "AdditionalDocumentReferenceDespatchObj")
+MORVANT_SOAP_STRUCT(IrsaliyeSatirlari, kPlaceholderServiceNs, "IrsaliyeSatirlari",
+                    (Opt<std::string>, UrunKodu),
+                    (Opt<std::string>, UrunAdi),
+                    (Opt<Decimal>, Miktar),
+                    (Opt<std::string>, Birim));
 
-struct PARKDespatchType {};
-MORVANT_SOAP_TYPE(PARKDespatchType, kPlaceholderServiceNs, "PARKDespatchType")
+MORVANT_SOAP_STRUCT(AdditionalDocumentReferenceDespatchObj, kPlaceholderServiceNs,
+                    "AdditionalDocumentReferenceDespatchObj",
+                    (Opt<std::string>, ID),
+                    (Opt<Date>, IssueDate),
+                    (Opt<std::string>, DocumentTypeCode),
+                    (Opt<std::string>, DocumentType));
 
-struct FirmaBilgileri {};
-MORVANT_SOAP_TYPE(FirmaBilgileri, kPlaceholderServiceNs, "FirmaBilgileri")
+// A party of the despatch: the sender, the receiver or the buyer.
+MORVANT_SOAP_STRUCT(FirmaBilgileri, kPlaceholderServiceNs, "FirmaBilgileri",
+                    (Opt<std::string>, VknTckn),
+                    (Opt<std::string>, Unvan),
+                    (Opt<std::string>, VergiDairesi),
+                    (Opt<std::string>, Adres),
+                    (Opt<std::string>, Ilce),
+                    (Opt<std::string>, Il),
+                    (Opt<std::string>, Ulke),
+                    (Opt<std::string>, EtiketAlias));
+
+MORVANT_SOAP_STRUCT(PARKDespatchType, kPlaceholderServiceNs, "PARKDespatchType",
+                    (Opt<std::string>, UUID),
+                    (Opt<std::string>, ID),
+                    (Opt<std::string>, ProfileId),
+                    (Opt<std::string>, TypeCode),
+                    (Opt<Date>, IssueDate),
+                    (Opt<std::string>, IssueTime),
+                    (Opt<Date>, ActualShipmentDate),
+                    (Opt<std::string>, ActualShipmentTime),
+                    (Opt<std::string>, GIBAlias),
+                    (Opt<FirmaBilgileri>, GonderenFirma),
+                    (Opt<FirmaBilgileri>, AliciFirma),
+                    (Opt<std::string>, AracPlakaNo),
+                    (Opt<std::vector<DorsePlakaObj>>, DorsePlaka, "DorsePlaka", 0, "DorsePlakaObj"),
+                    (Opt<std::vector<SoforBilgileriObj>>, SoforBilgileri, "SoforBilgileri", 0,
+                     "SoforBilgileriObj"),
+                    (Opt<std::vector<std::string>>, Notes, "Notes", 0, "string"),
+                    (Opt<std::vector<ns::IrsaliyeSatirlari>>, IrsaliyeSatirlari, "IrsaliyeSatirlari", 0,
+                     "IrsaliyeSatirlari"),
+                    (Opt<std::vector<AdditionalDocumentReferenceDespatchObj>>, AdditionalDocumentReferences,
+                     "AdditionalDocumentReferences", 0, "AdditionalDocumentReferenceDespatchObj"),
+                    (Opt<std::string>, XsltName));
 
 }  // namespace morvant::integrators::park::eirsaliye

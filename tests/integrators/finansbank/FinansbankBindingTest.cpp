@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "integrators/finansbank/FB_EInvoiceServices.h"
@@ -243,6 +245,279 @@ std::string CaseName(const ::testing::TestParamInfo<MessageCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bindings, FinansbankMessage, ::testing::ValuesIn(Cases()), CaseName);
+
+// ---- every operation of the connector and e-archive ports
+
+// One operation: the request it sends, the content of the answer element the service gives back, and what
+// must hold of the answer as read.
+struct OperationCase {
+    std::string Name;
+    std::string Namespace;  // the port's
+    // Calls the operation through the proxy and checks what it read; answers the request as the service
+    // received it, read back and written again, beside the request as it was given.
+    std::function<std::pair<std::string, std::string>(std::shared_ptr<THTTPRIO>, const TestIntegratorServer&)>
+        Call;
+    std::string Answer;
+    std::string Shows;  // a part the request must show as it stands
+};
+
+void PrintTo(const OperationCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// A request as text: a message as the body of an envelope, a list of tax numbers as its items.
+template <class A>
+std::string Text(const Port& port, const A& request) {
+    if constexpr (std::is_same_v<A, std::vector<std::string>>) {
+        std::string text;
+        for (const std::string& item : request) {
+            text += "[" + item + "]";
+        }
+        return text;
+    } else {
+        return Written(port, request);
+    }
+}
+
+template <class Service, class R, class A>
+OperationCase Op(const platform::soap::Method<R(A)> Service::*method, A request = {}, std::string answer = {},
+                 std::function<void(const R&)> check = {}, std::string shows = {}) {
+    const Service named(std::make_shared<THTTPRIO>());
+    OperationCase c{
+        (named.*method).Op().Name, named.GetPort().Namespace, {}, std::move(answer), std::move(shows)};
+    c.Call = [method, request, check](std::shared_ptr<THTTPRIO> rio, const TestIntegratorServer& server) {
+        const Service service(std::move(rio));
+        const R got = (service.*method)(request);
+        if (check) {
+            check(got);
+        }
+        const auto sent =
+            platform::soap::ReadAnswer(service.GetPort(), (service.*method).Op(), server.LastRequest().Body);
+        return std::make_pair(Text(service.GetPort(), platform::soap::ReadResult<A>(sent)),
+                              Text(service.GetPort(), request));
+    };
+    return c;
+}
+
+std::vector<OperationCase> ConnectorCases() {
+    using S = ConnectorService;
+
+    belgeGonder document;
+    document.vergiTcKimlikNo = std::string("1234567890");
+    document.belgeNo = kHostile;
+    document.veri = Bytes(1 << 20, 0xff);  // a document of a mebibyte
+    document.veri.Edit()[0] = 0;
+    document.mimeType = std::string();  // set empty: written as an empty element
+
+    gidenBelgeleriIndir outgoing;
+    outgoing.belgeOidListesi = std::vector<std::string>{"oid-1", kHostile};
+
+    belgeGonderExt extended;
+    extended.parametreler.Edit().belgeNo = kHostile;
+    extended.parametreler.Edit().xsltVeri = Bytes{'<', '&'};
+
+    kontorBilgisiGetir credit;
+    credit.vknTckn = std::string("1234567890");
+    credit.kontorTipi = std::string("FATURA");
+
+    cokluGidenBelgeDurumSorgula several;
+    several.parametreler.Edit().belgeNoList = std::vector<std::string>{"ABC2024000000001"};
+
+    return {
+        Op(&S::belgeGonder, document, "<belgeOid>oid &amp; 1</belgeOid>",
+           std::function<void(const belgeGonderResponse&)>(
+               [](const belgeGonderResponse& a) { EXPECT_EQ(a.belgeOid.Get(), "oid & 1"); }),
+           "<belgeNo>Ağ &amp; &lt;ışık&gt; &quot;tırnak&quot; 'tek'\tsekme\nsatır</belgeNo><veri>AP///"),
+        Op(&S::gelenBelgeDurumSorgula),
+        Op(&S::gelenBelgeleriListele, gelenBelgeleriListele{}, "<return/><return/>",
+           std::function<void(const gelenBelgeleriListeleResponse&)>(
+               [](const gelenBelgeleriListeleResponse& a) { EXPECT_EQ(a.size(), 2u); })),
+        Op(&S::yereleAktarilacakBelgeleriAl),
+        Op(&S::gelenBelgeXmlleriniAl, gelenBelgeXmlleriniAl{}, "<return>PEE+</return><return></return>",
+           std::function<void(const gelenBelgeXmlleriniAlResponse&)>(
+               [](const gelenBelgeXmlleriniAlResponse& a) {
+                   ASSERT_EQ(a.size(), 2u);
+                   EXPECT_EQ(a[0], "PEE+");
+                   EXPECT_EQ(a[1], "");
+               })),
+        Op(&S::efaturaKullanicisi, efaturaKullanicisi{}, "<return>true</return>",
+           std::function<void(const efaturaKullanicisiResponse&)>(
+               [](const efaturaKullanicisiResponse& a) { EXPECT_TRUE(a.return_); })),
+        Op(&S::eFaturaKayitliKullaniciListele),
+        // Every text list of the connector travels with items named vergiTcKimlikNoListesi.
+        Op(&S::gidenBelgeleriIndir, outgoing, {}, {},
+           "<belgeOidListesi><vergiTcKimlikNoListesi>oid-1</vergiTcKimlikNoListesi><vergiTcKimlikNoListesi>"
+           "Ağ &amp; &lt;ışık&gt;"),
+        Op(&S::efaturaKullaniciBilgisi),
+        Op(&S::gelenBelgeleriIndir),
+        Op(&S::gidenBelgeDurumSorgula, gidenBelgeDurumSorgula{},
+           "<return><aciklama>Ret &amp; &lt;neden&gt;</aciklama><durum>3</durum><yanitDurumu>-1</yanitDurumu>"
+           "</return>",
+           std::function<void(const gidenBelgeDurumSorgulaResponse&)>(
+               [](const gidenBelgeDurumSorgulaResponse& a) {
+                   EXPECT_EQ(a.return_.Get().aciklama.Get(), "Ret & <neden>");
+                   EXPECT_EQ(a.return_.Get().durum, 3);
+                   EXPECT_EQ(a.return_.Get().gonderimDurumu, 0);
+                   EXPECT_EQ(a.return_.Get().yanitDurumu, -1);
+               })),
+        Op(&S::gelenBelgeleriAl),
+        Op(&S::faturaTarihcesiSorgula),
+        Op(&S::gelenBelgeEkleriAl),
+        Op(&S::gidenBelgeEkleriAl),
+        Op(&S::kayitliKullaniciListeleExtended),
+        Op(&S::kayitliKullaniciListeleExtendedVknTckn),
+        Op(&S::kayitliKullaniciListeleExtendedTime),
+        Op(&S::gidenBelgeleriListele),
+        Op(&S::cokluGidenBelgeDurumSorgula, several, {}, {},
+           "<parametreler><belgeNoList><vergiTcKimlikNoListesi>ABC2024000000001</vergiTcKimlikNoListesi>"),
+        Op(&S::gidenBelgeDurumSorgulaExt),
+        Op(&S::gidenBelgeDurumSorgulaEttn),
+        Op(&S::gidenBelgeDurumSorgulaYerelBelgeNo),
+        Op(&S::gelenBelgeDurumSorgulaExt),
+        Op(&S::gelenBelgeleriListeleExt),
+        Op(&S::yereleAktarilacakBelgeleriAlExt),
+        Op(&S::gelenBelgeleriAlExt),
+        Op(&S::gelenBelgeleriAlExt2),
+        Op(&S::belgeGonderExtInternal, belgeGonderExtInternal{}, {}, {}, "<arg1>0</arg1>"),
+        Op(&S::belgeGonderExt, extended, "<belgeOid>oid-2</belgeOid>",
+           std::function<void(const belgeGonderExtResponse&)>(
+               [](const belgeGonderExtResponse& a) { EXPECT_EQ(a.belgeOid.Get(), "oid-2"); }),
+           "<NS1:belgeGonderExt " + kConnector + "><parametreler><belgeNo>"),
+        Op(&S::gelenBelgeXmlleriniAlExt),
+        Op(&S::gelenBelgeleriIndirExt),
+        // The tax numbers are the operation's repeated parameter, straight inside its element.
+        Op(&S::efaturaKullaniciListesi, efaturaKullaniciListesi2{"1234567890", kHostile},
+           "<return><efaturaKullaniciListesi><return><kamuKurulusu>true</kamuKurulusu><unvan>Ağ &amp; Şti"
+           "</unvan></return></efaturaKullaniciListesi><vergiTcKimlikNo>1234567890</vergiTcKimlikNo></return>"
+           "<return><vergiTcKimlikNo>Ağ</vergiTcKimlikNo></return>",
+           std::function<void(const efaturaKullaniciListesiResponse&)>(
+               [](const efaturaKullaniciListesiResponse& a) {
+                   ASSERT_EQ(a.size(), 2u);
+                   ASSERT_EQ(a[0].efaturaKullaniciListesi.Get().size(), 1u);
+                   EXPECT_TRUE(a[0].efaturaKullaniciListesi.Get()[0].kamuKurulusu);
+                   EXPECT_EQ(a[0].efaturaKullaniciListesi.Get()[0].unvan.Get(), "Ağ & Şti");
+                   EXPECT_FALSE(a[1].efaturaKullaniciListesi.Stored());
+                   EXPECT_EQ(a[1].vergiTcKimlikNo.Get(), "Ağ");
+               }),
+           "<SOAP-ENV:Body><NS1:efaturaKullaniciListesi " + kConnector +
+               "><vergiTcKimlikNoListesi>1234567890</vergiTcKimlikNoListesi><vergiTcKimlikNoListesi>Ağ &amp; "
+               "&lt;ışık&gt; &quot;tırnak&quot; 'tek'\tsekme\nsatır</vergiTcKimlikNoListesi>"
+               "</NS1:efaturaKullaniciListesi></SOAP-ENV:Body>"),
+        Op(&S::belgelerAlindi),
+        Op(&S::belgeleriTekrarGonder),
+        Op(&S::belgeleriTekrarGonderBelgeOid),
+        Op(&S::belgeleriTekrarGonderYerelBelgeNo),
+        Op(&S::gidenBelgeleriIndirEttn),
+        Op(&S::gelenFaturalariArsiveKaldir),
+        Op(&S::gidenFaturalariArsiveKaldir),
+        Op(&S::kontorBilgisiGetir, credit,
+           "<return><kalan>1250.75</kalan><kontorBirimi>ADET</kontorBirimi><kontorTipi>FATURA</kontorTipi>"
+           "</return>",
+           std::function<void(const kontorBilgisiGetirResponse&)>([](const kontorBilgisiGetirResponse& a) {
+               EXPECT_EQ(a.return_.Get().kalan.Get().Text, "1250.75");
+               EXPECT_TRUE(a.return_.Get().kontorBirimi.Get() == kontorBirimi::ADET);
+               EXPECT_TRUE(a.return_.Get().kontorTipi.Get() == kontorTipi::FATURA);
+               EXPECT_FALSE(a.return_.Get().toplamAlinan.Stored());
+           }),
+           "<vknTckn>1234567890</vknTckn><kontorTipi>FATURA</kontorTipi></NS1:kontorBilgisiGetir>"),
+        Op(&S::temelKontrollerIleBelgeGonder),
+        Op(&S::csXmlOnizleme),
+        Op(&S::ublOnizleme),
+        Op(&S::erpBilgileriBelirle),
+        Op(&S::gelenTasinanBelgeleriIndir),
+        Op(&S::gidenTasinanBelgeleriIndir),
+    };
+}
+
+std::vector<OperationCase> EarsivCases() {
+    using S = EarsivWebService;
+
+    faturaOlustur invoice;
+    invoice.input = std::string("{\"islemId\":\"Ağ & <x>\"}");
+    invoice.fatura.Edit().belgeNo = std::string("ABC2024000000001");
+
+    ePostaGonder mail;
+    mail.input = kHostile;
+
+    return {
+        Op(&S::faturaIptalEt, faturaIptalEt{}, "<return><resultCode>AE00000</resultCode></return>",
+           std::function<void(const faturaIptalEtResponse&)>([](const faturaIptalEtResponse& a) {
+               EXPECT_EQ(a.return_.Get().resultCode.Get(), "AE00000");
+               EXPECT_TRUE(a.return_.Get().resultExtra.empty());
+           })),
+        Op(&S::faturaOlustur, invoice,
+           "<output><belgeNo>ABC2024000000001</belgeNo><ettn>u-1</ettn></output><return><resultCode>AE00000"
+           "</resultCode><resultExtra><entry><key>uuid</key><value>u-1</value></entry></resultExtra>"
+           "<resultText>Başarılı &amp; tamam</resultText></return>",
+           std::function<void(const faturaOlusturResponse&)>([](const faturaOlusturResponse& a) {
+               EXPECT_EQ(a.output.Get().ettn.Get(), "u-1");
+               ASSERT_EQ(a.return_.Get().resultExtra.size(), 1u);
+               EXPECT_EQ(a.return_.Get().resultExtra[0].value.Get(), "u-1");
+               EXPECT_EQ(a.return_.Get().resultText.Get(), "Başarılı & tamam");
+           }),
+           // The connector's document record inside the e-archive request, its elements unqualified.
+           "</input><fatura xmlns:NS2=\"http://service.connector.uut.cs.com.tr/\"><belgeNo>ABC2024000000001"
+           "</belgeNo></fatura>"),
+        Op(&S::faturaNoUret, faturaNoUret{}, "<output>ABC2024000000002</output>",
+           std::function<void(const faturaNoUretResponse&)>([](const faturaNoUretResponse& a) {
+               EXPECT_EQ(a.output.Get(), "ABC2024000000002");
+               EXPECT_FALSE(a.return_.Stored());
+           })),
+        Op(&S::faturaSorgula),
+        Op(&S::ePostaGonder, mail, {}, {}, "<tanimliEpostayaGonder>0</tanimliEpostayaGonder>"),
+        Op(&S::aliciEpostaEkleSilGuncelle),
+        Op(&S::ePostaDurumSorgula, ePostaDurumSorgula{}, "<outputDurum>GONDERILDI</outputDurum>",
+           std::function<void(const ePostaDurumSorgulaResponse&)>([](const ePostaDurumSorgulaResponse& a) {
+               EXPECT_EQ(a.outputDurum.Get(), "GONDERILDI");
+               EXPECT_FALSE(a.outputEposta.Stored());
+           })),
+    };
+}
+
+class FinansbankOperation : public ::testing::TestWithParam<OperationCase> {};
+
+std::string OperationName(const ::testing::TestParamInfo<OperationCase>& info) {
+    return info.param.Name;
+}
+
+// Each operation reaches the service once, with the empty action, under its own element in its port's
+// namespace; the service reads back the request as it went, and the answer is read as the service wrote it.
+TEST_P(FinansbankOperation, GoesOutUnderItsNameAndReadsItsAnswer) {
+    const OperationCase& c = GetParam();
+    TestIntegratorServer server;
+    server.OnOther(Reply::Envelope("<ns2:" + c.Name + "Response xmlns:ns2=\"" + c.Namespace + "\">" +
+                                   c.Answer + "</ns2:" + c.Name + "Response>"));
+    auto rio = std::make_shared<THTTPRIO>();
+    rio->URL = server.Url("/fb");
+
+    const auto [readBack, sent] = c.Call(rio, server);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].SoapAction, "");
+    EXPECT_EQ(requests[0].BodyElement, c.Name);
+    EXPECT_NE(requests[0].Body.find("<NS1:" + c.Name + " xmlns:NS1=\"" + c.Namespace + "\""),
+              std::string::npos);
+    EXPECT_EQ(readBack, sent);
+    EXPECT_NE(requests[0].Body.find(c.Shows), std::string::npos) << requests[0].Body;
+}
+
+INSTANTIATE_TEST_SUITE_P(Connector, FinansbankOperation, ::testing::ValuesIn(ConnectorCases()),
+                         OperationName);
+INSTANTIATE_TEST_SUITE_P(Earsiv, FinansbankOperation, ::testing::ValuesIn(EarsivCases()), OperationName);
+
+// The tables above hold every operation of both ports, in slot order.
+TEST(FinansbankOperations, TheTablesCoverEveryOperationInSlotOrder) {
+    const auto names = [](const std::vector<OperationCase>& cases) {
+        std::vector<std::string> out;
+        for (const OperationCase& c : cases) {
+            out.push_back(c.Name);
+        }
+        return out;
+    };
+    EXPECT_EQ(names(ConnectorCases()), ConnectorServiceOperations());
+    EXPECT_EQ(names(EarsivCases()), EarsivWebServiceOperations());
+}
 
 // The ports as the service knows them: every action is empty, the second description holds its 36 operations
 // and raises the service's fault as the first description's exception, which the adapter catches; the user

@@ -171,7 +171,13 @@ std::vector<OperationCase> EInvoiceCases() {
                  EXPECT_FALSE(read.AccountingSupplierParty.PartyIdentification.Get()[1].ID.schemeID.Stored());
              })),
         Case(port, "sendAR", &P::sendAR),
-        Case(port, "getInvoiceStatus", &P::getInvoiceStatus, statusRequest, statuses),
+        // The request's items go out under the name the port gives the parameter last.
+        Showing(
+            Case(port, "getInvoiceStatus", &P::getInvoiceStatus, statusRequest, statuses),
+            "<NS1:getInvoiceStatusRequest "
+            "xmlns:NS1=\"http:/fitbulut.com/eInvoice/\"><NS1:InvoiceStatusResponse>"
+            "<NS1:VKN_TCKN>1234567890</NS1:VKN_TCKN><NS1:UUID>uuid-1</NS1:UUID><NS1:Type>OUTBOUND</NS1:Type>"
+            "</NS1:InvoiceStatusResponse></NS1:getInvoiceStatusRequest>"),
         Case(port, "storeUBL", &P::storeUBL),
     };
 }
