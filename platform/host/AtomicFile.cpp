@@ -210,8 +210,10 @@ void AtomicFileWriter::Commit() {
         ::unlink(temporary_.c_str());
         Raise(error, path_, "dosyası kapatılamadı");
     }
-    if (flush_ == FileFlush::Deferred && ExchangedWithFile(temporary_, path_)) {
-        Deferred().Add(path_);
+    if (flush_ != FileFlush::Now && ExchangedWithFile(temporary_, path_)) {
+        if (flush_ == FileFlush::Deferred) {
+            Deferred().Add(path_);
+        }
         return;
     }
     if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
@@ -221,7 +223,7 @@ void AtomicFileWriter::Commit() {
     }
     if (flush_ == FileFlush::Now) {
         SyncFolder(path_.parent_path());
-    } else {
+    } else if (flush_ == FileFlush::Deferred) {
         Deferred().Add(path_);
     }
 }

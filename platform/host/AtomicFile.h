@@ -18,6 +18,9 @@ enum class FileFlush {
     // that flush may leave it empty. For files that are built again from the data they came from until the
     // caller's own durability point (see FlushDeferredFiles).
     Deferred,
+    // Whenever the system writes it: for records that are no document of record (a saved request or answer),
+    // which a power cut may cost but never leave half written.
+    Never,
 };
 
 struct ReplaceOptions {

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/host/CaseFold.h"
+#include "platform/http/UrlProbe.h"
 
 namespace morvant::platform::http {
 namespace {
@@ -212,6 +213,7 @@ HttpStatusError::HttpStatusError(long status, std::string body)
 
 void CloseConnections() {
     Endpoints().clear();
+    CloseProbeConnections();
 }
 
 HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {

@@ -32,18 +32,50 @@ size_t KeepStatusLine(char* data, size_t size, size_t count, void* userData) {
     return length;
 }
 
+// One handle per thread for every probe: its connections (and TLS sessions) stay open between the checks of a
+// tick, so a check before each document costs a request, not a new connection. Each probe resets the handle
+// and sets all of its options again.
+struct ProbeHandle {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> Curl{nullptr, &curl_easy_cleanup};
+};
+
+ProbeHandle& KeptProbeHandle() {
+    thread_local ProbeHandle handle;
+    return handle;
+}
+
+}  // namespace
+
+void CloseProbeConnections() {
+    KeptProbeHandle().Curl.reset();
+}
+
+namespace {
+
+CURL* TakeProbeHandle() {
+    ProbeHandle& kept = KeptProbeHandle();
+    if (!kept.Curl) {
+        kept.Curl.reset(curl_easy_init());
+    }
+    return kept.Curl.get();
+}
+
 }  // namespace
 
 UrlProbeResult ProbeUrl(const std::string& Url, long TimeoutMs) {
     EnsureCurlInitialised();
     UrlProbeResult result;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) {
+    CURL* c = TakeProbeHandle();
+    if (c == nullptr) {
         result.Error = "curl_easy_init failed";
         return result;
     }
     std::string statusLine;
-    CURL* c = curl.get();
+    // The kept handle must not point into this call's data once it returns.
+    struct ResetAfter {
+        CURL* Handle;
+        ~ResetAfter() { curl_easy_reset(Handle); }
+    } resetAfter{c};
     curl_easy_setopt(c, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

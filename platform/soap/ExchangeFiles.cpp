@@ -49,7 +49,11 @@ void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::
         if (file.has_parent_path()) {
             std::filesystem::create_directories(file.parent_path());
         }
-        host::ReplaceFileAtomically(file, masked);
+        // A record for the operator, not the document of record: replaced whole, flushed when the system
+        // flushes it.
+        host::ReplaceOptions options;
+        options.Flush = host::FileFlush::Never;
+        host::ReplaceFileAtomically(file, masked, options);
     } catch (const std::exception& e) {
         throw std::runtime_error("Dosya yazılamadı: " + path + " (" + e.what() + ")");
     }

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
 
     try {
         demo::DocumentStore store(folder);
-        IntegratorServer server(port);
+        // Connections stay open for the next request, as an integrator's do.
+        IntegratorServer server(port, true);
         server.StopRecording();
         demo::DemoIntegrator integrator(store, server.Port());
         server.OnOther([&integrator](const RecordedRequest& request) { return integrator.Answer(request); });

@@ -125,6 +125,15 @@ TEST_F(AtomicFile, DeferredFilesWaitForTheFlush) {
     EXPECT_EQ(failures[0].File, loop);
     EXPECT_EQ(failures[0].Error, std::errc::too_many_symbolic_link_levels);
     EXPECT_EQ(DeferredFileCount(), 0u);
+
+    // A record that is never flushed by us is still replaced whole, and waits for no flush.
+    ReplaceOptions never;
+    never.Flush = FileFlush::Never;
+    const fs::path record = folder_ / "istek.xml";
+    ReplaceFileAtomically(record, "1", never);
+    ReplaceFileAtomically(record, "22", never);
+    EXPECT_EQ(Read(record), "22");
+    EXPECT_EQ(DeferredFileCount(), 0u);
 }
 
 // Only a regular file is exchanged for the new one: a folder in the file's place stays where it is and the

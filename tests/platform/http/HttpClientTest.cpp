@@ -1,4 +1,5 @@
 #include "platform/http/HttpClient.h"
+#include "platform/http/UrlProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,21 @@ TEST(HttpClient, CallsToOneEndpointShareOneConnection) {
     CloseConnections();
     EXPECT_EQ(Send(second, HttpOptions{}).Status, 200);
     EXPECT_EQ(server.Connections(), 3u);  // the direct one, the proxy's, and a new direct one
+}
+
+// The reachability check before each document costs a request, not a connection: the probes of a tick share
+// one kept connection to the check address until the tick's connections are closed.
+TEST(UrlProbe, ProbesShareOneConnectionUntilClosed) {
+    TestIntegratorServer server(0, true);
+    server.OnOther(Reply::Http(200, "ok", "text/plain"));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(ProbeUrl(server.Url("/check")).Succeeded());
+    }
+    EXPECT_EQ(server.Connections(), 1u);
+    CloseConnections();
+    EXPECT_TRUE(ProbeUrl(server.Url("/check")).Succeeded());
+    EXPECT_EQ(server.Connections(), 2u);
+    EXPECT_EQ(server.Requests().size(), 6u);
 }
 
 }  // namespace
