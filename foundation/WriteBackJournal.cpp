@@ -329,20 +329,75 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         Keep(std::move(Statement), "önceki cevaplar bekliyor");
         return std::nullopt;
     }
+    const bool inUnit = unit_ && unit_->Db == &Db && IsSending(Statement.Account, Statement.ReceiptID);
     try {
+        if (inUnit && !unit_->Active) {
+            Db.BeginWrites();
+            unit_->Active = true;
+        }
         const std::int64_t rows = Execute(Db, Statement);
         // Replaced while the statement ran: the rows may have gone into the old file.
         if (!Db.Connected()) {
-            Keep(std::move(Statement), "veritabanı bağlantısı kayboldu");
+            if (inUnit) {
+                unit_->Written.push_back(std::move(Statement));
+                KeepUnit("veritabanı bağlantısı kayboldu");
+            } else {
+                Keep(std::move(Statement), "veritabanı bağlantısı kayboldu");
+            }
             return std::nullopt;
+        }
+        if (inUnit) {
+            unit_->Written.push_back(std::move(Statement));
         }
         return rows;
     } catch (const std::exception& e) {
         if (!IsTransientDatabaseFailure(Db, e)) {
             throw;
         }
-        Keep(std::move(Statement), e.what());
+        if (inUnit) {
+            unit_->Written.push_back(std::move(Statement));
+            KeepUnit(e.what());
+        } else {
+            Keep(std::move(Statement), e.what());
+        }
         return std::nullopt;
+    }
+}
+
+void WriteBackJournal::BeginDocument(platform::db::Connection& Db) {
+    EndDocument();
+    unit_ = Unit{&Db, false, {}};
+}
+
+bool WriteBackJournal::EndDocument() {
+    if (!unit_) {
+        return true;
+    }
+    bool committed = true;
+    if (unit_->Active) {
+        try {
+            unit_->Db->CommitWrites();
+            unit_->Active = false;
+        } catch (const std::exception& e) {
+            KeepUnit(e.what());
+            committed = false;
+        }
+    }
+    unit_.reset();
+    return committed;
+}
+
+// The document's transaction failed: none of its statements is in the database, so all of them are kept, in
+// their order, and the rest of the document's write-back follows them.
+void WriteBackJournal::KeepUnit(const std::string& Reason) {
+    if (unit_->Active) {
+        unit_->Db->RollbackWrites();
+        unit_->Active = false;
+    }
+    std::vector<PendingWriteBack> written = std::move(unit_->Written);
+    unit_->Written.clear();
+    for (PendingWriteBack& statement : written) {
+        Keep(std::move(statement), Reason);
     }
 }
 

@@ -78,6 +78,15 @@ class WriteBackJournal {
     void AbandonSending(const std::string& Account, int ReceiptID);
     bool IsSending(const std::string& Account, int ReceiptID) const;
 
+    // ---- one document's write-back as one commit
+    // From here, the statements written for a send on its way (BeginSending) go into the database as one
+    // transaction, begun with the first of them, so that a document's answer costs the database one flush
+    // (on SQLite; on ODBC each statement commits itself). A failure on the way keeps every statement of it,
+    // in order, as a failure of a single statement does.
+    void BeginDocument(platform::db::Connection& Db);
+    // Commits what BeginDocument began; false when its statements were kept instead. True when none began.
+    bool EndDocument();
+
     // Makes the journal's last changes durable (a dropped record is not flushed at once).
     void Sync();
 
@@ -93,7 +102,15 @@ class WriteBackJournal {
         PendingWriteBack Statement;
     };
 
+    // The statements of the document's write-back that went into its open transaction.
+    struct Unit {
+        platform::db::Connection* Db = nullptr;
+        bool Active = false;
+        std::vector<PendingWriteBack> Written;
+    };
+
     void Keep(PendingWriteBack Statement, const std::string& Reason);
+    void KeepUnit(const std::string& Reason);
     bool Mine(const Entry& E) const;
     void Append(const Entry& E, bool Durable);
     void Dropped(std::uint64_t Id);
@@ -108,6 +125,7 @@ class WriteBackJournal {
     std::size_t lines_ = 0;  // lines in the file, live or not
     platform::host::AppendFile out_;
     std::set<std::string> reportedDatabases_;
+    std::optional<Unit> unit_;
 };
 
 // The identity of a database for the journal: "SQLite:<absolute file>" or "ODBC:<server>/<database>".

@@ -462,7 +462,7 @@ TSendStep TSendBatch::WriteUnclear(TDocumentSend& Doc) {
     const auto rows =
         journal_.Write(service_.DBCon, core::UnclearOutcomeWriteBack(record, uuid, text, false));
     CheckUpdated(rows, kind_, Doc.ReceiptID);
-    if (!rows) {
+    if (!journal_.EndDocument() || !rows) {
         Log("RECEIPTID = " + std::to_string(Doc.ReceiptID) +
                 " olan fişin cevabı veritabanına yazılamadı; sonraki gönderimden önce yazılacak.",
             2);
@@ -520,6 +520,8 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
         CheckUpdated(rows, kind_, Doc.ReceiptID);
         kept = kept || !rows;
     }
+    // The adapter's write-back and this one reach the database as one commit.
+    kept = !journal_.EndDocument() || kept;
     if (kept) {
         // Accepted, but not counted as sent until its answer is in the database; the account's next
         // documents wait for that too.
@@ -559,6 +561,7 @@ TSendStep TSendBatch::SendOne() {
         int ReceiptID;
         bool Settled = false;
         ~SendRecordScope() {
+            Journal.EndDocument();
             if (Settled) {
                 Journal.EndSending(Account, ReceiptID);
             } else {
@@ -568,6 +571,7 @@ TSendStep TSendBatch::SendOne() {
         }
     } scope{module, journal_, journalAccount_, doc.ReceiptID};
     module.BeginSendRecord({journalAccount_, doc.CompanyID, kind_, doc.ReceiptID, doc.PreparedGuid});
+    journal_.BeginDocument(service_.DBCon);
     if (!SendToIntegrator(doc)) {
         scope.Settled = true;
         return TSendStep::Skipped;

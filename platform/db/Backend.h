@@ -20,6 +20,10 @@ class Backend {
     // Reads that belong together; nested calls count. A provider without them does nothing.
     virtual void BeginReads() {}
     virtual void EndReads() {}
+    // Writes that reach the disk as one commit; a provider without them commits each statement itself.
+    virtual void BeginWrites() {}
+    virtual void CommitWrites() {}
+    virtual void RollbackWrites() noexcept {}
     virtual void Close() = 0;
     virtual std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeout) = 0;
     virtual void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeout,

@@ -129,6 +129,21 @@ void Connection::EndReads() noexcept {
     }
 }
 
+void Connection::BeginWrites() {
+    RequireOpen().BeginWrites();
+}
+
+void Connection::CommitWrites() {
+    ++commands_;
+    RequireOpen().CommitWrites();
+}
+
+void Connection::RollbackWrites() noexcept {
+    if (backend_) {
+        backend_->RollbackWrites();
+    }
+}
+
 ReadTransaction::ReadTransaction(Connection* Db) : db_(Db) {
     if (db_ != nullptr) {
         if (!db_->Connected()) {

@@ -98,6 +98,13 @@ class Connection {
     void BeginReads();
     void EndReads() noexcept;
 
+    // Writes that belong together, such as the write-back of one document: on SQLite the statements from
+    // BeginWrites to CommitWrites are one transaction and reach the disk with one flush; a failed commit
+    // raises and leaves nothing of them. On ODBC each statement commits itself as before.
+    void BeginWrites();
+    void CommitWrites();
+    void RollbackWrites() noexcept;
+
     // The prepared statements kept for reuse on the open connection (all zero when it is closed).
     StatementCacheStats StatementStats() const;
 

@@ -103,8 +103,52 @@ class SqliteBackend final : public Backend {
         }
     }
 
+    void BeginWrites() override {
+        LeaveReads();
+        if (!sqlite3_get_autocommit(db_)) {
+            return;  // inside a transaction the caller began
+        }
+        // The write lock is taken now, so the first statement cannot fail for a lock another writer holds.
+        Check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+        writing_ = true;
+    }
+
+    void CommitWrites() override {
+        if (!writing_) {
+            return;
+        }
+        writing_ = false;
+        if (db_ == nullptr || sqlite3_get_autocommit(db_)) {
+            // Rolled back by SQLite itself (a full disk, an I/O error): nothing of it is in the file.
+            throw DatabaseError("the transaction was rolled back", {}, SQLITE_ABORT);
+        }
+        if (!SameFile()) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw DatabaseError("Connection is lost", "08S01");
+        }
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const DatabaseError error(sqlite3_errmsg(db_), {}, sqlite3_extended_errcode(db_));
+            if (!sqlite3_get_autocommit(db_)) {
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            throw error;
+        }
+    }
+
+    void RollbackWrites() noexcept override {
+        if (!writing_) {
+            return;
+        }
+        writing_ = false;
+        if (db_ != nullptr && !sqlite3_get_autocommit(db_)) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+
     void Close() override {
         reading_ = false;
+        writing_ = false;
         readDepth_ = 0;
         if (session_) {
             // Statements still prepared would keep the database handle from closing.
@@ -563,6 +607,7 @@ class SqliteBackend final : public Backend {
     // The read transaction: how many callers are inside it, and whether it is ours and still open.
     int readDepth_ = 0;
     bool reading_ = false;
+    bool writing_ = false;  // inside a transaction BeginWrites began
     // Before the statements: they take their descriptions with them when they go.
     std::unordered_map<sqlite3_stmt*, Columns> columns_;
     StatementCache<sqlite3_stmt*> statements_;

@@ -106,6 +106,13 @@ std::string ReadAll(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The database file replaced by a copy of itself, as a restore from a backup does.
+void ReplaceByACopy(const std::filesystem::path& file) {
+    const std::filesystem::path copy = file.string() + ".copy";
+    std::filesystem::copy_file(file, copy);
+    std::filesystem::rename(copy, file);
+}
+
 std::string ValueOf(platform::db::Connection& db, const std::string& sql) {
     platform::db::Query q;
     q.SetConnection(&db);
@@ -257,6 +264,54 @@ TEST(WriteBackJournal, ASendOnItsWayIsWrittenAfterARestartUnlessSettled) {
     EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "belirsiz");
     restarted.Sync();
     EXPECT_FALSE(std::filesystem::exists(dbs.file));
+}
+
+// A document's write-back reaches the database as one commit: another connection sees none of it before the
+// end and all of it after. When the commit cannot be made (the file was replaced meanwhile), every statement
+// of it is kept, in order, and written before the account sends again. Statements of a document not on its
+// way commit one by one as before.
+TEST(WriteBackJournal, ADocumentsWriteBackIsOneCommit) {
+    TwoDatabases dbs;
+    platform::db::Connection db(platform::db::Provider::Sqlite, dbs.a.string());
+    db.Open();
+    platform::db::Connection reader(platform::db::Provider::Sqlite, dbs.a.string());
+    reader.Open();
+    WriteBackJournal journal;
+    journal.SetFile(dbs.file);
+    const PendingWriteBack number{"1/DTP", 1001, "UPDATE T SET V = V || 'numara' WHERE ID = 1001", {}, {}};
+    const PendingWriteBack status{"1/DTP", 1001, "UPDATE T SET V = V || '+durum' WHERE ID = 1001", {}, {}};
+
+    journal.BeginDocument(db);
+    journal.BeginSending({"1/DTP", 1001, "UPDATE T SET V = 'belirsiz' WHERE ID = 1001", {}, {}});
+    EXPECT_EQ(journal.Write(db, number), std::optional<std::int64_t>(1));
+    EXPECT_EQ(journal.Write(db, status), std::optional<std::int64_t>(1));
+    EXPECT_EQ(ValueOf(reader, "SELECT V FROM T WHERE ID = 1001"), "");
+    EXPECT_TRUE(journal.EndDocument());
+    journal.EndSending("1/DTP", 1001);
+    EXPECT_EQ(ValueOf(reader, "SELECT V FROM T WHERE ID = 1001"), "numara+durum");
+
+    db.ExecSQL("UPDATE T SET V = '' WHERE ID = 1001");
+    journal.BeginDocument(db);
+    journal.BeginSending({"1/DTP", 1001, "UPDATE T SET V = 'belirsiz' WHERE ID = 1001", {}, {}});
+    EXPECT_EQ(journal.Write(db, number), std::optional<std::int64_t>(1));
+    EXPECT_EQ(journal.Write(db, status), std::optional<std::int64_t>(1));
+    ReplaceByACopy(dbs.a);
+    EXPECT_FALSE(journal.EndDocument());
+    journal.EndSending("1/DTP", 1001);
+    EXPECT_EQ(journal.Count(), 2u);
+    platform::db::Connection fresh(platform::db::Provider::Sqlite, dbs.a.string());
+    fresh.Open();
+    EXPECT_EQ(ValueOf(fresh, "SELECT V FROM T WHERE ID = 1001"), "");
+    EXPECT_TRUE(journal.Flush(fresh, "1/DTP"));
+    EXPECT_EQ(ValueOf(fresh, "SELECT V FROM T WHERE ID = 1001"), "numara+durum");
+
+    // Not on its way: each statement commits at once.
+    journal.BeginDocument(fresh);
+    EXPECT_EQ(journal.Write(fresh, status), std::optional<std::int64_t>(1));
+    platform::db::Connection other(platform::db::Provider::Sqlite, dbs.a.string());
+    other.Open();
+    EXPECT_EQ(ValueOf(other, "SELECT V FROM T WHERE ID = 1001"), "numara+durum+durum");
+    EXPECT_TRUE(journal.EndDocument());
 }
 
 // A built document's file reaches the disk before its answer does: saved with a deferred flush it waits,
