@@ -70,6 +70,10 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
     return "ok";
 }
 
+void TdataModuleDocument::IrsaliyeSiparisReQuery(TDocumentType DocumentType) {
+    fQueries.OpenLinks(DocumentType);
+}
+
 platform::db::Variant TdataModuleDocument::DetectProFileID(platform::db::DataSet& DataSet,
                                                            const std::string& FieldName) {
     if (!DataSet.Active()) {
