@@ -91,7 +91,7 @@ platform::db::Variant TdataModuleDocument::DetectProFileID(platform::db::DataSet
             // An export receipt type: the INVEXPORT flag of the company's receipt type.
             std::string receiptType = field->AsString();
             if (receiptType.empty()) {
-                receiptType = "0";
+                receiptType.push_back('0');
             }
             TupQuery receiptTypes("qryReceiptType", this);
             receiptTypes.SetConnection(DBConnection());
