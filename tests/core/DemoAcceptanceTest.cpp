@@ -231,7 +231,6 @@ TEST_P(DemoAcceptance, EveryReceivedDocumentValidatesAndPassesTheSchematron) {
         byName.emplace(w.ReceivedName(), w);
     }
     std::set<std::string> received;
-    std::set<std::string> accounts;
     for (const auto& entry : fs::directory_iterator(run.Received())) {
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
@@ -241,21 +240,21 @@ TEST_P(DemoAcceptance, EveryReceivedDocumentValidatesAndPassesTheSchematron) {
             ADD_FAILURE() << "received a document that did not wait for its account";
             continue;
         }
-        accounts.insert(found->second.Account);
         const std::string xml = platform::host::ReadFile(entry.path());
         CheckReceivedDocument(found->second, xml);
         if (const auto check = v.checks.find(name); check != v.checks.end()) {
             check->second(platform::xml::Document::Parse(xml, platform::xml::ParseMode::Outside).Root());
         }
     }
-    // Every due account sent, and every document with a check of its own arrived.
-    std::set<std::string> due;
-    for (const tests::WaitingDocument& w : waiting) {
-        due.insert(w.Account);
+    // Every waiting document was built and reached the integrator (which refuses some of them), so every one
+    // was checked; among them those with checks of their own.
+    std::set<std::string> expected;
+    for (const auto& [name, document] : byName) {
+        expected.insert(name);
     }
-    EXPECT_EQ(accounts, due);
+    EXPECT_EQ(received, expected);
     for (const auto& [name, check] : v.checks) {
-        EXPECT_EQ(received.count(name), 1u) << name;
+        EXPECT_EQ(expected.count(name), 1u) << name;
     }
 }
 
