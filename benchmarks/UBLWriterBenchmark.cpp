@@ -21,7 +21,7 @@ std::unique_ptr<TUBLDocument> Invoice(int lines) {
     doc->Gonderici->VKNTCKN = "1234567890";
     doc->Alici = std::make_unique<TMuhatap>("Alıcı", doc.get());
     doc->Alici->VKNTCKN = "9876543210";
-    doc->ProviderCode = morvant::testsupport::NoViewAccount;
+    doc->ProviderCode = std::string(morvant::testsupport::NoViewAccount);
     doc->Kalemler = std::make_unique<TKalemler>();
     for (int i = 0; i < lines; ++i) {
         auto line = std::make_unique<TKalem>();

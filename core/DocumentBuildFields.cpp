@@ -17,7 +17,7 @@ std::string FormatAmount(double value) {
         comma = text.size();
     }
     for (std::size_t i = comma; i > start + 3; i -= 3) {
-        text.insert(i - 3, ".");
+        text.insert(i - 3, 1, '.');
     }
     return text;
 }

@@ -231,7 +231,9 @@ void TDocumentModelBuilder::AddLineDiscounts(TUBLDocument& Doc, TKalem& Line, co
     for (std::size_t n = 1; n < std::size(rates); ++n) {
         const double rate = rates[n];
         if (rate > 0) {
-            others += "%" + foundation::FloatToFixedStr(0, rate) + "+";
+            others += '%';
+            others += foundation::FloatToFixedStr(0, rate);
+            others += '+';
         }
     }
     if (!others.empty()) {

@@ -50,7 +50,8 @@ std::string GetServiceErrorText(int code) {
 }
 
 void ShowServiceError(int code) {
-    foundation::Log("(" + std::to_string(code) + ") " + GetServiceErrorText(code), 1);
+    const std::string number = std::to_string(code);
+    foundation::Log("(" + number + ") " + GetServiceErrorText(code), 1);
 }
 
 }  // namespace morvant::core

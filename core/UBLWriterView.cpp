@@ -110,7 +110,9 @@ std::string QRCodeExpression(const std::string& encoded) {
         } else if (piece.empty()) {
             result += " + String.fromCharCode(29)";
         } else {
-            result += "+" + ViewJsString(piece) + " + String.fromCharCode(29)";
+            result += '+';
+            result += ViewJsString(piece);
+            result += " + String.fromCharCode(29)";
         }
     }
     // Trimmed first, so that a leading line break cannot hide the leading "+".

@@ -119,6 +119,10 @@ class TdataModuleDocument : public TComponent,
     std::string MakeDocumentQuery(int _ReceiptId, const std::string& MusteriTCKVVN,
                                   const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                   bool iseDocOffLine, TDocumentType DocumentType);
+    // Re-opens, for the header row MakeDocumentQuery read, the despatch advices made from the document
+    // (invoice kinds only; for another kind they stay as they were) and the orders it was made from, directly
+    // or through those despatch advices. Without a header row it raises.
+    void IrsaliyeSiparisReQuery(TDocumentType DocumentType);
     // A column of the document's header row as text, or its date; empty (or no date) when the row has no
     // such column or it is NULL.
     std::string HeaderText(const std::string& Column) const;

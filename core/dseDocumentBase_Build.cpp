@@ -139,7 +139,7 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     UID = doc.ETTN;
 
     const std::string kindWord = KindWord(MethodClass());
-    fQueries.OpenLinks(DocumentType);
+    IrsaliyeSiparisReQuery(DocumentType);
     doc.isEArchive = MethodClass() == TDocumentType::dteArchiveInvoice;
     HashMD5.clear();
     builder.Build(doc, senaryo, r, ReceiptID_);

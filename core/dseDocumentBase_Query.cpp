@@ -70,6 +70,10 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
     return "ok";
 }
 
+void TdataModuleDocument::IrsaliyeSiparisReQuery(TDocumentType DocumentType) {
+    fQueries.OpenLinks(DocumentType);
+}
+
 platform::db::Variant TdataModuleDocument::DetectProFileID(platform::db::DataSet& DataSet,
                                                            const std::string& FieldName) {
     if (!DataSet.Active()) {
@@ -87,7 +91,7 @@ platform::db::Variant TdataModuleDocument::DetectProFileID(platform::db::DataSet
             // An export receipt type: the INVEXPORT flag of the company's receipt type.
             std::string receiptType = field->AsString();
             if (receiptType.empty()) {
-                receiptType = "0";
+                receiptType.push_back('0');
             }
             TupQuery receiptTypes("qryReceiptType", this);
             receiptTypes.SetConnection(DBConnection());

@@ -43,11 +43,9 @@ double RoundValue(std::string DecimalsText, double Value) {
         b = (b - whole) < 0.49999 ? whole : whole + 1;
         v = b / 100;
         s = NumberText(v);
-        DecimalsText = "2";
     }
-    if (DecimalsText.empty()) {
-        DecimalsText = "2";
-    }
+    // Two decimals unless the text names a count of its own: also for "-1", after the rounding above, and for
+    // an empty text.
     int decimals = 2;
     const auto [ptr, ec] =
         std::from_chars(DecimalsText.data(), DecimalsText.data() + DecimalsText.size(), decimals);

@@ -23,7 +23,8 @@ void ApplyProxySettings(platform::soap::THTTPWebNode& node, const TProxySettings
     }
     node.Proxy = settings.Server;
     if (!node.Proxy.empty() && !HasPort(node.Proxy) && settings.Port > 0) {
-        node.Proxy += ":" + std::to_string(settings.Port);
+        node.Proxy += ':';
+        node.Proxy += std::to_string(settings.Port);
     }
     node.UserName = settings.UserName;
     node.Password = settings.Password;

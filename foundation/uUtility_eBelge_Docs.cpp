@@ -12,11 +12,15 @@ namespace morvant::foundation {
 
 namespace {
 
-std::string ReplaceEvery(std::string text, std::string_view word, std::string_view by) {
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size())) {
-        text.replace(at, word.size(), by);
+std::string ReplaceEvery(std::string_view text, std::string_view word, std::string_view by) {
+    std::string replaced;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, from)) {
+        replaced.append(text.substr(from, at - from)).append(by);
+        from = at + word.size();
     }
-    return text;
+    replaced.append(text.substr(from));
+    return replaced;
 }
 
 // File systems take names of up to 255 bytes; the caller's extension and a suffix must still fit.
@@ -40,11 +44,11 @@ std::string FitNameLength(std::string name) {
 
 // A name that stays inside its folder: no separators, no "..", not longer than a file system allows.
 std::string BareFileName(std::string name) {
-    name = ReplaceEvery(std::move(name), "/", "_");
-    name = ReplaceEvery(std::move(name), "\\", "_");
-    name = ReplaceEvery(std::move(name), std::string_view("\0", 1), "_");
+    name = ReplaceEvery(name, "/", "_");
+    name = ReplaceEvery(name, "\\", "_");
+    name = ReplaceEvery(name, std::string_view("\0", 1), "_");
     while (name.find("..") != std::string::npos) {
-        name = ReplaceEvery(std::move(name), "..", "_");
+        name = ReplaceEvery(name, "..", "_");
     }
     return FitNameLength(std::move(name));
 }

@@ -17,8 +17,9 @@ std::string RemoveXmlNode(std::string_view tag, std::string_view xml, bool caseS
     std::string opening;
     std::string closing;
     if (tag.find(':') != std::string_view::npos) {
-        opening = "<" + std::string(tag);
-        closing = "</" + std::string(tag) + ">";
+        const std::string name(tag);
+        opening = "<" + name;
+        closing = "</" + name + ">";
     } else {
         opening = "<xsl:variable name=\"" + std::string(tag) + "\">";
         closing = "</xsl:variable>";

@@ -33,7 +33,8 @@ bool HasAccountFor(const core::tProviderList& list, TDocumentType kind) {
     if (kind == TDocumentType::dteInvoice) {
         return list.Count() > 0;
     }
-    const std::string word = "_" + std::string(foundation::DocumentKindNames[kind]);
+    std::string word(1, '_');
+    word += foundation::DocumentKindNames[kind];
     for (int i = 0; i < list.Count(); ++i) {
         if (list.Get(i)->Provider.find(word) != std::string::npos) {
             return true;

@@ -61,12 +61,18 @@ inline constexpr const char* PendingAnswersText =
 // Begins the report of a lost database connection.
 inline constexpr const char* LostConnectionTag = "P1047 :";
 
+// An account is registered for its kind: an e-invoice, e-archive or e-despatch registration date makes any
+// account registered, a producer-receipt date only a producer-receipt account (code "..._eMustahsil").
+inline constexpr const char* RegisteredAccountFilter =
+    "(EFATURAREGISTERDATE IS NOT NULL OR EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL "
+    "OR (EMUSTAHSILREGISTERDATE IS NOT NULL AND CHARINDEX('_eMustahsil', ENTEGRATORCODE) > 0))";
+
 // The integrator accounts that are due for automatic sending.
-inline constexpr const char* DueAccountFilter =
-    "(((AUTOSENDDATE <= GETDATE()) OR (AUTOSENDDATE IS NULL)) AND ((AUTOSEND='1') OR (CHARINDEX('_eArsiv', "
-    "ENTEGRATORCODE) > 0 AND AUTOSENDERECEIPT='1'))) AND (EFATURAREGISTERDATE IS NOT NULL OR "
-    "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL OR EMUSTAHSILREGISTERDATE IS NOT "
-    "NULL)";
+inline const std::string DueAccountFilter =
+    std::string(
+        "(((AUTOSENDDATE <= GETDATE()) OR (AUTOSENDDATE IS NULL)) AND ((AUTOSEND='1') OR "
+        "(CHARINDEX('_eArsiv', ENTEGRATORCODE) > 0 AND AUTOSENDERECEIPT='1'))) AND ") +
+    RegisteredAccountFilter;
 
 // The report of a failed SQL step of the send cycle.
 std::string SqlErrorText(const std::string& Step, const std::string& Sql, const std::string& Message);

@@ -326,11 +326,8 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
     };
     site.CountAccounts = [] {
         const auto value = GetData(
-            "SELECT Count(COMPANYID) FROM EINVENTEGRATOR\r\nWHERE EFATURAREGISTERDATE IS NOT NULL OR "
-            "EARSIVREGISTERDATE IS NOT NULL OR EIRSALIYEREGISTERDATE IS NOT NULL OR EMUSTAHSILREGISTERDATE "
-            "IS "
-            "NOT NULL",
-            0, false);
+            std::string("SELECT Count(COMPANYID) FROM EINVENTEGRATOR\r\nWHERE ") + RegisteredAccountFilter, 0,
+            false);
         return value ? foundation::VarToIntSafe(*value) : 0;
     };
     site.Confirm = Confirm;

@@ -1,8 +1,10 @@
 #include "platform/db/StatementCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <string>
 
 #include "platform/host/CaseFold.h"
 
@@ -45,22 +47,44 @@ bool IsWordChar(char c) {
            static_cast<unsigned char>(c) >= 0x80;
 }
 
-// The word stands in the text on its own (ASCII letters in any case).
-bool HasWord(std::string_view text, std::string_view word) {
-    for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
-        if ((i > 0 && IsWordChar(text[i - 1])) ||
-            (i + word.size() < text.size() && IsWordChar(text[i + word.size()]))) {
-            continue;
-        }
-        bool same = true;
-        for (std::size_t k = 0; same && k < word.size(); ++k) {
-            same = std::toupper(static_cast<unsigned char>(text[i + k])) == word[k];
-        }
-        if (same) {
-            return true;
+// The last clause word of the statement itself (SELECT, FROM, WHERE, JOIN, ON, GROUP, HAVING, ORDER, ...),
+// upper case: words inside parentheses belong to a subquery or an expression and do not count. Empty when
+// there is none or the parentheses do not pair. The text holds no string literal or comment.
+std::string LastTopLevelClause(std::string_view text) {
+    static constexpr std::array<std::string_view, 15> kClauses = {
+        "SELECT", "FROM",  "WHERE",  "JOIN",  "ON",     "USING",  "GROUP",    "HAVING",
+        "ORDER",  "LIMIT", "OFFSET", "UNION", "EXCEPT", "WINDOW", "INTERSECT"};
+    int depth = 0;
+    std::string last;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '(') {
+            ++depth;
+            ++i;
+        } else if (text[i] == ')') {
+            if (--depth < 0) {
+                return {};
+            }
+            ++i;
+        } else if (!IsWordChar(text[i])) {
+            ++i;
+        } else if (std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
+            ++i;  // a number glued to a keyword ("102AND") ends before the keyword
+        } else {
+            std::size_t end = i;
+            while (end < text.size() && IsWordChar(text[end])) {
+                ++end;
+            }
+            if (depth == 0) {
+                std::string word = host::AsciiUpper(text.substr(i, end - i));
+                if (std::find(kClauses.begin(), kClauses.end(), word) != kClauses.end()) {
+                    last = std::move(word);
+                }
+            }
+            i = end;
         }
     }
-    return false;
+    return depth == 0 ? last : std::string();
 }
 
 }  // namespace
@@ -103,7 +127,8 @@ std::optional<TrailingKey> ParameterizeTrailingKey(std::string_view sql) {
     const std::string_view body = head.substr(first);
     const bool select =
         body.size() > 6 && !IsWordChar(body[6]) && host::AsciiUpper(body.substr(0, 6)) == "SELECT";
-    if (!select || !HasWord(body, "WHERE")) {
+    // The key must be a condition of the statement's own WHERE, not of a subquery, a join or a group.
+    if (!select || LastTopLevelClause(body) != "WHERE") {
         return std::nullopt;
     }
     TrailingKey key;

@@ -140,9 +140,10 @@ bool ChangesSchema(std::string_view sql);
 // A text the program writes with a key in it, such as "... WHERE A.RECEIPTID = 1910", differs from document
 // to document only in that number, so each document would prepare it anew (for a view of many columns that
 // costs more than running it). A single SELECT whose text ends in "= <whole number>" (or "= '<whole
-// number>'") after a WHERE is given here as the same text with a parameter in the number's place, and the
-// number, so that the documents share one prepared statement. Anything less plain (several statements,
-// comments, other parameter forms, a sign, a fraction, a comparison other than "=") is left as it is.
+// number>'") in its own WHERE clause (not one of a subquery) is given here as the same text with a parameter
+// in the number's place, and the number, so that the documents share one prepared statement. Anything less
+// plain (several statements, comments, string literals or other parameter forms before the number, a sign, a
+// fraction, a comparison other than "=", a key in a join, group or order clause) is left as it is.
 struct TrailingKey {
     std::string Text;
     std::int64_t Value = 0;

@@ -238,8 +238,9 @@ void RewriteFunctions(Tokens& t) {
             t[i].Text = "TSQL_CONVERT";
             t.erase(t.begin() + static_cast<std::ptrdiff_t>(open) + 1,
                     t.begin() + static_cast<std::ptrdiff_t>(j));
+            const std::string upper = host::AsciiUpper(type);
             t.insert(t.begin() + static_cast<std::ptrdiff_t>(open) + 1,
-                     Token{TokenKind::String, "'" + host::AsciiUpper(type) + "'"});
+                     Token{TokenKind::String, "'" + upper + "'"});
         }
     }
 }

@@ -70,7 +70,8 @@ std::string FloatToText(double v) {
     if (e != std::string::npos) {
         // 1E+20 -> 1E20, 1E-05 -> 1E-5
         int exponent = std::atoi(s.c_str() + e + 1);
-        out += "E" + std::to_string(exponent);
+        out += 'E';
+        out += std::to_string(exponent);
     }
     if (out == "-0") {
         out = "0";

@@ -1,6 +1,7 @@
 #include "platform/host/Environment.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace morvant::platform::host {
@@ -36,8 +37,12 @@ ScopedEnvironment::ScopedEnvironment(const std::function<void(Environment&)>& ch
 
 ScopedEnvironment::~ScopedEnvironment() {
     std::lock_guard lock(environmentMutex);
-    // A guard that ends out of order would bring back an environment whose owner may be gone already.
-    assert(Installed() == installed_ && "environment guards must end in the reverse order of their start");
+    // A guard that ends out of order would bring back an environment whose owner may be gone already: in
+    // every build the process stops here rather than run on with it.
+    if (Installed() != installed_) {
+        std::fputs("ScopedEnvironment: ortam korumaları başladıkları sıranın tersiyle bitmelidir.\n", stderr);
+        std::abort();
+    }
     Installed() = std::move(previous_);
 }
 

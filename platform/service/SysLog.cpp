@@ -105,7 +105,8 @@ bool SysLogConnection::Connect() {
 
 bool SysLogConnection::Write(SysLogSeverity severity, std::uint32_t eventId, std::string_view message) {
     const int priority = kFacilityDaemon * 8 + static_cast<int>(severity);
-    std::string datagram = "<" + std::to_string(priority) + ">" + Timestamp() + " " + identifier_ + "[" +
+    const std::string priorityText = std::to_string(priority);
+    std::string datagram = "<" + priorityText + ">" + Timestamp() + " " + identifier_ + "[" +
                            std::to_string(::getpid()) + "]: [" + std::to_string(eventId) + "] ";
     datagram.append(message);
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -138,6 +138,9 @@ TEST_F(DemoModuleTest, AReceiverOnTheHeaderLeavesThePartyTableAlone) {
 }
 
 TEST_F(DemoModuleTest, LinkedDespatchAdvicesAndOrders) {
+    // Nothing read yet: there is no header row to link from.
+    EXPECT_ANY_THROW(module_->IrsaliyeSiparisReQuery(Invoice));
+
     // An order from which despatch advice 2002 was made.
     Exec(
         "INSERT INTO ORDERS (COMPANYID, CPERIODID, RECEIPTID, TRANSTYPE, RECEIPTNO, DOCUMENTNO, TRANSDATE, "
@@ -149,7 +152,7 @@ TEST_F(DemoModuleTest, LinkedDespatchAdvicesAndOrders) {
         "TOTAL, ROOT, ROOTID) VALUES (1, 102, 3002, 1, 2, 1, 40, 1250.00, 50000.00, 102, 2002)");
 
     ASSERT_EQ(module_->MakeDocumentQuery(2002, "", "", "TEMELIRSALIYE", false, Despatch), "ok");
-    module_->Queries().OpenLinks(Despatch);
+    module_->IrsaliyeSiparisReQuery(Despatch);
     EXPECT_FALSE(module_->Queries().LinkedDespatches().Active());
     ASSERT_EQ(module_->Queries().LinkedOrders().RecordCount(), 1);
     EXPECT_EQ(module_->Queries().LinkedOrders().FieldByName("DOCUMENTNO").AsString(), "MM-SP-2026-0131");
@@ -157,14 +160,14 @@ TEST_F(DemoModuleTest, LinkedDespatchAdvicesAndOrders) {
 
     // Invoice 1002: despatch advice 2001 carries its goods; no order. Re-running the open queries works.
     ASSERT_EQ(module_->MakeDocumentQuery(1002, "", "", "TICARIFATURA", false, Invoice), "ok");
-    module_->Queries().OpenLinks(Invoice);
+    module_->IrsaliyeSiparisReQuery(Invoice);
     ASSERT_EQ(module_->Queries().LinkedDespatches().RecordCount(), 1);
     EXPECT_EQ(module_->Queries().LinkedDespatches().FieldByName("RECEIPTNO").AsString(), "IRS2026000000031");
     EXPECT_EQ(module_->Queries().LinkedOrders().RecordCount(), 0);
 
     // Invoice 1001 was made from order 3001, one row however many lines it has.
     ASSERT_EQ(module_->MakeDocumentQuery(1001, "", "", "TEMELFATURA", false, Invoice), "ok");
-    module_->Queries().OpenLinks(Invoice);
+    module_->IrsaliyeSiparisReQuery(Invoice);
     EXPECT_EQ(module_->Queries().LinkedDespatches().RecordCount(), 0);
     ASSERT_EQ(module_->Queries().LinkedOrders().RecordCount(), 1);
     EXPECT_EQ(module_->Queries().LinkedOrders().FieldByName("DOCUMENTNO").AsString(), "MM-SP-2026-0118");

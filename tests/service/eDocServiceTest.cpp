@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ServiceRoot.h"
 #include "foundation/CompanyContext.h"
@@ -10,9 +13,11 @@
 #include "foundation/SqlLib.h"
 #include "foundation/uProxySettings.h"
 #include "platform/crypto/SettingsCipher.h"
+#include "platform/db/Query.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/service/SysLog.h"
+#include "service/ServiceGlobals.h"
 #include "service/ServiceQueries.h"
 #include "service/eDocService.h"
 
@@ -62,6 +67,67 @@ TEST_F(ServiceObjectTest, IntervalFromMaxSendingTime) {
     const std::string log = LogText();
     EXPECT_NE(log.find("Hizmet başlatıldı."), std::string::npos);
     EXPECT_NE(log.find("Hizmet durduruldu."), std::string::npos);
+}
+
+// A producer-receipt registration date makes only a producer-receipt account due: an e-invoice, e-archive or
+// e-despatch account with no date of its own neither sends nor sets the sending interval.
+TEST_F(ServiceObjectTest, AProducerReceiptDateMakesOnlyProducerReceiptAccountsDue) {
+    struct Account {
+        const char* code;
+        const char* registered;  // the one registration date the row has
+        int sendingTime;
+        bool due;
+    };
+    const std::vector<Account> accounts = {
+        {"DTP", "EMUSTAHSILREGISTERDATE", 9, false},
+        {"DTP_eArsiv", "EMUSTAHSILREGISTERDATE", 8, false},
+        {"SEN_eIrsaliye", "EMUSTAHSILREGISTERDATE", 7, false},
+        {"DTP_eMustahsil", "EMUSTAHSILREGISTERDATE", 2, true},
+        {"SEN_eMustahsil", "EMUSTAHSILREGISTERDATE", 1, true},
+        {"EFB", "EFATURAREGISTERDATE", 1, true},
+        {"PARK_eArsiv", "EARSIVREGISTERDATE", 1, true},
+        {"EDM_eIrsaliye", "EIRSALIYEREGISTERDATE", 1, true},
+        // A producer-receipt account registered for another kind stays due, as before.
+        {"SEN_eMustahsil", "EFATURAREGISTERDATE", 1, true},
+    };
+    root.WriteIni();
+    root.CreateDatabase("NULL", 0);
+    {
+        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
+        db.Open();
+        for (std::size_t i = 0; i < accounts.size(); ++i) {
+            const Account& a = accounts[i];
+            db.ExecSQL(
+                "INSERT INTO EINVENTEGRATOR (ID, COMPANYID, ENTEGRATORCODE, AUTOSEND, AUTOSENDERECEIPT, "
+                "SENDINGTIME, " +
+                std::string(a.registered) + ") VALUES (" + std::to_string(i + 1) + ", 1, '" + a.code +
+                "', '1', '1', " + std::to_string(a.sendingTime) + ", '2024-01-01 00:00:00')");
+        }
+    }
+    TeDocumentSendingService service;
+    bool started = true;
+    service.ServiceStart(started);
+    ASSERT_TRUE(service.DBCon.Connected()) << LogText();
+    EXPECT_EQ(service.Timer1.Interval(), 120000u);  // the largest SENDINGTIME of a due account: 2 minutes
+
+    platform::db::Query due;
+    due.SetConnection(&service.DBCon);
+    due.SetSQL(std::string("SELECT ID FROM EINVENTEGRATOR WHERE ") + DueAccountFilter);
+    due.Open();
+    std::set<int> found;
+    for (; !due.Eof(); due.Next()) {
+        found.insert(due.Fields(0).AsInteger());
+    }
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        EXPECT_EQ(found.count(static_cast<int>(i + 1)) == 1, accounts[i].due)
+            << accounts[i].code << " with " << accounts[i].registered;
+    }
+    // The installer counts the same registered accounts.
+    EXPECT_EQ(foundation::GetSqlValue(std::string("SELECT Count(COMPANYID) FROM EINVENTEGRATOR WHERE ") +
+                                      RegisteredAccountFilter),
+              "6");
+    bool stopped = false;
+    service.ServiceStop(stopped);
 }
 
 TEST_F(ServiceObjectTest, MissingSettingsFileIsReportedAndRetriedOnTheTimer) {

@@ -126,7 +126,8 @@ inline std::string Shape(const std::string& envelope,
         }
         const xmlNode* child = platform::soap::FirstElement(node);
         if (child == nullptr) {
-            out += "=" + shown(platform::soap::TextOf(node));
+            out += '=';
+            out += shown(platform::soap::TextOf(node));
         }
         out += "\n";
         for (; child != nullptr; child = platform::soap::NextElement(child)) {

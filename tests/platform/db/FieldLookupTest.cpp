@@ -117,8 +117,9 @@ TEST(SqlTextCache, KeepsEachDialectsFormOfAText) {
     EXPECT_EQ(odbc->Names, (std::vector<std::string>{"ID", "Code", "id"}));
     EXPECT_EQ(*CachedParamNames(text), (std::vector<std::string>{"ID", "Code"}));
     for (int i = 0; i < 2000; ++i) {
-        const std::string other = "SELECT " + std::to_string(i) + " FROM T WHERE ID = :P" + std::to_string(i);
-        EXPECT_EQ(CachedPositionalSql(Provider::Sqlite, other)->Names.at(0), "P" + std::to_string(i));
+        const std::string number = std::to_string(i);
+        const std::string other = "SELECT " + number + " FROM T WHERE ID = :P" + number;
+        EXPECT_EQ(CachedPositionalSql(Provider::Sqlite, other)->Names.at(0), "P" + number);
     }
     EXPECT_EQ(CachedPositionalSql(Provider::Sqlite, text)->Text, sqlite->Text);
     EXPECT_EQ(CachedPositionalSql(Provider::Odbc, text)->Text, odbc->Text);

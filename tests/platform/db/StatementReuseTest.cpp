@@ -244,7 +244,35 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Comment", "SELECT X FROM T WHERE ID = 1 -- = 5", nullptr, 0},
         KeyCase{"StringLiteral", "SELECT X FROM T WHERE N = 'a' AND ID = 5", nullptr, 0},
         KeyCase{"Variable", "SELECT X FROM T WHERE N = @N AND ID = 5", nullptr, 0},
-        KeyCase{"NoNumber", "SELECT X FROM T WHERE ID = ", nullptr, 0}),
+        KeyCase{"NoNumber", "SELECT X FROM T WHERE ID = ", nullptr, 0},
+        // Only the statement's own WHERE counts: one inside parentheses belongs to a subquery.
+        KeyCase{"SubqueriesBeforeItsWhere",
+                "SELECT A.*,(SELECT C FROM ACT WHERE ACTID=A.ACTID) AS C FROM V A LEFT OUTER JOIN N B ON "
+                "A.NOTEID = B.ID WHERE A.COMPANYID = 1AND A.RECEIPTID = 1910",
+                "SELECT A.*,(SELECT C FROM ACT WHERE ACTID=A.ACTID) AS C FROM V A LEFT OUTER JOIN N B ON "
+                "A.NOTEID = B.ID WHERE A.COMPANYID = 1AND A.RECEIPTID = ?",
+                1910},
+        KeyCase{"ParenthesesInItsWhere", "SELECT X FROM T WHERE (A = 1 OR B IN (SELECT B FROM U)) AND ID=7",
+                "SELECT X FROM T WHERE (A = 1 OR B IN (SELECT B FROM U)) AND ID=?", 7},
+        KeyCase{"QuotedAfterDerivedTable",
+                "SELECT X FROM (SELECT ID, X FROM U WHERE K = 1) S WHERE S.ID = '42'",
+                "SELECT X FROM (SELECT ID, X FROM U WHERE K = 1) S WHERE S.ID = ?", 42},
+        KeyCase{"SecondSelectOfAUnion", "SELECT A FROM T WHERE B = 1 UNION ALL SELECT A FROM U WHERE C = 5",
+                "SELECT A FROM T WHERE B = 1 UNION ALL SELECT A FROM U WHERE C = ?", 5},
+        KeyCase{"WhereOnlyInASubquery",
+                "SELECT (SELECT MAX(B) FROM U WHERE U.A = T.A) FROM T JOIN U ON U.ID = 5", nullptr, 0},
+        KeyCase{"WhereOnlyInADerivedTable",
+                "SELECT * FROM (SELECT * FROM T WHERE A = 1) S JOIN U ON U.ID = 5", nullptr, 0},
+        KeyCase{"WhereInAnExpression", "SELECT X FROM T JOIN U ON U.ID = (SELECT 1 WHERE 1 = 1) AND U.K = 5",
+                nullptr, 0},
+        KeyCase{"KeyInsideASubquery", "SELECT X FROM T WHERE EXISTS (SELECT 1 FROM U WHERE U.ID = 5", nullptr,
+                0},
+        KeyCase{"UnpairedParenthesis", "SELECT X FROM T WHERE A = F(1)) AND ID = 5", nullptr, 0},
+        KeyCase{"KeyInHaving", "SELECT A FROM T WHERE B = 1 GROUP BY A HAVING COUNT(*) = 5", nullptr, 0},
+        KeyCase{"KeyInOrderBy", "SELECT A FROM T WHERE B = 1 ORDER BY A = 5", nullptr, 0},
+        KeyCase{"WhereInAStringLiteral", "SELECT 'WHERE' AS W FROM T JOIN U ON U.ID = 5", nullptr, 0},
+        KeyCase{"ParenthesisInAStringLiteral", "SELECT X FROM T WHERE N = ')' AND ID = 5", nullptr, 0},
+        KeyCase{"WhereInAQuotedName", "SELECT \"WHERE\" FROM T JOIN U ON U.ID = 5", nullptr, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& p) { return std::string(p.param.Name); });
 
 TEST(SchemaChange, IsToldByTheStatementsFirstWord) {

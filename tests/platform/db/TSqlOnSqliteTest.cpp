@@ -33,8 +33,10 @@ INSERT INTO UNITS VALUES (1, 10, 1, 50), (1, 10, 2, 51), (1, 10, 3, 52);
         q.Open();
         std::string out;
         for (; !q.Eof(); q.Next()) {
-            out += (out.empty() ? "" : "|") +
-                   (q.Fields(0).IsNull() ? std::string("NULL") : q.Fields(0).AsString());
+            if (!out.empty()) {
+                out += '|';
+            }
+            out += q.Fields(0).IsNull() ? std::string("NULL") : q.Fields(0).AsString();
         }
         return out;
     }

@@ -117,7 +117,9 @@ TEST_F(AtomicFile, DeferredFilesWaitForTheFlush) {
     fs::remove(loop);
     fs::create_symlink(loop.filename(), loop);
     for (std::size_t i = 0; i < MaxDeferredFiles; ++i) {
-        ReplaceFileAtomically(folder_ / ("b" + std::to_string(i)), "x", deferred);
+        fs::path numbered = folder_ / "b";
+        numbered += std::to_string(i);
+        ReplaceFileAtomically(numbered, "x", deferred);
     }
     EXPECT_EQ(DeferredFileCount(), 1u);
     const std::vector<DeferredFlushFailure> failures = FlushDeferredFiles();

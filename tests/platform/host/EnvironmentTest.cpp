@@ -46,9 +46,9 @@ TEST(Environment, GuardsNestAndRestore) {
     EXPECT_EQ(ExeName(), ReadHostIdentity().ExeName);
 }
 
-#ifndef NDEBUG
 // A guard that ends while a later one is still in force would bring back an environment whose owner (a
-// service and its connection, a test's folder) may be gone: stopped where it happens instead.
+// service and its connection, a test's folder) may be gone: stopped where it happens instead, in a release
+// build too.
 TEST(EnvironmentDeathTest, GuardEndingOutOfOrderIsStopped) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
@@ -58,9 +58,8 @@ TEST(EnvironmentDeathTest, GuardEndingOutOfOrderIsStopped) {
             const ScopedEnvironment inner([](Environment& e) { e.CommandLineParams = {"b"}; });
             outer.reset();
         },
-        "reverse order");
+        "ScopedEnvironment: ortam koruma");
 }
-#endif
 
 }  // namespace
 }  // namespace morvant::platform::host
