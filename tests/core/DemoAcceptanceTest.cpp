@@ -39,11 +39,7 @@ std::string At(const Root& root, const std::string& path) {
 
 struct DemoCase {
     const char* name;
-    int company;
-    const char* account;
-    TDocumentType kind;
-    int receipt;
-    const char* scenario;
+    DemoDocument document;
     const char* setup = "";                       // SQL run on the demo database first
     std::function<void(const Root&)> check = {};  // what the case shows beyond validity
 };
@@ -53,9 +49,11 @@ void PrintTo(const DemoCase& c, std::ostream* os) {
 }
 
 const DemoCase kDemoCases[] = {
-    {"DTP_TemelFatura_1001", 1, "DTP", TDocumentType::dteInvoice, 1001, "TEMELFATURA"},
-    {"DTP_TicariFatura_1002", 1, "DTP", TDocumentType::dteInvoice, 1002, "TICARIFATURA"},
-    {"DTP_Ihracat_1003", 1, "DTP", TDocumentType::dteInvoice, 1003, "IHRACAT", "",
+    {"DTP_TemelFatura_1001", {1, "DTP", TDocumentType::dteInvoice, 1001, "TEMELFATURA"}},
+    {"DTP_TicariFatura_1002", {1, "DTP", TDocumentType::dteInvoice, 1002, "TICARIFATURA"}},
+    {"DTP_Ihracat_1003",
+     {1, "DTP", TDocumentType::dteInvoice, 1003, "IHRACAT"},
+     "",
      [](const Root& root) {
          // The exemption's text from the company's code list, in every subtotal.
          EXPECT_EQ(At(root, "cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:TaxExemptionReasonCode"),
@@ -63,7 +61,8 @@ const DemoCase kDemoCases[] = {
          EXPECT_EQ(At(root, "cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:TaxExemptionReason"),
                    "11/1-a Mal ihracatı");
      }},
-    {"DTP_YolcuBeraber_1003", 1, "DTP", TDocumentType::dteInvoice, 1003, "YOLCUBERABERFATURA",
+    {"DTP_YolcuBeraber_1003",
+     {1, "DTP", TDocumentType::dteInvoice, 1003, "YOLCUBERABERFATURA"},
      "UPDATE INVOICE SET EXWITHPASSENGER = 1, ACTIDBROKER = 5, PASSANGERFIRSTNAME = 'Anna', "
      "PASSANGERFAMILYNAME = 'Schmidt', NATIONALITYID = 'Almanya', PASSPORTNO = 'C01X00T47', "
      "PASSPORTDATE = '2021-05-04 00:00:00', EXCLUDEREASON = '' WHERE COMPANYID = 1 AND RECEIPTID = 1003",
@@ -85,8 +84,9 @@ const DemoCase kDemoCases[] = {
          EXPECT_EQ(At(root, "cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:TaxExemptionReasonCode"),
                    "501");
      }},
-    {"DTP_Offline_1004", 1, "DTP", TDocumentType::dteInvoice, 1004, "TEMELFATURA"},
-    {"DTP_OzelTuketim_1001", 1, "DTP", TDocumentType::dteInvoice, 1001, "TEMELFATURA",
+    {"DTP_Offline_1004", {1, "DTP", TDocumentType::dteInvoice, 1004, "TEMELFATURA"}},
+    {"DTP_OzelTuketim_1001",
+     {1, "DTP", TDocumentType::dteInvoice, 1001, "TEMELFATURA"},
      "UPDATE INVOICEITEM SET TAXPRIVATE = 25, TAXPRIVATETOTAL = 11250 WHERE COMPANYID = 1 AND RECEIPTID = "
      "1001 "
      "AND ITEMNO = 1",
@@ -100,7 +100,8 @@ const DemoCase kDemoCases[] = {
                       "cac:TaxCategory/cac:TaxScheme/cbc:TaxTypeCode"),
                    "0071");
      }},
-    {"DTP_KonaklamaDoviz_1002", 1, "DTP", TDocumentType::dteInvoice, 1002, "TICARIFATURA",
+    {"DTP_KonaklamaDoviz_1002",
+     {1, "DTP", TDocumentType::dteInvoice, 1002, "TICARIFATURA"},
      "UPDATE INVOICE SET CURRCODE = 'USD', CURREXC = 40, TAXACCOMRATE = 2, TAXACCOMTOTAL = 266, "
      "CURRTOTAL = 354.35 WHERE COMPANYID = 1 AND RECEIPTID = 1002; "
      "UPDATE INVOICEITEM SET TAXACCOMRATE = 2, TAXACCOMTOTAL = TOTAL * 0.02, CURRPRICE = PRICE / 40 "
@@ -117,13 +118,17 @@ const DemoCase kDemoCases[] = {
          EXPECT_EQ(At(root, line + "[cac:TaxCategory/cac:TaxScheme/cbc:TaxTypeCode='0015']/cbc:TaxAmount"),
                    "2.70");
      }},
-    {"DTP_eArsiv_InternetSale_1011", 1, "DTP_eArsiv", TDocumentType::dteArchiveInvoice, 1011, "EARSIVFATURA"},
-    {"DTP_eArsiv_1012", 1, "DTP_eArsiv", TDocumentType::dteArchiveInvoice, 1012, "EARSIVFATURA"},
-    {"DTP_eArsiv_ReceiverOnDocument_1013", 1, "DTP_eArsiv", TDocumentType::dteArchiveInvoice, 1013,
-     "EARSIVFATURA"},
-    {"EDM_TicariFatura_1101", 2, "EDM", TDocumentType::dteInvoice, 1101, "TICARIFATURA", "",
+    {"DTP_eArsiv_InternetSale_1011",
+     {1, "DTP_eArsiv", TDocumentType::dteArchiveInvoice, 1011, "EARSIVFATURA"}},
+    {"DTP_eArsiv_1012", {1, "DTP_eArsiv", TDocumentType::dteArchiveInvoice, 1012, "EARSIVFATURA"}},
+    {"DTP_eArsiv_ReceiverOnDocument_1013",
+     {1, "DTP_eArsiv", TDocumentType::dteArchiveInvoice, 1013, "EARSIVFATURA"}},
+    {"EDM_TicariFatura_1101",
+     {2, "EDM", TDocumentType::dteInvoice, 1101, "TICARIFATURA"},
+     "",
      [](const Root& root) { EXPECT_FALSE(root.SelectSingleNode("cac:BuyerCustomerParty", kNs)); }},
-    {"EDM_Kamu_1101", 2, "EDM", TDocumentType::dteInvoice, 1101, "KAMU",
+    {"EDM_Kamu_1101",
+     {2, "EDM", TDocumentType::dteInvoice, 1101, "KAMU"},
      "UPDATE INVOICE SET ISGOVINVOICE = 1, ACTID_GOV = 101 WHERE COMPANYID = 2 AND RECEIPTID = 1101",
      [](const Root& root) {
          // The public body is the buyer, also for EDM.
@@ -131,13 +136,13 @@ const DemoCase kDemoCases[] = {
          EXPECT_EQ(At(root, "cac:BuyerCustomerParty/cac:Party/cac:PartyName/cbc:Name"),
                    "Akdeniz Konfeksiyon Sanayi ve Ticaret Ltd. Şti.");
      }},
-    {"FIT_TicariFatura_1101", 2, "FIT", TDocumentType::dteInvoice, 1101, "TICARIFATURA"},
-    {"SEN_eArsiv_1111", 2, "SEN_eArsiv", TDocumentType::dteArchiveInvoice, 1111, "EARSIVFATURA"},
-    {"DTP_Irsaliye_2001", 1, "DTP_eIrsaliye", TDocumentType::dteDespatch, 2001, "TEMELIRSALIYE"},
-    {"DTP_Irsaliye_DeliveryAddress_2002", 1, "DTP_eIrsaliye", TDocumentType::dteDespatch, 2002,
-     "TEMELIRSALIYE"},
-    {"PARK_Irsaliye_2101", 2, "PARK_eIrsaliye", TDocumentType::dteDespatch, 2101, "TEMELIRSALIYE"},
-    {"DTP_Mustahsil_4001", 1, "DTP_eMustahsil", TDocumentType::dteGrowers, 4001, "EARSIVBELGE"},
+    {"FIT_TicariFatura_1101", {2, "FIT", TDocumentType::dteInvoice, 1101, "TICARIFATURA"}},
+    {"SEN_eArsiv_1111", {2, "SEN_eArsiv", TDocumentType::dteArchiveInvoice, 1111, "EARSIVFATURA"}},
+    {"DTP_Irsaliye_2001", {1, "DTP_eIrsaliye", TDocumentType::dteDespatch, 2001, "TEMELIRSALIYE"}},
+    {"DTP_Irsaliye_DeliveryAddress_2002",
+     {1, "DTP_eIrsaliye", TDocumentType::dteDespatch, 2002, "TEMELIRSALIYE"}},
+    {"PARK_Irsaliye_2101", {2, "PARK_eIrsaliye", TDocumentType::dteDespatch, 2101, "TEMELIRSALIYE"}},
+    {"DTP_Mustahsil_4001", {1, "DTP_eMustahsil", TDocumentType::dteGrowers, 4001, "EARSIVBELGE"}},
 };
 
 // FIT and ING accounts leave the invoice number to the integrator: their e-invoices carry no cbc:ID, which
@@ -163,38 +168,13 @@ class DemoBuild : public DemoModuleTest {
 
 class DemoAcceptance : public DemoBuild, public testing::WithParamInterface<DemoCase> {};
 
-// The document's XML as the send cycle builds it: the company's account of that code, its period, the kind's
-// folders, the read and the build.
-std::string BuildDemoDocument(TdataModuleDocument& module, const DemoCase& c) {
-    foundation::CurrentCompanyID = c.company;
-    foundation::CurrentPeriodID = c.company == 1 ? 102 : 201;
-    tProviderList accounts;
-    accounts.AddProviderFromDB("SELECT * FROM EINVENTEGRATOR WHERE COMPANYID=" + std::to_string(c.company) +
-                               " AND ENTEGRATORCODE='" + c.account + "'");
-    if (accounts.Count() != 1) {
-        ADD_FAILURE() << "no account " << c.account;
-        return {};
-    }
-    module.SetProviderAyarlar(accounts.Get(0), "");
-    SetDocumentFolders(c.kind);
-    module.SetMethodClass(c.kind);
-    const std::string read = module.MakeDocumentQuery(c.receipt, "", "", c.scenario, false, c.kind);
-    if (read != "ok") {
-        ADD_FAILURE() << "reading " << c.receipt << ": " << read;
-        return {};
-    }
-    const foundation::ByteArray bytes =
-        module.GenerateEDocumentByte_Data(c.receipt, c.scenario, "", c.kind, false, std::string());
-    return std::string(bytes.begin(), bytes.end());
-}
-
 TEST_P(DemoAcceptance, ValidatesAndPassesTheSchematron) {
     const DemoCase& c = GetParam();
     UBLErrorText.clear();
     if (*c.setup != '\0') {
         connection_->ExecScript(c.setup);
     }
-    const std::string xml = BuildDemoDocument(*module_, c);
+    const std::string xml = BuildDemoDocument(*module_, c.document);
     ASSERT_FALSE(xml.empty());
     EXPECT_EQ(UBLErrorText, "");
 
@@ -205,11 +185,11 @@ TEST_P(DemoAcceptance, ValidatesAndPassesTheSchematron) {
     if (kNumberedByIntegrator.count(c.name) != 0) {
         return;
     }
-    for (const std::string& error : Schema(c.kind).Validate(xml)) {
+    for (const std::string& error : Schema(c.document.kind).Validate(xml)) {
         ADD_FAILURE() << c.name << " schema: " << error;
     }
-    if (c.kind == TDocumentType::dteInvoice || c.kind == TDocumentType::dteArchiveInvoice) {
-        for (const std::string& finding : SchematronFindings(xml, SchematronType(c.kind))) {
+    if (c.document.kind == TDocumentType::dteInvoice || c.document.kind == TDocumentType::dteArchiveInvoice) {
+        for (const std::string& finding : SchematronFindings(xml, SchematronType(c.document.kind))) {
             ADD_FAILURE() << c.name << " schematron: " << finding;
         }
     }
@@ -268,7 +248,7 @@ TEST_P(TextFromDatabase, ReachesTheDocumentUnchanged) {
     std::string update = c.update;
     update.replace(update.find(":T"), 2, foundation::QuotedText(kHostile));
     Exec(update);
-    const DemoCase invoice{"DTP_TemelFatura_1001", 1, "DTP", TDocumentType::dteInvoice, 1001, "TEMELFATURA"};
+    const DemoDocument invoice{1, "DTP", TDocumentType::dteInvoice, 1001, "TEMELFATURA"};
     const std::string xml = BuildDemoDocument(*module_, invoice);
     ASSERT_FALSE(xml.empty());
     for (const char* twice : {"&amp;amp;", "&amp;lt;", "&amp;quot;", "&amp;apos;", "&amp;#"}) {
