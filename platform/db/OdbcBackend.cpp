@@ -463,12 +463,7 @@ class OdbcBackend final : public Backend {
             }
             stmt.Check(rc, "SQLFetch");
             for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
-                if (textual_ &&
-                    (rows.Columns[c - 1].Kind == Storage::Int || rows.Columns[c - 1].Kind == Storage::Real)) {
-                    ReadCellFromText(stmt, c, rows.Columns[c - 1], text);
-                } else {
-                    ReadCell(stmt, c, fields[c - 1], rows.Columns[c - 1], text);
-                }
+                ReadCell(stmt, c, fields[c - 1], rows.Columns[c - 1], text);
             }
             rows.Ids.push_back(rows.NextId++);
         }
@@ -500,20 +495,19 @@ class OdbcBackend final : public Backend {
         return true;
     }
 
-    // SQLite keeps any value in any column, and its driver reads a text that is no number as NULL or as its
-    // leading digits: a number or date column of it is read as the text it holds and checked as the SQLite
-    // connection checks it.
-    static void ReadCellFromText(const StatementHandle& stmt, SQLUSMALLINT c, ColumnData& column,
-                                 std::string& text) {
-        if (ReadText(stmt, c, false, text)) {
-            column.PushFromText(text);
-        } else {
-            column.PushNull();
+    void ReadCell(const StatementHandle& stmt, SQLUSMALLINT c, const FieldDef& def, ColumnData& column,
+                  std::string& text) const {
+        // SQLite keeps any value in any column, and its driver reads a text that is no number as NULL or as
+        // its leading digits: a number or date column of it is read as the text it holds and checked as the
+        // SQLite connection checks it.
+        if (textual_ && (column.Kind == Storage::Int || column.Kind == Storage::Real)) {
+            if (ReadText(stmt, c, false, text)) {
+                column.PushFromText(text);
+            } else {
+                column.PushNull();
+            }
+            return;
         }
-    }
-
-    static void ReadCell(const StatementHandle& stmt, SQLUSMALLINT c, const FieldDef& def, ColumnData& column,
-                         std::string& text) {
         SQLLEN indicator = 0;
         switch (column.Kind) {
             case Storage::Int: {
