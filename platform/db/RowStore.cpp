@@ -134,7 +134,9 @@ void ColumnData::Clear() {
     Texts = {};
     Vars = {};
     Nulls = {};
-    Unreadable = {};
+    if (!Unreadable.empty()) {
+        Unreadable = {};
+    }
 }
 
 void ColumnData::PushEmptySlot() {

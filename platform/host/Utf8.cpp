@@ -154,11 +154,12 @@ bool IsControl(char32_t code) {
 
 // The length of the well-formed UTF-8 sequence at s[i] of a character XML allows; 0 when there is none.
 std::size_t XmlCharLength(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) {
+        return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
+    }
     char32_t code = 0;
     const std::size_t length = SequenceLength(s, i, code);
-    if (length == 1) {
-        return code >= 0x20 || code == '\t' || code == '\n' || code == '\r' ? 1 : 0;
-    }
     return code == 0xFFFE || code == 0xFFFF ? 0 : length;
 }
 
