@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,14 @@ inline bool Has(const platform::db::DataSet& ds, const std::string& field) {
     return ds.FindField(field) != nullptr;
 }
 
-inline TDateTime Date(const platform::db::DataSet& ds, const std::string& field) {
-    return ds.FieldByName(field).AsDateTime();
+// A date as stored, or nothing where the database leaves it null: a null date is blank, never the zero
+// date-time (1899-12-30), which no document may carry.
+inline std::optional<TDateTime> Date(const platform::db::DataSet& ds, const std::string& field) {
+    const platform::db::Field& f = ds.FieldByName(field);
+    if (f.IsNull()) {
+        return std::nullopt;
+    }
+    return f.AsDateTime();
 }
 
 // A column read on every row of a loop: looked up by name on its first read (raising, like FieldByName, when

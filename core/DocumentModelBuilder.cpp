@@ -1,6 +1,7 @@
 #include "core/DocumentModelBuilder.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "core/DocumentBuildFields.h"
@@ -14,6 +15,7 @@
 #include "foundation/SgkTaxNumber.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
+#include "platform/host/Utf8.h"
 
 // The header of the model: dates, payment, type, parties, withholding, totals, discounts, references,
 // notes, despatch data, bank accounts and descriptions. Parties and lines have their own files.
@@ -54,6 +56,16 @@ int PaymentMeansCode(int code) {
 std::string RemoveBlanks(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text;
+}
+
+// The date of a despatch advice or order the document refers to; a reference is written with its date.
+TDateTime ReferenceDate(const platform::db::DataSet& row, const std::string& number, const char* what) {
+    const std::optional<TDateTime> date = Date(row, "TRANSDATE");
+    if (!date) {
+        throw std::runtime_error("Belgeye bağlı '" + platform::host::Utf8Excerpt(number, 40) + "' numaralı " +
+                                 what + " tarihi (TRANSDATE) boş; tarihi girilmeden belge gönderilemez.");
+    }
+    return *date;
 }
 
 // The extra notes go on top, each new one above the last.
@@ -129,10 +141,19 @@ void TDocumentModelBuilder::Build(TUBLDocument& Doc, TFaturaSenaryo Senaryo, lon
 
 void TDocumentModelBuilder::ReadHeaderFields(TUBLDocument& Doc) {
     const platform::db::DataSet& h = q_.Header();
-    Doc.Tarih = Date(h, "TRANSDATE");
-    Doc.Vade = Date(h, "DUEDATE");
+    const std::optional<TDateTime> issued = Date(h, "TRANSDATE");
+    if (!issued) {
+        throw std::runtime_error("Belgenin tarihi (TRANSDATE) boş; tarihsiz belge gönderilemez.");
+    }
+    Doc.Tarih = *issued;
+    // Without a due date or an entry time the model keeps its own: no due date, midnight.
+    if (const std::optional<TDateTime> due = Date(h, "DUEDATE")) {
+        Doc.Vade = *due;
+    }
     Doc.VadeGun = Int(h, "DUEDAY");
-    Doc.Saat = Date(h, "INSERTDATE");
+    if (const std::optional<TDateTime> entered = Date(h, "INSERTDATE")) {
+        Doc.Saat = *entered;
+    }
 
     if (Has(h, "ISNETSALE")) {
         Doc.InternetSatisi = Bool(h, "ISNETSALE");
@@ -182,7 +203,11 @@ void TDocumentModelBuilder::ReadDocumentType(TUBLDocument& Doc, TFaturaSenaryo S
     if (kind_ == TDocumentType::dteDespatch) {
         Doc.IrsaliyeTipi = Int(h, "TRANSTYPE") == 220 ? 220 : 102;
     }
-    Doc.BelgeParaBirimi = GetCurrencyUniCode(Text(h, "CURRCODE"));
+    const std::string currency = Text(h, "CURRCODE");
+    Doc.BelgeParaBirimi = GetCurrencyUniCode(currency);
+    if (Doc.BelgeParaBirimi.empty()) {
+        throw std::runtime_error(UnknownCurrencyText(currency));
+    }
 }
 
 void TDocumentModelBuilder::AddParties(TUBLDocument& Doc) {
@@ -407,7 +432,7 @@ void TDocumentModelBuilder::AddReferences(TUBLDocument& Doc) {
             if (irsaliye->IrsaliyeNo.empty()) {
                 irsaliye->IrsaliyeNo = Text(despatches, "RECEIPTNO");
             }
-            irsaliye->Tarih = Date(despatches, "TRANSDATE");
+            irsaliye->Tarih = ReferenceDate(despatches, irsaliye->IrsaliyeNo, "irsaliyenin");
             Doc.Irsaliyeler->Add(std::move(irsaliye));
         }
         Doc.Irsaliyeler->QSort("IrsaliyeNo", TSortType::stAsc);
@@ -423,7 +448,7 @@ void TDocumentModelBuilder::AddReferences(TUBLDocument& Doc) {
             }
             auto siparis = std::make_unique<TUBLSiparis>();
             siparis->EvrakNo = number;
-            siparis->Tarih = Date(orders, "TRANSDATE");
+            siparis->Tarih = ReferenceDate(orders, number, "siparişin");
             Doc.Siparisler->Add(std::move(siparis));
         }
         Doc.Siparisler->QSort("EvrakNo", TSortType::stAsc);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 
 #include "core/DocumentBuildFields.h"
@@ -166,7 +167,9 @@ void TDocumentModelBuilder::FillTourist(TMuhatap& Party) {
     Party.TuristUlke = Text(h, "NATIONALITYID");
     GetCountryCode(Party.TuristUlke, Party.TuristUyruk);
     Party.PasaportNo = Text(h, "PASSPORTNO");
-    Party.PasaportTarihi = foundation::FormatDateTime("yyyy-mm-dd", Date(h, "PASSPORTDATE"));
+    // A blank passport date is left to the writer's default.
+    const std::optional<TDateTime> passport = Date(h, "PASSPORTDATE");
+    Party.PasaportTarihi = passport ? foundation::FormatDateTime("yyyy-mm-dd", *passport) : std::string();
     auto broker = foundation::OpenDataClass(
         "SELECT TAXNO,TCNO,ACTNAME,ACTNAME2,TOWN,CITY,COUNTRY,GIBETIKET FROM ACT\r\n WHERE COMPANYID "
         "= " +

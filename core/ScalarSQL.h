@@ -12,4 +12,7 @@ std::string GetScalarSQL(const std::string& sql);
 // The numeric code of a currency ("USD" gives "840"); empty when GLBCURR does not hold it.
 std::string GetCurrencyUniCode(const std::string& code);
 
+// Why a document in a currency that GLBCURR does not know is not sent: it would carry no currency code.
+std::string UnknownCurrencyText(const std::string& code);
+
 }  // namespace morvant::core

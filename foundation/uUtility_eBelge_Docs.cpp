@@ -42,11 +42,17 @@ std::string FitNameLength(std::string name) {
     return name + digest;
 }
 
-// A name that stays inside its folder: no separators, no "..", not longer than a file system allows.
+// A name that stays inside its folder: no separators, no "..", not longer than a file system allows. It is
+// valid UTF-8 without control characters, which tools and log lines could not show.
 std::string BareFileName(std::string name) {
+    name = platform::host::ValidUtf8(name, "_");
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '_';
+        }
+    }
     name = ReplaceEvery(name, "/", "_");
     name = ReplaceEvery(name, "\\", "_");
-    name = ReplaceEvery(name, std::string_view("\0", 1), "_");
     while (name.find("..") != std::string::npos) {
         name = ReplaceEvery(name, "..", "_");
     }

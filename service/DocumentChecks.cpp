@@ -1,6 +1,7 @@
 #include <exception>
 #include <string>
 
+#include "core/ScalarSQL.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uIniUtils.h"
@@ -64,6 +65,28 @@ void AddEntry(std::string& List, bool& Started, const char* Header, const std::s
     List += Entry + "," + CRLF;
 }
 
+// A currency that the currency table does not know would leave the document without a currency code;
+// nothing stands in for it. The code is looked up as a value, never as SQL.
+std::string CheckDocumentCurrency(platform::db::Connection& Db, const platform::db::DataSet& Query) {
+    if (Query.FindField("CURRCODE") == nullptr) {
+        return {};
+    }
+    const std::string code = FieldText(Query, "CURRCODE");
+    try {
+        platform::db::Query currency("qryCurrency");
+        currency.SetConnection(&Db);
+        currency.SetSQL("SELECT UNICODE FROM GLBCURR WHERE CURRCODE = :CODE");
+        currency.ParamByName("CODE").SetAsString(code);
+        currency.Open();
+        if (!FieldText(currency, "UNICODE").empty()) {
+            return {};
+        }
+    } catch (const std::exception& e) {
+        return std::string("Belgenin para birimi denetlenemedi: ") + e.what();
+    }
+    return core::UnknownCurrencyText(code);
+}
+
 // Without surrounding blanks and its final comma.
 std::string TrimList(const std::string& List) {
     std::string trimmed = foundation::TrimStr(List);
@@ -114,6 +137,9 @@ std::string TeDocumentSendingService::CheckDocumentRequirements(platform::db::Da
         if (Reason.empty()) {
             Reason = CheckItemDefinitions(Query, false) + CheckPublicInvoiceBank(Query);
         }
+    }
+    if (Reason.empty()) {
+        Reason = CheckDocumentCurrency(DBCon, Query);
     }
     if (!wasOpen) {
         qryCariKart.Close();

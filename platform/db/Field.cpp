@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/db/DataSet.h"
+#include "platform/host/Utf8.h"
 
 namespace morvant::platform::db {
 
@@ -86,9 +87,12 @@ std::string Field::AsString() const {
         }
         return owner_.store_.Columns[index_].Texts[static_cast<std::size_t>(row)];
     }
-    const Variant v = Value();
+    const Variant v = owner_.CellValue(index_);
     if (v.IsNull()) {
         return {};
+    }
+    if (v.Type() == VarType::String) {
+        return v.GetString();
     }
     switch (def_.DataType) {
         case FieldType::Date:
@@ -125,8 +129,25 @@ DateTime Field::AsDateTime() const {
     return v.IsNull() ? DateTime() : v.AsDateTime();
 }
 
+// A number or date column holds a text only where the stored value was no value of its type.
 Variant Field::Value() const {
-    return owner_.CellValue(index_);
+    Variant v = owner_.CellValue(index_);
+    if (v.Type() == VarType::String) {
+        const Storage kind = StorageOf(def_.DataType);
+        if (kind == Storage::Int || kind == Storage::Real) {
+            Unreadable(v.GetString());
+        }
+    }
+    return v;
+}
+
+void Field::Unreadable(const std::string& text) const {
+    const char* kind = IsDateType(def_.DataType)             ? "tarih"
+                       : def_.DataType == FieldType::Boolean ? "mantıksal değer"
+                       : IsIntegerType(def_.DataType)        ? "tam sayı"
+                                                             : "sayı";
+    throw UnreadableValueError(def_.Name + " alanının değeri ('" + host::Utf8Excerpt(text, 40) + "') " +
+                               kind + " olarak okunamadı.");
 }
 
 Variant Field::OldValue() const {

@@ -74,6 +74,13 @@ class DataSetError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A stored value that is no value of its column's type, such as a text in a number or date column (SQLite
+// keeps any value in any column). The message names the column and the value.
+class UnreadableValueError : public DataSetError {
+  public:
+    using DataSetError::DataSetError;
+};
+
 // One column of a dataset, read and written at the dataset's current row. Owned by its dataset.
 class Field {
   public:
@@ -97,7 +104,9 @@ class Field {
     DataSet& Owner() const { return owner_; }
 
     bool IsNull() const;
-    // Typed reads give 0, false, empty text or the zero date-time for NULL.
+    // Typed reads give 0, false, empty text or the zero date-time for NULL. A stored value that is no value
+    // of the column's type raises UnreadableValueError from every read but AsString, which shows it as
+    // stored.
     std::string AsString() const;
     std::string AsWideString() const { return AsString(); }
     int AsInteger() const;
@@ -126,6 +135,7 @@ class Field {
 
   private:
     friend class DataSet;
+    [[noreturn]] void Unreadable(const std::string& text) const;
     DataSet& owner_;
     std::size_t index_;
     FieldDef def_;

@@ -173,6 +173,10 @@ class OdbcBackend final : public Backend {
             throw DatabaseError("ODBC session without a connection handle", "08001");
         }
         dbc_ = impl->dbc().handle();
+        SQLCHAR dbms[64] = {};
+        SQLSMALLINT length = 0;
+        textual_ = SQL_SUCCEEDED(SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
+                   std::strncmp(reinterpret_cast<const char*>(dbms), "SQLite", 6) == 0;
     }
 
     ~OdbcBackend() override { Close(); }
@@ -465,8 +469,45 @@ class OdbcBackend final : public Backend {
         }
     }
 
-    static void ReadCell(const StatementHandle& stmt, SQLUSMALLINT c, const FieldDef& def, ColumnData& column,
-                         std::string& text) {
+    // The cell's bytes as the driver gives them as text (or as binary); false for NULL.
+    static bool ReadText(const StatementHandle& stmt, SQLUSMALLINT c, bool binary, std::string& text) {
+        const SQLSMALLINT target = binary ? SQL_C_BINARY : SQL_C_CHAR;
+        const std::size_t terminator = binary ? 0 : 1;
+        SQLLEN indicator = 0;
+        text.clear();
+        char chunk[4096];
+        for (;;) {
+            const SQLRETURN rc = SQLGetData(stmt.Get(), c, target, chunk, sizeof chunk, &indicator);
+            if (rc == SQL_NO_DATA) {
+                break;
+            }
+            stmt.Check(rc, "SQLGetData");
+            if (indicator == SQL_NULL_DATA) {
+                return false;
+            }
+            const std::size_t room = sizeof chunk - terminator;
+            const bool more = indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) > room;
+            text.append(chunk, more ? room : static_cast<std::size_t>(indicator));
+            if (!more) {
+                break;
+            }
+        }
+        return true;
+    }
+
+    void ReadCell(const StatementHandle& stmt, SQLUSMALLINT c, const FieldDef& def, ColumnData& column,
+                  std::string& text) const {
+        // SQLite keeps any value in any column, and its driver reads a text that is no number as NULL or as
+        // its leading digits: a number or date column of it is read as the text it holds and checked as the
+        // SQLite connection checks it.
+        if (textual_ && (column.Kind == Storage::Int || column.Kind == Storage::Real)) {
+            if (ReadText(stmt, c, false, text)) {
+                column.PushFromText(text);
+            } else {
+                column.PushNull();
+            }
+            return;
+        }
         SQLLEN indicator = 0;
         switch (column.Kind) {
             case Storage::Int: {
@@ -507,27 +548,7 @@ class OdbcBackend final : public Backend {
             case Storage::Var: {
                 const bool binary = def.DataType == FieldType::Blob || def.DataType == FieldType::Bytes ||
                                     def.DataType == FieldType::VarBytes || def.DataType == FieldType::Graphic;
-                const SQLSMALLINT target = binary ? SQL_C_BINARY : SQL_C_CHAR;
-                const std::size_t terminator = binary ? 0 : 1;
-                text.clear();
-                char chunk[4096];
-                for (;;) {
-                    const SQLRETURN rc = SQLGetData(stmt.Get(), c, target, chunk, sizeof chunk, &indicator);
-                    if (rc == SQL_NO_DATA) {
-                        break;
-                    }
-                    stmt.Check(rc, "SQLGetData");
-                    if (indicator == SQL_NULL_DATA) {
-                        break;
-                    }
-                    const std::size_t room = sizeof chunk - terminator;
-                    const bool more = indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) > room;
-                    text.append(chunk, more ? room : static_cast<std::size_t>(indicator));
-                    if (!more) {
-                        break;
-                    }
-                }
-                if (indicator == SQL_NULL_DATA) {
+                if (!ReadText(stmt, c, binary, text)) {
                     column.PushNull();
                 } else if (column.Kind == Storage::Var) {
                     column.Push(Variant(text));
@@ -541,6 +562,7 @@ class OdbcBackend final : public Backend {
 
     std::unique_ptr<Poco::Data::Session> session_;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
+    bool textual_ = false;  // the data source keeps any value in any column (SQLite)
     bool lost_ = false;
     std::uint64_t fetchChanges_ = 0;
     StatementCache<SQLHSTMT> statements_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Field.h"
@@ -18,6 +19,10 @@ Storage StorageOf(FieldType type);
 // The value converted to what a column of this type stores (NULL stays NULL). Raises VariantError.
 Variant ConvertForField(FieldType type, const Variant& value);
 
+// What a cell holds besides its slot in the column's storage: a value, NULL, or a text stored in a number or
+// date column that is no value of the column's type (SQLite keeps any value in any column).
+enum CellState : std::uint8_t { kCellValue = 0, kCellNull = 1, kCellUnreadable = 2 };
+
 struct ColumnData {
     FieldType Type = FieldType::Unknown;
     Storage Kind = Storage::Text;
@@ -25,7 +30,13 @@ struct ColumnData {
     std::vector<double> Reals;
     std::vector<std::string> Texts;
     std::vector<Variant> Vars;
-    std::vector<std::uint8_t> Nulls;
+    std::vector<std::uint8_t> Nulls;  // the CellState of each row
+    // The texts of the unreadable cells, in row order; empty in the common case.
+    struct UnreadableCell {
+        std::size_t Row;
+        std::string Text;
+    };
+    std::vector<UnreadableCell> Unreadable;
 
     void SetType(FieldType type);
     std::size_t Size() const { return Nulls.size(); }
@@ -51,9 +62,18 @@ struct ColumnData {
         Nulls.push_back(0);
     }
     void Push(const Variant& v);
+    // Appends a text that a number or date column holds: the value it writes in the form the database writes
+    // it (a number with a decimal point, an ISO date), otherwise the text as no value of the column's type.
+    // Nothing else is guessed: "1.234,50" or "12,5" is no number here.
+    void PushFromText(std::string_view text);
 
-    bool IsNull(std::size_t row) const { return Nulls[row] != 0; }
+    bool IsNull(std::size_t row) const { return Nulls[row] == kCellNull; }
+    // The stored text of a cell that holds no value of the column's type; nullptr for any other cell.
+    const std::string* UnreadableText(std::size_t row) const;
+    // NULL as Variant::Null(), an unreadable cell as its text.
     Variant Get(std::size_t row) const;
+    // A text given to a number or date column is the unreadable text of a cell carried through an edit (the
+    // fields convert what they are given), and stays one.
     void Set(std::size_t row, const Variant& v);
     void InsertAt(std::size_t row, const Variant& v);
     void EraseAt(std::size_t row);
@@ -61,6 +81,11 @@ struct ColumnData {
     void PushEmptySlot();
     // Changes the storage of a column whose type was open (rows so far all NULL).
     void Retype(FieldType type);
+
+  private:
+    void PushUnreadable(std::string_view text);
+    void MarkUnreadable(std::size_t row, std::string text);
+    void ForgetUnreadable(std::size_t row);
 };
 
 struct RowStore {

@@ -546,6 +546,12 @@ class SqliteBackend final : public Backend {
         return text;
     }
 
+    // A text or a blob as the bytes it holds.
+    static std::string_view TextView(sqlite3_value* value) {
+        const char* text = TextOf(value);
+        return {text, static_cast<std::size_t>(sqlite3_value_bytes(value))};
+    }
+
     static void ReadCell(sqlite3_stmt* stmt, int c, FieldDef& def, ColumnData& column, bool typed) {
         sqlite3_value* const value = sqlite3_column_value(stmt, c);
         const int type = sqlite3_value_type(value);
@@ -561,11 +567,16 @@ class SqliteBackend final : public Backend {
                                                   : FieldType::WideString;
             column.Retype(def.DataType);
         }
+        // A column declared as a number or a date may hold any text: SQLite's own conversion would read a
+        // text that is no number as 0 or as its leading digits, and a fraction in an integer column as its
+        // whole part. Such a value is read from its text, and kept as no value when it is none of the
+        // column's type. An expression's column takes its values as SQLite converts them.
         switch (column.Kind) {
             case Storage::Int:
-                if (type == SQLITE_TEXT && def.DataType == FieldType::Boolean) {
-                    const std::string_view text(TextOf(value));
-                    column.PushInt(text == "1" || text == "True" || text == "true" || text == "TRUE" ? 1 : 0);
+                if (type == SQLITE_INTEGER) {
+                    column.PushInt(sqlite3_value_int64(value));
+                } else if (typed) {
+                    column.PushFromText(TextView(value));
                 } else if (type == SQLITE_FLOAT) {
                     column.PushInt(static_cast<std::int64_t>(sqlite3_value_double(value)));
                 } else {
@@ -573,15 +584,10 @@ class SqliteBackend final : public Backend {
                 }
                 break;
             case Storage::Real:
-                if (IsDateType(def.DataType) && type == SQLITE_TEXT) {
-                    const auto date = TextToDateTime(TextOf(value));
-                    if (date) {
-                        column.PushReal(date->Days());
-                    } else {
-                        column.PushNull();
-                    }
-                } else {
+                if (type == SQLITE_FLOAT || type == SQLITE_INTEGER || !typed) {
                     column.PushReal(sqlite3_value_double(value));
+                } else {
+                    column.PushFromText(TextView(value));
                 }
                 break;
             case Storage::Text:

@@ -113,15 +113,15 @@ std::string EncodeUtf8(char32_t code) {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at s[i] of a character XML allows; 0 when there is none.
-std::size_t XmlCharLength(std::string_view s, std::size_t i) {
+// The length of the well-formed UTF-8 sequence at s[i] and its code point; 0 when there is none.
+std::size_t SequenceLength(std::string_view s, std::size_t i, char32_t& code) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
     if (lead < 0x80) {
-        return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
+        code = lead;
+        return 1;
     }
     std::size_t length = 0;
-    char32_t code = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         code = lead & 0x1F;
@@ -145,13 +145,62 @@ std::size_t XmlCharLength(std::string_view s, std::size_t i) {
     }
     const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF) {
-        return 0;
+    return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+bool IsControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+// The length of the well-formed UTF-8 sequence at s[i] of a character XML allows; 0 when there is none.
+std::size_t XmlCharLength(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) {
+        return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
     }
-    return length;
+    char32_t code = 0;
+    const std::size_t length = SequenceLength(s, i, code);
+    return code == 0xFFFE || code == 0xFFFF ? 0 : length;
 }
 
 }  // namespace
+
+std::string ValidUtf8(std::string_view s, std::string_view replacement) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t code = 0;
+        const std::size_t length = SequenceLength(s, i, code);
+        if (length == 0) {
+            out.append(replacement);
+            ++i;
+            continue;
+        }
+        out.append(s.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+std::string Utf8Excerpt(std::string_view s, std::size_t chars) {
+    std::string out;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < s.size(); ++shown) {
+        if (shown == chars) {
+            return out + "…";
+        }
+        char32_t code = 0;
+        const std::size_t length = SequenceLength(s, i, code);
+        if (length == 0 || IsControl(code)) {
+            out += '?';
+            i += length == 0 ? 1 : length;
+            continue;
+        }
+        out.append(s.substr(i, length));
+        i += length;
+    }
+    return out;
+}
 
 std::string XmlSafeText(std::string_view s) {
     std::string out;

@@ -32,6 +32,14 @@ bool IsValidUtf8(std::string_view s);
 // The UTF-8 bytes of one code point.
 std::string EncodeUtf8(char32_t code);
 
+// The text as valid UTF-8: each byte that is not part of a well-formed sequence (a stray or truncated byte,
+// an overlong form, a surrogate, a code point beyond U+10FFFF) becomes Replacement.
+std::string ValidUtf8(std::string_view s, std::string_view replacement);
+
+// The text as a message shows a value from outside: valid UTF-8, each control character and each byte that is
+// no UTF-8 as "?", and at most `chars` characters, a longer text cut and ended with "…".
+std::string Utf8Excerpt(std::string_view s, std::size_t chars);
+
 // The text without what an XML 1.0 document cannot carry: control characters other than tab, LF and CR,
 // U+FFFE and U+FFFF, surrogates and bytes that are not UTF-8. Everything else passes unchanged.
 std::string XmlSafeText(std::string_view s);

@@ -11,6 +11,7 @@
 
 #include "core/DocumentFolders.h"
 #include "core/dseDocumentBase.h"
+#include "core/ueDocumentProvider.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/ServerProgramPath.h"
 #include "platform/db/Connection.h"
@@ -83,5 +84,40 @@ class DemoModuleTest : public testing::Test {
     std::unique_ptr<platform::db::Connection> connection_;
     std::unique_ptr<TdmTest> module_;
 };
+
+// A document of the demo data and the account of its company that sends it.
+struct DemoDocument {
+    int company;
+    const char* account;
+    foundation::TDocumentType kind;
+    int receipt;
+    const char* scenario;
+};
+
+// The document as the send cycle builds it for its account: that account, the company's working period, the
+// kind's folders, the read and the build. A refused build reaches the caller.
+inline std::string BuildDemoDocument(TdataModuleDocument& module, const DemoDocument& document) {
+    const auto& [company, account, kind, receipt, scenario] = document;
+    foundation::CurrentCompanyID = company;
+    foundation::CurrentPeriodID = company == 1 ? 102 : 201;
+    tProviderList accounts;
+    accounts.AddProviderFromDB("SELECT * FROM EINVENTEGRATOR WHERE COMPANYID=" + std::to_string(company) +
+                               " AND ENTEGRATORCODE='" + std::string(account) + "'");
+    if (accounts.Count() != 1) {
+        ADD_FAILURE() << "no account " << account;
+        return {};
+    }
+    module.SetProviderAyarlar(accounts.Get(0), "");
+    SetDocumentFolders(kind);
+    module.SetMethodClass(kind);
+    const std::string read = module.MakeDocumentQuery(receipt, "", "", scenario, false, kind);
+    if (read != "ok") {
+        ADD_FAILURE() << "reading " << receipt << ": " << read;
+        return {};
+    }
+    const foundation::ByteArray bytes =
+        module.GenerateEDocumentByte_Data(receipt, scenario, "", kind, false, std::string());
+    return std::string(bytes.begin(), bytes.end());
+}
 
 }  // namespace morvant::core::test

@@ -1,12 +1,16 @@
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DemoModule.h"
 #include "UBLSchemas.h"
+#include "core/UBLErrors.h"
 #include "core/UBLWriter.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/SqlLib.h"
@@ -142,6 +146,167 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"HugeTotal", "UPDATE INVOICE SET CURRTOTAL = 1e300 WHERE RECEIPTID = 1001", "CURRTOTAL"},
         NumberCase{"NoLines", "DELETE FROM INVOICEITEM WHERE RECEIPTID = 1001", "satır"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Document rows of the demo data as an ERP may leave them. Each builds a document of the type its data make
+// that the UBL 2.1 schema and GİB's schematron take, with no issue date before 2005; or it is refused with a
+// reason that names what is wrong, and nothing is saved.
+struct DocumentRow {
+    const char* name;
+    DemoDocument document;
+    std::string setup;     // SQL run on the demo data first
+    const char* typeCode;  // the type code of the built document; nullptr: refused
+    const char* refusal;   // what the refusal says, naming what is wrong
+};
+
+void PrintTo(const DocumentRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+constexpr TDocumentType kInvoice = TDocumentType::dteInvoice;
+
+// Invoice 1003 sold to a traveller, through the broker 5.
+const std::string kPassenger =
+    "UPDATE INVOICE SET EXWITHPASSENGER = 1, ACTIDBROKER = 5, PASSANGERFIRSTNAME = 'Anna', "
+    "PASSANGERFAMILYNAME = 'Schmidt', NATIONALITYID = 'Almanya', PASSPORTNO = 'C01X00T47', "
+    "PASSPORTDATE = '2021-05-04 00:00:00', EXCLUDEREASON = '' WHERE COMPANYID = 1 AND RECEIPTID = 1003;";
+const std::string kHostileText = "'Ağaç & <Dal> \"İnce\" ''Şık'' ]]>' || char(1) || char(27) || ' Ltd.'";
+// Invoice 1001 without VAT on its lines and in its totals.
+const std::string kNoVat =
+    "UPDATE INVOICEITEM SET VAT = 0, VATTOTAL = 0 WHERE COMPANYID = 1 AND RECEIPTID = 1001;"
+    "UPDATE INVOICE SET VATSUM = 0, TOTAL = PRODUCTSUM, CURRTOTAL = PRODUCTSUM WHERE COMPANYID = 1 AND "
+    "RECEIPTID = 1001;";
+
+const DocumentRow kDocumentRows[] = {
+    {"TaxFree", {1, "DTP", kInvoice, 1003, "YOLCUBERABERFATURA"}, kPassenger, "ISTISNA", nullptr},
+    {"TaxFreeWithoutPassportDate",
+     {1, "DTP", kInvoice, 1003, "YOLCUBERABERFATURA"},
+     kPassenger + "UPDATE INVOICE SET PASSPORTDATE = NULL WHERE COMPANYID = 1 AND RECEIPTID = 1003",
+     "ISTISNA",
+     nullptr},
+    {"Export", {1, "DTP", kInvoice, 1003, "IHRACAT"}, "", "ISTISNA", nullptr},
+    {"PublicSector",
+     {2, "EDM", kInvoice, 1101, "KAMU"},
+     "UPDATE INVOICE SET ISGOVINVOICE = 1, ACTID_GOV = 101 WHERE COMPANYID = 2 AND RECEIPTID = 1101",
+     "SATIS",
+     nullptr},
+    {"Withholding",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE INVOICE SET TAKEUPMULT = 5, TAKEUPDIV = 10, TAKEUPTAXSUM = VATSUM / 2, EXCLUDEREASON = '616' "
+     "WHERE COMPANYID = 1 AND RECEIPTID = 1001;"
+     "UPDATE INVOICEITEM SET TAKEUPMULTITEM = 5, TAKEUPDIVITEM = 10, TAKEUPTAXSUMITEM = VATTOTAL / 2 "
+     "WHERE COMPANYID = 1 AND RECEIPTID = 1001",
+     "TEVKIFAT",
+     nullptr},
+    {"NoVatWithExemption",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     kNoVat + "UPDATE INVOICE SET EXCLUDEREASON = '350' WHERE COMPANYID = 1 AND RECEIPTID = 1001",
+     "ISTISNA",
+     nullptr},
+    {"ZeroAmounts",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     kNoVat +
+         "UPDATE INVOICEITEM SET PRICE = 0, CURRPRICE = 0, TOTAL = 0, CURRTOTAL = 0, NETTOTAL = 0 "
+         "WHERE COMPANYID = 1 AND RECEIPTID = 1001;"
+         "UPDATE INVOICE SET PRODUCTSUM = 0, BREAKTOTAL = 0, TOTAL = 0, CURRTOTAL = 0, EXCLUDEREASON = '350' "
+         "WHERE COMPANYID = 1 AND RECEIPTID = 1001",
+     "ISTISNA",
+     nullptr},
+    {"MarkupTurkishAndControlCharacters",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE ACT SET ACTNAME = " + kHostileText + ", ADDRESS1 = " + kHostileText +
+         " WHERE COMPANYID = 1 AND ACTID = 1; UPDATE STOCK SET STOCKNAME = " + kHostileText +
+         " WHERE COMPANYID = 1 AND STOCKID = 1; UPDATE INVOICE SET DESCRIPTION = " + kHostileText +
+         " WHERE COMPANYID = 1 AND RECEIPTID = 1001",
+     "SATIS",
+     nullptr},
+    {"DocumentNumberThatIsNoUtf8",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE INVOICE SET DOCUMENTNO = CAST(X'414E41FF0A2F2E2E2FC328' AS TEXT) WHERE COMPANYID = 1 AND "
+     "RECEIPTID = 1001",
+     "SATIS",
+     nullptr},
+    {"UnknownCurrency",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE INVOICE SET CURRCODE = 'XYZ' WHERE COMPANYID = 1 AND RECEIPTID = 1001",
+     nullptr,
+     "para birimi 'XYZ' para birimleri tablosunda (GLBCURR) tanımlı değil"},
+    {"NoIssueDate",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE INVOICE SET TRANSDATE = NULL WHERE COMPANYID = 1 AND RECEIPTID = 1001",
+     nullptr,
+     "Belgenin tarihi (TRANSDATE) boş"},
+    {"OrderWithoutDate",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE ORDERS SET TRANSDATE = NULL WHERE COMPANYID = 1 AND RECEIPTID = 3001",
+     nullptr,
+     "'MM-SP-2026-0118' numaralı siparişin tarihi (TRANSDATE) boş"},
+    {"DespatchWithoutDate",
+     {1, "DTP", kInvoice, 1002, "TICARIFATURA"},
+     "UPDATE DELIVERY SET TRANSDATE = NULL WHERE COMPANYID = 1 AND RECEIPTID = 2001",
+     nullptr,
+     "'IRS2026000000031' numaralı irsaliyenin tarihi (TRANSDATE) boş"},
+    {"DateThatIsNoDate",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE INVOICE SET TRANSDATE = 'dün akşam' WHERE COMPANYID = 1 AND RECEIPTID = 1001",
+     nullptr,
+     "TRANSDATE alanının değeri ('dün akşam') tarih olarak okunamadı"},
+    {"QuantityThatIsNoNumber",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE INVOICEITEM SET QUANTITY = 'yüz' WHERE COMPANYID = 1 AND RECEIPTID = 1001 AND ITEMNO = 1",
+     nullptr,
+     "QUANTITY alanının değeri ('yüz') sayı olarak okunamadı"},
+    {"PriceInTheTurkishFormat",
+     {1, "DTP", kInvoice, 1001, "TEMELFATURA"},
+     "UPDATE INVOICEITEM SET PRICE = '1.234,50' WHERE COMPANYID = 1 AND RECEIPTID = 1001 AND ITEMNO = 1",
+     nullptr,
+     "PRICE alanının değeri ('1.234,50') sayı olarak okunamadı"},
+};
+
+class HostileDocumentRow : public HostileDocumentTest, public testing::WithParamInterface<DocumentRow> {};
+
+TEST_P(HostileDocumentRow, BuildsAValidDocumentOrIsRefusedWithItsReason) {
+    const DocumentRow& row = GetParam();
+    UBLErrorText.clear();
+    connection_->ExecScript(row.setup);
+    std::string xml;
+    std::string refusal;
+    try {
+        xml = BuildDemoDocument(*module_, row.document);
+    } catch (const std::exception& e) {
+        refusal = e.what();
+    }
+    if (row.typeCode == nullptr) {
+        EXPECT_NE(refusal.find(row.refusal), std::string::npos) << (refusal.empty() ? "built" : refusal);
+        EXPECT_TRUE(SavedFiles().empty());
+        return;
+    }
+    ASSERT_EQ(refusal, "");
+    ASSERT_FALSE(xml.empty());
+    EXPECT_EQ(UBLErrorText, "");
+    for (const std::string& error : Schema(row.document.kind).Validate(xml)) {
+        ADD_FAILURE() << "schema: " << error;
+    }
+    for (const std::string& finding :
+         fixtures::SchematronFindings(xml, fixtures::SchematronType(row.document.kind))) {
+        ADD_FAILURE() << "schematron: " << finding;
+    }
+    const auto doc = platform::xml::Document::Parse(xml);
+    const std::map<std::string, std::string> ns = {{"cbc", std::string(core::NsCbc)}};
+    const auto type = doc.Root().SelectSingleNode("cbc:InvoiceTypeCode", ns);
+    EXPECT_EQ(type ? type.Text() : "(none)", row.typeCode);
+    for (const auto& date : doc.Root().SelectNodes("//cbc:IssueDate", ns)) {
+        EXPECT_GE(date.Text(), "2005-01-01") << date.Parent().LocalName();
+    }
+    // The saved file has a name of its folder that shows as it is: UTF-8 without control characters.
+    const auto saved = SavedFiles();
+    ASSERT_EQ(saved.size(), 1u);
+    const std::string name = saved.front().filename().string();
+    EXPECT_EQ(saved.front().parent_path(), root_ / XmlOutDir);
+    EXPECT_EQ(platform::host::Utf8Excerpt(name, name.size()), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoRows, HostileDocumentRow, testing::ValuesIn(kDocumentRows),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // A file that cannot be written leaves the earlier copy whole and reports why.
 TEST_F(HostileDocumentTest, AFailedSaveKeepsTheEarlierFile) {

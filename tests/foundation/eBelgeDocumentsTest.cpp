@@ -54,6 +54,13 @@ TEST(SelectDocNameFrom, NumberAndDateInTheAccountsPattern) {
         {"UID", "../../etc/passwd", "yyyy", "____etc_passwd - 2024"},
         {"UID", "A\\B", "'/../'yyyy", "A_B - ___2024"},
         {"UID", "A...B", "dd", "A_.B - 05"},
+        // Bytes that are no UTF-8 and control characters from the data do not reach the file system.
+        {"UID",
+         "A\xFF"
+         "B\xC3(\xE2\x82",
+         "yyyy", "A_B_(__ - 2024"},
+        {"UID", "A\r\nB\tC\x7F", "yyyy", "A__B_C_ - 2024"},
+        {"\xC0\xAF..\xED\xA0\x80", "", "", "______"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SelectDocNameFrom(c.defaultName, c.number, date, c.pattern), c.expected) << c.pattern;

@@ -341,6 +341,35 @@ TEST_F(ChecksTest, CustomerNumbers) {
     }
 }
 
+// A document in a currency the currency table does not know is refused before it is built, with its code
+// named as stored (shown without control characters); the code is a value, never SQL.
+TEST_F(ChecksTest, CurrencyTheCurrencyTableDoesNotKnow) {
+    struct Case {
+        std::string code;   // an SQLite expression
+        std::string named;  // what the refusal shows; empty: no refusal
+    };
+    const std::vector<Case> cases = {
+        {"'TL'", ""},
+        {"'USD'", ""},
+        {"'XYZ'", "'XYZ'"},
+        {"''", "''"},
+        {"NULL", "''"},
+        {"'TL'' OR ''1''=''1'", "'TL' OR '1'='1'"},
+        {"'T' || char(10) || 'L' || char(1)", "'T?L?'"},
+    };
+    for (const Case& c : cases) {
+        service->DBCon.ExecSQL("UPDATE INVOICE SET CURRCODE = " + c.code +
+                               " WHERE COMPANYID = 1 AND RECEIPTID = 1001");
+        const std::string reason = Check(1001);
+        if (c.named.empty()) {
+            EXPECT_EQ(reason, "") << c.code;
+            continue;
+        }
+        EXPECT_NE(reason.find(c.named), std::string::npos) << c.code << ": " << reason;
+        EXPECT_NE(reason.find("GLBCURR"), std::string::npos) << reason;
+    }
+}
+
 TEST_F(ChecksTest, PublicSectorBank) {
     const std::string heading = "Kamuya kesilen faturalarda şirket tanımlarında;\r\n\r\n";
     const std::string note =

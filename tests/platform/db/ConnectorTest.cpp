@@ -3,6 +3,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/Query.h"
 #include "tests/platform/db/TempDatabase.h"
@@ -76,6 +80,70 @@ TEST_P(Connector, ReadsTypedValuesAndKeepsNullApartFromEmpty) {
 
     EXPECT_EQ(q->FindField("MISSING"), nullptr);
     EXPECT_THROW(q->FieldByName("MISSING"), DataSetError);
+}
+
+// SQLite keeps whatever is stored in a column of any declared type. A value that is no number or date of its
+// column's type is no value of that type: every typed read refuses it, naming the column and the value, while
+// the text read shows it as stored. Nothing is guessed, not even a number in the Turkish format. The row can
+// still be changed in its other columns, and the refused value stays as it was.
+TEST_P(Connector, AValueThatIsNotOfItsColumnsTypeIsRefusedByTheTypedReads) {
+    struct Case {
+        const char* column;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"QTY", "yüz"},
+        {"QTY", "1.234,50"},
+        {"QTY", "12,5"},
+        {"QTY", ""},
+        {"BIG", "12abc"},
+        {"BIG", "0x10"},
+        {"BIG", "12.5"},
+        {"ACTIVE", "evet"},
+        {"TRANSDATE", "dün akşam"},
+        {"TRANSDATE", "2026-13-01"},
+        {"DUEDATE", "31.02.2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = '" + c.stored + "'");
+        auto store = MakeQuery(std::string("UPDATE ITEMS SET ") + c.column +
+                               " = CAST(:V AS TEXT) WHERE COMPANYID = 1 AND ITEMID = 2");
+        store->ParamByName("V").SetAsString(c.stored);
+        store->ExecSQL();
+
+        auto q = MakeQuery(std::string("SELECT COMPANYID, ITEMID, CODE, ") + c.column +
+                           " FROM ITEMS WHERE COMPANYID = 1 ORDER BY ITEMID");
+        q->Open();
+        q->Next();
+        const Field& f = q->Fields(3);
+        EXPECT_FALSE(f.IsNull());
+        EXPECT_EQ(f.AsString(), c.stored);
+        const std::vector<std::pair<const char*, std::function<void()>>> reads = {
+            {"AsFloat", [&] { f.AsFloat(); }},       {"AsInteger", [&] { f.AsInteger(); }},
+            {"AsLargeInt", [&] { f.AsLargeInt(); }}, {"AsBoolean", [&] { f.AsBoolean(); }},
+            {"AsDateTime", [&] { f.AsDateTime(); }}, {"Value", [&] { f.Value(); }},
+        };
+        for (const auto& [name, read] : reads) {
+            try {
+                read();
+                ADD_FAILURE() << name << " read a value";
+            } catch (const DataSetError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.column), std::string::npos)
+                    << name << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(std::string("'") + c.stored + "'"), std::string::npos)
+                    << name << ": " << e.what();
+            }
+        }
+        q->Edit();
+        q->FieldByName("CODE").SetAsString("B2");
+        q->Post();
+        auto again = MakeQuery(std::string("SELECT CODE, ") + c.column +
+                               " AS V FROM ITEMS WHERE COMPANYID = 1 AND ITEMID = 2");
+        again->Open();
+        EXPECT_EQ(again->FieldByName("CODE").AsString(), "B2");
+        EXPECT_EQ(again->FieldByName("V").AsString(), c.stored);
+        EXPECT_THROW(again->FieldByName("V").AsFloat(), DataSetError);
+    }
 }
 
 TEST_P(Connector, BindsNamedParametersAlsoWhenUsedTwice) {

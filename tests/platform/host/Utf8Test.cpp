@@ -61,6 +61,29 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf8Validity,
                              return std::string(testInfo.param.name);
                          });
 
+// A value from outside shown in a message: whole characters only, nothing a log line or a status column
+// cannot hold, and never longer than asked.
+TEST(Utf8, ExcerptShowsAValueSafelyAndBriefly) {
+    struct Case {
+        std::string text;
+        std::size_t chars;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {kMixed, 9, kMixed},
+        {kMixed, 3, "Iğd…"},
+        {"a\r\nb\x01\x7F"
+         "c\xC2\x85",
+         10, "a??b??c?"},
+        {"\xFF\xC3(\xED\xA0\x80\xC0\xAF", 10, "?\?(?????"},
+        {std::string(100000, 'x'), 2, "xx…"},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8Excerpt(c.text, c.chars), c.shown) << c.text;
+    }
+}
+
 TEST(Utf8, EncodesEachLength) {
     EXPECT_EQ(EncodeUtf8(U'A'), "A");
     EXPECT_EQ(EncodeUtf8(U'\u015F'), "ş");
