@@ -279,39 +279,6 @@ class DemoBuild : public DemoModuleTest {
     }
 };
 
-// A document of the demo data as the send loop builds it: its company's account of that code, its period, the
-// kind's folders, and the scenario the loop chose for it.
-struct DemoDocument {
-    int company;
-    const char* account;
-    TDocumentType kind;
-    int receipt;
-    const char* scenario;
-};
-
-std::string BuildDemoDocument(TdataModuleDocument& module, const DemoDocument& d) {
-    foundation::CurrentCompanyID = d.company;
-    foundation::CurrentPeriodID = d.company == 1 ? 102 : 201;
-    tProviderList accounts;
-    accounts.AddProviderFromDB("SELECT * FROM EINVENTEGRATOR WHERE COMPANYID=" + std::to_string(d.company) +
-                               " AND ENTEGRATORCODE='" + d.account + "'");
-    if (accounts.Count() != 1) {
-        ADD_FAILURE() << "no account " << d.account;
-        return {};
-    }
-    module.SetProviderAyarlar(accounts.Get(0), "");
-    SetDocumentFolders(d.kind);
-    module.SetMethodClass(d.kind);
-    const std::string read = module.MakeDocumentQuery(d.receipt, "", "", d.scenario, false, d.kind);
-    if (read != "ok") {
-        ADD_FAILURE() << "reading " << d.receipt << ": " << read;
-        return {};
-    }
-    const foundation::ByteArray bytes =
-        module.GenerateEDocumentByte_Data(d.receipt, d.scenario, "", d.kind, false, std::string());
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // Text from the database reaches the document exactly as stored: escaped once, where it becomes XML.
 struct HostileTextCase {
     const char* name;
