@@ -280,13 +280,7 @@ void TdmFINANSBANK::WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Colu
     if (HeaderText("EINVSTATUS") == "OFFL") {
         Columns.push_back({"EINVSTATUS", ""});
     }
-    try {
-        WriteBackInvoiceAnswer(ReceiptID, Columns);
-    } catch (const std::exception& e) {
-        // The integrator has the document: never again under another UUID.
-        SetAnswerUnclear(std::string("entegratör belgeyi kabul etti, ancak cevabı yazılamadı: ") + e.what());
-        throw;
-    }
+    WriteBackInvoiceAnswer(ReceiptID, Columns);
 }
 
 std::string TdmFINANSBANK::ReadInvoiceAnswer(int ReceiptID) {

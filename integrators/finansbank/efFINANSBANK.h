@@ -72,7 +72,7 @@ class TdmFINANSBANK : public core::TdataModuleDocument {
     platform::xml::Document ParsedAnswer() const;
     // An answer that leaves open whether the integrator took the document: marked, logged, its text.
     std::string Unclear(const std::string& Reason, const char* LogPrefix);
-    // Writes an accepted document's identifiers; a failure to write marks the outcome unclear.
+    // Writes an accepted document's identifiers; an offline document's "OFFL" goes with them.
     void WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns);
 
     std::shared_ptr<platform::soap::THTTPRIO> rio_;

@@ -148,13 +148,7 @@ void TdmING::WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns) {
     if (HeaderText("EINVSTATUS") == "OFFL") {
         Columns.push_back({"EINVSTATUS", ""});
     }
-    try {
-        WriteBackInvoiceAnswer(ReceiptID, Columns);
-    } catch (const std::exception& e) {
-        // The integrator has the document: never again under another UUID.
-        SetAnswerUnclear(std::string("entegratör belgeyi kabul etti, ancak cevabı yazılamadı: ") + e.what());
-        throw;
-    }
+    WriteBackInvoiceAnswer(ReceiptID, Columns);
 }
 
 std::string TdmING::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,

@@ -58,7 +58,7 @@ class TdmING : public core::TdataModuleDocument {
     std::string Failure(const std::string& Message) const;
     // An answer that leaves open whether the integrator took the document: marked, and its failure text.
     std::string Unclear(const std::string& Reason);
-    // Writes an accepted document's identifiers; a failure to write marks the outcome unclear.
+    // Writes an accepted document's identifiers; an offline document's "OFFL" goes with them.
     void WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns);
     // Runs one send and returns its result: a fault or a lost connection becomes this document's failure
     // (the other documents still go); a failure is logged under Operation.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,21 +41,7 @@ class ServiceTicks {
               e.CommandLineParams =
                   testMode ? std::vector<std::string>{"-FC", "/NOSEND"} : std::vector<std::string>{"-FC"};
           }) {
-        root_.WriteIni("[Service]\r\nInternetCheckURL=" + server.Url("/") + "\r\n");
-        std::string accounts = ReadSourceFile(accountsSql);
-        ReplaceAll(accounts, "{URL}", server.Url(""));
-        for (const auto& [mark, with] : marks) {
-            ReplaceAll(accounts, mark, with);
-        }
-        {
-            platform::db::Connection db(platform::db::Provider::Sqlite, root_.Database().string());
-            db.Open();
-            LoadDemoData(db);
-            db.ExecScript(accounts);
-        }
-        std::filesystem::copy(
-            std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        PrepareRoot(root_, server, accountsSql, marks);
         service_ = std::make_unique<service::TeDocumentSendingService>();
     }
     ~ServiceTicks() {
@@ -133,6 +120,43 @@ inline bool TextMatches(const std::string& Text, std::string Expected, const std
     return prefix ? text.rfind(Expected, 0) == 0 : text == Expected;
 }
 
+// The ways an integrator's answer can go, as the outcome tables name them.
+enum class AnswerShape {
+    Accepted,        // with the document's identifiers
+    UnusedMissing,   // accepted; elements nothing reads are missing, unreadable or unknown
+    NoVerdict,       // accepted, or so it seems, without identifiers
+    NoResult,        // an answer element without its result
+    Empty200,        // HTTP 200 without a body
+    Unreadable,      // HTTP 200 with bytes that are no XML
+    Fault,           // a SOAP fault about the document
+    Refusal,         // the integrator's own word that it refused the document
+    Http500,         // HTTP 500 without a fault
+    ConnectionLost,  // the request arrived; the connection closes without an answer
+    Duplicate,       // "already sent"
+    LoginRefused,    // in the first tick
+    NoAddress,       // the account has no address in the first tick
+    Unreachable,     // the account's address answers nobody in the first tick
+    NoDescription,   // the service description cannot be had in the first tick
+    TestMode,        // /NOSEND on the command line
+};
+
+// The answers that are the same whatever the integrator; none for the other shapes. ConnectionLost throws,
+// so that the server drops the connection.
+inline std::optional<Reply> TransportReply(AnswerShape Shape) {
+    switch (Shape) {
+        case AnswerShape::Empty200:
+            return Reply{200, "text/xml; charset=utf-8", "", {}};
+        case AnswerShape::Unreadable:
+            return Reply{200, "text/xml; charset=utf-8", "<<< bozuk & cevap", {}};
+        case AnswerShape::Http500:
+            return Reply::Http(500, "Sunucu hatası");
+        case AnswerShape::ConnectionLost:
+            throw std::runtime_error("bağlantı kesildi");
+        default:
+            return std::nullopt;
+    }
+}
+
 // One row of an outcome table: an answer shape for one kind, and what it leaves.
 struct OutcomeCase {
     std::string Name;
@@ -146,6 +170,19 @@ struct OutcomeCase {
 
 inline void PrintTo(const OutcomeCase& c, std::ostream* os) {
     *os << c.Name;
+}
+
+// A row of an adapter's table: the case, the adapter's kind it runs for and the shape of the answer.
+template <class Kind>
+struct ShapedCase {
+    OutcomeCase Case;
+    Kind Of;
+    AnswerShape Answer;
+};
+
+template <class Kind>
+void PrintTo(const ShapedCase<Kind>& c, std::ostream* os) {
+    *os << c.Case.Name;
 }
 
 // Runs two ticks and checks every document of the row's kind that the first tick handled: the requests

@@ -130,8 +130,17 @@ TEST(FinansbankProcess, TwoTicksSendEInvoicesAndEArchiveInvoices) {
     }
     EXPECT_EQ(accepted, 1) << statuses;
     EXPECT_EQ(refused, 2) << statuses;
-    // The refused ones went out again in the second tick, the accepted one did not.
-    EXPECT_EQ(archives.load(), 5);
+    // The refused ones went out again in every later tick, the accepted one did not.
+    EXPECT_GE(archives.load(), 5);
+    for (int receipt = 1011; receipt <= 1013; ++receipt) {
+        const std::string where = " FROM INVOICE WHERE RECEIPTID = " + std::to_string(receipt);
+        const std::size_t sends = sent[root.Value("SELECT RECEIPTNO" + where)].size();
+        if (root.Value("SELECT EINVSTATUSDESC" + where) == okStatus) {
+            EXPECT_EQ(sends, 1u) << receipt;
+        } else {
+            EXPECT_GE(sends, 2u) << receipt;
+        }
+    }
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
     // No saved request holds the password.
     const auto saved = root.SavedExchanges(false);

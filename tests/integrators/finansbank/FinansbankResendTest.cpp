@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <stdexcept>
 
 #include "tests/integrators/finansbank/FinansbankAnswers.h"
 #include "tests/support/ServiceTicks.h"
@@ -30,30 +29,8 @@ const FbKind kInvoice{"EFB", TDocumentType::dteInvoice, "belgeGonderExt", Number
 const FbKind kArchive{
     "EFB_eArsiv", TDocumentType::dteArchiveInvoice, "faturaOlustur", NumberRule::Issued, {1011, 1012}};
 
-enum class Shape {
-    Accepted,
-    UnusedMissing,
-    NoVerdict,
-    NoResult,
-    Empty200,
-    Unreadable,
-    Fault,
-    Http500,
-    ConnectionLost,
-    Refusal,
-    NoDescription,
-    TestMode
-};
-
-struct FbCase {
-    OutcomeCase Case;
-    FbKind Kind;
-    Shape Answer;
-};
-
-void PrintTo(const FbCase& c, std::ostream* os) {
-    *os << c.Case.Name;
-}
+using Shape = tests::AnswerShape;
+using FbCase = tests::ShapedCase<FbKind>;
 
 const std::string kFault = "Yetkisiz & <kullanıcı> 'x'";
 
@@ -91,7 +68,7 @@ class FinansbankResend : public ::testing::TestWithParam<FbCase> {};
 
 TEST_P(FinansbankResend, TwoTicks) {
     const FbCase& c = GetParam();
-    const FbKind& k = c.Kind;
+    const FbKind& k = c.Of;
     tests::TestIntegratorServer fb;
     fb.OnOther(Reply{});  // the internet checks
     ServeDescriptions(fb);
@@ -120,11 +97,10 @@ TEST_P(FinansbankResend, TwoTicks) {
             return archive ? ArchiveAnswer(Return("AE00000", "Başarılı", uuid, number) + extra)
                            : InvoiceAnswer("<belgeOid>OID-" + uuid.substr(0, 8) + "</belgeOid>" + extra);
         };
+        if (auto reply = tests::TransportReply(c.Answer)) {
+            return *reply;
+        }
         switch (c.Answer) {
-            case Shape::Accepted:
-            case Shape::NoDescription:
-            case Shape::TestMode:
-                return accepted("");
             case Shape::UnusedMissing:
                 // No result text, and elements nothing reads.
                 return archive ? ArchiveAnswer(
@@ -138,20 +114,13 @@ TEST_P(FinansbankResend, TwoTicks) {
                 return archive ? ArchiveAnswer(Return("AE00000", "Başarılı", "", number)) : InvoiceAnswer("");
             case Shape::NoResult:
                 return ArchiveAnswer("");
-            case Shape::Empty200:
-                return Reply{200, "text/xml; charset=utf-8", "", {}};
-            case Shape::Unreadable:
-                return Reply{200, "text/xml; charset=utf-8", "<<< bozuk & cevap", {}};
             case Shape::Fault:
                 return Reply::Fault(kFault);
-            case Shape::Http500:
-                return Reply::Http(500, "Sunucu hatası");
-            case Shape::ConnectionLost:
-                throw std::runtime_error("bağlantı kesildi");
             case Shape::Refusal:
                 return ArchiveAnswer(Return("AE00001", "Alıcı &amp; &lt;vkn&gt; hatalı", "", ""));
+            default:
+                return accepted("");
         }
-        return Reply{};
     });
 
     tests::ServiceTicks ticks(fb, "tests/integrators/finansbank/fb-accounts.sql", {},

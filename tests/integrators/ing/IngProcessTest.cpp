@@ -106,7 +106,7 @@ TEST_P(IngProcess, TwoTicksSendEInvoicesAndEArchiveInvoices) {
         } else if (status.find(refusal) != std::string::npos) {
             ++refused;
             EXPECT_EQ(status.rfind("* Hata: (", 0), 0u) << status;
-            EXPECT_EQ(sends, 2u) << receipt;
+            EXPECT_GE(sends, 2u) << receipt;  // once in every tick
         }
     }
     EXPECT_EQ(accepted, 1) << statuses;

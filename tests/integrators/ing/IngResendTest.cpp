@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <stdexcept>
-
 #include "tests/integrators/ing/IngFixture.h"
 #include "tests/support/ServiceTicks.h"
 
@@ -27,31 +24,14 @@ struct FitKind {
 const FitKind kInvoice{"", TDocumentType::dteInvoice, "sendUBL", {1001, 1004}};
 const FitKind kArchive{"_eArsiv", TDocumentType::dteArchiveInvoice, "sendInvoice", {1011, 1012}};
 
-enum class Shape {
-    Accepted,
-    UnusedMissing,
-    NoVerdict,
-    Empty200,
-    Unreadable,
-    Fault,
-    Refusal,
-    Http500,
-    ConnectionLost,
-    NoAddress,
-    Unreachable,
-    TestMode
-};
+using Shape = tests::AnswerShape;
 
-struct FitCase {
-    OutcomeCase Case;
-    std::string Code;  // ING or FIT
+// An account of the kind: ING or FIT.
+struct FitAccount {
+    std::string Code;
     FitKind Kind;
-    Shape Answer;
 };
-
-void PrintTo(const FitCase& c, std::ostream* os) {
-    *os << c.Case.Name;
-}
+using FitCase = tests::ShapedCase<FitAccount>;
 
 const std::string kRefusal = "Alıcı & <etiket> 'bulunamadı'";
 
@@ -62,8 +42,9 @@ std::vector<FitCase> Cases() {
             const bool archive = k.Kind == TDocumentType::dteArchiveInvoice;
             const std::string name = code + (archive ? "Archive" : "Invoice");
             const auto add = [&](const char* shape, Shape answer, Outcome outcome, std::string text = {}) {
-                cases.push_back(
-                    {{name + shape, k.Kind, outcome, std::move(text), NumberRule::Issued}, code, k, answer});
+                cases.push_back({{name + shape, k.Kind, outcome, std::move(text), NumberRule::Issued},
+                                 {code, k},
+                                 answer});
             };
             add("Accepted", Shape::Accepted, Outcome::Accepted);
             add("AcceptedWithoutIdentifiers", Shape::NoVerdict, Outcome::Unclear, "belge bilgisi yok");
@@ -93,7 +74,7 @@ class IngResend : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(IngResend, TwoTicks) {
     const FitCase& c = GetParam();
-    const FitKind& k = c.Kind;
+    const FitKind& k = c.Of.Kind;
     const bool archive = k.Kind == TDocumentType::dteArchiveInvoice;
     tests::TestIntegratorServer fit;
     fit.OnOther(Reply{});  // the internet checks
@@ -101,13 +82,10 @@ TEST_P(IngResend, TwoTicks) {
         const auto document = tests::DocumentOf(r);
         const std::string uuid = document ? document->Uuid : std::string();
         const std::string number = tests::IssuedNumber(document ? document->Number : std::string());
+        if (auto reply = tests::TransportReply(c.Answer)) {
+            return *reply;
+        }
         switch (c.Answer) {
-            case Shape::Accepted:
-            case Shape::NoAddress:
-            case Shape::Unreachable:
-            case Shape::TestMode:
-                return archive ? ArchiveAnswer("SUCCESS", "", SuccessItems(uuid, number))
-                               : UblAnswer(UblItem("ENV-1", uuid, number));
             case Shape::UnusedMissing:
                 // The codes nothing reads are unreadable or missing, and an element nothing knows comes
                 // along.
@@ -121,25 +99,19 @@ TEST_P(IngResend, TwoTicks) {
                                        number + "</ID><Yeni>1</Yeni></Response>");
             case Shape::NoVerdict:
                 return archive ? ArchiveAnswer("SUCCESS", "", "") : UblAnswer("");
-            case Shape::Empty200:
-                return Reply{200, "text/xml; charset=utf-8", "", {}};
-            case Shape::Unreadable:
-                return Reply{200, "text/xml; charset=utf-8", "<<< bozuk & cevap", {}};
             case Shape::Fault:
                 return Reply::Fault(kRefusal);
             case Shape::Refusal:
                 return ArchiveAnswer("FAIL", kRefusal, "");
-            case Shape::Http500:
-                return Reply::Http(500, "Sunucu hatası");
-            case Shape::ConnectionLost:
-                throw std::runtime_error("bağlantı kesildi");
+            default:
+                return archive ? ArchiveAnswer("SUCCESS", "", SuccessItems(uuid, number))
+                               : UblAnswer(UblItem("ENV-1", uuid, number));
         }
-        return Reply{};
     });
 
-    tests::ServiceTicks ticks(fit, "tests/integrators/ing/fit-accounts.sql", {{"{CODE}", c.Code}},
+    tests::ServiceTicks ticks(fit, "tests/integrators/ing/fit-accounts.sql", {{"{CODE}", c.Of.Code}},
                               c.Answer == Shape::TestMode);
-    const std::string code = c.Code + k.Suffix;
+    const std::string code = c.Of.Code + k.Suffix;
     ticks.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> '" +
                code + "'");
     const std::string address = fit.Url(archive ? "/fit/earchive" : "/fit/eInvoice");

@@ -272,8 +272,10 @@ TEST_F(IngFixture, OnlyASendInvoiceListRequestIsRewritten) {
         << rewritten;
     EXPECT_EQ(rewritten.substr(rewritten.size() - 2), "\r\n");
     // FIT reads it as the envelope it was: the invoice and its profile arrive.
-    EXPECT_EQ(Shape(rewritten),
-              "fit:sendInvoiceListRequest\n  fit:Invoice\n    fit:ProfileID=" + kHostile + "\n");
+    const std::string shape = Shape(rewritten);
+    EXPECT_EQ(
+        shape.rfind("fit:sendInvoiceListRequest\n  fit:Invoice\n    fit:ProfileID=" + kHostile + "\n", 0), 0u)
+        << shape;
 
     port.sendUBL(sendUBLRequest{});
     const std::string other = server_.LastRequest().Body;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
-#include <stdexcept>
 
 #include "ParkFixture.h"
 #include "tests/support/ServiceTicks.h"
@@ -83,30 +81,8 @@ std::string Accepted(const ParkKind& k, const tests::RecordedRequest& r, const s
 const std::string kDuplicate = "Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.";
 const std::string kFault = "Alıcı & <etiket> 'bulunamadı'";
 
-enum class Shape {
-    Accepted,
-    UnusedMissing,
-    NoVerdict,
-    Empty200,
-    Unreadable,
-    Fault,
-    Http500,
-    ConnectionLost,
-    Duplicate,
-    Refusal,
-    LoginRefused,
-    TestMode
-};
-
-struct ParkCase {
-    OutcomeCase Case;
-    ParkKind Kind;
-    Shape Answer;
-};
-
-void PrintTo(const ParkCase& c, std::ostream* os) {
-    *os << c.Case.Name;
-}
+using Shape = tests::AnswerShape;
+using ParkCase = tests::ShapedCase<ParkKind>;
 
 // Park's refusal of the kind in its own words, and the text the adapter stores for it.
 std::pair<std::string, std::string> Refusal(const ParkKind& k) {
@@ -131,7 +107,8 @@ std::vector<ParkCase> Cases() {
         add("UnusedElementsMissing", Shape::UnusedMissing, Outcome::Accepted);
         add("AcceptedWithoutVerdict", Shape::NoVerdict, Outcome::Unclear, "işlem sonucu yok");
         add("Empty200", Shape::Empty200, Outcome::Unclear, "empty answer");
-        add("Unreadable", Shape::Unreadable, Outcome::Unclear, "RETURN_CODE");
+        add("Unreadable", Shape::Unreadable, Outcome::Unclear);
+        add("ReturnCodeUnreadable", Shape::NoResult, Outcome::Unclear, "RETURN_CODE");
         add("Fault", Shape::Fault, Outcome::Refused, k.Caption + " hatası : " + kFault);
         add("Http500", Shape::Http500, Outcome::Unclear, "HTTP 500");
         add("ConnectionLost", Shape::ConnectionLost, Outcome::Unclear, "");
@@ -148,7 +125,7 @@ class ParkResend : public ::testing::TestWithParam<ParkCase> {};
 
 TEST_P(ParkResend, TwoTicks) {
     const ParkCase& c = GetParam();
-    const ParkKind& k = c.Kind;
+    const ParkKind& k = c.Of;
     tests::TestIntegratorServer park;
     park.OnOther(Reply{});  // the internet checks
     // The log-ins of the first tick are refused when the row says so; those of the second succeed.
@@ -162,35 +139,29 @@ TEST_P(ParkResend, TwoTicks) {
     const std::string ns =
         k.Kind == TDocumentType::dteDespatch ? efatura::kPlaceholderServiceNs : efatura::kParkServiceNs;
     park.On(ns + k.Operation, [&](const tests::RecordedRequest& r) -> Reply {
+        if (auto reply = tests::TransportReply(c.Answer)) {
+            return *reply;
+        }
         switch (c.Answer) {
-            case Shape::Accepted:
-            case Shape::LoginRefused:
-            case Shape::TestMode:
-                return Answer(k, Accepted(k, r, "<WARNINGS>" + XmlEscaped(kHostile) + "</WARNINGS>"));
             case Shape::UnusedMissing:
                 // No warnings and no client transaction id, and an element nothing reads.
                 return Answer(k, Accepted(k, r) + "<YENI_ALAN><A>1</A></YENI_ALAN>");
             case Shape::NoVerdict:
                 return Answer(k, "");
-            case Shape::Empty200:
-                return Reply{200, "text/xml; charset=utf-8", "", {}};
-            case Shape::Unreadable:
+            case Shape::NoResult:
+                // A return code nothing can read.
                 return Answer(k,
                               "<REQUEST_RETURN><INTL_TXN_ID>98</INTL_TXN_ID><RETURN_CODE>sıfır</RETURN_CODE>"
                               "</REQUEST_RETURN>");
             case Shape::Fault:
                 return Reply::Fault(kFault);
-            case Shape::Http500:
-                return Reply::Http(500, "Sunucu hatası");
-            case Shape::ConnectionLost:
-                // The request arrived; the connection closes without an answer.
-                throw std::runtime_error("bağlantı kesildi");
             case Shape::Duplicate:
                 return Reply::Fault(kDuplicate);
             case Shape::Refusal:
                 return Answer(k, Refusal(k).first);
+            default:  // accepted
+                return Answer(k, Accepted(k, r, "<WARNINGS>" + XmlEscaped(kHostile) + "</WARNINGS>"));
         }
-        return Reply{};
     });
 
     tests::ServiceTicks ticks(park, "tests/integrators/park/park-accounts.sql", {},
