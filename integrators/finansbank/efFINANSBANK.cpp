@@ -13,6 +13,7 @@
 #include "foundation/ServerProgramPath.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
+#include "platform/soap/Values.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlEscape.h"
 
@@ -29,9 +30,13 @@ namespace {
 constexpr const char* NotValidHere = "Bu provider'da geçerli değildir!";
 constexpr const char* NoArchiveAddress = "FB (eArşiv) : Web Servis URL bulunamadı.";
 constexpr const char* AcceptedCode = "AE00000";
+// Answers that do not say whether the integrator took the document.
 constexpr const char* NoDocumentIdText =
-    "FinansBank cevabında belge numarası (belgeOid) yok, sonuç yazılmadı.";
-constexpr const char* NoUuidText = "FB (eArşiv) : cevapta fatura ETTN'si (uuid) yok, sonuç yazılmadı.";
+    "FinansBank cevabında belge numarası (belgeOid) yok; belgenin alınıp alınmadığı belli değil.";
+constexpr const char* NoUuidText =
+    "FB (eArşiv) : fatura kabul edildi, ancak cevapta fatura ETTN'si (uuid) yok.";
+constexpr const char* NoResultCodeText =
+    "FB (eArşiv) : cevapta sonuç kodu (resultCode) yok; faturanın alınıp alınmadığı belli değil.";
 const std::string kSoapEnvNs = "http://schemas.xmlsoap.org/soap/envelope/";
 
 bool IsBlank(const std::string& Text) {
@@ -170,6 +175,8 @@ EarsivWebService TdmFINANSBANK::GetEarsivWebServicePort(const std::string& Addre
 }
 
 void TdmFINANSBANK::HTTPRIO1BeforeExecute(const std::string& /*MethodName*/, std::string& SOAPRequest) {
+    // Past the service description: what fails from here on may have reached the integrator.
+    requestWritten_ = true;
     if (!reqLines.empty()) {
         SOAPRequest.clear();
         for (const std::string& line : reqLines) {
@@ -219,26 +226,65 @@ std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool
     _AfterExecFileName = folder + UID + "_After.xml";
     const char* logPrefix =
         Archive ? "(FinansBank) (SendEArchiveData) " : "(FinansBank) (SendeDocumentData) :";
+    if (TestMode()) {
+        return "ok";
+    }
     std::string result;
+    requestWritten_ = false;
     try {
         ResStream.clear();
-        if (Archive) {
-            // A missing address is this document's failure; the other documents still go.
-            GetEarsivWebServicePort(address).faturaOlustur(faturaOlustur{});
-        } else {
-            GetConnectorServicePort(address).belgeGonderExt(belgeGonderExt{});
+        try {
+            if (Archive) {
+                // A missing address is this document's failure; the other documents still go.
+                GetEarsivWebServicePort(address).faturaOlustur(faturaOlustur{});
+            } else {
+                GetConnectorServicePort(address).belgeGonderExt(belgeGonderExt{});
+            }
+        } catch (const platform::soap::UnreadableAnswer&) {
+            // What the proxy makes of the answer is not used: the answer's own bytes are read below.
+            if (ResStream.empty()) {
+                throw;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         result = Archive ? ReadArchiveAnswer(ReceiptID) : ReadInvoiceAnswer(ReceiptID);
     } catch (const std::exception& e) {
+        // A failure of the service description is clear: the document had not left yet.
+        if (requestWritten_) {
+            NoteSendFailure(e);
+        }
         result = "* Hata: (" + UID + ")\r\n" + e.what();
         Log(logPrefix + result, 1);
     }
     return result;
 }
 
+platform::xml::Document TdmFINANSBANK::ParsedAnswer() const {
+    // An answer that cannot be parsed selects nothing, like an empty one.
+    try {
+        return platform::xml::Document::Parse(ResStream, platform::xml::ParseMode::Outside);
+    } catch (const std::exception&) {
+        return platform::xml::Document::Parse("<empty/>", platform::xml::ParseMode::Outside);
+    }
+}
+
+std::string TdmFINANSBANK::Unclear(const std::string& Reason, const char* LogPrefix) {
+    SetAnswerUnclear(Reason);
+    const std::string result = "* Hata: (" + UID + ")\r\n" + Reason;
+    Log(LogPrefix + result, 1);
+    return result;
+}
+
+void TdmFINANSBANK::WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns) {
+    // A document prepared offline is settled now: its "OFFL" goes, or the selection would send it again.
+    if (HeaderText("EINVSTATUS") == "OFFL") {
+        Columns.push_back({"EINVSTATUS", ""});
+    }
+    WriteBackInvoiceAnswer(ReceiptID, Columns);
+}
+
 std::string TdmFINANSBANK::ReadInvoiceAnswer(int ReceiptID) {
-    const auto doc = platform::xml::Document::Parse(ResStream, platform::xml::ParseMode::Outside);
+    const auto doc = ParsedAnswer();
     const std::map<std::string, std::string> ns = {{"S", kSoapEnvNs}, {"ns2", kFbConnectorNs}};
     std::string documentId;
     bool found = false;
@@ -254,17 +300,14 @@ std::string TdmFINANSBANK::ReadInvoiceAnswer(int ReceiptID) {
         }
     }
     if (IsBlank(documentId)) {
-        // Without the integrator's id nothing says the document arrived.
-        const std::string result = "* Hata: (" + UID + ")\r\n" + NoDocumentIdText;
-        Log(std::string("(FinansBank) (SendeDocumentData) :") + result, 1);
-        return result;
+        return Unclear(NoDocumentIdText, "(FinansBank) (SendeDocumentData) :");
     }
-    WriteBackInvoiceAnswer(ReceiptID, {{"EINVGUID", UID}, {"EENVGUID", documentId}});
+    WriteAccepted(ReceiptID, {{"EINVGUID", UID}, {"EENVGUID", documentId}});
     return "ok";
 }
 
 std::string TdmFINANSBANK::ReadArchiveAnswer(int ReceiptID) {
-    const auto doc = platform::xml::Document::Parse(ResStream, platform::xml::ParseMode::Outside);
+    const auto doc = ParsedAnswer();
     const std::map<std::string, std::string> ns = {{"S", kSoapEnvNs}, {"ns2", kFbEarsivNs}};
     std::string code;
     std::string text;
@@ -305,19 +348,19 @@ std::string TdmFINANSBANK::ReadArchiveAnswer(int ReceiptID) {
             }
         }
     }
+    if (IsBlank(code)) {
+        return Unclear(NoResultCodeText, "(FinansBank) (SendEArchiveData) ");
+    }
     if (foundation::TrimStr(code) != AcceptedCode) {
         return "* Hata: FB (eArşiv) : Fatura gönderilemedi.\r\rHata Kodu : " + code +
                "\rHata Mesajı : " + text;
     }
     if (IsBlank(uuid)) {
-        // Accepted without a uuid: the stored GUIDs stay.
-        const std::string result = "* Hata: (" + UID + ")\r\n" + NoUuidText;
-        Log(std::string("(FinansBank) (SendEArchiveData) ") + result, 1);
-        return result;
+        // The stored GUIDs stay; the UUID the invoice went out with is kept as the unclear outcome's.
+        return Unclear(NoUuidText, "(FinansBank) (SendEArchiveData) ");
     }
     const std::string trimmed = foundation::TrimStr(uuid);
-    WriteBackInvoiceAnswer(ReceiptID,
-                           {{"EARCHGUID", trimmed}, {"EENVGUID", trimmed}, {"DOCUMENTNO", number, true}});
+    WriteAccepted(ReceiptID, {{"EARCHGUID", trimmed}, {"EENVGUID", trimmed}, {"DOCUMENTNO", number, true}});
     return "ok";
 }
 

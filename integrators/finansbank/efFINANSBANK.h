@@ -6,6 +6,7 @@
 
 #include "core/dseDocumentBase.h"
 #include "integrators/finansbank/FB_connectorServices.h"
+#include "platform/xml/XmlDocument.h"
 
 // The adapter of FINANSBANK accounts: e-invoices through the connector service's belgeGonderExt, e-archive
 // invoices through the e-archive service's faturaOlustur. The envelope is written here, with the account's
@@ -67,8 +68,15 @@ class TdmFINANSBANK : public core::TdataModuleDocument {
     std::string Send(int ReceiptID, const std::string& Scenario, bool Archive);
     std::string ReadInvoiceAnswer(int ReceiptID);
     std::string ReadArchiveAnswer(int ReceiptID);
+    // The answer's bytes as a document; one that cannot be parsed is an empty one.
+    platform::xml::Document ParsedAnswer() const;
+    // An answer that leaves open whether the integrator took the document: marked, logged, its text.
+    std::string Unclear(const std::string& Reason, const char* LogPrefix);
+    // Writes an accepted document's identifiers; an offline document's "OFFL" goes with them.
+    void WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns);
 
     std::shared_ptr<platform::soap::THTTPRIO> rio_;
+    bool requestWritten_ = false;  // the current call got past the service description
 };
 
 // Text for an XML element's content or an attribute value in double quotes.

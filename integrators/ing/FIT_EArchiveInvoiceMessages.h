@@ -63,8 +63,9 @@ MORVANT_SOAP_UNQUALIFIED_STRUCT(PreCheckSuccess, kFitArchiveInvoiceNs, "PreCheck
                                 (Opt<std::string>, UUID),
                                 (Opt<std::string>, Vkn),
                                 (Opt<std::string>, InvoiceNumber),
-                                (std::int32_t, SuccessCode),
-                                (std::string, SuccessDesc),
+                                // Read by nothing: an acceptance is written back without them.
+                                (Opt<std::int32_t>, SuccessCode),
+                                (Opt<std::string>, SuccessDesc),
                                 (Opt<std::string>, Filename),
                                 (Opt<std::string>, sha256Hash),
                                 (Opt<Bytes>, binaryData));

@@ -16,6 +16,7 @@
 #include "foundation/uProxySettings.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/host/Base64.h"
+#include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
 
 namespace morvant::integrators::ing {
@@ -30,9 +31,18 @@ namespace {
     "TdmFIT", [](platform::db::Connection* Connection) { return std::make_unique<TdmFIT>(Connection); });
 
 constexpr const char* NotValidHere = "Bu provider'da geçerli değildir!";
-constexpr const char* NoAddressText = "Entegratör servis adresi tanımlı değil, belge gönderilmedi.";
-constexpr const char* NoItemsText = "Entegratörün cevabında belge bilgisi yok, sonuç yazılmadı.";
-constexpr const char* NoUuidText = "Entegratörün cevabında belge ETTN'si yok, sonuç yazılmadı.";
+// Answers that do not say whether the integrator took the document.
+constexpr const char* NoItemsText =
+    "Entegratörün cevabında belge bilgisi yok; belgenin alınıp alınmadığı belli değil.";
+constexpr const char* NoUuidText =
+    "Entegratörün cevabında belge ETTN'si yok; belgenin alınıp alınmadığı belli değil.";
+
+// Why nothing was sent for an account without its service's address.
+std::string NoAddressText(const core::tEProvider* Account, const char* Service) {
+    const std::string code = Account != nullptr ? Account->Provider : std::string("ING");
+    return "* Hata: " + code + " hesabında " + Service +
+           " servis adresi (WSURL) tanımlı değil, belge gönderilmedi.";
+}
 
 bool IsBlank(const std::string& Text) {
     return foundation::TrimStr(Text).empty();
@@ -41,6 +51,19 @@ bool IsBlank(const std::string& Text) {
 void ReplaceAll(std::string& Text, const std::string& From, const std::string& To) {
     for (std::size_t at = Text.find(From); at != std::string::npos; at = Text.find(From, at + To.size())) {
         Text.replace(at, From.size(), To);
+    }
+}
+
+// Drops the UTF-8 declaration however its encoding name is spelled (the runtime writes "UTF-8").
+void RemoveXmlDeclaration(std::string& Text) {
+    static const std::string declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    for (std::size_t at = 0; at + declaration.size() <= Text.size();) {
+        if (platform::host::EqualsIgnoringAsciiCase(std::string_view(Text).substr(at, declaration.size()),
+                                                    declaration)) {
+            Text.erase(at, declaration.size());
+        } else {
+            ++at;
+        }
     }
 }
 
@@ -102,7 +125,12 @@ std::string TdmING::Failure(const std::string& Message) const {
     return "* Hata: (" + UID + ")\r\n" + Message;
 }
 
-std::string TdmING::Sent(const char* Operation, const std::function<std::string()>& Send) const {
+std::string TdmING::Unclear(const std::string& Reason) {
+    SetAnswerUnclear(Reason);
+    return Failure(Reason);
+}
+
+std::string TdmING::Sent(const char* Operation, const std::function<std::string()>& Send) {
     std::string result;
     try {
         result = Send();
@@ -115,6 +143,14 @@ std::string TdmING::Sent(const char* Operation, const std::function<std::string(
     return result;
 }
 
+void TdmING::WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns) {
+    // A document prepared offline is settled now: its "OFFL" goes, or the selection would send it again.
+    if (HeaderText("EINVSTATUS") == "OFFL") {
+        Columns.push_back({"EINVSTATUS", ""});
+    }
+    WriteBackInvoiceAnswer(ReceiptID, Columns);
+}
+
 std::string TdmING::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
                                       const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                       TDocumentType DocumentType, bool iseDocOffLine) {
@@ -125,7 +161,7 @@ std::string TdmING::SendeDocumentData(int ReceiptID, const std::string& MusteriT
     }
     const core::tEProvider* account = Provider();
     if (account == nullptr || IsBlank(account->wsURL)) {
-        return Sent("SendeDocumentData", [&] { return Failure(NoAddressText); });
+        return Sent("SendeDocumentData", [&] { return NoAddressText(account, "e-Fatura"); });
     }
     WSUrl = account->wsURL;
     const ClientEInvoiceServicesPort port = GetClientEInvoiceServicesPort(false, account->wsURL, HTTPRIO1());
@@ -137,12 +173,16 @@ std::string TdmING::SendeDocumentData(int ReceiptID, const std::string& MusteriT
     // Always packaged as an online e-invoice; the document core chooses the UUID.
     request.DocData =
         GenerateEfaturaZIP_Data(ReceiptID, FaturaSenaryo, {}, false, {}, TDocumentType::dteInvoice);
-    return Sent("SendeDocumentData", [&] { return WriteBackUBLAnswer(ReceiptID, port.sendUBL(request)); });
+    if (TestMode()) {
+        return "ok";
+    }
+    return Sent("SendeDocumentData",
+                [&] { return WriteBackUBLAnswer(ReceiptID, Carry([&] { return port.sendUBL(request); })); });
 }
 
 std::string TdmING::WriteBackUBLAnswer(int ReceiptID, const sendUBLResponse& Answer) {
     if (Answer.Response.empty()) {
-        return Failure(NoItemsText);
+        return Unclear(NoItemsText);
     }
     bool written = false;
     // One statement per item, so the last item's values stay; an item without a UUID erases nothing.
@@ -150,12 +190,12 @@ std::string TdmING::WriteBackUBLAnswer(int ReceiptID, const sendUBLResponse& Ans
         if (IsBlank(item.UUID)) {
             continue;
         }
-        WriteBackInvoiceAnswer(
+        WriteAccepted(
             ReceiptID,
             {{"EINVGUID", item.UUID}, {"DOCUMENTNO", item.ID, true}, {"EENVGUID", item.EnvUUID, true}});
         written = true;
     }
-    return written ? "ok" : Failure(NoUuidText);
+    return written ? "ok" : Unclear(NoUuidText);
 }
 
 std::string TdmING::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
@@ -168,7 +208,7 @@ std::string TdmING::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
     const core::tEProvider* archive = ProviderEArsiv();
     const core::tEProvider* account = Provider();
     if (archive == nullptr || account == nullptr || IsBlank(archive->wsURL)) {
-        return Sent("SendEArchiveData", [&] { return Failure(NoAddressText); });
+        return Sent("SendEArchiveData", [&] { return NoAddressText(account, "e-Arşiv"); });
     }
     WSUrl = archive->wsURL;
     const eArsivInvoicePortType port = GeteArsivInvoicePortType(false, archive->wsURL, HTTPRIO1());
@@ -179,8 +219,11 @@ std::string TdmING::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
     request.binaryData =
         GenerateEfaturaZIP_Data(ReceiptID, FaturaTipi, {}, iseDocOffLine, UseExistsETTN, DocumentType);
     request.hash = HashMD5;
+    if (TestMode()) {
+        return "ok";
+    }
     return Sent("SendEArchiveData", [&] {
-        const sendInvoiceResponseType answer = port.sendInvoice(request);
+        const sendInvoiceResponseType answer = Carry([&] { return port.sendInvoice(request); });
         return answer.Result.Result == ResultType::SUCCESS ? WriteBackArchiveAnswer(ReceiptID, answer)
                                                            : Failure(answer.Detail);
     });
@@ -188,15 +231,15 @@ std::string TdmING::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
 
 std::string TdmING::WriteBackArchiveAnswer(int ReceiptID, const sendInvoiceResponseType& Answer) {
     if (!Answer.preCheckSuccessResults.Stored() || Answer.preCheckSuccessResults.Get().empty()) {
-        return Failure(NoItemsText);
+        return Unclear(NoItemsText);
     }
     const PreCheckSuccess& first = Answer.preCheckSuccessResults.Get().front();
     const std::string uuid = first.UUID.Stored() ? first.UUID.Get() : std::string();
     const std::string number = first.InvoiceNumber.Stored() ? first.InvoiceNumber.Get() : std::string();
     if (IsBlank(uuid)) {
-        return Failure(NoUuidText);
+        return Unclear(NoUuidText);
     }
-    WriteBackInvoiceAnswer(ReceiptID, {{"EARCHGUID", uuid}, {"DOCUMENTNO", number, true}});
+    WriteAccepted(ReceiptID, {{"EARCHGUID", uuid}, {"DOCUMENTNO", number, true}});
     return "ok";
 }
 
@@ -225,7 +268,7 @@ void TdmING::HTTPRIO1BeforeExecute(const std::string& MethodName, std::string& S
                    "<SOAP-ENV:Body xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">");
         ReplaceAll(text, "SOAP-ENV", "s");
-        ReplaceAll(text, "<?xml version=\"1.0\" encoding=\"utf-8\"?>", "");
+        RemoveXmlDeclaration(text);
     }
     SOAPRequest = WithCrLf(text);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/dseDocumentBase.h"
 #include "integrators/ing/FIT_ClientEInvoiceServices.h"
@@ -54,9 +56,24 @@ class TdmING : public core::TdataModuleDocument {
     std::string WriteBackUBLAnswer(int ReceiptID, const sendUBLResponse& Answer);
     std::string WriteBackArchiveAnswer(int ReceiptID, const sendInvoiceResponseType& Answer);
     std::string Failure(const std::string& Message) const;
+    // An answer that leaves open whether the integrator took the document: marked, and its failure text.
+    std::string Unclear(const std::string& Reason);
+    // Writes an accepted document's identifiers; an offline document's "OFFL" goes with them.
+    void WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns);
     // Runs one send and returns its result: a fault or a lost connection becomes this document's failure
     // (the other documents still go); a failure is logged under Operation.
-    std::string Sent(const char* Operation, const std::function<std::string()>& Send) const;
+    std::string Sent(const char* Operation, const std::function<std::string()>& Send);
+    // The call that carries the document: a failure after its request may have reached the integrator
+    // leaves the outcome unclear; the failure goes on to the caller.
+    template <class Call>
+    auto Carry(Call&& Send) -> decltype(Send()) {
+        try {
+            return Send();
+        } catch (const std::exception& e) {
+            NoteSendFailure(e);
+            throw;
+        }
+    }
 
     std::shared_ptr<platform::soap::THTTPRIO> rio_;
 };

@@ -32,7 +32,9 @@ constexpr const char* DuplicateText = "fatura uuid/id daha önce gönderilmiş b
 constexpr const char* NoSessionText = "Park oturumu açılamadı, belge gönderilmedi.";
 constexpr const char* NoAddressText = "Park servis adresi tanımlı değil, belge gönderilmedi.";
 constexpr const char* OfflineText = "Entegratör hesabı çevrimdışı (OffLine) tanımlı, belge gönderilmedi.";
-constexpr const char* UnreadableAnswerText = "Park'ın cevabında işlem sonucu yok, belge gönderilmedi.";
+// An answer without Park's verdict: the request arrived, so the document may have been taken.
+constexpr const char* NoVerdictText =
+    "Park'ın cevabında işlem sonucu yok; belgenin alınıp alınmadığı belli değil.";
 constexpr int ProxyTimeoutMs = 200000;
 
 std::string Str(std::string_view text) {
@@ -91,9 +93,10 @@ std::string TdmPark::SessionAccount() const {
     if (account == nullptr) {
         return "PARK";
     }
-    // A session belongs to one user at one service: the addresses are part of the account.
+    // A session belongs to one user at one service: the addresses are part of the account. So is the offline
+    // flag, whose marker must not outlive it once the account is online again.
     return account->Provider + "|" + std::to_string(account->CompanyID) + "|" + account->UserName + "|" +
-           account->wsURL + "|" + account->IrsWsURL;
+           account->wsURL + "|" + account->IrsWsURL + (account->isOffLine ? "|offline" : "");
 }
 
 std::shared_ptr<platform::soap::THTTPRIO> TdmPark::NewRio() {
@@ -242,6 +245,23 @@ void TdmPark::DropRefusedSession(TDocumentType CacheKind, const std::string& Tex
     }
 }
 
+void TdmPark::NoteCarryFailure(const std::exception& Error) {
+    if (NoteSendFailure(Error)) {
+        return;
+    }
+    // Park holds a document of this UUID or number already: sending it under another UUID would not settle
+    // it, the operator has to.
+    const std::string message = MaskPassword(Error.what());
+    if (FoldTurkish(message).find(DuplicateText) != std::string::npos) {
+        SetAnswerUnclear(message);
+    }
+}
+
+std::string TdmPark::NoVerdict() {
+    SetAnswerUnclear(NoVerdictText);
+    return NoVerdictText;
+}
+
 std::string TdmPark::MaskPassword(std::string Text) const {
     if (!WSPassword.empty()) {
         for (std::size_t at = Text.find(WSPassword); at != std::string::npos;
@@ -303,10 +323,10 @@ std::string TdmPark::SendInvoiceDocument(int ReceiptID, const std::string& Muste
     invoice.CONTENT = Content64(Content);
     request.INVOICE.Edit().push_back(std::move(invoice));
 
-    const efatura::SendInvoiceResponse answer = Servis->SendInvoice(call);
+    const efatura::SendInvoiceResponse answer = Carry([&] { return Servis->SendInvoice(call); });
     if (!answer.SendInvoiceResult.Stored() || !answer.SendInvoiceResult.Get().REQUEST_RETURN.Stored()) {
         Log(SendFailedLog, 1);
-        return UnreadableAnswerText;
+        return NoVerdict();
     }
     const efatura::REQUEST_RETURNType& result = answer.SendInvoiceResult.Get().REQUEST_RETURN.Get();
     if (result.RETURN_CODE != 0) {
@@ -334,10 +354,10 @@ std::string TdmPark::SendDraftInvoice(int ReceiptID, const std::string& MusteriA
     header.TO_ = MusteriAlias;
     request.INVOICE.Edit().push_back(std::move(invoice));
 
-    const efatura::LoadInvoiceResponse answer = Servis->LoadInvoice(call);
+    const efatura::LoadInvoiceResponse answer = Carry([&] { return Servis->LoadInvoice(call); });
     if (!answer.LoadInvoiceResult.Stored() || !answer.LoadInvoiceResult.Get().REQUEST_RETURN.Stored()) {
         Log(SendFailedLog, 1);
-        return UnreadableAnswerText;
+        return NoVerdict();
     }
     const efatura::REQUEST_RETURNType& result = answer.LoadInvoiceResult.Get().REQUEST_RETURN.Get();
     if (result.RETURN_CODE != 0) {
@@ -370,7 +390,8 @@ std::string TdmPark::SendDespatch(int ReceiptID, const std::string& MusteriAlias
         eirsaliye::LoadDespatchAdviceRequest request;
         request.REQUEST_HEADER = RequestHeader(Session);
         request.DESPATCHADVICE.Edit().push_back(std::move(advice));
-        const eirsaliye::LoadDespatchAdviceResponse answer = eDespatchService->LoadDespatchAdvice(request);
+        const eirsaliye::LoadDespatchAdviceResponse answer =
+            Carry([&] { return eDespatchService->LoadDespatchAdvice(request); });
         if (answer.ERROR_TYPE.Stored()) {
             error = answer.ERROR_TYPE.Get();
         }
@@ -381,7 +402,8 @@ std::string TdmPark::SendDespatch(int ReceiptID, const std::string& MusteriAlias
         eirsaliye::SendDespatchAdviceRequest request;
         request.REQUEST_HEADER = RequestHeader(Session);
         request.DESPATCHADVICE.Edit().push_back(std::move(advice));
-        const eirsaliye::SendDespatchAdviceResponse answer = eDespatchService->SendDespatchAdvice(request);
+        const eirsaliye::SendDespatchAdviceResponse answer =
+            Carry([&] { return eDespatchService->SendDespatchAdvice(request); });
         if (answer.ERROR_TYPE.Stored()) {
             error = answer.ERROR_TYPE.Get();
         }
@@ -398,7 +420,7 @@ std::string TdmPark::SendDespatch(int ReceiptID, const std::string& MusteriAlias
         return description;
     }
     if (!result) {
-        return UnreadableAnswerText;
+        return NoVerdict();
     }
     if (result->RETURN_CODE != 0) {
         Log(SendFailedLog, 1);
@@ -421,7 +443,8 @@ std::string TdmPark::SendeDocumentData(int ReceiptID, const std::string& Musteri
             return result;
         }
         result = NotSupportedText;
-        const std::string session = LogInStep(kind, kind);
+        // Test mode sends nothing, so it needs no session either.
+        const std::string session = TestMode() ? std::string() : LogInStep(kind, kind);
 
         ByteArray content;
         try {
@@ -445,6 +468,9 @@ std::string TdmPark::SendeDocumentData(int ReceiptID, const std::string& Musteri
         }
         if (kind == TDocumentType::dteGrowers) {
             return result;
+        }
+        if (TestMode()) {
+            return "ok";
         }
         if (const std::string reason = NoCallReason(kind, session); !reason.empty()) {
             Log("(PARK) () " + reason, 1);
@@ -478,10 +504,14 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
         if (result.empty()) {
             return result;
         }
-        const std::string session = LogInStep(TDocumentType::dteArchiveInvoice, kind);
+        const std::string session =
+            TestMode() ? std::string() : LogInStep(TDocumentType::dteArchiveInvoice, kind);
         const ByteArray content = GenerateEDocumentByte_Data(ReceiptID, FaturaTipi, std::string(), kind,
                                                              iseDocOffLine, UseExistsETTN);
-        if (std::string reason = NoCallReason(TDocumentType::dteArchiveInvoice, session); !reason.empty()) {
+        if (TestMode()) {
+            result = "ok";
+        } else if (std::string reason = NoCallReason(TDocumentType::dteArchiveInvoice, session);
+                   !reason.empty()) {
             result = std::move(reason);
         } else {
             // The customer of this invoice, in this company.
@@ -516,7 +546,7 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
             request.ArchiveInvoiceExtendedContent.Edit().push_back(std::move(properties));
 
             const earsiv::ArchiveInvoiceExtendedResponse answer =
-                eArchiveService->WriteToArchiveExtended(request);
+                Carry([&] { return eArchiveService->WriteToArchiveExtended(request); });
             if (answer.REQUEST_RETURN.Stored() && answer.REQUEST_RETURN.Get().RETURN_CODE == 0) {
                 const std::string invoiceId = answer.INVOICE_ID.Get();
                 // Without Park's number the invoice keeps the number it has.
@@ -543,6 +573,10 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
                                                     : std::string();
                 DropRefusedSession(kind, description);
                 result = "* Hata : [ \r" + description + "]";
+                // Neither a return code nor an error: the invoice may have been archived all the same.
+                if (!answer.REQUEST_RETURN.Stored() && !answer.ERROR_TYPE.Stored()) {
+                    SetAnswerUnclear(NoVerdictText);
+                }
             }
         }
     } catch (const std::exception& e) {

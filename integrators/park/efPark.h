@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,20 @@ class TdmPark : public core::TdataModuleDocument {
     std::shared_ptr<platform::soap::THTTPRIO> NewRio();
     // Why no call can be made for the kind with that session; empty when one can.
     std::string NoCallReason(TDocumentType DocumentType, const std::string& Session) const;
+    // The call that carries the document. A failure after its request may have reached Park, or Park's word
+    // that it has the document already, leaves the outcome unclear; the failure goes on to the caller.
+    template <class Call>
+    auto Carry(Call&& Send) -> decltype(Send()) {
+        try {
+            return Send();
+        } catch (const std::exception& e) {
+            NoteCarryFailure(e);
+            throw;
+        }
+    }
+    void NoteCarryFailure(const std::exception& Error);
+    // The text of an answer that carries no verdict, marked unclear.
+    std::string NoVerdict();
     // Drops the cached session when Park's text says it refused it.
     void DropRefusedSession(TDocumentType CacheKind, const std::string& Text);
     std::string MaskPassword(std::string Text) const;

@@ -36,26 +36,33 @@ struct TickResult {
     int ExitStatus = -1;
 };
 
+// Lays out a root for the program: the settings, the demo database with the integrator's accounts and the
+// body templates. `accountsSql` lies below the source tree; `marks` replace further marks in it (e.g.
+// "{CODE}").
+inline void PrepareRoot(const service::testing::ServiceRoot& root, const TestIntegratorServer& server,
+                        const std::string& accountsSql, const std::map<std::string, std::string>& marks) {
+    root.WriteIni("[Service]\r\nInternetCheckURL=" + server.Url("/") + "\r\n");
+    std::string accounts = ReadSourceFile(accountsSql);
+    ReplaceAll(accounts, "{URL}", server.Url(""));
+    for (const auto& [mark, with] : marks) {
+        ReplaceAll(accounts, mark, with);
+    }
+    {
+        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
+        db.Open();
+        LoadDemoData(db);
+        db.ExecScript(accounts);
+    }
+    std::filesystem::copy(
+        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+}
+
 class OneTickRoot {
   public:
-    // `accountsSql` lies below the source tree; `marks` replace further marks in it (e.g. "{CODE}").
     OneTickRoot(const TestIntegratorServer& server, const std::string& accountsSql,
                 const std::map<std::string, std::string>& marks = {}) {
-        root_.WriteIni("[Service]\r\nInternetCheckURL=" + server.Url("/") + "\r\n");
-        std::string accounts = ReadSourceFile(accountsSql);
-        ReplaceAll(accounts, "{URL}", server.Url(""));
-        for (const auto& [mark, with] : marks) {
-            ReplaceAll(accounts, mark, with);
-        }
-        {
-            platform::db::Connection db(platform::db::Provider::Sqlite, root_.Database().string());
-            db.Open();
-            LoadDemoData(db);
-            db.ExecScript(accounts);
-        }
-        std::filesystem::copy(
-            std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        PrepareRoot(root_, server, accountsSql, marks);
     }
 
     const std::filesystem::path& Path() const { return root_.Path(); }

@@ -13,6 +13,7 @@
 #include "integrators/finansbank/efFINANSBANK.h"
 #include "platform/db/Connection.h"
 #include "platform/xml/XmlDocument.h"
+#include "tests/integrators/finansbank/FinansbankAnswers.h"
 #include "tests/support/DemoRootTest.h"
 #include "tests/support/TestIntegratorServer.h"
 
@@ -20,54 +21,14 @@ namespace morvant::integrators::finansbank::testing {
 namespace {
 
 using foundation::TDocumentType;
-using tests::Reply;
 
 const std::string kHostile = "Ağ & <ışık> \"tırnak\" 'tek'";
-const std::string kSoapEnv = "http://schemas.xmlsoap.org/soap/envelope/";
-
-std::string Wsdl(const std::string& service, const std::string& port, const std::string& address) {
-    return "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
-           "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\"><wsdl:service name=\"" +
-           service + "\"><wsdl:port name=\"" + port + "\"><soap:address location=\"" + address +
-           "\"/></wsdl:port></wsdl:service></wsdl:definitions>";
-}
-
-// FINANSBANK's answers, with its prefixes: S for the envelope, ns2 for the answer element.
-Reply FbEnvelope(const std::string& body) {
-    return Reply::Http(200,
-                       "<?xml version='1.0' encoding='UTF-8'?><S:Envelope xmlns:S=\"" + kSoapEnv +
-                           "\"><S:Body>" + body + "</S:Body></S:Envelope>",
-                       "text/xml; charset=utf-8");
-}
-Reply InvoiceAnswer(const std::string& inner) {
-    return FbEnvelope("<ns2:belgeGonderExtResponse xmlns:ns2=\"" + kFbConnectorNs + "\">" + inner +
-                      "</ns2:belgeGonderExtResponse>");
-}
-Reply ArchiveAnswer(const std::string& inner) {
-    return FbEnvelope("<ns2:faturaOlusturResponse xmlns:ns2=\"" + kFbEarsivNs + "\">" + inner +
-                      "</ns2:faturaOlusturResponse>");
-}
-std::string Return(const std::string& code, const std::string& text, const std::string& uuid,
-                   const std::string& number) {
-    return "<return><resultCode>" + code +
-           "</resultCode><resultExtra><entry><key>other</key><value>x</value></entry>" +
-           (uuid.empty() ? "" : "<entry><key>uuid</key><value>" + uuid + "</value></entry>") +
-           (number.empty() ? "" : "<entry><key>faturaNo</key><value>" + number + "</value></entry>") +
-           "</resultExtra><resultText>" + text + "</resultText></return>";
-}
 
 class FinansbankFixture : public tests::DemoRootTest {
   protected:
     void SetUp() override {
         tests::DemoRootTest::SetUp();
-        server_.On(
-            "/fb/connector?wsdl",
-            Reply::Http(200, Wsdl("connectorService", "ConnectorServicePort", server_.Url("/fb/connector")),
-                        "text/xml"));
-        server_.On(
-            "/fb/earsiv?wsdl",
-            Reply::Http(200, Wsdl("EarsivWebService", "EarsivWebServicePort", server_.Url("/fb/earsiv")),
-                        "text/xml"));
+        ServeDescriptions(server_);
     }
 
     void TearDown() override {
@@ -139,8 +100,11 @@ std::ostream& operator<<(std::ostream& os, const AnswerCase& c) {
     return os << c.Name;
 }
 
-const std::string kNoId = "FinansBank cevabında belge numarası (belgeOid) yok, sonuç yazılmadı.";
-const std::string kNoUuid = "FB (eArşiv) : cevapta fatura ETTN'si (uuid) yok, sonuç yazılmadı.";
+const std::string kNoId =
+    "FinansBank cevabında belge numarası (belgeOid) yok; belgenin alınıp alınmadığı belli değil.";
+const std::string kNoUuid = "FB (eArşiv) : fatura kabul edildi, ancak cevapta fatura ETTN'si (uuid) yok.";
+const std::string kNoCode =
+    "FB (eArşiv) : cevapta sonuç kodu (resultCode) yok; faturanın alınıp alınmadığı belli değil.";
 const std::string kRefused = "* Hata: FB (eArşiv) : Fatura gönderilemedi.\r\rHata Kodu : ";
 
 class FinansbankAnswerTest : public FinansbankFixture, public ::testing::WithParamInterface<AnswerCase> {};
@@ -197,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"ArchiveOtherCode", true,
                    [] { return ArchiveAnswer(Return("AE1", "Ağ &amp; &lt;ışık&gt;", "u-3", "")); },
                    kRefused + "AE1\rHata Mesajı : Ağ & <ışık>", "=", "=", "=", "="},
-        AnswerCase{"ArchiveNoReturn", true, [] { return ArchiveAnswer(""); },
-                   kRefused + "\rHata Mesajı : ", "=", "=", "=", "="},
+        AnswerCase{"ArchiveNoReturn", true, [] { return ArchiveAnswer(""); }, "FAIL:" + kNoCode, "=", "=",
+                   "=", "="},
         AnswerCase{"ArchiveFault", true, [] { return Reply::Fault("Sunucu hatası"); }, "FAIL:Sunucu hatası",
                    "=", "=", "=", "="}),
     [](const ::testing::TestParamInfo<AnswerCase>& param) { return param.param.Name; });

@@ -198,8 +198,8 @@ std::vector<OperationCase> EArchiveCases() {
     PreCheckSuccess& first = accepted.preCheckSuccessResults.Edit().emplace_back();
     first.UUID = std::string("u1");
     first.InvoiceNumber = std::string("ABC1");
-    first.SuccessDesc = "ok";
-    accepted.preCheckSuccessResults.Edit().emplace_back().SuccessCode = 7;
+    first.SuccessDesc = std::string("ok");
+    accepted.preCheckSuccessResults.Edit().emplace_back().SuccessCode = std::int32_t{7};
     sendInvoiceResponseType unknownResult;
     unknownResult.Result.Result = platform::soap::Enum<ResultType>::Unknown("PARTIAL");
 
@@ -225,7 +225,7 @@ std::vector<OperationCase> EArchiveCases() {
                      EXPECT_TRUE(a.Result.Result == ResultType::SUCCESS);
                      EXPECT_FALSE(a.preCheckErrorResults.Stored());
                      ASSERT_EQ(a.preCheckSuccessResults.Get().size(), 2u);
-                     EXPECT_EQ(a.preCheckSuccessResults.Get()[1].SuccessCode, 7);
+                     EXPECT_EQ(a.preCheckSuccessResults.Get()[1].SuccessCode.Get(), 7);
                      EXPECT_EQ(a.Detail, kHostile);
                  })),
             "<NS1:sendInvoiceRequestType xmlns:NS1=\"http://fitbulut.com/earchive/invoice\"><senderID>"

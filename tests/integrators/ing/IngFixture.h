@@ -11,6 +11,7 @@
 #include "foundation/SqlLib.h"
 #include "integrators/ing/efING.h"
 #include "platform/db/Connection.h"
+#include "platform/xml/XmlEscape.h"
 #include "tests/support/DemoRootTest.h"
 #include "tests/support/TestIntegratorServer.h"
 
@@ -20,6 +21,33 @@ namespace morvant::integrators::ing::testing {
 
 using foundation::TDocumentType;
 using tests::Reply;
+
+// ---- FIT's answers
+inline std::string Escaped(const std::string& text) {
+    return platform::xml::EscapeText(text);
+}
+inline std::string UblItem(const std::string& env, const std::string& uuid, const std::string& id) {
+    return "<Response><EnvUUID>" + Escaped(env) + "</EnvUUID><UUID>" + Escaped(uuid) + "</UUID><ID>" +
+           Escaped(id) + "</ID></Response>";
+}
+inline Reply UblAnswer(const std::string& items) {
+    return Reply::Envelope("<sendUBLResponse xmlns=\"" + kFitEInvoiceNs + "\">" + items +
+                           "</sendUBLResponse>");
+}
+inline Reply ArchiveAnswer(const std::string& result, const std::string& detail, const std::string& inner) {
+    return Reply::Envelope("<a:sendInvoiceResponseType xmlns:a=\"" + kFitArchiveInvoiceNs + "\"><Detail>" +
+                           Escaped(detail) + "</Detail><Result><Result>" + result + "</Result></Result>" +
+                           inner + "</a:sendInvoiceResponseType>");
+}
+// Two accepted invoices: the one given and a second one; the adapter takes the first.
+inline std::string SuccessItems(const std::string& uuid, const std::string& number) {
+    return "<preCheckSuccessResults><preCheckSuccess><UUID>" + Escaped(uuid) + "</UUID>" +
+           (number.empty() ? "" : "<InvoiceNumber>" + Escaped(number) + "</InvoiceNumber>") +
+           "<SuccessCode>0</SuccessCode><SuccessDesc>Başarılı</SuccessDesc></preCheckSuccess>"
+           "<preCheckSuccess><UUID>ikinci</UUID><InvoiceNumber>IKINCI</InvoiceNumber><SuccessCode>0</"
+           "SuccessCode>"
+           "<SuccessDesc>x</SuccessDesc></preCheckSuccess></preCheckSuccessResults>";
+}
 
 class IngFixture : public tests::DemoRootTest {
   protected:

@@ -17,10 +17,6 @@ namespace {
 
 const std::string kHostile = "Ağ & <ışık> \"tırnak\" 'tek'";
 
-std::string Escaped(const std::string& text) {
-    return platform::xml::EscapeText(text);
-}
-
 std::string Base64(const std::string& bytes) {
     std::ostringstream out;
     Poco::Base64Encoder encoder(out);
@@ -91,29 +87,6 @@ std::string ElementText(const std::string& envelope, const std::string& local) {
     return found == nullptr ? std::string() : platform::soap::TextOf(found);
 }
 
-// ---- FIT's answers
-std::string UblItem(const std::string& env, const std::string& uuid, const std::string& id) {
-    return "<Response><EnvUUID>" + Escaped(env) + "</EnvUUID><UUID>" + Escaped(uuid) + "</UUID><ID>" +
-           Escaped(id) + "</ID></Response>";
-}
-Reply UblAnswer(const std::string& items) {
-    return Reply::Envelope("<sendUBLResponse xmlns=\"" + kFitEInvoiceNs + "\">" + items +
-                           "</sendUBLResponse>");
-}
-Reply ArchiveAnswer(const std::string& result, const std::string& detail, const std::string& inner) {
-    return Reply::Envelope("<a:sendInvoiceResponseType xmlns:a=\"" + kFitArchiveInvoiceNs + "\"><Detail>" +
-                           Escaped(detail) + "</Detail><Result><Result>" + result + "</Result></Result>" +
-                           inner + "</a:sendInvoiceResponseType>");
-}
-std::string SuccessItems(const std::string& uuid, const std::string& number) {
-    return "<preCheckSuccessResults><preCheckSuccess><UUID>" + Escaped(uuid) + "</UUID>" +
-           (number.empty() ? "" : "<InvoiceNumber>" + Escaped(number) + "</InvoiceNumber>") +
-           "<SuccessCode>0</SuccessCode><SuccessDesc>Başarılı</SuccessDesc></preCheckSuccess>"
-           "<preCheckSuccess><UUID>ikinci</UUID><InvoiceNumber>IKINCI</InvoiceNumber><SuccessCode>0</"
-           "SuccessCode>"
-           "<SuccessDesc>x</SuccessDesc></preCheckSuccess></preCheckSuccessResults>";
-}
-
 // One row of an answer table: what FIT answers → the result text and the row written. In Expected, "="
 // keeps the column as it was, and the result "FAIL:text" means "* Hata: (<uuid>)" CR LF text.
 struct AnswerCase {
@@ -128,8 +101,10 @@ std::ostream& operator<<(std::ostream& os, const AnswerCase& c) {
     return os << c.Name;
 }
 
-const std::string kNoItems = "Entegratörün cevabında belge bilgisi yok, sonuç yazılmadı.";
-const std::string kNoUuid = "Entegratörün cevabında belge ETTN'si yok, sonuç yazılmadı.";
+const std::string kNoItems =
+    "Entegratörün cevabında belge bilgisi yok; belgenin alınıp alınmadığı belli değil.";
+const std::string kNoUuid =
+    "Entegratörün cevabında belge ETTN'si yok; belgenin alınıp alınmadığı belli değil.";
 
 class IngAnswerTest : public IngFixture, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -255,8 +230,8 @@ TEST_F(IngFixture, SendInvoiceRequestCarriesTheZipAndItsMd5) {
 
 TEST_F(IngFixture, WithoutAddressNothingIsSent) {
     MakeModule(false, "");
-    const std::string result = Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
-    EXPECT_NE(result.find("servis adresi tanımlı değil"), std::string::npos) << result;
+    EXPECT_EQ(Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA"),
+              "* Hata: ING hesabında e-Fatura servis adresi (WSURL) tanımlı değil, belge gönderilmedi.");
     EXPECT_TRUE(server_.Requests().empty());
 }
 
@@ -272,25 +247,40 @@ TEST_F(IngFixture, EmptyScenarioSendsNothing) {
 namespace morvant::integrators::ing::testing {
 namespace {
 
+// The runtime's own requests: a sendInvoiceList request loses its declaration (written "UTF-8") and goes
+// out the way FIT reads it; every other request keeps its text.
 TEST_F(IngFixture, OnlyASendInvoiceListRequestIsRewritten) {
+    server_.On("sendInvoiceList",
+               Reply::Envelope("<sendInvoiceListResponse xmlns=\"" + kFitEInvoiceNs +
+                               "\"><InvoiceListResponse><UUID>U1</UUID></InvoiceListResponse>"
+                               "</sendInvoiceListResponse>"));
+    server_.On("sendUBL", UblAnswer(UblItem("E1", "U1", "ANA1")));
     MakeModule(false, "/einvoice");
-    const std::string envelope =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<SOAP-ENV:Envelope><SOAP-ENV:Body><a:InvoiceType>x"
-        "</a:InvoiceType></SOAP-ENV:Body></SOAP-ENV:Envelope>";
-    std::string list = envelope;
-    module_->HTTPRIO1BeforeExecute("sendInvoiceList", list);
-    module_->HTTPRIO1()->Files.SaveRequest("sendInvoiceList", list);
+    const ClientEInvoiceServicesPort port =
+        GetClientEInvoiceServicesPort(false, server_.Url("/einvoice"), module_->HTTPRIO1());
+    sendInvoiceListRequest list;
+    list.Invoice.emplace_back().ProfileID = kHostile;
+    const sendInvoiceListResponse answer = port.sendInvoiceList(list);
+    ASSERT_EQ(answer.InvoiceListResponse.size(), 1u);
+    const std::string rewritten = server_.LastRequest().Body;
+    EXPECT_EQ(rewritten.find("<?xml"), std::string::npos) << rewritten;
+    EXPECT_EQ(rewritten.find("SOAP-ENV"), std::string::npos) << rewritten;
+    EXPECT_NE(rewritten.find("<s:Envelope "), std::string::npos) << rewritten;
+    EXPECT_NE(rewritten.find("<s:Body xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                             "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"),
+              std::string::npos)
+        << rewritten;
+    EXPECT_EQ(rewritten.substr(rewritten.size() - 2), "\r\n");
+    // FIT reads it as the envelope it was: the invoice and its profile arrive.
+    const std::string shape = Shape(rewritten);
     EXPECT_EQ(
-        list,
-        "\r\n<s:Envelope><s:Body xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><a:Invoice>x</a:Invoice></s:Body></s:Envelope>\r\n");
-    std::string other = envelope;
-    module_->HTTPRIO1BeforeExecute("sendUBL", other);
-    module_->HTTPRIO1()->Files.SaveRequest("sendUBL", other);
-    EXPECT_EQ(
-        other,
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SOAP-ENV:Envelope><SOAP-ENV:Body><a:InvoiceType>x"
-        "</a:InvoiceType></SOAP-ENV:Body></SOAP-ENV:Envelope>\r\n");
+        shape.rfind("fit:sendInvoiceListRequest\n  fit:Invoice\n    fit:ProfileID=" + kHostile + "\n", 0), 0u)
+        << shape;
+
+    port.sendUBL(sendUBLRequest{});
+    const std::string other = server_.LastRequest().Body;
+    EXPECT_EQ(other.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<SOAP-ENV:Envelope", 0), 0u)
+        << other;
     // The module's file keeps the name its first request gave it.
     EXPECT_TRUE(std::filesystem::exists(root_ / "eFatura" / "Sorgula" / "sendInvoiceList.xml"));
     EXPECT_FALSE(std::filesystem::exists(root_ / "eFatura" / "Sorgula" / "sendUBL.xml"));

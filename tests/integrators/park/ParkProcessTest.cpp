@@ -10,9 +10,11 @@
 #include "ParkFixture.h"
 #include "foundation/FileUtils.h"
 #include "tests/support/OneTick.h"
+#include "tools/demo-integrator/ReceivedDocuments.h"
 
-// One tick of the installed program on the demo data, company 1 sending through Park accounts that point at
-// the test integrator: every document shows what Park answered or why it was not sent.
+// Two ticks of the installed program on the demo data, company 1 sending through Park accounts that point at
+// the test integrator: every document shows what Park answered or why it was not sent, and only what Park
+// refused is sent again.
 namespace morvant::integrators::park::testing {
 namespace {
 
@@ -32,7 +34,7 @@ std::string DocumentNumber(const std::string& body) {
     return {};
 }
 
-TEST(ParkProcess, OneTickSendsEveryKindThroughPark) {
+TEST(ParkProcess, TwoTicksSendEveryKindThroughPark) {
     tests::TestIntegratorServer park;
     park.OnOther(Reply{});  // the internet check and the address checks
     std::mutex lock;
@@ -45,8 +47,15 @@ TEST(ParkProcess, OneTickSendsEveryKindThroughPark) {
         std::lock_guard<std::mutex> guard(lock);
         return LoginAnswer("SID-" + r.Path + "-" + std::to_string(++logins[r.Path]));
     });
-    park.On(efatura::kParkServiceNs + "LoadInvoice", [](const tests::RecordedRequest& r) {
+    std::mutex sentLock;
+    std::map<std::string, std::vector<std::string>> drafts;  // number -> the UUIDs it went out with
+    park.On(efatura::kParkServiceNs + "LoadInvoice", [&](const tests::RecordedRequest& r) {
         const std::string number = DocumentNumber(r.Body);
+        {
+            std::lock_guard<std::mutex> guard(sentLock);
+            const auto documents = tools::demo::DocumentsIn(r.Body);
+            drafts[number].push_back(documents.empty() ? std::string() : documents.front().Uuid);
+        }
         if (number == "ANA2026000000102") {
             return Reply::Fault("Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.");
         }
@@ -76,24 +85,35 @@ TEST(ParkProcess, OneTickSendsEveryKindThroughPark) {
     const tests::OneTickRoot root(park, "tests/integrators/park/park-accounts.sql");
     const std::string offlineGuid = root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");
     ASSERT_EQ(root.Install(), 0) << root.Log();
-    const tests::TickResult run = root.Run(1, std::chrono::seconds(90));
+    // A second tick: what Park took or may have taken is not sent again, what it refused is.
+    const tests::TickResult run = root.Run(2, std::chrono::seconds(90));
     EXPECT_EQ(run.ExitStatus, 0);
     const std::string log = root.Log();
     SCOPED_TRACE(log);
     ASSERT_TRUE(run.Ticked);
+    EXPECT_GE(root.Ticks(), 2);
 
     const std::string okStatus = "İşlem Başarı İle Tamamlandı. :";
-    // Drafts: accepted, refused as a duplicate, the offline one accepted under its stored UUID and cleared.
+    // Drafts: accepted; refused as a duplicate, which leaves it to the operator under the UUID it went out
+    // with; refused with a return code and sent again; the offline one accepted under its stored UUID and
+    // cleared.
     EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001"), okStatus);
     EXPECT_EQ(root.Value("SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1001"), "98");
     EXPECT_EQ(root.Value("SELECT DOCUMENTNO FROM INVOICE WHERE RECEIPTID = 1001"), "ANA2026000000101");
     EXPECT_EQ(root.Value("SELECT LENGTH(EINVGUID) FROM INVOICE WHERE RECEIPTID = 1001"), "36");
-    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002"),
-              "Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.");
-    EXPECT_EQ(root.Value("SELECT IFNULL(EINVGUID, '') FROM INVOICE WHERE RECEIPTID = 1002"), "");
+    const std::string duplicate = root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002");
+    EXPECT_EQ(duplicate.rfind("Gönderimin sonucu belirsiz: Fatura UUID/ID daha önce gönderilmiş", 0), 0u)
+        << duplicate;
+    ASSERT_EQ(drafts["ANA2026000000102"].size(), 1u);
+    EXPECT_EQ(root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1002"),
+              drafts["ANA2026000000102"].front());
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
     EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1003")
                   .rfind("Park belgeyi kabul etmedi (RETURN_CODE : 1) Ağ & <ışık>", 0),
               0u);
+    EXPECT_GE(drafts["ANA2026000000103"].size(), 2u);  // once in every tick
+    EXPECT_EQ(drafts["ANA2026000000101"].size(), 1u);
+    EXPECT_EQ(drafts["ANA2026000000104"].size(), 1u);
     EXPECT_EQ(root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), offlineGuid);
     EXPECT_EQ(root.Value("SELECT EINVSTATUS FROM INVOICE WHERE RECEIPTID = 1004"), "");
     EXPECT_EQ(root.Value("SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1004"), "4294967396");
@@ -111,7 +131,7 @@ TEST(ParkProcess, OneTickSendsEveryKindThroughPark) {
     EXPECT_EQ(root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2002"),
               "Taşıyıcı bilgisi eksik");
 
-    // One log-in per account and kind.
+    // One log-in per account and kind, for the life of the process.
     EXPECT_EQ(logins["/park/EFaturaService"], 2);  // PARK and PARK_eArsiv
     EXPECT_EQ(logins["/park/EIrsaliyeService"], 1);
 

@@ -8,7 +8,8 @@
 namespace morvant::integrators::park::testing {
 namespace {
 
-constexpr const char* kUnreadable = "Park'ın cevabında işlem sonucu yok, belge gönderilmedi.";
+constexpr const char* kUnreadable =
+    "Park'ın cevabında işlem sonucu yok; belgenin alınıp alınmadığı belli değil.";
 
 class ParkSend : public ParkFixture {
   protected:
@@ -332,6 +333,15 @@ TEST_F(ParkSend, AccountWithoutAddressOrOfflineMakesNoCall) {
               "Entegratör hesabı çevrimdışı (OffLine) tanımlı, belge gönderilmedi.");
     EXPECT_TRUE(server_.Requests().empty());
     EXPECT_EQ(Row(TDocumentType::dteInvoice, 1001), before);
+
+    // Online again (a later tick's module): the offline marker is not the account's session any more.
+    ScriptLogins(LoginAnswer("SID-" + userName_));
+    server_.On(efatura::kParkServiceNs + "SendInvoice", InvoiceAnswer("SendInvoice", RequestReturn(0, 98)));
+    account.isOffLine = false;
+    module_ = NewModule();
+    module_->SetProviderAyarlar(&account, "");
+    EXPECT_EQ(Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA", "urn:mail:alici"), "ok");
+    EXPECT_EQ(Requests("Login").size(), 1u);
 }
 
 TEST_F(ParkSend, ProducerReceiptIsBuiltButNotSent) {
