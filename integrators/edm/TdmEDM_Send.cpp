@@ -80,8 +80,14 @@ EdmAnswer Exchange(TdmEDM& module, int requestKind, const Document& document, bo
     const auto post = [&](auto request, const auto& call) {
         module.FillRequestHeader(&request, module.UID, requestKind);
         FillParties(request, ItemsOf(request), document);
-        const auto response = call(request);
-        return ToAnswer(response, ItemsOf(response));
+        try {
+            const auto response = call(request);
+            return ToAnswer(response, ItemsOf(response));
+        } catch (const std::exception& e) {
+            // The request carried the document: a failure after it went out leaves EDM's answer in doubt.
+            module.NoteSendFailure(e);
+            throw;
+        }
     };
     return draft ? post(LoadRequest{}, Load) : post(SendRequest{}, Send);
 }
@@ -99,10 +105,6 @@ EdmAnswer ExchangeDespatch(TdmEDM& module, const eirsaliye::DESPATCH& despatch, 
     return Exchange(
         module, 1, despatch, draft, port.LoadDespatch, port.SendDespatch,
         [](auto& message) -> auto& { return message.DESPATCH; });
-}
-
-bool IsTestMode() {
-    return foundation::FindParam("/NOSEND") > 0;
 }
 
 }  // namespace
@@ -125,7 +127,8 @@ std::string TdmEDM::SendeDocumentData(int ReceiptID, const std::string& MusteriT
             return GrowersNotSupportedText;
         }
         fDocumentType = kind;
-        const std::string ticket = GetTicket(kind, iseDocOffLine);
+        // Test mode sends nothing, so it needs no log-in either.
+        const std::string ticket = TestMode() ? std::string() : GetTicket(kind, iseDocOffLine);
         if (!ticket.empty() && !iseDocOffLine) {
             Tickets().Set(AccountKey(kind), kind, ticket);
         }
@@ -140,10 +143,14 @@ std::string TdmEDM::SendeDocumentData(int ReceiptID, const std::string& MusteriT
             // An offline preparation ends with the document built; nothing goes to EDM.
             return result;
         }
+        if (TestMode()) {
+            Log(TestModeNotSentText, 0);
+            return result;
+        }
         if (MusteriAlias.find(TestAlias) != std::string::npos) {
             return TestAliasNotSentText;
         }
-        if (const std::string held = HoldBackText(ticket); !held.empty()) {
+        if (const std::string held = HoldBackText(kind, ticket); !held.empty()) {
             return held;
         }
         return SendAndWriteBack(kind);
@@ -163,7 +170,7 @@ std::string TdmEDM::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
             return result;
         }
         const TDocumentType kind = fDocumentType;
-        const std::string ticket = GetTicket(kind, iseDocOffLine);
+        const std::string ticket = TestMode() ? std::string() : GetTicket(kind, iseDocOffLine);
         if (!ticket.empty() && !iseDocOffLine) {
             Tickets().Set(AccountKey(kind), kind, ticket);
         }
@@ -176,7 +183,11 @@ std::string TdmEDM::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         if (iseDocOffLine) {
             return result;
         }
-        if (const std::string held = HoldBackText(ticket); !held.empty()) {
+        if (TestMode()) {
+            Log(TestModeNotSentText, 0);
+            return result;
+        }
+        if (const std::string held = HoldBackText(kind, ticket); !held.empty()) {
             return held;
         }
         return SendArchiveAndWriteBack();
@@ -222,13 +233,14 @@ std::string TdmEDM::OfflineUuid(TDocumentType Kind) {
     return query.Fields(0).AsString();
 }
 
-std::string TdmEDM::HoldBackText(const std::string& Ticket) const {
-    if (Ticket.empty()) {
-        const std::string text = LoginFailureText();
-        Log("EDM : " + text, 1);
-        return text;
+std::string TdmEDM::HoldBackText(TDocumentType Kind, const std::string& Ticket) const {
+    if (!Ticket.empty()) {
+        return {};
     }
-    return IsTestMode() ? TestModeNotSentText : std::string();
+    const std::string& failure = loginFailure_[static_cast<std::size_t>(Kind)];
+    const std::string text = failure.empty() ? LoginFailureText() : failure;
+    Log("EDM : " + text, 1);
+    return text;
 }
 
 std::string TdmEDM::LoginFailureText() const {

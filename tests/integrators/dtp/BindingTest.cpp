@@ -159,7 +159,7 @@ TEST(DtpBinding, ReadsAnswersAsTheyCome) {
     EXPECT_EQ(answer->ServiceResultDescription.Get(), "& < > \" '\tĞÜŞİÖÇ ığüşöç");
     ASSERT_EQ(answer->Invoices.Get().size(), 1u);
     EXPECT_EQ(answer->Invoices.Get()[0].InvoiceId.Get(), huge);
-    EXPECT_EQ(answer->Invoices.Get()[0].ErrorCode, 17);
+    EXPECT_EQ(answer->Invoices.Get()[0].ErrorCode.Get(), 17);
 
     // No result element, or a nil one: no answer object.
     dtp.Answer(kInvoicePath, "SendUBLInvoice",
@@ -209,7 +209,7 @@ TEST(DtpBinding, ProducerReceiptAnswerWithEveryKindOfValue) {
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->Receipts.Get().size(), 1u);
     const egrowers::ReceiptInfoResult& receipt = answer->Receipts.Get()[0];
-    EXPECT_EQ(answer->RecordId, 5);
+    EXPECT_EQ(answer->RecordId.Get(), 5);
     ASSERT_EQ(receipt.Options.Get().size(), 1u);
     EXPECT_EQ(receipt.Options.Get()[0].index_, 3);
     EXPECT_EQ(receipt.ReceiptId.Get(), "MM2026000000001");
