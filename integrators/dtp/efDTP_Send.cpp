@@ -8,6 +8,7 @@
 #include "integrators/dtp/DtpTexts.h"
 #include "integrators/dtp/efDTP.h"
 #include "integrators/dtp/efDTP_Answers.h"
+#include "platform/soap/Client.h"
 
 // Sending one document through DTP: read it, log in, build it, call the kind's service, write the answer
 // back.
@@ -58,17 +59,6 @@ std::string FailureText(const std::string& message, TDocumentType Kind) {
                : message;
 }
 
-// The call that carries the document: a failure after its request went out leaves DTP's answer in doubt.
-template <class Call>
-auto CarryDocument(core::TdataModuleDocument& Module, const Call& Send) {
-    try {
-        return Send();
-    } catch (const std::exception& e) {
-        Module.NoteSendFailure(e);
-        throw;
-    }
-}
-
 // An answer without its result element: DTP took the request but does not say what became of the document.
 std::string EmptyAnswer(core::TdataModuleDocument& Module, const char* Operation) {
     const std::string text = std::string("(DTP) ") + Operation + " cevabı boş döndü.";
@@ -80,10 +70,26 @@ constexpr const char* NoSendText = "(DTP) /NOSEND parametresi gönderimi Engelle
 
 }  // namespace
 
+template <class Call>
+auto TdmDTP::CarryDocument(const char* Operation, const Call& Send) {
+    try {
+        return Send();
+    } catch (const std::exception& e) {
+        // The request left: DTP may hold the document though no answer says so.
+        if (platform::soap::MayHaveBeenCarriedOut(e)) {
+            SetAnswerUnclear(
+                std::string("(DTP) ") + Operation +
+                " isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: " + WithoutSecrets(e.what()));
+        }
+        throw;
+    }
+}
+
 std::string TdmDTP::SendInvoice(TDocumentType Kind, const std::string& Ticket, const Bytes& Data,
                                 const std::string& MusteriAlias) {
-    const auto answer = CarryDocument(
-        *this, [&] { return Servis->SendUBLInvoice(Ticket, Data, WSCorporateCode, "", MusteriAlias); });
+    const auto answer = CarryDocument("SendUBLInvoice", [&] {
+        return Servis->SendUBLInvoice(Ticket, Data, WSCorporateCode, "", MusteriAlias);
+    });
     if (!answer) {
         return EmptyAnswer(*this, "SendUBLInvoice");
     }
@@ -97,7 +103,7 @@ std::string TdmDTP::SendInvoice(TDocumentType Kind, const std::string& Ticket, c
 
 std::string TdmDTP::SendDespatch(const std::string& Ticket, const Bytes& Data,
                                  const std::string& MusteriAlias) {
-    const auto answer = CarryDocument(*this, [&] {
+    const auto answer = CarryDocument("SendDespatchData", [&] {
         return ServiceDesPatch->SendDespatchData(Ticket, edespatch::FileType::UBL, Data, WSCorporateCode, "",
                                                  MusteriAlias);
     });
@@ -113,7 +119,7 @@ std::string TdmDTP::SendDespatch(const std::string& Ticket, const Bytes& Data,
 }
 
 std::string TdmDTP::SendGrowers(const std::string& Ticket, const Bytes& Data) {
-    const auto answer = CarryDocument(*this, [&] {
+    const auto answer = CarryDocument("SendReceiptData", [&] {
         return ServiceeGrowers->SendReceiptData(Ticket, egrowers::File_::UBL, Data, WSCorporateCode, "-1");
     });
     if (!answer) {
@@ -213,7 +219,7 @@ std::string TdmDTP::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         if (ticket.empty()) {
             return NoTicketText(DocumentType);
         }
-        const auto answer = CarryDocument(*this, [&] {
+        const auto answer = CarryDocument("SendEArchiveData", [&] {
             return Servis->SendEArchiveData(ticket, einvoice::File_::UBL, data, WSCorporateCode, "");
         });
         if (!answer) {

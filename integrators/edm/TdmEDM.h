@@ -73,6 +73,10 @@ class TdmEDM : public core::TdataModuleDocument {
     // Each text followed by CR LF, in one text.
     static std::string JoinLines(const std::vector<std::string>& Lines);
 
+    // A failure of the call of Operation that carried the document: after its request went out, it leaves
+    // the outcome in doubt, and the send loop keeps the document's UUID.
+    void NoteDocumentSendFailure(const std::string& Operation, const std::exception& Error);
+
     // Where the sessions are kept: the service's, or the process's own while no service runs.
     service::AuthorizationTickets& Tickets() const;
     // The key of this module's account in Tickets.
@@ -88,8 +92,7 @@ class TdmEDM : public core::TdataModuleDocument {
     // The invoice answer handling of an accepted or refused e-invoice or e-despatch send.
     std::string WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answer);
     std::string WriteBackArchive(const EdmAnswer& Answer);
-    // Marks the send's outcome unclear with Text, and answers it.
-    std::string Unclear(const std::string& Text);
+
     // The reference of the document that already carries the number, appended to a failed recovery.
     std::string RelatedReceiptText(TDocumentType Kind, const std::string& DocumentNo);
     // The text of a send that raised.
@@ -99,6 +102,8 @@ class TdmEDM : public core::TdataModuleDocument {
     // it goes.
     std::string HoldBackText(TDocumentType Kind, const std::string& Ticket) const;
     std::string OfflineUuid(TDocumentType Kind);
+    // Marks the send's outcome unclear with Text, and answers it.
+    std::string Unclear(const std::string& Text);
     std::string ApplicationName() const;
 
     // Per kind: why the log-in failed in this module's life (one tick's account), so that it is not tried

@@ -7,6 +7,7 @@
 #include "integrators/edm/efatura/EFaturaEDMPort.h"
 #include "integrators/edm/eirsaliye/EIrsaliyeEDMPort.h"
 #include "platform/db/Query.h"
+#include "platform/soap/Client.h"
 
 // Sending one e-invoice, e-archive invoice or e-despatch advice through EDM.
 namespace morvant::integrators::edm {
@@ -84,8 +85,7 @@ EdmAnswer Exchange(TdmEDM& module, int requestKind, const Document& document, bo
             const auto response = call(request);
             return ToAnswer(response, ItemsOf(response));
         } catch (const std::exception& e) {
-            // The request carried the document: a failure after it went out leaves EDM's answer in doubt.
-            module.NoteSendFailure(e);
+            module.NoteDocumentSendFailure(call.Op().Name, e);
             throw;
         }
     };
@@ -231,6 +231,13 @@ std::string TdmEDM::OfflineUuid(TDocumentType Kind) {
         return {};
     }
     return query.Fields(0).AsString();
+}
+
+void TdmEDM::NoteDocumentSendFailure(const std::string& Operation, const std::exception& Error) {
+    if (platform::soap::MayHaveBeenCarriedOut(Error)) {
+        SetAnswerUnclear("(EDM) " + Operation +
+                         " isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: " + Error.what());
+    }
 }
 
 std::string TdmEDM::HoldBackText(TDocumentType Kind, const std::string& Ticket) const {

@@ -12,6 +12,7 @@
 #include "integrators/sen/bindings/SENeDesSvc.h"
 #include "integrators/sen/bindings/SENeGrwSvc.h"
 #include "integrators/sen/bindings/SENeInvSvc.h"
+#include "platform/soap/Client.h"
 #include "service/AuthorizationTickets.h"
 
 // The adapter of the SEN integrator. SEN offers one SOAP service per document kind, a GİB user-list service
@@ -71,13 +72,17 @@ class TdmSEN : public core::TdataModuleDocument {
     std::string CurrentToken;
 
   private:
-    // The call that carries the document: a failure after its request went out leaves SEN's answer in doubt.
+    // The call of Operation that carries the document: a failure after its request went out leaves the
+    // outcome in doubt, and the send loop keeps the document's UUID.
     template <class Call>
-    auto CarryDocument(const Call& Send) {
+    auto CarryDocument(const char* Operation, const Call& Send) {
         try {
             return Send();
         } catch (const std::exception& e) {
-            NoteSendFailure(e);
+            if (platform::soap::MayHaveBeenCarriedOut(e)) {
+                SetAnswerUnclear(std::string("(SEN) ") + Operation +
+                                 " isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: " + e.what());
+            }
             throw;
         }
     }

@@ -108,7 +108,7 @@ std::string TdmSEN::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         if (!ServiceArchive) {
             throw std::runtime_error("e-Arşiv " + std::string(NoProxyText));
         }
-        answer = CarryDocument([&] {
+        answer = CarryDocument(eReceipt ? "SendEReceipt" : "SendDocument", [&] {
             return eReceipt ? ServiceArchive->SendEReceipt(token, request)
                             : ServiceArchive->SendDocument(token, request);
         });

@@ -164,8 +164,9 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                     if (!ServiceDesPatch) {
                         throw std::runtime_error("e-İrsaliye " + std::string(NoProxyText));
                     }
-                    despatchAnswer =
-                        CarryDocument([&] { return ServiceDesPatch->SendDespatchAdvice(token, request); });
+                    despatchAnswer = CarryDocument("SendDespatchAdvice", [&] {
+                        return ServiceDesPatch->SendDespatchAdvice(token, request);
+                    });
                     break;
                 }
                 case TDocumentType::dteGrowers: {
@@ -178,8 +179,8 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                     if (!ServiceeGrowers) {
                         throw std::runtime_error("e-Müstahsil " + std::string(NoProxyText));
                     }
-                    growersAnswer =
-                        CarryDocument([&] { return ServiceeGrowers->SendDocument(token, request); });
+                    growersAnswer = CarryDocument(
+                        "SendDocument", [&] { return ServiceeGrowers->SendDocument(token, request); });
                     break;
                 }
                 default: {
@@ -192,7 +193,8 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                     if (!Servis) {
                         throw std::runtime_error("e-Fatura " + std::string(NoProxyText));
                     }
-                    invoiceAnswer = CarryDocument([&] { return Servis->SendInvoice(token, request); });
+                    invoiceAnswer =
+                        CarryDocument("SendInvoice", [&] { return Servis->SendInvoice(token, request); });
                     break;
                 }
             }
