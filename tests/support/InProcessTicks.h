@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/DocumentFolders.h"
 #include "foundation/CompanyContext.h"
@@ -155,8 +158,10 @@ struct DocumentRow {
     std::string AutoSended;
 };
 
-inline DocumentRow ReadDocumentRow(const InProcessService& service, TDocumentType kind, int company,
-                                   int receipt) {
+// Service: anything whose Value reads the first column of a query (the service in process, or the root of
+// the installed program).
+template <class Service>
+DocumentRow ReadDocumentRow(const Service& service, TDocumentType kind, int company, int receipt) {
     const foundation::TDocumentFieldNames& fields = foundation::DocumentFields[kind];
     const std::string where = " FROM " + std::string(fields.TableName) +
                               " WHERE COMPANYID = " + std::to_string(company) +
@@ -225,6 +230,104 @@ inline void ExpectDocumentRow(const DocumentRow& row, TDocumentType kind, const 
             EXPECT_EQ(row.AutoSended, "False");
             break;
     }
+}
+
+// The sends of the document a test follows, as the integrator's handler sees them (on its own threads).
+class FollowedSends {
+  public:
+    void Add(SentDocument Document, std::string Body) {
+        std::lock_guard guard(lock_);
+        documents_.push_back(std::move(Document));
+        bodies_.push_back(std::move(Body));
+    }
+    void AddOther() {
+        std::lock_guard guard(lock_);
+        ++others_;
+    }
+    std::vector<SentDocument> Documents() const {
+        std::lock_guard guard(lock_);
+        return documents_;
+    }
+    std::vector<std::string> Bodies() const {
+        std::lock_guard guard(lock_);
+        return bodies_;
+    }
+    // The sends of the kind's other documents.
+    std::size_t Others() const {
+        std::lock_guard guard(lock_);
+        return others_;
+    }
+
+  private:
+    mutable std::mutex lock_;
+    std::vector<SentDocument> documents_;
+    std::vector<std::string> bodies_;
+    std::size_t others_ = 0;
+};
+
+// Two ticks of the service, and what they must leave of the followed document.
+struct TwoTicks {
+    TDocumentType Kind = TDocumentType::dteInvoice;
+    int Company = 0;
+    int Receipt = 0;
+    Outcome Row = Outcome::Sent;  // after each tick
+    std::string Text;             // the refusal, or the start of the doubt's reason
+    std::string Number;           // the number the row shows ("" for none)
+    std::string HeldGuid;    // the UUID the integrator's record gives the row; empty: the one it went with
+    bool Reaches = true;     // the first tick sends it
+    bool SentAgain = false;  // the second tick sends it again, under a new UUID
+    bool Companion = true;   // the kind has another document, sent alongside
+    std::function<std::size_t()> LogIns;  // the log-ins the integrator has received
+    std::size_t LogInsFirst = 1;          // after the first tick
+    std::size_t LogInsSecond = 1;         // after the second
+};
+
+// Runs the two ticks; AfterFirst sees the followed sends of the first.
+inline void RunTwoTicks(InProcessService& service, const FollowedSends& sends, const TwoTicks& expected,
+                        const std::function<void(const FollowedSends&)>& AfterFirst = {}) {
+    const auto expectRow = [&](const std::string& sentUuid) {
+        const std::string guid = !expected.HeldGuid.empty() ? expected.HeldGuid
+                                 : expected.Row == Outcome::Sent || expected.Row == Outcome::Unclear
+                                     ? sentUuid
+                                     : "";
+        const DocumentRow row = ReadDocumentRow(service, expected.Kind, expected.Company, expected.Receipt);
+        ExpectDocumentRow(row, expected.Kind, {expected.Row, expected.Number, guid, expected.Text});
+        if (!expected.Number.empty()) {
+            EXPECT_EQ(row.Number, expected.Number);
+        }
+    };
+
+    service.Tick();
+    std::string firstUuid;
+    {
+        SCOPED_TRACE("first tick\n" + service.Log());
+        const std::vector<SentDocument> documents = sends.Documents();
+        ASSERT_EQ(documents.size(), expected.Reaches ? 1u : 0u);
+        if (expected.Reaches) {
+            firstUuid = documents[0].UUID;
+            EXPECT_EQ(firstUuid.size(), 36u);
+            EXPECT_EQ(sends.Others(), expected.Companion ? 1u : 0u);  // the kind's other document still went
+        }
+        EXPECT_EQ(expected.LogIns(), expected.LogInsFirst);
+        expectRow(firstUuid);
+        if (AfterFirst) {
+            AfterFirst(sends);
+        }
+    }
+
+    service.Tick();
+    SCOPED_TRACE("second tick\n" + service.Log());
+    const std::vector<SentDocument> documents = sends.Documents();
+    if (expected.SentAgain) {
+        // Refused, it goes again: under a UUID of its own, never the refused one.
+        ASSERT_EQ(documents.size(), 2u);
+        EXPECT_EQ(documents[1].UUID.size(), 36u);
+        EXPECT_NE(documents[1].UUID, firstUuid);
+    } else {
+        EXPECT_EQ(documents.size(), expected.Reaches ? 1u : 0u);
+    }
+    EXPECT_EQ(expected.LogIns(), expected.LogInsSecond);
+    expectRow(firstUuid);
 }
 
 }  // namespace morvant::tests

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -263,22 +262,14 @@ TEST_P(DtpResend, TwoTicks) {
 
     DtpScript dtp;
     dtp.server.OnOther(Reply{});  // the internet check and the address checks
-    struct Sends {
-        std::mutex lock;
-        std::vector<SentDocument> subject;  // the sends of the document the answers are tried on
-        std::vector<std::string> bodies;    // and their requests
-        std::size_t others = 0;
-    };
-    const auto sends = std::make_shared<Sends>();
+    const auto sends = std::make_shared<tests::FollowedSends>();
     dtp.server.On(std::string(kNs) + kind.Operation, [&kind, shape = c.Answer, sends](const auto& request) {
         const SentDocument document = tests::SentDocumentOf(request.Body, kind.Element);
-        std::lock_guard guard(sends->lock);
         if (document.Number != kind.Number) {
-            ++sends->others;
+            sends->AddOther();
             return ReplyFor(kind, Shape::Accepted, document);
         }
-        sends->subject.push_back(document);
-        sends->bodies.push_back(request.Body);
+        sends->Add(document, request.Body);
         return ReplyFor(kind, shape, document);
     });
     if (c.Answer == Shape::LogInRefused) {
@@ -313,57 +304,29 @@ TEST_P(DtpResend, TwoTicks) {
         testMode.emplace([](platform::host::Environment& e) { e.CommandLineParams = {"-FC", "/NOSEND"}; });
     }
 
-    // The row after a tick: under DTP's record of a document processed before, else under the UUID it went
-    // out with, or none.
-    const auto expectRow = [&](const std::string& sentUuid) {
-        const std::string guid = c.Answer == Shape::ProcessedBefore                    ? kHeldUuid
-                                 : c.Row == Outcome::Sent || c.Row == Outcome::Unclear ? sentUuid
-                                                                                       : "";
-        const tests::DocumentRow row = tests::ReadDocumentRow(service, kind.Type, 1, kind.Subject);
-        tests::ExpectDocumentRow(row, kind.Type, {c.Row, c.Number, guid, c.Text});
-        if (!c.Number.empty()) {
-            EXPECT_EQ(row.Number, c.Number);
-        }
-    };
-
-    service.Tick();
-    std::string firstUuid;
-    {
-        SCOPED_TRACE("first tick\n" + service.Log());
-        std::lock_guard guard(sends->lock);
-        const bool reachesDtp = c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-                                c.Answer != Shape::TestMode;
-        ASSERT_EQ(sends->subject.size(), reachesDtp ? 1u : 0u);
-        if (reachesDtp) {
-            firstUuid = sends->subject[0].UUID;
-            EXPECT_EQ(firstUuid.size(), 36u);
-            EXPECT_EQ(sends->others, growers ? 0u : 1u);  // the kind's other document still went
-        }
-        EXPECT_EQ(dtp.Requests(logInOperation).size(),
-                  c.Answer == Shape::TestMode || c.Answer == Shape::ConnectionRefused ? 0u : 1u);
-        expectRow(firstUuid);
+    tests::TwoTicks expected;
+    expected.Kind = kind.Type;
+    expected.Company = 1;
+    expected.Receipt = kind.Subject;
+    expected.Row = c.Row;
+    expected.Text = c.Text;
+    expected.Number = c.Number;
+    expected.HeldGuid = c.Answer == Shape::ProcessedBefore ? kHeldUuid : "";
+    expected.Reaches = c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
+                       c.Answer != Shape::TestMode;
+    expected.SentAgain = c.SentAgain;
+    expected.Companion = !growers;
+    // One log-in per account and kind, whose ticket serves the second tick too; a refused one is tried once
+    // per tick; test mode logs in for nothing.
+    expected.LogIns = [&] { return dtp.Requests(logInOperation).size(); };
+    const bool noLogIn = c.Answer == Shape::TestMode || c.Answer == Shape::ConnectionRefused;
+    expected.LogInsFirst = noLogIn ? 0 : 1;
+    expected.LogInsSecond = noLogIn ? 0 : c.Answer == Shape::LogInRefused ? 2 : 1;
+    tests::RunTwoTicks(service, *sends, expected, [&](const tests::FollowedSends& followed) {
         if (c.Answer == Shape::Accepted) {
-            ExpectArguments(kind, dtp.Requests(logInOperation).at(0).Body, sends->bodies.at(0));
+            ExpectArguments(kind, dtp.Requests(logInOperation).at(0).Body, followed.Bodies().at(0));
         }
-    }
-
-    service.Tick();
-    SCOPED_TRACE("second tick\n" + service.Log());
-    std::lock_guard guard(sends->lock);
-    if (c.SentAgain) {
-        // Refused, it goes again: under a UUID of its own, never the refused one.
-        ASSERT_EQ(sends->subject.size(), 2u);
-        EXPECT_EQ(sends->subject[1].UUID.size(), 36u);
-        EXPECT_NE(sends->subject[1].UUID, firstUuid);
-    } else {
-        EXPECT_EQ(sends->subject.size(), firstUuid.empty() ? 0u : 1u);
-    }
-    // The ticket of the first tick serves the second; a refused log-in is tried once per tick.
-    EXPECT_EQ(dtp.Requests(logInOperation).size(),
-              c.Answer == Shape::LogInRefused                                       ? 2u
-              : c.Answer == Shape::TestMode || c.Answer == Shape::ConnectionRefused ? 0u
-                                                                                    : 1u);
-    expectRow(firstUuid);
+    });
     if (c.Answer == Shape::TestMode) {
         for (const auto& request : dtp.server.Requests()) {
             EXPECT_NE(request.Method, "POST") << request.Path << " " << request.SoapAction;
