@@ -17,6 +17,9 @@ namespace morvant::integrators::dtp {
 
 using foundation::TDocumentType;
 
+// The result of a document addressed to a test alias outside test mode: nothing was sent.
+inline constexpr const char* TestAliasNotSentText = "Belge gönderilmedi: alıcının etiketi bir test etiketi.";
+
 class TdmDTP : public core::TdataModuleDocument {
   public:
     explicit TdmDTP(platform::db::Connection* Connection);

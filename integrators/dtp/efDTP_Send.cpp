@@ -157,12 +157,13 @@ std::string TdmDTP::SendeDocumentData(int ReceiptID, const std::string& MusteriT
         } catch (const std::exception& e) {
             return std::string("UBL belge oluşturulamadı. (Hata : ") + e.what() + ")";
         }
-        if (MusteriAlias.find("test@etiket") != std::string::npos) {
-            return result;
-        }
         if (TestMode()) {
             Log(NoSendText, 0);
             return result;
+        }
+        if (MusteriAlias.find("test@etiket") != std::string::npos) {
+            // Nothing goes to a test alias; the document is not sent, so it must not count as sent.
+            return TestAliasNotSentText;
         }
         const std::string ticket = TicketOf(DocumentType);
         if (ticket.empty()) {

@@ -21,6 +21,7 @@ inline constexpr const char* ArchiveSendFailedText = " Gönderim(SendEArchiveDat
 inline constexpr const char* UnknownErrorText = "Bilinmeyen Hata !";
 inline constexpr const char* WrongUidText = "Hatalı UID :";
 inline constexpr const char* TestAlias = "test@etiket";
+inline constexpr const char* TestAliasNotSentText = "Belge gönderilmedi: alıcının etiketi bir test etiketi.";
 inline constexpr const char* TestMarkerUid = "11-2222-33";
 inline constexpr const char* ArchiveErrorHead = "* Hata : [ ";
 // Answers that leave open whether SEN holds the document: the send loop keeps the UUID the document went out

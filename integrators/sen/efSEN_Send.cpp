@@ -134,12 +134,13 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
         if (iseDocOffLine) {
             return "ok";
         }
-        if (MusteriAlias.find(TestAlias) != std::string::npos) {
-            return "ok";
-        }
         if (testMode) {
             Log(NoSendText, 1);
             return "ok";
+        }
+        if (MusteriAlias.find(TestAlias) != std::string::npos) {
+            // Nothing goes to a test alias; the document is not sent, so it must not count as sent.
+            return TestAliasNotSentText;
         }
         if (token.empty()) {
             // Nothing was sent: the document keeps the reason.

@@ -321,9 +321,9 @@ TEST_F(DtpAdapter, AccountWithoutAddressSendsNothing) {
     EXPECT_TRUE(dtp.server.Requests().empty());
 }
 
-// The test alias builds the document but sends nothing; an empty scenario reads nothing at all.
+// The test alias builds the document but sends nothing, and says so; an empty scenario reads nothing at all.
 TEST_F(DtpAdapter, TestAliasAndEmptyScenario) {
-    EXPECT_EQ(Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA", "test@etiket"), "ok");
+    EXPECT_EQ(Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA", "test@etiket"), TestAliasNotSentText);
     EXPECT_TRUE(dtp.Requests("SendUBLInvoice").empty());
     EXPECT_FALSE(module->UID.empty());
     EXPECT_EQ(Send(TDocumentType::dteInvoice, 1002, ""), "");

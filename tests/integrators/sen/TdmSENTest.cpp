@@ -323,6 +323,16 @@ TEST_P(SenArchiveAnswer, ResultAndWriteBack) {
 INSTANTIATE_TEST_SUITE_P(Statuses, SenArchiveAnswer, ::testing::ValuesIn(ArchiveCases()),
                          [](const auto& param) { return param.param.Name; });
 
+// A test alias builds the document but sends nothing, and says so: it must not count as sent.
+TEST_F(SenAdapterTest, TestAliasSendsNothing) {
+    core::SetDocumentFolders(TDocumentType::dteInvoice);
+    EXPECT_EQ(module->SendeDocumentData(1001, "1111111111", "urn:mail:test@etiket", "TEMELFATURA",
+                                        TDocumentType::dteInvoice, false),
+              TestAliasNotSentText);
+    EXPECT_FALSE(module->UID.empty());
+    EXPECT_TRUE(Calls("SendInvoice").empty());
+}
+
 TEST_F(SenAdapterTest, RetailReceiptGoesThroughSendEReceipt) {
     server.On("SendEReceipt",
               Answer("SendInvoiceResponse", EArchiveNs(),
