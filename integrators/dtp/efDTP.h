@@ -17,6 +17,9 @@ namespace morvant::integrators::dtp {
 
 using foundation::TDocumentType;
 
+// The result of a document addressed to a test alias outside test mode: nothing was sent.
+inline constexpr const char* TestAliasNotSentText = "Belge gönderilmedi: alıcının etiketi bir test etiketi.";
+
 class TdmDTP : public core::TdataModuleDocument {
   public:
     explicit TdmDTP(platform::db::Connection* Connection);
@@ -66,6 +69,10 @@ class TdmDTP : public core::TdataModuleDocument {
     std::string SendDespatch(const std::string& Ticket, const platform::soap::Bytes& Data,
                              const std::string& MusteriAlias);
     std::string SendGrowers(const std::string& Ticket, const platform::soap::Bytes& Data);
+    // The call of Operation that carries the document: a failure after its request went out leaves the
+    // outcome in doubt, and the send loop keeps the document's UUID.
+    template <class Call>
+    auto CarryDocument(const char* Operation, const Call& Send);
 
     // Per kind: why the log-in failed in this module's life (one tick's account), so it is not tried for
     // every document again.

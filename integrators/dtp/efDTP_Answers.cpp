@@ -93,33 +93,75 @@ bool IsInvalidUUID(const std::string& UUID) {
     return UUID.find(InvalidUUIDMark) != std::string::npos;
 }
 
+// DTP took the request but its answer does not say under which number and UUID it holds the document: the
+// send loop keeps the UUID it went out with, so the document is never sent again under another.
+std::string Unclear(core::TdataModuleDocument& Module, const std::string& Text) {
+    Module.SetAnswerUnclear(Text);
+    return Text;
+}
+
+template <class R>
+std::string UnknownResultText(const platform::soap::Enum<R>& Result, const std::string& Description) {
+    return "(DTP) Cevaptaki sonuç tanınmıyor (\"" + Result.UnknownText() + "\")" +
+           (Description.empty() ? std::string() : ": " + Description);
+}
+
+// One element DTP accepted: its number, UUID and the further columns written, a UUID DTP marks as invalid
+// never. "ok" when it named the document by number and UUID, otherwise the text of the doubt.
+std::string WriteAccepted(core::TdataModuleDocument& Module, int ReceiptID, const std::string& Table,
+                          const std::string& Number, const char* GuidColumn, const std::string& UUID,
+                          std::vector<Column> Others, std::string_view Fixed) {
+    const bool invalid = IsInvalidUUID(UUID);
+    std::vector<Column> columns = {{"DOCUMENTNO", "DOCNO", Number},
+                                   {GuidColumn, "GUID", invalid ? "" : UUID}};
+    columns.insert(columns.end(), Others.begin(), Others.end());
+    Params bound;
+    const std::string sets = Joined(Assignments(columns, bound), Fixed);
+    if (!sets.empty()) {
+        Execute(Module, "UPDATE " + Table + " SET " + sets + RowFilter(), bound, ReceiptID);
+    }
+    if (invalid) {
+        return "Hatalı UID :" + UUID;
+    }
+    return Number.empty() || UUID.empty() ? std::string(NoIdentifiersText) : std::string("ok");
+}
+
+// After the elements of an accepted answer: the last one's outcome, a doubt when it did not name the
+// document.
+std::string AcceptedOutcome(core::TdataModuleDocument& Module, const std::string& Result) {
+    return Result == "ok" ? Result : Unclear(Module, Result);
+}
+
+// A duplicate that gave the row the number and UUID DTP holds the document under is sent: the send loop must
+// not take it for a refusal and put the row back to be sent under a new UUID. DTP's text stays in the log.
+std::string Recovered(core::TdataModuleDocument& Module, const std::string& Text, const std::string& UUID) {
+    if (UUID.empty() || IsInvalidUUID(UUID)) {
+        return Unclear(Module, Text);
+    }
+    foundation::Log("(DTP) " + Text + "\r\nBelge numarası ve ETTN entegratördeki kayıttan alındı.", 0);
+    return "ok";
+}
+
 }  // namespace
 
 std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int ReceiptID,
                                 core::TdataModuleDocument& Module) {
     const auto& invoices = Answer.Invoices.Get();
     const std::string& envelope = Answer.InstanceIdentifier.Get();
-    std::string result = "ok";
-    if (Answer.ServiceResult == einvoice::Result::Successful) {
-        for (const einvoice::InvoiceStateResult& invoice : invoices) {
-            const std::string& uuid = invoice.UUID.Get();
-            if (IsInvalidUUID(uuid)) {
-                // No such UUID may reach the row: the document is sent again with a real one.
-                result = "Hatalı UID :" + uuid;
-                continue;
-            }
-            result = "ok";
-            Params bound;
-            const std::string sets = Joined(Assignments({{"DOCUMENTNO", "DOCNO", invoice.InvoiceId.Get()},
-                                                         {"EINVGUID", "GUID", uuid},
-                                                         {"EENVGUID", "ENVGUID", envelope}},
-                                                        bound),
-                                            "EINVSTATUS = ''");
-            Execute(Module, "UPDATE INVOICE SET " + sets + RowFilter(), bound, ReceiptID);
-        }
-        return result;
+    if (!Answer.ServiceResult.Known()) {
+        return Unclear(Module,
+                       UnknownResultText(Answer.ServiceResult, Answer.ServiceResultDescription.Get()));
     }
-    result =
+    if (Answer.ServiceResult == einvoice::Result::Successful) {
+        std::string result = NoIdentifiersText;
+        for (const einvoice::InvoiceStateResult& invoice : invoices) {
+            result =
+                WriteAccepted(Module, ReceiptID, "INVOICE", invoice.InvoiceId.Get(), "EINVGUID",
+                              invoice.UUID.Get(), {{"EENVGUID", "ENVGUID", envelope}}, "EINVSTATUS = ''");
+        }
+        return AcceptedOutcome(Module, result);
+    }
+    std::string result =
         invoices.empty() ? Answer.ServiceResultDescription.Get() : invoices.front().StatusDescription.Get();
     if (result.empty()) {
         result = OrUnknown(Answer.ServiceResultDescription.Get());
@@ -146,36 +188,31 @@ std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :DOCNO2 AND EENVGUID <> '')",
         bound, ReceiptID);
     if (changed && *changed == 0) {
-        result += ReferenceSuffix(Module.DBConnection(), "VE_INVOICE", "EENVGUID", first.InvoiceId.Get(), 101,
-                                  "Satış Faturası", 204, "Satınalma İade Faturası");
+        return result + ReferenceSuffix(Module.DBConnection(), "VE_INVOICE", "EENVGUID",
+                                        first.InvoiceId.Get(), 101, "Satış Faturası", 204,
+                                        "Satınalma İade Faturası");
     }
-    return result;
+    return Recovered(Module, result, first.UUID.Get());
 }
 
 std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, int ReceiptID,
                                  core::TdataModuleDocument& Module) {
     const auto& despatches = Answer.Despatches.Get();
     const std::string& envelope = Answer.InstanceIdentifier.Get();
-    std::string result = "ok";
-    if (Answer.ServiceResult == edespatch::Result::Successful) {
-        for (const edespatch::DespatchStateResult& despatch : despatches) {
-            const std::string& uuid = despatch.UUID.Get();
-            if (IsInvalidUUID(uuid)) {
-                result = "Hatalı UID :" + uuid;
-                continue;
-            }
-            result = "ok";
-            Params bound;
-            const std::string sets = Joined(Assignments({{"DOCUMENTNO", "DOCNO", despatch.DespatchId.Get()},
-                                                         {"EDESGUID", "GUID", uuid},
-                                                         {"EEDESGUID", "ENVGUID", envelope}},
-                                                        bound),
-                                            "EDESSTATUS=''");
-            Execute(Module, "UPDATE DELIVERY SET " + sets + RowFilter(), bound, ReceiptID);
-        }
-        return result;
+    if (!Answer.ServiceResult.Known()) {
+        return Unclear(Module,
+                       UnknownResultText(Answer.ServiceResult, Answer.ServiceResultDescription.Get()));
     }
-    result = OrUnknown(Answer.ServiceResultDescription.Get());
+    if (Answer.ServiceResult == edespatch::Result::Successful) {
+        std::string result = NoIdentifiersText;
+        for (const edespatch::DespatchStateResult& despatch : despatches) {
+            result =
+                WriteAccepted(Module, ReceiptID, "DELIVERY", despatch.DespatchId.Get(), "EDESGUID",
+                              despatch.UUID.Get(), {{"EEDESGUID", "ENVGUID", envelope}}, "EDESSTATUS=''");
+        }
+        return AcceptedOutcome(Module, result);
+    }
+    const std::string result = OrUnknown(Answer.ServiceResultDescription.Get());
     if (despatches.empty() || despatches.front().DespatchId.Get().empty() ||
         !ContainsTurkish(Answer.ServiceResultDescription.Get(), "irsaliye daha önce işlenmiştir")) {
         return result;
@@ -196,83 +233,88 @@ std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, i
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :DOCNO2 AND EDESGUID <> '')",
         bound, ReceiptID);
     if (changed && *changed == 0) {
-        result += ReferenceSuffix(Module.DBConnection(), "VE_DELIVERY", "EDESGUID", first.DespatchId.Get(),
-                                  102, "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi");
+        return result + ReferenceSuffix(Module.DBConnection(), "VE_DELIVERY", "EDESGUID",
+                                        first.DespatchId.Get(), 102, "Satış İrsaliyesi", 220,
+                                        "Satınalma İade İrsaliyesi");
     }
-    return result;
+    return Recovered(Module, result, first.UUID.Get());
 }
 
 std::string HandleGrowersAnswer(const egrowers::ReceiptPackResult& Answer, int ReceiptID,
                                 core::TdataModuleDocument& Module) {
+    if (!Answer.ServiceResult.Known()) {
+        return Unclear(Module,
+                       UnknownResultText(Answer.ServiceResult, Answer.ServiceResultDescription.Get()));
+    }
     if (Answer.ServiceResult != egrowers::Result::Successful) {
         return OrUnknown(Answer.ServiceResultDescription.Get());
     }
-    std::string result = "ok";
+    std::string result = NoIdentifiersText;
     for (const egrowers::ReceiptInfoResult& receipt : Answer.Receipts.Get()) {
-        const std::string& uuid = receipt.UUID.Get();
-        if (IsInvalidUUID(uuid)) {
-            result = "Hatalı UID :" + uuid;
-            continue;
-        }
-        result = "ok";
-        Params bound;
-        const std::string sets = Assignments({{"DOCUMENTNO", "DOCNO", receipt.ReceiptId.Get()},
-                                              {"EGROWGUID", "GUID", uuid},
-                                              {"EGROWSTATUS", "STATUS", receipt.StatusDescription.Get()}},
-                                             bound);
-        if (!sets.empty()) {
-            Execute(Module,
-                    "UPDATE " + std::string(foundation::DocumentViewNames[TDocumentType::dteGrowers]) +
-                        " SET " + sets + RowFilter(),
-                    bound, ReceiptID);
-        }
+        result = WriteAccepted(Module, ReceiptID,
+                               std::string(foundation::DocumentViewNames[TDocumentType::dteGrowers]),
+                               receipt.ReceiptId.Get(), "EGROWGUID", receipt.UUID.Get(),
+                               {{"EGROWSTATUS", "STATUS", receipt.StatusDescription.Get()}}, "");
     }
-    return result;
+    return AcceptedOutcome(Module, result);
 }
 
 std::string HandleEArchiveAnswer(const einvoice::EArchiveStateResult& Answer, int ReceiptID,
                                  core::TdataModuleDocument& Module) {
     const auto& invoices = Answer.Invoices.Get();
     const std::string& description = Answer.ServiceResultDescription.Get();
-    if (invoices.empty() && Answer.ServiceResult != einvoice::Result::Successful) {
-        // An error without elements is still an error.
-        return OrUnknown(description);
+    if (invoices.empty()) {
+        if (Answer.ServiceResult == einvoice::Result::Error) {
+            // An error without elements is still an error.
+            return OrUnknown(description);
+        }
+        return Unclear(Module, Answer.ServiceResult.Known()
+                                   ? std::string(NoIdentifiersText)
+                                   : UnknownResultText(Answer.ServiceResult, description));
     }
     const std::string note = description.empty() ? std::string() : "(" + description + ")";
     std::string result = "ok";
+    // Why DTP may hold the document though the result reports an error: the send loop then keeps its UUID.
+    std::string doubt;
     for (const einvoice::InvoiceStateResult& invoice : invoices) {
         const std::string& uuid = invoice.UUID.Get();
         if (IsInvalidUUID(uuid)) {
             result = "* Hata : [ \r\nHatalı UID :" + uuid + "\r\n" + note;
+            doubt = "Hatalı UID :" + uuid;
         }
         std::string number = invoice.InvoiceId.Get();
         if (foundation::TrimStr(number).empty()) {
             number = invoice.ReferenceNo.Get();
         }
         if (invoice.ServiceResult != einvoice::Result::Successful) {
+            if (!invoice.ServiceResult.Known()) {
+                doubt = UnknownResultText(invoice.ServiceResult, invoice.ServiceResultDescription.Get());
+            }
             if (result.find(" Hata :") == std::string::npos) {
                 result = "* Hata : [ \r";
             }
             result += invoice.ServiceResultDescription.Get() + "Referans No (" + invoice.ReferenceNo.Get() +
                       ")," + "\r\n" + note;
-            foundation::Log("(DTP) * Hata (" + std::to_string(invoice.ErrorCode) + ")" +
+            foundation::Log("(DTP) * Hata (" + std::to_string(invoice.ErrorCode.Get()) + ")" +
                                 invoice.ServiceResultDescription.Get(),
                             1);
         } else if (result.find(" Hata :") == std::string::npos) {
-            result = "ok";
-            Params bound;
-            const std::string sets =
-                Joined(Assignments({{"EARCHGUID", "GUID", uuid},
-                                    {"DOCUMENTNO", "DOCNO", number},
-                                    {"EENVGUID", "ENVGUID", Answer.InstanceIdentifier.Get()}},
-                                   bound),
-                       "EINVSTATUS = NULL");
-            Execute(Module, "UPDATE INVOICE SET " + sets + RowFilter(), bound, ReceiptID);
+            result = WriteAccepted(Module, ReceiptID, "INVOICE", number, "EARCHGUID", uuid,
+                                   {{"EENVGUID", "ENVGUID", Answer.InstanceIdentifier.Get()}},
+                                   "EINVSTATUS = NULL");
+            doubt = result == "ok" ? std::string() : result;
+        } else if (IsInvalidUUID(uuid)) {
+            // The number and envelope of a document DTP holds under an invalid UUID are still its own.
+            WriteAccepted(Module, ReceiptID, "INVOICE", number, "EARCHGUID", uuid,
+                          {{"EENVGUID", "ENVGUID", Answer.InstanceIdentifier.Get()}}, "EINVSTATUS = NULL");
         }
     }
     result = foundation::CutSuffix(result, ",\r\n", true, true);
     if (result.find('[') != std::string::npos) {
         result += " ]";
+    }
+    if (result != "ok" && !doubt.empty()) {
+        Module.SetAnswerUnclear(doubt);
     }
     return result;
 }

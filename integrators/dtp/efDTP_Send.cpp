@@ -8,6 +8,7 @@
 #include "integrators/dtp/DtpTexts.h"
 #include "integrators/dtp/efDTP.h"
 #include "integrators/dtp/efDTP_Answers.h"
+#include "platform/soap/Client.h"
 
 // Sending one document through DTP: read it, log in, build it, call the kind's service, write the answer
 // back.
@@ -58,13 +59,39 @@ std::string FailureText(const std::string& message, TDocumentType Kind) {
                : message;
 }
 
+// An answer without its result element: DTP took the request but does not say what became of the document.
+std::string EmptyAnswer(core::TdataModuleDocument& Module, const char* Operation) {
+    const std::string text = std::string("(DTP) ") + Operation + " cevabı boş döndü.";
+    Module.SetAnswerUnclear(text);
+    return text;
+}
+
+constexpr const char* NoSendText = "(DTP) /NOSEND parametresi gönderimi Engelledi.";
+
 }  // namespace
+
+template <class Call>
+auto TdmDTP::CarryDocument(const char* Operation, const Call& Send) {
+    try {
+        return Send();
+    } catch (const std::exception& e) {
+        // The request left: DTP may hold the document though no answer says so.
+        if (platform::soap::MayHaveBeenCarriedOut(e)) {
+            SetAnswerUnclear(
+                std::string("(DTP) ") + Operation +
+                " isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: " + WithoutSecrets(e.what()));
+        }
+        throw;
+    }
+}
 
 std::string TdmDTP::SendInvoice(TDocumentType Kind, const std::string& Ticket, const Bytes& Data,
                                 const std::string& MusteriAlias) {
-    const auto answer = Servis->SendUBLInvoice(Ticket, Data, WSCorporateCode, "", MusteriAlias);
+    const auto answer = CarryDocument("SendUBLInvoice", [&] {
+        return Servis->SendUBLInvoice(Ticket, Data, WSCorporateCode, "", MusteriAlias);
+    });
     if (!answer) {
-        return "(DTP) SendUBLInvoice cevabı boş döndü.";
+        return EmptyAnswer(*this, "SendUBLInvoice");
     }
     const std::string result = HandleInvoiceAnswer(*answer, fReceiptID, *this);
     if (answer->ServiceResult != einvoice::Result::Successful &&
@@ -76,10 +103,12 @@ std::string TdmDTP::SendInvoice(TDocumentType Kind, const std::string& Ticket, c
 
 std::string TdmDTP::SendDespatch(const std::string& Ticket, const Bytes& Data,
                                  const std::string& MusteriAlias) {
-    const auto answer = ServiceDesPatch->SendDespatchData(Ticket, edespatch::FileType::UBL, Data,
-                                                          WSCorporateCode, "", MusteriAlias);
+    const auto answer = CarryDocument("SendDespatchData", [&] {
+        return ServiceDesPatch->SendDespatchData(Ticket, edespatch::FileType::UBL, Data, WSCorporateCode, "",
+                                                 MusteriAlias);
+    });
     if (!answer) {
-        return "(DTP) SendDespatchData cevabı boş döndü.";
+        return EmptyAnswer(*this, "SendDespatchData");
     }
     const std::string result = HandleDespatchAnswer(*answer, fReceiptID, *this);
     if (answer->ServiceResult != edespatch::Result::Successful &&
@@ -90,10 +119,11 @@ std::string TdmDTP::SendDespatch(const std::string& Ticket, const Bytes& Data,
 }
 
 std::string TdmDTP::SendGrowers(const std::string& Ticket, const Bytes& Data) {
-    const auto answer =
-        ServiceeGrowers->SendReceiptData(Ticket, egrowers::File_::UBL, Data, WSCorporateCode, "-1");
+    const auto answer = CarryDocument("SendReceiptData", [&] {
+        return ServiceeGrowers->SendReceiptData(Ticket, egrowers::File_::UBL, Data, WSCorporateCode, "-1");
+    });
     if (!answer) {
-        return "(DTP) SendReceiptData cevabı boş döndü.";
+        return EmptyAnswer(*this, "SendReceiptData");
     }
     const std::string result = HandleGrowersAnswer(*answer, fReceiptID, *this);
     if (answer->ServiceResult != egrowers::Result::Successful &&
@@ -115,7 +145,8 @@ std::string TdmDTP::SendeDocumentData(int ReceiptID, const std::string& MusteriT
         if (result.empty()) {
             return result;
         }
-        if (!iseDocOffLine) {
+        // Test mode sends nothing, so it needs no log-in either.
+        if (!iseDocOffLine && !TestMode()) {
             SetTicket(DocumentType, GetTicket(DocumentType, false));
         }
         Bytes data;
@@ -126,14 +157,15 @@ std::string TdmDTP::SendeDocumentData(int ReceiptID, const std::string& MusteriT
         } catch (const std::exception& e) {
             return std::string("UBL belge oluşturulamadı. (Hata : ") + e.what() + ")";
         }
-        if (MusteriAlias.find("test@etiket") != std::string::npos) {
+        if (TestMode()) {
+            Log(NoSendText, 0);
             return result;
+        }
+        if (MusteriAlias.find("test@etiket") != std::string::npos) {
+            // Nothing goes to a test alias; the document is not sent, so it must not count as sent.
+            return TestAliasNotSentText;
         }
         const std::string ticket = TicketOf(DocumentType);
-        if (foundation::FindParam("/NOSEND") > 0) {
-            Log("(DTP) /NOSEND parametresi gönderimi Engelledi.", 0);
-            return result;
-        }
         if (ticket.empty()) {
             // No log-in, no send: the document stays unsent with the reason.
             return NoTicketText(DocumentType);
@@ -173,20 +205,26 @@ std::string TdmDTP::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         if (result.empty()) {
             return result;
         }
-        if (!iseDocOffLine) {
+        if (!iseDocOffLine && !TestMode()) {
             // The e-invoice service takes e-archive invoices too; the ticket is kept under the e-archive
             // kind.
             SetTicket(DocumentType, GetTicket(DocumentType, false));
         }
         const Bytes data =
             GenerateEDocumentByte_Data(ReceiptID, FaturaTipi, "", DocumentType, iseDocOffLine, UseExistsETTN);
+        if (TestMode()) {
+            Log(NoSendText, 0);
+            return result;
+        }
         const std::string ticket = TicketOf(DocumentType);
         if (ticket.empty()) {
             return NoTicketText(DocumentType);
         }
-        const auto answer = Servis->SendEArchiveData(ticket, einvoice::File_::UBL, data, WSCorporateCode, "");
+        const auto answer = CarryDocument("SendEArchiveData", [&] {
+            return Servis->SendEArchiveData(ticket, einvoice::File_::UBL, data, WSCorporateCode, "");
+        });
         if (!answer) {
-            return "(DTP) SendEArchiveData cevabı boş döndü.";
+            return EmptyAnswer(*this, "SendEArchiveData");
         }
         result = HandleEArchiveAnswer(*answer, ReceiptID, *this);
         if (answer->ServiceResult != einvoice::Result::Successful &&

@@ -72,11 +72,20 @@ std::string TdmEDM::GetTicket(TDocumentType Kind, bool isOffLine) {
     WSPassword = account->Password;
     WSTempCode = account->TempCode.empty() ? "MANUAL" : account->TempCode;
     CompanyName = account->CompanyName;
+    std::string& failure = loginFailure_[static_cast<std::size_t>(Kind)];
     try {
         const std::string held = Tickets().Get(AccountKey(Kind), Kind);
-        return held.empty() ? GetNewTicket(Kind) : held;
+        if (!held.empty() || !failure.empty()) {
+            return held;
+        }
+        const std::string session = GetNewTicket(Kind);
+        if (session.empty()) {
+            failure = LoginFailureText();
+        }
+        return session;
     } catch (const std::exception& e) {
         LoginFailure = e.what();
+        failure = LoginFailureText();
         return {};
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,9 +35,12 @@ struct EdmAnswer {
 // Result texts of sends that did not happen.
 inline constexpr const char* GrowersNotSupportedText = "Bu özellik EDM de kurulmadı.";
 inline constexpr const char* TestAliasNotSentText = "Belge gönderilmedi: alıcının etiketi bir test etiketi.";
-inline constexpr const char* TestModeNotSentText = "Belge gönderilmedi: test modu (/NOSEND).";
+inline constexpr const char* TestModeNotSentText = "(EDM) /NOSEND parametresi gönderimi Engelledi.";
+// Answers that leave open whether EDM holds the document; the send loop keeps the UUID it went out with.
 inline constexpr const char* NoReturnText =
-    "EDM cevabında işlem sonucu (REQUEST_RETURN) yok; belge gönderilmedi.";
+    "EDM cevabında işlem sonucu (REQUEST_RETURN) yok; belgenin alınıp alınmadığı bilinmiyor.";
+inline constexpr const char* NoIdentifiersText =
+    "EDM belgeyi aldığını bildirdi, ancak cevapta belge numarası yok.";
 
 class TdmEDM : public core::TdataModuleDocument {
   public:
@@ -69,6 +73,10 @@ class TdmEDM : public core::TdataModuleDocument {
     // Each text followed by CR LF, in one text.
     static std::string JoinLines(const std::vector<std::string>& Lines);
 
+    // A failure of the call of Operation that carried the document: after its request went out, it leaves
+    // the outcome in doubt, and the send loop keeps the document's UUID.
+    void NoteDocumentSendFailure(const std::string& Operation, const std::exception& Error);
+
     // Where the sessions are kept: the service's, or the process's own while no service runs.
     service::AuthorizationTickets& Tickets() const;
     // The key of this module's account in Tickets.
@@ -84,16 +92,23 @@ class TdmEDM : public core::TdataModuleDocument {
     // The invoice answer handling of an accepted or refused e-invoice or e-despatch send.
     std::string WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answer);
     std::string WriteBackArchive(const EdmAnswer& Answer);
+
     // The reference of the document that already carries the number, appended to a failed recovery.
     std::string RelatedReceiptText(TDocumentType Kind, const std::string& DocumentNo);
     // The text of a send that raised.
     std::string FailureText(const std::exception& Error);
     std::string LoginFailureText() const;
-    // Why a built document does not go to EDM now: no session (the reason is logged) or the test mode;
-    // empty when it goes.
-    std::string HoldBackText(const std::string& Ticket) const;
+    // Why a built document of the kind does not go to EDM now (no session; the reason is logged); empty when
+    // it goes.
+    std::string HoldBackText(TDocumentType Kind, const std::string& Ticket) const;
     std::string OfflineUuid(TDocumentType Kind);
+    // Marks the send's outcome unclear with Text, and answers it.
+    std::string Unclear(const std::string& Text);
     std::string ApplicationName() const;
+
+    // Per kind: why the log-in failed in this module's life (one tick's account), so that it is not tried
+    // for every document again; a wrong password may lock the account.
+    std::array<std::string, 4> loginFailure_;
 };
 
 // The report of an answer whose RETURN_CODE is not 0.

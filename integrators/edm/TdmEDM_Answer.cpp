@@ -83,26 +83,35 @@ std::string RefusalText(const EdmAnswer& Answer) {
     return text;
 }
 
+// EDM took the request, but its answer does not say under which number it holds the document: the send
+// loop keeps the UUID it went out with, so it is never sent again under another.
+std::string TdmEDM::Unclear(const std::string& Text) {
+    SetAnswerUnclear(Text);
+    return Text;
+}
+
 std::string TdmEDM::WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answer) {
     if (!Answer.HasReturn) {
-        return NoReturnText;
+        return Unclear(NoReturnText);
     }
     const RowColumns& row = RowOf(Kind);
     const std::string status = std::string(row.Status) + " = ''";
     if (Answer.ReturnCode == 0) {
-        // Accepted: the row keeps the last entry; without entries it takes the UUID that was sent, so the
-        // document is not selected and sent again.
-        if (Answer.Entries.empty()) {
-            UpdateRow(*this, row.Table, {{row.Guid, UID}}, status, "");
-        }
+        // Accepted: the row keeps the last entry that names the document; EDM holds it under the UUID that
+        // was sent when the entry gives none.
+        bool named = false;
         for (const EdmAnswerEntry& entry : Answer.Entries) {
+            if (entry.Id.empty()) {
+                continue;
+            }
             UpdateRow(*this, row.Table,
                       {{"DOCUMENTNO", entry.Id},
                        {row.Guid, entry.Uuid.empty() ? UID : entry.Uuid},
                        {row.Envelope, entry.Envelope}},
                       status, "");
+            named = true;
         }
-        return "ok";
+        return named ? "ok" : Unclear(NoIdentifiersText);
     }
     // Refused: a document EDM already holds under that number gets its UUID back (duplicate recovery).
     bool recovered = false;
@@ -153,18 +162,19 @@ std::string TdmEDM::RelatedReceiptText(TDocumentType Kind, const std::string& Do
 
 std::string TdmEDM::WriteBackArchive(const EdmAnswer& Answer) {
     if (!Answer.HasReturn) {
-        return NoReturnText;
+        return Unclear(NoReturnText);
     }
     if (Answer.ReturnCode != 0) {
         const std::string result = RefusalText(Answer);
         foundation::Log("EDM (SendEArchiveData) : " + result, 1);
         return result;
     }
-    std::vector<EdmAnswerEntry> entries = Answer.Entries;
-    if (entries.empty()) {
-        entries.emplace_back();
-    }
-    for (const EdmAnswerEntry& entry : entries) {
+    bool named = false;
+    for (const EdmAnswerEntry& entry : Answer.Entries) {
+        if (entry.Id.empty()) {
+            continue;
+        }
+        named = true;
         const bool bareName = !UID.empty() && UID != "." && UID != ".." && UID.find('/') == std::string::npos;
         if (fDocumentType == TDocumentType::dteArchiveInvoice && bareName) {
             // The offline copy is no longer needed once EDM holds the document.
@@ -178,7 +188,7 @@ std::string TdmEDM::WriteBackArchive(const EdmAnswer& Answer) {
                    {"EENVGUID", entry.Envelope}},
                   "EINVSTATUS = NULL", "");
     }
-    return "ok";
+    return named ? "ok" : Unclear(NoIdentifiersText);
 }
 
 }  // namespace morvant::integrators::edm

@@ -7,6 +7,7 @@
 #include "integrators/edm/efatura/EFaturaEDMPort.h"
 #include "integrators/edm/eirsaliye/EIrsaliyeEDMPort.h"
 #include "platform/db/Query.h"
+#include "platform/soap/Client.h"
 
 // Sending one e-invoice, e-archive invoice or e-despatch advice through EDM.
 namespace morvant::integrators::edm {
@@ -80,8 +81,13 @@ EdmAnswer Exchange(TdmEDM& module, int requestKind, const Document& document, bo
     const auto post = [&](auto request, const auto& call) {
         module.FillRequestHeader(&request, module.UID, requestKind);
         FillParties(request, ItemsOf(request), document);
-        const auto response = call(request);
-        return ToAnswer(response, ItemsOf(response));
+        try {
+            const auto response = call(request);
+            return ToAnswer(response, ItemsOf(response));
+        } catch (const std::exception& e) {
+            module.NoteDocumentSendFailure(call.Op().Name, e);
+            throw;
+        }
     };
     return draft ? post(LoadRequest{}, Load) : post(SendRequest{}, Send);
 }
@@ -99,10 +105,6 @@ EdmAnswer ExchangeDespatch(TdmEDM& module, const eirsaliye::DESPATCH& despatch, 
     return Exchange(
         module, 1, despatch, draft, port.LoadDespatch, port.SendDespatch,
         [](auto& message) -> auto& { return message.DESPATCH; });
-}
-
-bool IsTestMode() {
-    return foundation::FindParam("/NOSEND") > 0;
 }
 
 }  // namespace
@@ -125,7 +127,8 @@ std::string TdmEDM::SendeDocumentData(int ReceiptID, const std::string& MusteriT
             return GrowersNotSupportedText;
         }
         fDocumentType = kind;
-        const std::string ticket = GetTicket(kind, iseDocOffLine);
+        // Test mode sends nothing, so it needs no log-in either.
+        const std::string ticket = TestMode() ? std::string() : GetTicket(kind, iseDocOffLine);
         if (!ticket.empty() && !iseDocOffLine) {
             Tickets().Set(AccountKey(kind), kind, ticket);
         }
@@ -140,10 +143,14 @@ std::string TdmEDM::SendeDocumentData(int ReceiptID, const std::string& MusteriT
             // An offline preparation ends with the document built; nothing goes to EDM.
             return result;
         }
+        if (TestMode()) {
+            Log(TestModeNotSentText, 0);
+            return result;
+        }
         if (MusteriAlias.find(TestAlias) != std::string::npos) {
             return TestAliasNotSentText;
         }
-        if (const std::string held = HoldBackText(ticket); !held.empty()) {
+        if (const std::string held = HoldBackText(kind, ticket); !held.empty()) {
             return held;
         }
         return SendAndWriteBack(kind);
@@ -163,7 +170,7 @@ std::string TdmEDM::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
             return result;
         }
         const TDocumentType kind = fDocumentType;
-        const std::string ticket = GetTicket(kind, iseDocOffLine);
+        const std::string ticket = TestMode() ? std::string() : GetTicket(kind, iseDocOffLine);
         if (!ticket.empty() && !iseDocOffLine) {
             Tickets().Set(AccountKey(kind), kind, ticket);
         }
@@ -176,7 +183,11 @@ std::string TdmEDM::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         if (iseDocOffLine) {
             return result;
         }
-        if (const std::string held = HoldBackText(ticket); !held.empty()) {
+        if (TestMode()) {
+            Log(TestModeNotSentText, 0);
+            return result;
+        }
+        if (const std::string held = HoldBackText(kind, ticket); !held.empty()) {
             return held;
         }
         return SendArchiveAndWriteBack();
@@ -222,13 +233,21 @@ std::string TdmEDM::OfflineUuid(TDocumentType Kind) {
     return query.Fields(0).AsString();
 }
 
-std::string TdmEDM::HoldBackText(const std::string& Ticket) const {
-    if (Ticket.empty()) {
-        const std::string text = LoginFailureText();
-        Log("EDM : " + text, 1);
-        return text;
+void TdmEDM::NoteDocumentSendFailure(const std::string& Operation, const std::exception& Error) {
+    if (platform::soap::MayHaveBeenCarriedOut(Error)) {
+        SetAnswerUnclear("(EDM) " + Operation +
+                         " isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: " + Error.what());
     }
-    return IsTestMode() ? TestModeNotSentText : std::string();
+}
+
+std::string TdmEDM::HoldBackText(TDocumentType Kind, const std::string& Ticket) const {
+    if (!Ticket.empty()) {
+        return {};
+    }
+    const std::string& failure = loginFailure_[static_cast<std::size_t>(Kind)];
+    const std::string text = failure.empty() ? LoginFailureText() : failure;
+    Log("EDM : " + text, 1);
+    return text;
 }
 
 std::string TdmEDM::LoginFailureText() const {

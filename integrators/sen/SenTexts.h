@@ -21,17 +21,18 @@ inline constexpr const char* ArchiveSendFailedText = " Gönderim(SendEArchiveDat
 inline constexpr const char* UnknownErrorText = "Bilinmeyen Hata !";
 inline constexpr const char* WrongUidText = "Hatalı UID :";
 inline constexpr const char* TestAlias = "test@etiket";
+inline constexpr const char* TestAliasNotSentText = "Belge gönderilmedi: alıcının etiketi bir test etiketi.";
 inline constexpr const char* TestMarkerUid = "11-2222-33";
 inline constexpr const char* ArchiveErrorHead = "* Hata : [ ";
-// Answers where SEN's own answer leaves the document unsent or unknown; the document is tried again on the
-// next tick, when SEN reports it as sent and the reconciliation finds it.
-inline constexpr const char* NoStatusText = "SEN cevabında durum bilgisi yok, belge gönderilmiş sayılmadı.";
+// Answers that leave open whether SEN holds the document: the send loop keeps the UUID the document went out
+// with, so that it is never sent again under another.
 inline constexpr const char* NoIdentifiersText =
-    "SEN cevabında belge numarası veya UUID yok, belge gönderilmiş sayılmadı.";
+    "SEN belgeyi aldığını bildirdi, ancak cevapta belge numarası veya ETTN yok.";
 inline constexpr const char* DuplicateNotFoundText =
     "SEN belgenin daha önce gönderildiğini bildirdi, ancak belge SEN listesinde bulunamadı.";
 inline constexpr const char* ReconcileFailedText =
     "SEN belgenin daha önce gönderildiğini bildirdi, ancak SEN listesi sorgulanamadı : ";
+inline constexpr const char* UnknownStatusText = "SEN cevabındaki durum tanınmıyor : ";
 inline constexpr const char* NoProxyText = "servis adresi tanımlı değil";
 
 // Runs a statement on the connection, the values bound to :P0, :P1, ...; the number of rows changed.

@@ -169,7 +169,9 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmSEN::NewRio(const std::string& URL,
     rio->OnBeforeExecute = [this](const std::string& operation, std::string& request) {
         HTTPRIO1BeforeExecute(operation, request);
     };
-    // Every request is saved; answers only on the proxies that keep them, and never the log-in's.
+    // Every request is saved; answers only on the proxies that keep them, and never the log-in's. An answer
+    // file that cannot be written is logged; the answer is read all the same.
+    rio->Files = RequestFiles();
     rio->Files.PathOf = [this, WithAfterHook](const std::string& operation,
                                               platform::soap::ExchangeStage stage) {
         if (stage == platform::soap::ExchangeStage::Request) {

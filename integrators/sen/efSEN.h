@@ -6,11 +6,13 @@
 
 #include "core/dseDocumentBase.h"
 #include "foundation/TextUtils.h"
+#include "integrators/sen/SenTexts.h"
 #include "integrators/sen/bindings/SENGUL.h"
 #include "integrators/sen/bindings/SENeArchInvSvc.h"
 #include "integrators/sen/bindings/SENeDesSvc.h"
 #include "integrators/sen/bindings/SENeGrwSvc.h"
 #include "integrators/sen/bindings/SENeInvSvc.h"
+#include "platform/soap/Client.h"
 #include "service/AuthorizationTickets.h"
 
 // The adapter of the SEN integrator. SEN offers one SOAP service per document kind, a GİB user-list service
@@ -70,6 +72,36 @@ class TdmSEN : public core::TdataModuleDocument {
     std::string CurrentToken;
 
   private:
+    // The call of Operation that carries the document: a failure after its request went out leaves the
+    // outcome in doubt, and the send loop keeps the document's UUID.
+    template <class Call>
+    auto CarryDocument(const char* Operation, const Call& Send) {
+        try {
+            return Send();
+        } catch (const std::exception& e) {
+            if (platform::soap::MayHaveBeenCarriedOut(e)) {
+                SetAnswerUnclear(std::string("(SEN) ") + Operation +
+                                 " isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: " + e.what());
+            }
+            throw;
+        }
+    }
+    // Marks the send's outcome unclear with Text, and answers it.
+    std::string Unclear(const std::string& Text);
+    // What a duplicate SEN reports (status 100 or "DuplicateID") comes to: "ok" when the reconciliation found
+    // the document SEN holds and wrote it back, otherwise the doubt.
+    template <class Reconcile>
+    std::string Reconciled(const Reconcile& Find) {
+        try {
+            if (Find()) {
+                return "ok";
+            }
+        } catch (const std::exception& e) {
+            return Unclear(std::string(ReconcileFailedText) + e.what());
+        }
+        return Unclear(DuplicateNotFoundText);
+    }
+
     std::shared_ptr<platform::soap::THTTPRIO> NewRio(const std::string& URL, const std::string& ServiceName,
                                                      bool WithAfterHook);
     void CreateSenServiceRIOs(TDocumentType DocumentType, TRegisterType RegisterType);
@@ -81,6 +113,9 @@ class TdmSEN : public core::TdataModuleDocument {
     std::string HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Answer, TDocumentType DocumentType);
     std::string HandleDespatchAnswer(const despatch::SendDespatchAdviceResponse& Answer);
     std::string HandleGrowersAnswer(const growers::SendDocumentResponse& Answer);
+    // A refused duplicate after ClaimNumber: the refusal with the receipt that holds the number (Related), or
+    // "ok" when the row took the number and UUID SEN holds.
+    std::string Claimed(const std::string& Refusal, const std::string& Related, const std::string& Uuid);
     // Finds an invoice SEN already holds under this receipt number and writes it back; true when found.
     bool ReconcileSenSentInvoice(einvoice::FilterDocumentDateType FilterDateType,
                                  platform::db::DateTime Start, platform::db::DateTime End,

@@ -72,21 +72,26 @@ std::string TdmSEN::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
     if (result.empty()) {
         return result;
     }
+    // Test mode sends nothing, so it needs no token either.
+    const bool testMode = TestMode();
     const std::string token =
-        GetTicket(false, TDocumentType::dteArchiveInvoice, false, TRegisterType::rtToken);
-    Tickets().Set(TicketAccount(), DocumentType, token);
+        testMode ? std::string()
+                 : GetTicket(false, TDocumentType::dteArchiveInvoice, false, TRegisterType::rtToken);
+    if (!testMode) {
+        Tickets().Set(TicketAccount(), DocumentType, token);
+    }
     CurrentToken = token;
 
     std::optional<earchive::SendInvoiceResponse> answer;
     try {
         const core::ByteArray content =
             GenerateEDocumentByte_Data(ReceiptID, FaturaTipi, "", DocumentType, iseDocOffLine, UseExistsETTN);
-        if (token.empty()) {
-            return TokenFailureText();
-        }
-        if (foundation::FindParam("/NOSEND") >= 1) {
+        if (testMode) {
             Log(NoSendText, 1);
             return "ok";
+        }
+        if (token.empty()) {
+            return TokenFailureText();
         }
         earchive::SendEArchiveInvoiceRequest request;
         request.SendingType = earchive::SendingType::KAGIT;
@@ -103,10 +108,13 @@ std::string TdmSEN::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         if (!ServiceArchive) {
             throw std::runtime_error("e-Arşiv " + std::string(NoProxyText));
         }
-        answer = eReceipt ? ServiceArchive->SendEReceipt(token, request)
-                          : ServiceArchive->SendDocument(token, request);
+        answer = CarryDocument(eReceipt ? "SendEReceipt" : "SendDocument", [&] {
+            return eReceipt ? ServiceArchive->SendEReceipt(token, request)
+                            : ServiceArchive->SendDocument(token, request);
+        });
     } catch (const std::exception& e) {
-        // Nothing was sent; this invoice keeps the reason and the tick goes on.
+        // This invoice keeps the reason and the tick goes on; a failure after the request went out was marked
+        // as a doubt.
         ForgetRefusedToken(DocumentType, e);
         return std::string(UblFailedText) + e.what() + ")";
     }
@@ -129,39 +137,46 @@ std::string TdmSEN::HandleArchiveAnswer(const earchive::SendInvoiceResponse& Ans
     if (Answer.Status == SendInvoiceMethodReturnStatus::Accepted ||
         Answer.Status == SendInvoiceMethodReturnStatus::AcceptedAsDraft) {
         if (uuid.empty() || Answer.InvoiceId.Get().empty()) {
-            return NoIdentifiersText;
-        }
-        std::string result = "ok";
-        if (uuid.find(TestMarkerUid) != std::string::npos) {
-            result = std::string(ArchiveErrorHead) + "\r\n" + WrongUidText + uuid + "\r\n" + Detail(Answer);
+            return Unclear(NoIdentifiersText);
         }
         if (fDocumentType == TDocumentType::dteArchiveInvoice) {
             if (const auto copy = OfflineCopy(UID); copy && std::filesystem::exists(*copy)) {
                 std::filesystem::remove(*copy);
             }
         }
+        if (uuid.find(TestMarkerUid) != std::string::npos) {
+            // SEN holds the invoice under the UUID it was sent with, not under one it marks as invalid: the
+            // number is written, the UUID is left to the send loop.
+            WriteAccepted(
+                "INVOICE",
+                "UPDATE INVOICE SET  DOCUMENTNO = :P0, EINVSTATUS = NULL" + ReceiptFilter(fReceiptID),
+                {Variant(Answer.InvoiceId.Get())});
+            SetAnswerUnclear(WrongUidText + uuid);
+            return std::string(ArchiveErrorHead) + "\r\n" + WrongUidText + uuid + "\r\n" + Detail(Answer);
+        }
         WriteAccepted(
             "INVOICE",
             "UPDATE INVOICE SET  EARCHGUID = :P0, DOCUMENTNO = :P1, EINVSTATUS = NULL, EENVGUID =:P2" +
                 ReceiptFilter(fReceiptID),
             {Variant(uuid), Variant(Answer.InvoiceId.Get()), Variant(uuid)});
-        return result;
+        return "ok";
     }
     if ((Answer.StatusEnumValue.Stored() && StatusLow32(Answer.StatusEnumValue.Get()) == 100) ||
         Answer.Status == SendInvoiceMethodReturnStatus::DuplicateID) {
         const platform::db::DateTime inserted = HeaderDate("INSERTDATE");
-        try {
-            if (ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType::DocumentDate, inserted,
-                                               inserted, DocumentType)) {
-                return "ok";
-            }
-        } catch (const std::exception& e) {
-            return std::string(ReconcileFailedText) + e.what();
-        }
-        return DuplicateNotFoundText;
+        return Reconciled([&] {
+            return ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType::DocumentDate, inserted,
+                                                  inserted, DocumentType);
+        });
     }
-    return std::string(ArchiveErrorHead) + "\r" + Answer.StatusDescription.Get() + "/" +
-           Answer.StatusDetails.Get() + " TraceId (" + Answer.TraceId.Get() + ")," + "\r\n" + Detail(Answer);
+    const std::string refusal = std::string(ArchiveErrorHead) + "\r" + Answer.StatusDescription.Get() + "/" +
+                                Answer.StatusDetails.Get() + " TraceId (" + Answer.TraceId.Get() + ")," +
+                                "\r\n" + Detail(Answer);
+    if (!Answer.Status.Known()) {
+        // A status SEN added later says neither that it took the invoice nor that it refused it.
+        SetAnswerUnclear(UnknownStatusText + Answer.Status.UnknownText());
+    }
+    return refusal;
 }
 
 bool TdmSEN::ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType FilterDateType,

@@ -92,9 +92,11 @@ std::string ClaimNumber(platform::db::Connection* Db, const std::string& ClaimSq
 std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriTCKVVN,
                                       const std::string& MusteriAlias, const std::string& FaturaSenaryo,
                                       TDocumentType DocumentType, bool iseDocOffLine) {
-    // 1. The token of this account and kind; an offline document needs none.
-    const std::string token = GetTicket(false, DocumentType, iseDocOffLine, TRegisterType::rtToken);
-    if (token != OfflineDocumentToken) {
+    // 1. The token of this account and kind; an offline document needs none, and test mode sends nothing.
+    const bool testMode = TestMode() && !iseDocOffLine;
+    const std::string token =
+        testMode ? std::string() : GetTicket(false, DocumentType, iseDocOffLine, TRegisterType::rtToken);
+    if (token != OfflineDocumentToken && !testMode) {
         Tickets().Set(TicketAccount(), DocumentType, token);
     }
     CurrentToken = token;
@@ -132,19 +134,21 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
         if (iseDocOffLine) {
             return "ok";
         }
-        if (MusteriAlias.find(TestAlias) != std::string::npos) {
-            return "ok";
-        }
-        if (foundation::FindParam("/NOSEND") >= 1) {
+        if (testMode) {
             Log(NoSendText, 1);
             return "ok";
+        }
+        if (MusteriAlias.find(TestAlias) != std::string::npos) {
+            // Nothing goes to a test alias; the document is not sent, so it must not count as sent.
+            return TestAliasNotSentText;
         }
         if (token.empty()) {
             // Nothing was sent: the document keeps the reason.
             return TokenFailureText();
         }
 
-        // 8. The kind's send operation. A failure up to SEN's answer means nothing was sent.
+        // 8. The kind's send operation. A failure before the request left means nothing was sent; one after
+        // it (no answer in time, an answer that cannot be read) is marked as a doubt by CarryDocument.
         const std::string receiptNo = HeaderText("RECEIPTNO");
         std::optional<despatch::SendDespatchAdviceResponse> despatchAnswer;
         std::optional<growers::SendDocumentResponse> growersAnswer;
@@ -161,7 +165,9 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                     if (!ServiceDesPatch) {
                         throw std::runtime_error("e-İrsaliye " + std::string(NoProxyText));
                     }
-                    despatchAnswer = ServiceDesPatch->SendDespatchAdvice(token, request);
+                    despatchAnswer = CarryDocument("SendDespatchAdvice", [&] {
+                        return ServiceDesPatch->SendDespatchAdvice(token, request);
+                    });
                     break;
                 }
                 case TDocumentType::dteGrowers: {
@@ -174,7 +180,8 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                     if (!ServiceeGrowers) {
                         throw std::runtime_error("e-Müstahsil " + std::string(NoProxyText));
                     }
-                    growersAnswer = ServiceeGrowers->SendDocument(token, request);
+                    growersAnswer = CarryDocument(
+                        "SendDocument", [&] { return ServiceeGrowers->SendDocument(token, request); });
                     break;
                 }
                 default: {
@@ -187,7 +194,8 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
                     if (!Servis) {
                         throw std::runtime_error("e-Fatura " + std::string(NoProxyText));
                     }
-                    invoiceAnswer = Servis->SendInvoice(token, request);
+                    invoiceAnswer =
+                        CarryDocument("SendInvoice", [&] { return Servis->SendInvoice(token, request); });
                     break;
                 }
             }
@@ -213,15 +221,19 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
     return result;
 }
 
+std::string TdmSEN::Unclear(const std::string& Text) {
+    SetAnswerUnclear(Text);
+    return Text;
+}
+
+// A status SEN leaves out (or sends nil) reads as 0, success: an answer that names the document by number and
+// UUID is written back.
 std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Answer,
                                         TDocumentType DocumentType) {
-    if (!Answer.StatusEnumValue.Stored()) {
-        return NoStatusText;
-    }
     const std::int64_t status = Answer.StatusEnumValue.Get();
     if (IsStatusOk(status)) {
         if (Answer.InvoiceId.Get().empty() || Answer.InvoiceUUID.Get().empty()) {
-            return NoIdentifiersText;
+            return Unclear(NoIdentifiersText);
         }
         WriteAccepted("INVOICE",
                       "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
@@ -232,15 +244,10 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
     }
     if (StatusLow32(status) == 100 || Answer.Status.Get() == "DuplicateID") {
         const platform::db::DateTime inserted = HeaderDate("INSERTDATE");
-        try {
-            if (ReconcileSenSentInvoice(einvoice::FilterDocumentDateType::DocumentDate, inserted, inserted,
-                                        DocumentType)) {
-                return "ok";
-            }
-        } catch (const std::exception& e) {
-            return std::string(ReconcileFailedText) + e.what();
-        }
-        return DuplicateNotFoundText;
+        return Reconciled([&] {
+            return ReconcileSenSentInvoice(einvoice::FilterDocumentDateType::DocumentDate, inserted, inserted,
+                                           DocumentType);
+        });
     }
     if (IsStatusRefused(status)) {
         std::string result = Answer.StatusDescription.Get();
@@ -248,15 +255,20 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
             result = Answer.Status.Get().empty() ? std::string(UnknownErrorText) : Answer.Status.Get();
         }
         if (FoldTurkish(Answer.Status.Get()).find("duplicate") != std::string::npos) {
-            result += ClaimNumber(
-                DBConnection(),
-                "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''  WHERE " +
-                    Filter() + " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = " +
-                    std::to_string(fReceiptID) +
-                    " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :P3 AND EENVGUID "
-                    "<> '')",
-                "VE_INVOICE", "EENVGUID", Answer.InvoiceId.Get(), Answer.InvoiceUUID.Get(),
-                Answer.EnvelopeUUID.Get(), {101, "Satış Faturası", 204, "Satınalma İade Faturası"});
+            return Claimed(
+                result,
+                ClaimNumber(
+                    DBConnection(),
+                    "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''  "
+                    "WHERE " +
+                        Filter() +
+                        " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = " +
+                        std::to_string(fReceiptID) +
+                        " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :P3 AND "
+                        "EENVGUID <> '')",
+                    "VE_INVOICE", "EENVGUID", Answer.InvoiceId.Get(), Answer.InvoiceUUID.Get(),
+                    Answer.EnvelopeUUID.Get(), {101, "Satış Faturası", 204, "Satınalma İade Faturası"}),
+                Answer.InvoiceUUID.Get());
         }
         return result;
     }
@@ -264,39 +276,46 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
 }
 
 std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceResponse& Answer) {
-    if (!Answer.StatusEnumValue.Stored()) {
-        return NoStatusText;
-    }
     const std::int64_t status = Answer.StatusEnumValue.Get();
     if (IsStatusOk(status)) {
         const std::string uuid = Answer.DespatchAdviceUUID.Get();
         if (Answer.DespatchAdviceId.Get().empty() || uuid.empty()) {
-            return NoIdentifiersText;
+            return Unclear(NoIdentifiersText);
         }
-        std::string result = "ok";
+        // SEN holds the document under the UUID it was sent with, not under one it marks as invalid: the
+        // number and envelope are written, the UUID is left to the send loop.
         if (uuid.find(TestMarkerUid) != std::string::npos) {
-            result = WrongUidText + uuid;
+            WriteAccepted("DELIVERY",
+                          "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESSTATUS='', EEDESGUID =:P1" +
+                              ReceiptFilter(fReceiptID),
+                          {Variant(Answer.DespatchAdviceId.Get()), Variant(Answer.EnvelopeUUID.Get())});
+            return Unclear(WrongUidText + uuid);
         }
         WriteAccepted(
             "DELIVERY",
             "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESGUID =:P1, EDESSTATUS='', EEDESGUID =:P2" +
                 ReceiptFilter(fReceiptID),
             {Variant(Answer.DespatchAdviceId.Get()), Variant(uuid), Variant(Answer.EnvelopeUUID.Get())});
-        return result;
+        return "ok";
     }
     if (IsStatusRefused(status)) {
         std::string result = Answer.StatusDescription.Get() + CrLf + Answer.StatusDetails.Get();
         if (FoldTurkish(Answer.StatusDescription.Get()).find(FoldTurkish("irsaliye daha önce işlenmiştir")) !=
             std::string::npos) {
-            result += ClaimNumber(
-                DBConnection(),
-                "UPDATE DELIVERY SET DOCUMENTNO = :P0,EDESGUID =:P1,EEDESGUID =:P2, EDESSTATUS = '' WHERE " +
-                    Filter() + " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = " +
-                    std::to_string(fReceiptID) +
-                    " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :P3 AND EDESGUID "
-                    "<> '')",
-                "VE_DELIVERY", "EDESGUID", Answer.DespatchAdviceId.Get(), Answer.DespatchAdviceUUID.Get(),
-                Answer.EnvelopeUUID.Get(), {102, "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi"});
+            return Claimed(
+                result,
+                ClaimNumber(
+                    DBConnection(),
+                    "UPDATE DELIVERY SET DOCUMENTNO = :P0,EDESGUID =:P1,EEDESGUID =:P2, EDESSTATUS = '' "
+                    "WHERE " +
+                        Filter() +
+                        " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = " +
+                        std::to_string(fReceiptID) +
+                        " AND RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :P3 AND "
+                        "EDESGUID <> '')",
+                    "VE_DELIVERY", "EDESGUID", Answer.DespatchAdviceId.Get(), Answer.DespatchAdviceUUID.Get(),
+                    Answer.EnvelopeUUID.Get(), {102, "Satış İrsaliyesi", 220, "Satınalma İade İrsaliyesi"}),
+                Answer.DespatchAdviceUUID.Get());
         }
         return result;
     }
@@ -304,21 +323,32 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
 }
 
 std::string TdmSEN::HandleGrowersAnswer(const growers::SendDocumentResponse& Answer) {
-    if (!Answer.StatusEnumValue.Stored()) {
-        return NoStatusText;
-    }
     const std::int64_t status = Answer.StatusEnumValue.Get();
     if (!IsStatusOk(status)) {
         return StatusErrorText(status, Answer.TraceId, Answer.StatusDescription, Answer.StatusDetails);
     }
     if (Answer.DocumentId.Get().empty() || Answer.DocumentUuid.Get().empty()) {
-        return NoIdentifiersText;
+        return Unclear(NoIdentifiersText);
     }
     WriteAccepted("VE_MUSTAHSIL",
                   "UPDATE VE_MUSTAHSIL SET DOCUMENTNO = :P0, EGROWGUID =:P1,EGROWSTATUS = :P2" +
                       ReceiptFilter(fReceiptID),
                   {Variant(Answer.DocumentId.Get()), Variant(Answer.DocumentUuid.Get()),
                    Variant(Answer.StatusDescription.Get())});
+    return "ok";
+}
+
+// A refused duplicate whose claim gave the row the number and UUID SEN holds the document under is sent: the
+// send loop must not take it for a refusal and put the row back to be sent under a new UUID. SEN's text stays
+// in the log.
+std::string TdmSEN::Claimed(const std::string& Refusal, const std::string& Related, const std::string& Uuid) {
+    if (!Related.empty()) {
+        return Refusal + Related;
+    }
+    if (Uuid.empty() || Uuid.find(TestMarkerUid) != std::string::npos) {
+        return Unclear(Refusal);
+    }
+    Log(Refusal + CrLf + "Belge numarası ve ETTN SEN'deki kayıttan alındı.", 0);
     return "ok";
 }
 

@@ -94,6 +94,12 @@ Reply Reply::Http(int status, const std::string& text, const std::string& conten
     return r;
 }
 
+Reply Reply::Hangup() {
+    Reply reply;
+    reply.CloseWithoutAnswer = true;
+    return reply;
+}
+
 struct IntegratorServer::Impl {
     mutable std::mutex Mutex;
     std::condition_variable Stopping;
@@ -152,6 +158,11 @@ class RequestHandler : public Poco::Net::HTTPRequestHandler {
         const Reply reply = impl_.Answer(r);
         if (reply.Delay.count() > 0) {
             impl_.Wait(reply.Delay);
+        }
+        if (reply.CloseWithoutAnswer) {
+            // Nothing is sent, and the connection is not kept for another request.
+            response.setKeepAlive(false);
+            return;
         }
         response.setStatus(static_cast<Poco::Net::HTTPResponse::HTTPStatus>(reply.Status));
         response.setContentType(reply.ContentType);

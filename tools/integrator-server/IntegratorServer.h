@@ -30,6 +30,7 @@ struct Reply {
     std::string ContentType = "text/xml; charset=utf-8";
     std::string Body;
     std::chrono::milliseconds Delay{0};  // waited before the answer; shortened when the server stops
+    bool CloseWithoutAnswer = false;     // the connection is closed instead of answering
 
     // A SOAP 1.1 (or 1.2) envelope around the body content.
     static Reply Envelope(const std::string& bodyXml, bool soap12 = false);
@@ -38,6 +39,9 @@ struct Reply {
                        const std::string& faultCode = "soap:Server");
     // A plain HTTP error.
     static Reply Http(int status, const std::string& text, const std::string& contentType = "text/html");
+    // No answer at all: the connection closes once the request has arrived, as when the peer fails or its
+    // time runs out while it works on the request.
+    static Reply Hangup();
 };
 
 class IntegratorServer {

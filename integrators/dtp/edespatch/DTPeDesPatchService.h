@@ -40,8 +40,9 @@ struct DespatchStateResult {
     Opt<std::string> UUID;
     Opt<std::string> DespatchId;
     Opt<std::string> StatusDescription;
-    std::int32_t StatusCode{};
-    std::int32_t ErrorCode{};
+    // Nothing reads them: an unreadable one does not cost the answer.
+    Opt<std::int32_t> StatusCode;
+    Opt<std::int32_t> ErrorCode;
     Opt<std::string> ReferenceNo;
 };
 MORVANT_SOAP_TYPE(DespatchStateResult, kNamespace, "DespatchStateResult",
@@ -59,7 +60,7 @@ struct EnvelopeStateResult {
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> InstanceIdentifier;
     Opt<std::string> Source;
-    std::int32_t ErrorCode{};
+    Opt<std::int32_t> ErrorCode;  // nothing reads it: an unreadable one does not cost the answer
 };
 MORVANT_SOAP_TYPE(EnvelopeStateResult, kNamespace, "EnvelopeStateResult",
                   MORVANT_SOAP_ELEMENT(Despatches, "Despatches", 0, "DespatchStateResult"),

@@ -51,8 +51,9 @@ struct ReceiptInfoResult {
     Opt<std::string> ReceiptId;
     Opt<Bytes> ReturnValue;
     Opt<std::string> StatusDescription;
-    std::int32_t StatusCode{};
-    std::int32_t ErrorCode{};
+    // Nothing reads them: an unreadable one does not cost the answer.
+    Opt<std::int32_t> StatusCode;
+    Opt<std::int32_t> ErrorCode;
     Opt<std::string> CreditNoteTypeCode;
     Opt<std::string> Sendertaxid;
     Opt<std::string> Receivertaxid;
@@ -88,9 +89,10 @@ struct ReceiptPackResult {
     Enum<Result> ServiceResult{};  // a value DTP adds later counts as no success
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> Source;
-    std::int32_t ErrorCode{};
-    std::int32_t ReceiptsCount{};
-    std::int32_t RecordId{};
+    // Nothing reads them: an unreadable one does not cost the answer. Any whole number is a record id.
+    Opt<std::int32_t> ErrorCode;
+    Opt<std::int32_t> ReceiptsCount;
+    Opt<std::int64_t> RecordId;
     Opt<Bytes> UBLData;
     Opt<std::vector<ReceiptInfoResult>> Receipts;
 };

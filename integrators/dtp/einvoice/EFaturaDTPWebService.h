@@ -44,8 +44,9 @@ struct InvoiceStateResult {
     Opt<std::string> UUID;
     Opt<std::string> InvoiceId;
     Opt<std::string> StatusDescription;
-    std::int32_t StatusCode{};
-    std::int32_t ErrorCode{};
+    // Codes only logged: one that cannot be read does not cost the answer.
+    Opt<std::int32_t> StatusCode;
+    Opt<std::int32_t> ErrorCode;
     Opt<std::string> ReferenceNo;
 };
 MORVANT_SOAP_TYPE(InvoiceStateResult, kNamespace, "InvoiceStateResult",
@@ -63,7 +64,7 @@ struct EnvelopeStateResult {
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> InstanceIdentifier;
     Opt<std::string> Source;
-    std::int32_t ErrorCode{};
+    Opt<std::int32_t> ErrorCode;  // nothing reads it: an unreadable one does not cost the answer
 };
 MORVANT_SOAP_TYPE(EnvelopeStateResult, kNamespace, "EnvelopeStateResult",
                   MORVANT_SOAP_ELEMENT(Invoices, "Invoices", 0, "InvoiceStateResult"),
@@ -78,8 +79,9 @@ struct EArchiveStateResult {
     Opt<std::string> ServiceResultDescription;
     Opt<std::string> InstanceIdentifier;
     Opt<std::string> Source;
-    std::int32_t ErrorCode{};
-    std::int32_t invoiceCount{};
+    // Nothing reads them: an unreadable one does not cost the answer.
+    Opt<std::int32_t> ErrorCode;
+    Opt<std::int32_t> invoiceCount;
 };
 MORVANT_SOAP_TYPE(EArchiveStateResult, kNamespace, "EArchiveStateResult",
                   MORVANT_SOAP_ELEMENT(Invoices, "Invoices", 0, "InvoiceStateResult"),

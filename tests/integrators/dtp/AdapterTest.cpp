@@ -6,6 +6,7 @@
 
 #include "DtpFixture.h"
 #include "integrators/dtp/DtpTexts.h"
+#include "integrators/dtp/efDTP_Answers.h"
 
 // The DTP adapter against the scripted DTP services: what each answer makes of the document's row and of the
 // send's result, log-ins and tickets, failures, and the request and answer files.
@@ -100,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"InvoiceInvalidUUID", TDocumentType::dteInvoice, 1001,
                    EnvelopeState("Successful", "",
                                  InvoiceState("Successful", "AA-11-2222-33-BB", "ANA2026000000999")),
-                   "Hatalı UID :AA-11-2222-33-BB", "-|-|-|-"},
+                   "Hatalı UID :AA-11-2222-33-BB", "ANA2026000000999|-|ENV-0001|"},
         AnswerCase{"InvoiceAcceptedWithoutElements", TDocumentType::dteInvoice, 1001,
-                   EnvelopeState("Successful", "", ""), "ok", "-|-|-|-"},
+                   EnvelopeState("Successful", "", ""), NoIdentifiersText, "-|-|-|-"},
         AnswerCase{"InvoiceRefusedHostileText", TDocumentType::dteInvoice, 1001,
                    EnvelopeState("Error", "Hata", InvoiceState("Error", "", "", kHostile)),
                    "Alıcı etiketi hatalı & <geçersiz> \"'\tİŞĞÜ", "-|-|-|-"},
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                    EnvelopeState("Error", "", "-"), "Bilinmeyen Hata !", "-|-|-|-"},
         AnswerCase{"InvoiceUnknownResult", TDocumentType::dteInvoice, 1001,
                    EnvelopeState("Warning", "Beklemede", InvoiceState("Successful", "u", "ANA2026000000999")),
-                   "Beklemede", "-|-|-|-"},
+                   "(DTP) Cevaptaki sonuç tanınmıyor (\"Warning\"): Beklemede", "-|-|-|-"},
         AnswerCase{"InvoiceDuplicateHeldByAnother", TDocumentType::dteInvoice, 1001,
                    EnvelopeState("Error", "Bu FATURA DAHA ÖNCE İŞLENMİŞTİR.",
                                  InvoiceState("Error", "uuid-x", "ANA2026000000100", "Mükerrer fatura")),
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
             "InvoiceDuplicateRecovered", TDocumentType::dteInvoice, 1001,
             EnvelopeState("Error", "Fatura daha önce işlenmiştir",
                           InvoiceState("Error", "uuid-r", "ANA2026000000101", "Mükerrer fatura")),
-            "Mükerrer fatura", "ANA2026000000101|uuid-r|ENV-0001|",
+            "ok", "ANA2026000000101|uuid-r|ENV-0001|",
             "UPDATE INVOICE SET DOCUMENTNO = 'ANA2026000000101', EENVGUID = 'ENV-OLD' WHERE RECEIPTID = "
             "1001;"},
         AnswerCase{
@@ -147,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
             "* Hata : [ \rİşleniyorReferans No (R9) ]", "-|-|-|<NULL>"},
         AnswerCase{"EArchiveInvalidUUID", TDocumentType::dteArchiveInvoice, 1011,
                    EnvelopeState("Successful", "", InvoiceState("Successful", "11-2222-33", "A1")),
-                   "* Hata : [ \r\nHatalı UID :11-2222-33 ]", "-|-|-|<NULL>"},
+                   "* Hata : [ \r\nHatalı UID :11-2222-33 ]", "A1|-|ENV-0001|<NULL>"},
         AnswerCase{"EArchiveWithoutElements", TDocumentType::dteArchiveInvoice, 1011,
-                   EnvelopeState("Successful", "", ""), "ok", "-|-|-|<NULL>"},
+                   EnvelopeState("Successful", "", ""), NoIdentifiersText, "-|-|-|<NULL>"},
         AnswerCase{"EArchiveRefusedWithoutElements", TDocumentType::dteArchiveInvoice, 1011,
                    EnvelopeState("Error", "Yetkisiz işlem", "-"), "Yetkisiz işlem", "-|-|-|<NULL>"},
         AnswerCase{"DespatchAccepted", TDocumentType::dteDespatch, 2001,
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"GrowersRefusedWithoutDescription", TDocumentType::dteGrowers, 4001,
                    ReceiptPack("Error", "", "-"), "Bilinmeyen Hata !", "-|-|-"},
         AnswerCase{"GrowersAcceptedWithoutReceipts", TDocumentType::dteGrowers, 4001,
-                   ReceiptPack("Successful", "", "-"), "ok", "-|-|-"}),
+                   ReceiptPack("Successful", "", "-"), NoIdentifiersText, "-|-|-"}),
     [](const auto& param) { return param.param.name; });
 
 }  // namespace
@@ -207,11 +208,15 @@ TEST_F(DtpAdapter, TicketIsReusedAndARefusedOneDropped) {
 
     // Every kind logs in to its own service, e-archive invoices to the e-invoice service.
     dtp.Answer(kInvoicePath, "SendEArchiveData",
-               OperationAnswer("SendEArchiveData", EnvelopeState("Successful", "", "")));
+               OperationAnswer("SendEArchiveData",
+                               EnvelopeState("Successful", "", InvoiceState("Successful", "u-a", "A1"))));
     dtp.Answer(kDespatchPath, "SendDespatchData",
-               OperationAnswer("SendDespatchData", EnvelopeState("Successful", "", "", "Despatches")));
+               OperationAnswer(
+                   "SendDespatchData",
+                   EnvelopeState("Successful", "", DespatchState("Successful", "u-d", "D1"), "Despatches")));
     dtp.Answer(kGrowersPath, "SendReceiptData",
-               OperationAnswer("SendReceiptData", ReceiptPack("Successful", "", "-"), true));
+               OperationAnswer("SendReceiptData",
+                               ReceiptPack("Successful", "", ReceiptInfo("u-g", "G1", "Kuyrukta")), true));
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Send(TDocumentType::dteArchiveInvoice, 1011, "TEMELFATURA"), "ok");
         EXPECT_EQ(Send(TDocumentType::dteDespatch, 2001, "TEMELIRSALIYE"), "ok");
@@ -316,9 +321,9 @@ TEST_F(DtpAdapter, AccountWithoutAddressSendsNothing) {
     EXPECT_TRUE(dtp.server.Requests().empty());
 }
 
-// The test alias builds the document but sends nothing; an empty scenario reads nothing at all.
+// The test alias builds the document but sends nothing, and says so; an empty scenario reads nothing at all.
 TEST_F(DtpAdapter, TestAliasAndEmptyScenario) {
-    EXPECT_EQ(Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA", "test@etiket"), "ok");
+    EXPECT_EQ(Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA", "test@etiket"), TestAliasNotSentText);
     EXPECT_TRUE(dtp.Requests("SendUBLInvoice").empty());
     EXPECT_FALSE(module->UID.empty());
     EXPECT_EQ(Send(TDocumentType::dteInvoice, 1002, ""), "");

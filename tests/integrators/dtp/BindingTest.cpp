@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "DtpScript.h"
@@ -8,6 +10,7 @@
 #include "integrators/dtp/egrowers/DTPeGrowersService.h"
 #include "integrators/dtp/einvoice/EFaturaDTPWebService.h"
 #include "platform/http/HttpClient.h"
+#include "tests/support/OneTick.h"
 
 // The DTP bindings on the wire: the requests of the called operations, and how answers and failures read.
 namespace morvant::integrators::dtp::testing {
@@ -159,7 +162,7 @@ TEST(DtpBinding, ReadsAnswersAsTheyCome) {
     EXPECT_EQ(answer->ServiceResultDescription.Get(), "& < > \" '\tĞÜŞİÖÇ ığüşöç");
     ASSERT_EQ(answer->Invoices.Get().size(), 1u);
     EXPECT_EQ(answer->Invoices.Get()[0].InvoiceId.Get(), huge);
-    EXPECT_EQ(answer->Invoices.Get()[0].ErrorCode, 17);
+    EXPECT_EQ(answer->Invoices.Get()[0].ErrorCode.Get(), 17);
 
     // No result element, or a nil one: no answer object.
     dtp.Answer(kInvoicePath, "SendUBLInvoice",
@@ -209,7 +212,7 @@ TEST(DtpBinding, ProducerReceiptAnswerWithEveryKindOfValue) {
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->Receipts.Get().size(), 1u);
     const egrowers::ReceiptInfoResult& receipt = answer->Receipts.Get()[0];
-    EXPECT_EQ(answer->RecordId, 5);
+    EXPECT_EQ(answer->RecordId.Get(), 5);
     ASSERT_EQ(receipt.Options.Get().size(), 1u);
     EXPECT_EQ(receipt.Options.Get()[0].index_, 3);
     EXPECT_EQ(receipt.ReceiptId.Get(), "MM2026000000001");
@@ -217,6 +220,31 @@ TEST(DtpBinding, ProducerReceiptAnswerWithEveryKindOfValue) {
     EXPECT_EQ(receipt.Issuedate.Get().Second, 30);
     EXPECT_FALSE(receipt.Createdate.Stored());
     EXPECT_EQ(receipt.TaxTotalAmount.Get().Text, "1234.5678");
+}
+
+// Any whole number is a record id; one that cannot be read is left out, and the receipt still reads.
+TEST(DtpBinding, ProducerReceiptRecordIdOfAnySize) {
+    DtpScript dtp;
+    const egrowers::IntegrationServiceSoap growers(Proxy(dtp, kGrowersPath));
+    const struct {
+        const char* text;
+        bool stored;
+        std::int64_t value;
+    } cases[] = {{"4294967296000", true, 4294967296000LL},
+                 {"-9223372036854775808", true, INT64_MIN},
+                 {"kayıt-5", false, 0},
+                 {"99999999999999999999", false, 0}};
+    for (const auto& c : cases) {
+        std::string pack = ReceiptPack("Successful", "", ReceiptInfo("u-1", "MM2026000000001", "Kuyrukta"));
+        tests::ReplaceAll(pack, "<RecordId>5</RecordId>", std::string("<RecordId>") + c.text + "</RecordId>");
+        dtp.Answer(kGrowersPath, "SendReceiptData", OperationAnswer("SendReceiptData", pack, true));
+        const auto answer = growers.SendReceiptData("T", egrowers::File_::UBL, kDocument, "K", "-1");
+        ASSERT_TRUE(answer) << c.text;
+        EXPECT_EQ(answer->RecordId.Stored(), c.stored) << c.text;
+        EXPECT_EQ(answer->RecordId.Get(), c.value) << c.text;
+        ASSERT_EQ(answer->Receipts.Get().size(), 1u) << c.text;
+        EXPECT_EQ(answer->Receipts.Get()[0].UUID.Get(), "u-1") << c.text;
+    }
 }
 
 // Parameters that travel under another name than their member's, and the answers of the operations

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "DtpFixture.h"
+#include "tests/support/InProcessTicks.h"
 #include "tests/support/OneTick.h"
 
 // One tick (and a second one) of the installed program on the demo data, company 1 sending through its DTP
@@ -166,6 +167,46 @@ TEST(DtpProcess, OneTickSendsEveryKindThroughDtp) {
         EXPECT_EQ(text.find("TICKET-"), std::string::npos) << path;
     }
     EXPECT_GE(saved.size(), 8u);
+}
+
+// The installed program for two ticks: an invoice whose answer never comes (the connection drops once DTP has
+// the request) keeps the UUID it went out with, says why, and the second tick does not send it again; the
+// other invoice is sent.
+TEST(DtpProcess, ADocumentWhoseAnswerIsLostIsNotSentAgain) {
+    tests::FollowedSends lost;
+    DtpScript dtp;
+    dtp.server.OnOther(Reply{});  // the internet check and the address checks
+    dtp.server.On("http://tempuri.org/SendUBLInvoice", [&lost](const tests::RecordedRequest& r) {
+        const tests::SentDocument d = tests::SentDocumentOf(r.Body, "InvoiceRawData");
+        if (d.Number == "ANA2026000000101") {
+            lost.Add(d, r.Body);
+            return Reply::Hangup();
+        }
+        lost.AddOther();
+        return OperationAnswer(
+            "SendUBLInvoice",
+            EnvelopeState("Successful", "", InvoiceState("Successful", d.UUID, "GIB" + d.Number)));
+    });
+    const tests::OneTickRoot root(dtp.server, "tests/integrators/dtp/dtp-accounts.sql");
+    root.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> 'DTP'");
+    root.Exec("UPDATE INVOICE SET STATUS = '1' WHERE COMPANYID = 1 AND RECEIPTID IN (1003, 1004)");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run(2);
+    EXPECT_EQ(run.ExitStatus, 0);
+    SCOPED_TRACE(root.Log());
+    ASSERT_TRUE(run.Ticked);
+    EXPECT_GE(root.Ticks(), 2);
+
+    const auto documents = lost.Documents();
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(lost.Others(), 1u);
+    tests::ExpectDocumentRow(
+        tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 1, 1001), TDocumentType::dteInvoice,
+        {tests::Outcome::Unclear, "", documents[0].UUID,
+         "(DTP) SendUBLInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: "});
+    const tests::DocumentRow other = tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 1, 1002);
+    EXPECT_EQ(other.Number, "GIBANA2026000000102");
+    EXPECT_EQ(other.AutoSended, "True");
 }
 
 }  // namespace

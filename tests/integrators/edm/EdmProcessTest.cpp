@@ -10,6 +10,7 @@
 
 #include "foundation/FileUtils.h"
 #include "tests/integrators/edm/EdmFixture.h"
+#include "tests/support/InProcessTicks.h"
 #include "tests/support/OneTick.h"
 
 // One tick of the installed program on the demo data, company 2 sending through its EDM accounts on the test
@@ -124,6 +125,44 @@ TEST(EdmProcess, OneTickSendsEveryKindThroughEdm) {
     }
     EXPECT_GE(saved.size(), 9u);
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
+}
+
+// The installed program for two ticks: an invoice whose answer is an HTTP error of EDM's server keeps the
+// UUID it went out with, says why, and the second tick does not send it again; the other invoice is sent.
+TEST(EdmProcess, ADocumentWhoseAnswerIsLostIsNotSentAgain) {
+    tests::FollowedSends lost;
+    tests::TestIntegratorServer edm;
+    edm.OnOther(Reply{});  // the internet check and the address checks
+    edm.On("LoginRequest", LoginReply("S-1"));
+    edm.On("SendInvoiceRequest", [&lost](const tests::RecordedRequest& r) {
+        const tests::SentDocument d = tests::SentDocumentOf(r.Body, "CONTENT");
+        if (d.Number == "EGE2026000000201") {
+            lost.Add(d, r.Body);
+            return Reply::Http(502, "<html>Bad gateway</html>");
+        }
+        lost.AddOther();
+        return EdmAnswerReply("SendInvoiceResponse",
+                              ReturnXml(0) + EntryXml("INVOICE", "GIB2026000000202", d.UUID, "ENV-2"));
+    });
+    const tests::OneTickRoot root(edm, "tests/integrators/edm/edm-accounts.sql");
+    root.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> 'EDM'");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run(2);
+    EXPECT_EQ(run.ExitStatus, 0);
+    SCOPED_TRACE(root.Log());
+    ASSERT_TRUE(run.Ticked);
+    EXPECT_GE(root.Ticks(), 2);
+
+    const auto documents = lost.Documents();
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(lost.Others(), 1u);
+    tests::ExpectDocumentRow(
+        tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 2, 1101), TDocumentType::dteInvoice,
+        {tests::Outcome::Unclear, "", documents[0].UUID,
+         "(EDM) SendInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: "});
+    const tests::DocumentRow other = tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 2, 1102);
+    EXPECT_EQ(other.Number, "GIB2026000000202");
+    EXPECT_EQ(other.AutoSended, "True");
 }
 
 }  // namespace

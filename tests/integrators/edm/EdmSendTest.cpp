@@ -108,23 +108,30 @@ TEST_F(EdmFixture, AnOfflineDocumentIsSentWithItsStoredUuid) {
     EXPECT_EQ(Row(TDocumentType::dteInvoice), "NO-1|UUID-1|ENV-1|");
 }
 
-TEST_F(EdmFixture, ARefusedLoginIsTheDocumentsFailureAndTheNextSendLogsInAgain) {
+// A refused log-in is each document's failure; it is tried once per account and tick (a wrong password may
+// lock the account), and the next tick's module logs in again.
+TEST_F(EdmFixture, ARefusedLoginIsTheDocumentsFailureAndTheNextTickLogsInAgain) {
     AnswerEverySend(server);
     server.On("LoginRequest",
               Reply::Fault("Kullanıcı adı veya şifre hatalı",
                            "<ns:RequestFault xmlns:ns=\"http://tempuri.org/\"><ERROR_CODE>2001</ERROR_CODE>"
                            "</ns:RequestFault>"));
     auto module = Module("EDM");
-    EXPECT_EQ(Send(*module, TDocumentType::dteInvoice),
-              "EDM oturumu açılamadı. Kullanıcı Bulunamadı! (Kullanıcı adı veya şifre hatalı)");
+    const std::string refused =
+        "EDM oturumu açılamadı. Kullanıcı Bulunamadı! (Kullanıcı adı veya şifre hatalı)";
+    EXPECT_EQ(Send(*module, TDocumentType::dteInvoice), refused);
+    EXPECT_EQ(Send(*module, TDocumentType::dteInvoice), refused);
+    EXPECT_EQ(Requests("LoginRequest").size(), 1u);
     EXPECT_TRUE(Requests("SendInvoiceRequest").empty());
 
     server.On("LoginRequest",
               EdmAnswerReply("LoginResponse", ReturnXml(5, "<WARNINGS>Geçersiz &amp; kullanıcı</WARNINGS>")));
+    module = Module("EDM");
     EXPECT_EQ(Send(*module, TDocumentType::dteInvoice),
               "EDM oturumu açılamadı. Geçersiz & kullanıcı (Hata Kodu : 5)");
 
     server.On("LoginRequest", LoginReply("S-1"));
+    module = Module("EDM");
     EXPECT_EQ(Send(*module, TDocumentType::dteInvoice), "ok");
     EXPECT_EQ(Requests("LoginRequest").size(), 3u);
     EXPECT_EQ(Requests("SendInvoiceRequest").size(), 1u);

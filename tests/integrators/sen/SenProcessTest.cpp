@@ -11,6 +11,7 @@
 
 #include "SenFixture.h"
 #include "foundation/SqlLib.h"
+#include "tests/support/InProcessTicks.h"
 #include "tests/support/OneTick.h"
 
 // One tick of the installed program on the demo data, company 2 sending every kind through its SEN accounts
@@ -140,6 +141,45 @@ TEST(SenProcess, OneTickSendsEveryKindThroughSen) {
     }
     EXPECT_GE(saved.size(), 10u);
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
+}
+
+// The installed program for two ticks: an invoice SEN reports as accepted without its number and UUID keeps
+// the UUID it went out with, says why, and the second tick does not send it again; the other invoice is sent.
+TEST(SenProcess, ADocumentWhoseAnswerIsInDoubtIsNotSentAgain) {
+    tests::FollowedSends doubtful;
+    tests::TestIntegratorServer sen;
+    sen.OnOther(Reply{});  // the internet check and the address checks
+    sen.On("Login", LoginAnswer("SENTOKEN-1"));
+    sen.On("SendInvoice", [&doubtful](const RecordedRequest& r) {
+        const tests::SentDocument d = tests::SentDocumentOf(r.Body, "InvoiceData");
+        if (d.Number == "EGE2026000000201") {
+            doubtful.Add(d, r.Body);
+            return Answer("SendInvoiceResponse", EInvoiceNs(), El("Status", "Succeed"));
+        }
+        doubtful.AddOther();
+        return Answer(
+            "SendInvoiceResponse", EInvoiceNs(),
+            El("InvoiceId", "SEN2026000000202") + El("InvoiceUUID", d.UUID) + El("EnvelopeUUID", "ENV-2"));
+    });
+    const tests::OneTickRoot root(sen, "tests/integrators/sen/sen-accounts.sql");
+    root.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> 'SEN'");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run(2);
+    EXPECT_EQ(run.ExitStatus, 0);
+    SCOPED_TRACE(root.Log());
+    ASSERT_TRUE(run.Ticked);
+    EXPECT_GE(root.Ticks(), 2);
+
+    const auto documents = doubtful.Documents();
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(doubtful.Others(), 1u);
+    tests::ExpectDocumentRow(tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 2, 1101),
+                             TDocumentType::dteInvoice,
+                             {tests::Outcome::Unclear, "", documents[0].UUID, NoIdentifiersText});
+    // A status SEN leaves out is success.
+    const tests::DocumentRow other = tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 2, 1102);
+    EXPECT_EQ(other.Number, "SEN2026000000202");
+    EXPECT_EQ(other.AutoSended, "True");
 }
 
 }  // namespace

@@ -38,10 +38,11 @@ std::vector<InvoiceCase> InvoiceCases() {
         {"Zero", kIds + El("StatusEnumValue", "0"), "ok", "SEN2026000000001"},
         {"One", kIds + El("StatusEnumValue", "1"), "ok", "SEN2026000000001"},
         {"LowBitsZero", kIds + El("StatusEnumValue", "4294967296"), "ok", "SEN2026000000001"},
-        {"NoStatus", kIds, NoStatusText, "<NULL>"},
+        // A status SEN leaves out, or sends nil, is 0: success.
+        {"NoStatus", kIds, "ok", "SEN2026000000001"},
         {"NilStatus",
          kIds + "<StatusEnumValue xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"true\"/>",
-         NoStatusText, "<NULL>"},
+         "ok", "SEN2026000000001"},
         {"AcceptedWithoutNumber", El("StatusEnumValue", "0"), NoIdentifiersText, "<NULL>"},
         {"SendingError",
          kIds + El("Status", "SendingError") + El("StatusEnumValue", "-1") +
@@ -190,7 +191,7 @@ std::vector<DespatchCase> DespatchCases() {
         {"Refused",
          ids + El("StatusEnumValue", "-2") + El("StatusDescription", kHostile) + El("StatusDetails", "d"),
          kHostileText + "\r\nd", "<NULL>"},
-        {"NoStatus", ids, NoStatusText, "<NULL>"},
+        {"NoStatus", ids, "ok", "IRS2026SEN00001"},
         {"Unknown", ids + El("StatusEnumValue", "-5"), UnknownErrorText, "<NULL>"},
     };
 }
@@ -230,7 +231,7 @@ std::vector<GrowersCase> GrowersCases() {
          "<NULL>"},
         {"Positive", ids + El("StatusEnumValue", "12") + El("TraceId", "t") + El("StatusDescription", "a"),
          "(TraceId : t/12) a/", "<NULL>"},
-        {"NoStatus", ids, NoStatusText, "<NULL>"},
+        {"NoStatus", ids + El("StatusDescription", "Başarılı"), "ok", "G-UUID-1"},
     };
 }
 
@@ -286,11 +287,11 @@ std::vector<ArchiveCase> ArchiveCases() {
         {"AcceptedWithoutNumber", El("Status", "Accepted"), none, NoIdentifiersText, "<NULL>"},
         {"MarkerUuidWithoutDescription",
          El("InvoiceId", "EAR2") + El("InvoiceUUID", "X-11-2222-33") + El("Status", "Accepted"), none,
-         "* Hata : [ \r\nHatalı UID :X-11-2222-33 ]", "X-11-2222-33"},
+         "* Hata : [ \r\nHatalı UID :X-11-2222-33 ]", "<NULL>"},
         {"MarkerUuidWithDescription",
          El("InvoiceId", "EAR2") + El("InvoiceUUID", "X-11-2222-33") + El("Status", "Accepted") +
              El("StatusDescription", "Test") + El("StatusDetails", "kimlik"),
-         none, "* Hata : [ \r\nHatalı UID :X-11-2222-33\r\n(Test/kimlik) ]", "X-11-2222-33"},
+         none, "* Hata : [ \r\nHatalı UID :X-11-2222-33\r\n(Test/kimlik) ]", "<NULL>"},
         {"DuplicateId", El("Status", "DuplicateID") + El("StatusEnumValue", "-1"), found, "ok", "A-UUID-OLD"},
         {"Status100", El("Status", "InputValidationFailed") + El("StatusEnumValue", "100"), found, "ok",
          "A-UUID-OLD"},
@@ -321,6 +322,16 @@ TEST_P(SenArchiveAnswer, ResultAndWriteBack) {
 
 INSTANTIATE_TEST_SUITE_P(Statuses, SenArchiveAnswer, ::testing::ValuesIn(ArchiveCases()),
                          [](const auto& param) { return param.param.Name; });
+
+// A test alias builds the document but sends nothing, and says so: it must not count as sent.
+TEST_F(SenAdapterTest, TestAliasSendsNothing) {
+    core::SetDocumentFolders(TDocumentType::dteInvoice);
+    EXPECT_EQ(module->SendeDocumentData(1001, "1111111111", "urn:mail:test@etiket", "TEMELFATURA",
+                                        TDocumentType::dteInvoice, false),
+              TestAliasNotSentText);
+    EXPECT_FALSE(module->UID.empty());
+    EXPECT_TRUE(Calls("SendInvoice").empty());
+}
 
 TEST_F(SenAdapterTest, RetailReceiptGoesThroughSendEReceipt) {
     server.On("SendEReceipt",

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SenFixture.h"
+#include "integrators/sen/SenTexts.h"
+#include "platform/host/Environment.h"
+#include "tests/support/InProcessTicks.h"
+
+// Two ticks of the service's send loop with the SEN adapter against the test integrator, for each kind and
+// each way SEN may answer the send of one document: what the document's row shows after each tick, which
+// requests reached SEN, and under which UUIDs the document went. A document whose answer leaves its fate open
+// keeps the UUID it went out with and is not sent again; one SEN refused goes again, under a new UUID.
+namespace morvant::integrators::sen::testing {
+namespace {
+
+using tests::Outcome;
+using tests::SentDocument;
+
+std::string El(const std::string& name, const std::string& value) {
+    return "<" + name + ">" + value + "</" + name + ">";
+}
+
+// A kind as company 2 sends it through its SEN account: the document the answers are tried on, and a second
+// one of the kind that SEN always accepts (so that the send loop writes the refusals into the status texts).
+struct Kind {
+    TDocumentType Type;
+    const char* Account;
+    const char* Path;       // the service's path
+    const char* Operation;  // the send of the document the answers are tried on
+    const char* Element;    // the request element that carries the document
+    int Subject;
+    const char* Number;
+};
+
+const Kind kInvoice{
+    TDocumentType::dteInvoice, "SEN", "/sen/EInvoiceService", "SendInvoice", "InvoiceData", 1101,
+    "EGE2026000000201"};
+// 1111 is a retail receipt: SendEReceipt; its companion 1112 goes through SendDocument.
+const Kind kArchive{TDocumentType::dteArchiveInvoice,
+                    "SEN_eArsiv",
+                    "/sen/EArchiveInvoiceService",
+                    "SendEReceipt",
+                    "InvoiceData",
+                    1111,
+                    "EAR2026000000031"};
+const Kind kDespatch{TDocumentType::dteDespatch, "SEN_eIrsaliye",      "/sen/EDespatchService",
+                     "SendDespatchAdvice",       "DespatchAdviceData", 2101,
+                     "EIR2026000000011"};
+const Kind kGrowers{TDocumentType::dteGrowers,
+                    "SEN_eMustahsil",
+                    "/sen/EMustahsilService",
+                    "SendDocument",
+                    "DocumentData",
+                    4101,
+                    "MST2026000000011"};
+
+std::string SenNumber(const std::string& number) {
+    return "SEN" + number.substr(3);
+}
+
+const std::string kHeldUuid = "7A8B9C0D-1E2F-4A3B-8C4D-5E6F7A8B9C0D";
+const std::string kPreparedUuid = "2C3D4E5F-6071-4829-A0B1-C2D3E4F5A6B7";
+
+enum class Shape {
+    Accepted,
+    AcceptedWithoutIdentifiers,
+    InvalidUuid,
+    UnusedElementMissingOrUnreadable,
+    EmptyAnswer,
+    UnreadableAnswer,
+    Fault,
+    ServerError,
+    ConnectionDropped,
+    AlreadyHeld,
+    AlreadyHeldNotFound,
+    LogInRefused,
+    ConnectionRefused,
+    TestMode,
+};
+
+// SEN's answer element for the kind around the given children.
+Reply Answered(const Kind& kind, const std::string& children) {
+    switch (kind.Type) {
+        case TDocumentType::dteInvoice:
+            return Answer("SendInvoiceResponse", EInvoiceNs(), children);
+        case TDocumentType::dteArchiveInvoice:
+            return Answer("SendInvoiceResponse", EArchiveNs(), children);
+        case TDocumentType::dteDespatch:
+            return Answer("SendDespatchAdviceResponse", EDespatchNs(), children);
+        default:
+            return Answer("SendDocumentResponse", EProducersReceiptNs(), children);
+    }
+}
+
+// The number, UUID and envelope of an accepted document, by kind.
+std::string Identifiers(const Kind& kind, const std::string& number, const std::string& uuid) {
+    switch (kind.Type) {
+        case TDocumentType::dteInvoice:
+            return El("InvoiceId", number) + El("InvoiceUUID", uuid) + El("EnvelopeUUID", "ENV-" + number);
+        case TDocumentType::dteArchiveInvoice:
+            return El("InvoiceId", number) + El("InvoiceUUID", uuid);
+        case TDocumentType::dteDespatch:
+            return El("DespatchAdviceId", number) + El("DespatchAdviceUUID", uuid) +
+                   El("EnvelopeUUID", "ENV-" + number);
+        default:
+            return El("DocumentId", number) + El("DocumentUuid", uuid);
+    }
+}
+
+// Success: the e-archive service says so by its status, the others by a status value of 0.
+std::string Success(const Kind& kind, bool withValue = true) {
+    const std::string value = withValue ? El("StatusEnumValue", "0") : std::string();
+    if (kind.Type == TDocumentType::dteArchiveInvoice) {
+        return El("Status", "Accepted") + value;
+    }
+    return value +
+           (kind.Type == TDocumentType::dteGrowers ? El("StatusDescription", "Kuyrukta") : std::string());
+}
+
+Reply ReplyFor(const Kind& kind, Shape shape, const SentDocument& document) {
+    const std::string number = SenNumber(document.Number);
+    switch (shape) {
+        case Shape::AcceptedWithoutIdentifiers:
+            return Answered(kind, Success(kind));
+        case Shape::InvalidUuid:
+            return Answered(kind, Identifiers(kind, number, "AA-11-2222-33-BB") + Success(kind));
+        case Shape::UnusedElementMissingOrUnreadable:
+            // No status value (read as 0, success), and a document copy that cannot be decoded.
+            return Answered(kind, Identifiers(kind, number, document.UUID) + Success(kind, false) +
+                                      (kind.Type == TDocumentType::dteArchiveInvoice ? El("UblData", "%%%")
+                                                                                     : std::string()));
+        case Shape::EmptyAnswer:
+            return Reply::Http(200, "", "text/xml; charset=utf-8");
+        case Shape::UnreadableAnswer:
+            return Reply{200, "text/xml; charset=utf-8", "<html><body>Bakım &amp; onarım</body></html>"};
+        case Shape::Fault:
+            return SenFault("Şema hatası: 'ID' eksik \"İĞÜ\"", EInvoiceNs());
+        case Shape::ServerError:
+            return Reply::Http(500, "<html>Sunucu hatası</html>");
+        case Shape::ConnectionDropped:
+            return Reply::Hangup();
+        case Shape::AlreadyHeld:
+        case Shape::AlreadyHeldNotFound:
+            if (kind.Type == TDocumentType::dteDespatch) {
+                return Answered(kind, Identifiers(kind, SenNumber(kind.Number), kHeldUuid) +
+                                          El("StatusEnumValue", "-1") +
+                                          El("StatusDescription", "İrsaliye daha önce işlenmiştir"));
+            }
+            return Answered(kind, El("Status", "DuplicateID") + El("StatusEnumValue", "-1") +
+                                      El("StatusDescription", "Aynı numara ile belge var"));
+        default:
+            return Answered(kind, Identifiers(kind, number, document.UUID) + Success(kind));
+    }
+}
+
+// The lists SEN answers to find a document it already holds: the document under SEN's UUID, or nothing.
+void AnswerLists(tests::TestIntegratorServer& sen, const Kind& kind, bool holds) {
+    sen.On("GetInvoiceList",
+           Answer("GetInvoiceListResponse", EInvoiceNs(),
+                  (holds ? "<InvoiceList>" + El("Id", "7") + El("InvoiceUUID", kHeldUuid) +
+                               El("DocumentId", kind.Number) + El("Status", "") +
+                               El("EnvelopeUUID", "ENV-HELD") + El("GibStatus", "1300") + "</InvoiceList>"
+                         : std::string()) +
+                      El("StatusEnumValue", "0")));
+    sen.On("GetDocumentList",
+           Answer("GetDocumentListResponse", EArchiveNs(),
+                  El("StatusEnumValue", "0") +
+                      (holds ? "<EarchiveInvoices>" + El("Id", "3") + El("InvoiceUUID", kHeldUuid) +
+                                   El("DocumentId", kind.Number) + "</EarchiveInvoices>"
+                             : std::string())));
+}
+
+struct ResendCase {
+    std::string Name;
+    const Kind* Of;
+    Shape Answer;
+    Outcome Row;
+    std::string Text;
+    std::string Number;
+    bool SentAgain = false;
+
+    friend void PrintTo(const ResendCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+std::vector<ResendCase> Cases() {
+    std::vector<ResendCase> cases;
+    for (const Kind* kind : {&kInvoice, &kArchive, &kDespatch, &kGrowers}) {
+        const std::string number = SenNumber(kind->Number);
+        const auto add = [&](const char* name, Shape shape, Outcome row, const std::string& text,
+                             const std::string& rowNumber, bool again = false) {
+            cases.push_back(
+                {std::string(kind->Account) + "_" + name, kind, shape, row, text, rowNumber, again});
+        };
+        const std::string noAnswer = "(SEN) " + std::string(kind->Operation) +
+                                     " isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ";
+        add("Accepted", Shape::Accepted, Outcome::Sent, "", number);
+        add("AcceptedWithoutIdentifiers", Shape::AcceptedWithoutIdentifiers, Outcome::Unclear,
+            NoIdentifiersText, "");
+        if (kind == &kArchive || kind == &kDespatch) {
+            add("InvalidUuid", Shape::InvalidUuid, Outcome::Unclear, "Hatalı UID :AA-11-2222-33-BB", number);
+        }
+        add("UnusedElementMissingOrUnreadable", Shape::UnusedElementMissingOrUnreadable, Outcome::Sent, "",
+            number);
+        add("EmptyAnswer", Shape::EmptyAnswer, Outcome::Unclear, noAnswer, "");
+        add("UnreadableAnswer", Shape::UnreadableAnswer, Outcome::Unclear, noAnswer, "");
+        add("Fault", Shape::Fault, Outcome::Refused,
+            "UBL belge oluşturulamadı. (Hata : Şema hatası: 'ID' eksik \"İĞÜ\")", "", true);
+        add("ServerError", Shape::ServerError, Outcome::Unclear, noAnswer, "");
+        add("ConnectionDropped", Shape::ConnectionDropped, Outcome::Unclear, noAnswer, "");
+        if (kind != &kGrowers) {
+            add("AlreadyHeld", Shape::AlreadyHeld, Outcome::Sent, "",
+                kind == &kDespatch ? number : std::string(kind->Number));
+        }
+        if (kind == &kInvoice || kind == &kArchive) {
+            add("AlreadyHeldNotFound", Shape::AlreadyHeldNotFound, Outcome::Unclear, DuplicateNotFoundText,
+                "");
+        }
+        add("LogInRefused", Shape::LogInRefused, Outcome::Refused,
+            "Token alma başarısız!! (Kullanıcı bulunamadı", "");
+        add("ConnectionRefused", Shape::ConnectionRefused, Outcome::Refused, "Token alma başarısız!! (", "");
+        add("TestMode", Shape::TestMode, Outcome::HeldBack, "", "");
+    }
+    return cases;
+}
+
+class SenResend : public ::testing::TestWithParam<ResendCase> {};
+
+TEST_P(SenResend, TwoTicks) {
+    const ResendCase& c = GetParam();
+    const Kind& kind = *c.Of;
+    const bool growers = kind.Type == TDocumentType::dteGrowers;
+
+    tests::TestIntegratorServer sen;
+    sen.OnOther(Reply{});  // the internet check and the address checks
+    sen.On("Login", c.Answer == Shape::LogInRefused ? SenFault("Kullanıcı bulunamadı", AuthNs())
+                                                    : LoginAnswer("SENTOKEN-1"));
+    AnswerLists(sen, kind, c.Answer == Shape::AlreadyHeld);
+    const auto sends = std::make_shared<tests::FollowedSends>();
+    const auto answer = [&kind, shape = c.Answer, sends](const RecordedRequest& request) {
+        const SentDocument document = tests::SentDocumentOf(request.Body, kind.Element);
+        if (document.Number != kind.Number) {
+            sends->AddOther();
+            return ReplyFor(kind, Shape::Accepted, document);
+        }
+        sends->Add(document, request.Body);
+        return ReplyFor(kind, shape, document);
+    };
+    sen.On(kind.Operation, answer);
+    if (kind.Type == TDocumentType::dteArchiveInvoice) {
+        sen.On("SendDocument", answer);
+    }
+
+    tests::InProcessService service(sen, "tests/integrators/sen/sen-accounts.sql");
+    service.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> '" +
+                 std::string(kind.Account) + "';");
+    if (c.Answer == Shape::ConnectionRefused) {
+        std::string gone;
+        {
+            tests::TestIntegratorServer closed;
+            gone = closed.Url("/sen");
+        }
+        service.Exec("UPDATE EINVENTEGRATOR SET WSURL = '" + gone + "', DESPATCH_WSURL = '" + gone +
+                     "', GROWER_WSURL = '" + gone + "', TOKENURL = '" + gone + "' WHERE ENTEGRATORCODE = '" +
+                     kind.Account + "';");
+    }
+    if (c.Answer == Shape::AlreadyHeld && kind.Type == TDocumentType::dteDespatch) {
+        // The advice was prepared offline and already carries SEN's number: SEN's answer gives it the UUID
+        // SEN holds it under.
+        service.Exec("UPDATE DELIVERY SET DOCUMENTNO = '" + SenNumber(kind.Number) + "', EDESGUID = '" +
+                     kPreparedUuid + "', EDESSTATUS = 'OFFL' WHERE COMPANYID = 2 AND RECEIPTID = " +
+                     std::to_string(kind.Subject) + ";");
+    }
+    std::optional<platform::host::ScopedEnvironment> testMode;
+    if (c.Answer == Shape::TestMode) {
+        testMode.emplace([](platform::host::Environment& e) { e.CommandLineParams = {"-FC", "/NOSEND"}; });
+    }
+
+    tests::TwoTicks expected;
+    expected.Kind = kind.Type;
+    expected.Company = 2;
+    expected.Receipt = kind.Subject;
+    expected.Row = c.Row;
+    expected.Text = c.Text;
+    expected.Number = c.Number;
+    expected.HeldGuid = c.Answer == Shape::AlreadyHeld ? kHeldUuid : "";
+    expected.Reaches = c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
+                       c.Answer != Shape::TestMode;
+    expected.SentAgain = c.SentAgain;
+    expected.Companion = !growers;
+    // One log-in per account and kind, whose token serves the second tick too; test mode logs in for nothing.
+    // A token SEN refused is asked for again by every document.
+    expected.LogIns = [&] {
+        std::size_t logIns = 0;
+        for (const auto& request : sen.Requests()) {
+            logIns += request.SoapAction == "Login" ? 1 : 0;
+        }
+        return logIns;
+    };
+    const std::size_t documents = growers ? 1 : 2;
+    const bool noLogIn = c.Answer == Shape::TestMode || c.Answer == Shape::ConnectionRefused;
+    expected.LogInsFirst = noLogIn ? 0 : c.Answer == Shape::LogInRefused ? documents : 1;
+    expected.LogInsSecond = noLogIn ? 0 : c.Answer == Shape::LogInRefused ? 2 * documents : 1;
+    tests::RunTwoTicks(service, *sends, expected);
+    if (c.Answer == Shape::TestMode) {
+        for (const auto& request : sen.Requests()) {
+            EXPECT_NE(request.Method, "POST") << request.Path << " " << request.SoapAction;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KindAndAnswer, SenResend, ::testing::ValuesIn(Cases()),
+                         [](const auto& param) { return param.param.Name; });
+
+}  // namespace
+}  // namespace morvant::integrators::sen::testing
