@@ -14,7 +14,9 @@ namespace morvant::platform::host {
 namespace {
 
 std::string Describe(ReadFileError::Stage stage, const std::filesystem::path& path, int error) {
-    const std::string name = "\"" + path.string() + "\"";
+    std::string name = path.string();
+    name.insert(name.begin(), '"');
+    name.push_back('"');
     switch (stage) {
         case ReadFileError::Stage::Open:
             return "Cannot open file " + name + ". " + std::generic_category().message(error);
