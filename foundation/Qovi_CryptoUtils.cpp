@@ -3,10 +3,9 @@
 #include <stdexcept>
 
 #include "foundation/LogFile.h"
+#include "foundation/SettingsFiles.h"
 #include "platform/crypto/DDecrypt.h"
 #include "platform/crypto/SettingsCipher.h"
-#include "platform/host/PrivateFile.h"
-#include "platform/host/ReadFile.h"
 
 namespace morvant::foundation {
 
@@ -19,18 +18,8 @@ bool LoadCryptPassword(const std::filesystem::path& keyFile) {
     if (!std::filesystem::exists(keyFile, error)) {
         return false;
     }
-    if (!platform::host::IsPrivateFile(keyFile)) {
-        throw std::runtime_error(
-            "'" + keyFile.string() +
-            "' anahtar dosyası yalnızca hizmetin kullanıcısına ait olmalı ve başka kimseye "
-            "izin vermemeli (chmod 600).");
-    }
-    std::string text;
-    try {
-        text = platform::host::ReadFile(keyFile);
-    } catch (const platform::host::ReadFileError&) {
-        throw std::runtime_error("'" + keyFile.string() + "' anahtar dosyası okunamadı.");
-    }
+    std::string text =
+        ReadSettingsFile(keyFile.string(), "anahtar dosyası", platform::host::FileRights::OwnerOnly);
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.erase(0, 3);
     }

@@ -15,8 +15,9 @@ extern const std::string_view DefaultCryptPassword;
 extern const std::string_view CryptPasswordFileName;
 
 // Takes CryptPassword from keyFile when that file exists: its text up to the first line break (UTF-8). The
-// file must belong to the service's user and grant nothing to anyone else; otherwise, or when it cannot be
-// read, std::runtime_error is raised and CryptPassword keeps its value. Without the file CryptPassword stays
+// file must be a regular file of at most MaxSettingsFileBytes that belongs to the service's user and grants
+// nothing to anyone else; otherwise, or when it cannot be read, std::runtime_error is raised and
+// CryptPassword keeps its value. Without the file CryptPassword stays
 // as it is. Returns whether the file was used. The key itself is never logged.
 bool LoadCryptPassword(const std::filesystem::path& keyFile);
 

@@ -4,15 +4,16 @@
 #include <Poco/UTF16Encoding.h>
 #include <Poco/UTF8Encoding.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 #include "foundation/FileUtils.h"
 #include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/SettingsFiles.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/host/PrivateFile.h"
-#include "platform/host/ReadFile.h"
 
 namespace morvant::foundation {
 
@@ -23,16 +24,27 @@ namespace {
 
 constexpr std::string_view kDataBaseSection = "[DataBase]";
 
-// The settings file's bytes, or an error in the words the settings dialogs use.
-std::string ReadSettingsBytes(const std::string& fileName) {
-    try {
-        return platform::host::ReadFile(fileName);
-    } catch (const platform::host::ReadFileError& error) {
-        throw std::runtime_error("'" + fileName +
-                                 (error.FailedAt() == platform::host::ReadFileError::Stage::Open
-                                      ? "' dosyası açılamadı."
-                                      : "' dosyası okunamadı."));
+// A settings text holds no NUL byte in any of its forms. Without a byte order mark, bytes that do are UTF-16
+// (every other byte NUL in a text of Latin letters) or no text at all; read as Windows-1254 they would only
+// be taken for a broken cipher text.
+void RefuseUnmarkedWideText(std::string_view bytes, const std::string& fileName) {
+    if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+        bytes.find('\0') == std::string_view::npos) {
+        return;
     }
+    std::size_t nuls[2] = {0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        nuls[i % 2] += bytes[i] == '\0' ? 1 : 0;
+    }
+    const std::size_t wide = std::max(nuls[0], nuls[1]);
+    if (wide * 4 >= bytes.size() && std::min(nuls[0], nuls[1]) * 10 <= wide) {
+        throw std::runtime_error(
+            "'" + fileName +
+            "' ayar dosyası okunamıyor: bayt sırası işareti (BOM) olmadan UTF-16 "
+            "yazılmış. Dosyayı Windows-1254, UTF-8 ya da BOM ile UTF-16 olarak kaydedin.");
+    }
+    throw std::runtime_error("'" + fileName +
+                             "' ayar dosyası okunamıyor: metin dosyası değil (NUL bayt içeriyor).");
 }
 
 std::string Utf16ToUtf8(std::string_view bytes, Poco::UTF16Encoding::ByteOrderType order) {
@@ -116,7 +128,9 @@ bool LooksLikeIniText(std::string_view text) {
 }
 
 std::string SettingsText(const std::string& fileName) {
-    const std::string text = DecodeText(ReadSettingsBytes(fileName));
+    const std::string bytes = ReadSettingsFile(fileName, "dosyası");
+    RefuseUnmarkedWideText(bytes, fileName);
+    const std::string text = DecodeText(bytes);
     std::string decoded;
     if (TryDecodeBase64(text, decoded) && decoded.find(kDataBaseSection) != std::string::npos) {
         return decoded.starts_with("\xEF\xBB\xBF") ? decoded.substr(3) : decoded;
@@ -158,12 +172,8 @@ std::string GetDefaultIniFile() {
 
 MemIniFile LoadIni(const std::string& FileName) {
     std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::status(FileName, error).type();
-    if (type == std::filesystem::file_type::not_found) {
+    if (std::filesystem::status(FileName, error).type() == std::filesystem::file_type::not_found) {
         return MemIniFile();
-    }
-    if (type == std::filesystem::file_type::directory) {
-        throw std::runtime_error("'" + FileName + "' bir dosya değil.");
     }
     return MemIniFile(SettingsText(FileName));
 }

@@ -23,7 +23,8 @@ std::string GetExeFileName();
 std::string GetDefaultIniFile();
 
 // A missing file gives an empty object. Raises std::runtime_error when the file cannot be read or
-// deciphered.
+// deciphered, is no regular file or is larger than MaxSettingsFileBytes (refused at once, see
+// ReadSettingsFile), or is UTF-16 without a byte order mark.
 MemIniFile LoadIni(const std::string& FileName);
 // Replaces the file with the object's whole text, enciphered when IniPassword is set, through a temporary
 // file of mode 0600 in the same folder.

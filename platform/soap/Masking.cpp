@@ -9,13 +9,16 @@
 #include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/Utf8.h"
+#include "platform/soap/KnownSecrets.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlEscape.h"
 
 // The masked file must keep every byte that is no secret, so the parsed document only decides: libxml2 has
 // proved the bytes well-formed and names the elements and attributes; a markup walk over the same bytes,
 // checked element by element against the tree, finds where each masked value stands. Should the two ever
-// disagree, the masked tree is written out instead.
+// disagree, the masked tree is written out instead. Whatever the parse showed, a last pass over the bytes
+// replaces every spelling of a known secret that is left (in a name, a namespace, a stretch the parser
+// skipped), so none reaches the file.
 namespace morvant::platform::soap {
 namespace {
 
@@ -253,6 +256,12 @@ class Markup {
     bool tolerant_;
 };
 
+// A name as the parser keeps it: its local part, or the whole name when its prefix was never declared.
+bool SameName(std::string_view written, const xmlChar* parsed) {
+    const std::string_view name = reinterpret_cast<const char*>(parsed);
+    return LocalPart(written) == name || written == name;
+}
+
 // Whether the walk saw the elements and attributes the parser built, in the same order.
 bool SameAsTree(const std::vector<Token>& tokens, const xmlDoc* doc) {
     std::vector<const xmlNode*> elements;
@@ -274,7 +283,7 @@ bool SameAsTree(const std::vector<Token>& tokens, const xmlDoc* doc) {
             return false;
         }
         const xmlNode* element = elements[next++];
-        if (LocalPart(token.Name) != reinterpret_cast<const char*>(element->name)) {
+        if (!SameName(token.Name, element->name)) {
             return false;
         }
         const xmlAttr* attribute = element->properties;
@@ -282,7 +291,7 @@ bool SameAsTree(const std::vector<Token>& tokens, const xmlDoc* doc) {
             if (IsNamespaceDeclaration(a.Name)) {
                 continue;
             }
-            if (attribute == nullptr || LocalPart(a.Name) != reinterpret_cast<const char*>(attribute->name)) {
+            if (attribute == nullptr || !SameName(a.Name, attribute->name)) {
                 return false;
             }
             attribute = attribute->next;
@@ -300,6 +309,52 @@ struct Edit {
     std::string Text;
 };
 
+// Character data that CDATA sections, comments or child elements split may still read as a known secret;
+// each piece's share of it is masked.
+void MaskSplitSecrets(const std::vector<std::string*>& pieces, const KnownSecrets& secrets) {
+    if (secrets.Empty() || pieces.empty()) {
+        return;
+    }
+    std::string joined;
+    std::vector<std::size_t> starts;
+    for (const std::string* piece : pieces) {
+        starts.push_back(joined.size());
+        joined += *piece;
+    }
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> cuts(pieces.size());
+    for (std::size_t at = 0; at < joined.size();) {
+        const std::size_t end = secrets.SpelledAt(joined, at);
+        if (end == std::string_view::npos) {
+            ++at;
+            continue;
+        }
+        auto i =
+            static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
+        for (; i < pieces.size() && starts[i] < end; ++i) {
+            const std::size_t begin = std::max(at, starts[i]) - starts[i];
+            const std::size_t stop = std::min(end, starts[i] + pieces[i]->size()) - starts[i];
+            if (begin < stop) {
+                cuts[i].emplace_back(begin, stop);
+            }
+        }
+        at = end;
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (cuts[i].empty()) {
+            continue;
+        }
+        std::string masked;
+        std::size_t copied = 0;
+        for (const auto& [begin, stop] : cuts[i]) {
+            masked.append(*pieces[i], copied, begin - copied);
+            masked.append(MaskedSecret);
+            copied = stop;
+        }
+        masked.append(*pieces[i], copied);
+        *pieces[i] = std::move(masked);
+    }
+}
+
 // A value that holds a known secret: the secret masked where it is written as such, else (written with
 // character references) the whole value.
 std::optional<std::string> MaskedValue(std::string_view raw, bool references,
@@ -314,16 +369,25 @@ std::optional<std::string> MaskedValue(std::string_view raw, bool references,
 }
 
 std::string MaskMarkup(std::string_view bytes, const std::vector<Token>& tokens,
-                       const std::vector<std::string>& forms) {
+                       const std::vector<std::string>& forms, const KnownSecrets& secrets) {
     std::vector<Edit> edits;
+    std::vector<std::size_t> characterData;  // the edits that hold text and CDATA, masked or not
     std::vector<bool> secretElements;
-    const auto value = [&](std::size_t begin, std::size_t end, bool masked, bool references) {
+    const auto value = [&](std::size_t begin, std::size_t end, bool masked, bool references,
+                           bool characters = false) {
         const std::string_view raw = bytes.substr(begin, end - begin);
+        std::optional<std::string> text;
         if (masked) {
             if (!raw.empty() && raw != MaskedSecret) {
-                edits.push_back({begin, end, std::string(MaskedSecret)});
+                text = std::string(MaskedSecret);
             }
-        } else if (std::optional<std::string> text = MaskedValue(raw, references, forms)) {
+        } else {
+            text = MaskedValue(raw, references, forms);
+        }
+        if (characters && !secrets.Empty()) {
+            characterData.push_back(edits.size());
+            edits.push_back({begin, end, text ? std::move(*text) : std::string(raw)});
+        } else if (text) {
             edits.push_back({begin, end, std::move(*text)});
         }
     };
@@ -347,10 +411,10 @@ std::string MaskMarkup(std::string_view bytes, const std::vector<Token>& tokens,
                 }
                 break;
             case Kind::Text:
-                value(token.Begin, token.End, inSecret && !IsBlank(content), true);
+                value(token.Begin, token.End, inSecret && !IsBlank(content), true, true);
                 break;
             case Kind::CData:
-                value(token.Begin, token.End, inSecret, false);
+                value(token.Begin, token.End, inSecret, false, true);
                 break;
             case Kind::Comment:
             case Kind::Instruction:
@@ -358,6 +422,11 @@ std::string MaskMarkup(std::string_view bytes, const std::vector<Token>& tokens,
                 break;
         }
     }
+    std::vector<std::string*> pieces;
+    for (const std::size_t index : characterData) {
+        pieces.push_back(&edits[index].Text);
+    }
+    MaskSplitSecrets(pieces, secrets);
     std::string out;
     out.reserve(bytes.size());
     std::size_t pos = 0;
@@ -390,28 +459,70 @@ void MaskNodeValue(xmlNode* node, bool masked, const std::vector<std::string>& f
     }
 }
 
-void MaskTree(xmlNode* first, bool inSecret, const std::vector<std::string>& forms) {
+// A name that spells a known secret (an element's, an attribute's, an instruction's target), masked.
+void MaskName(xmlNode* node, const KnownSecrets& secrets) {
+    if (node->name == nullptr) {
+        return;
+    }
+    const std::string_view name = reinterpret_cast<const char*>(node->name);
+    const std::string masked = secrets.Masked(name);
+    if (masked != name) {
+        xmlNodeSetName(node, reinterpret_cast<const xmlChar*>(masked.c_str()));
+    }
+}
+
+void MaskNamespaces(xmlNs* first, const KnownSecrets& secrets) {
+    for (xmlNs* ns = first; ns != nullptr; ns = ns->next) {
+        for (const xmlChar** part : {&ns->href, &ns->prefix}) {
+            if (*part == nullptr) {
+                continue;
+            }
+            const std::string_view text = reinterpret_cast<const char*>(*part);
+            const std::string masked = secrets.Masked(text);
+            if (masked != text) {
+                xmlFree(const_cast<xmlChar*>(*part));
+                *part = xmlStrdup(reinterpret_cast<const xmlChar*>(masked.c_str()));
+            }
+        }
+    }
+}
+
+struct TreeMasking {
+    const std::vector<std::string>& Forms;
+    const KnownSecrets& Secrets;
+    std::vector<xmlNode*> CharacterData;  // text and CDATA nodes in document order
+};
+
+void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
     for (xmlNode* n = first; n != nullptr; n = n->next) {
         switch (n->type) {
             case XML_ELEMENT_NODE:
+                MaskName(n, masking.Secrets);
+                MaskNamespaces(n->nsDef, masking.Secrets);
                 for (xmlAttr* a = n->properties; a != nullptr; a = a->next) {
                     MaskNodeValue(reinterpret_cast<xmlNode*>(a),
-                                  NamesSecret(reinterpret_cast<const char*>(a->name)), forms);
+                                  NamesSecret(reinterpret_cast<const char*>(a->name)), masking.Forms);
+                    MaskName(reinterpret_cast<xmlNode*>(a), masking.Secrets);
                 }
-                MaskTree(n->children, NamesSecret(reinterpret_cast<const char*>(n->name)), forms);
+                MaskTree(n->children, NamesSecret(reinterpret_cast<const char*>(n->name)), masking);
                 break;
             case XML_TEXT_NODE: {
                 const bool blank =
                     n->content == nullptr || IsBlank(reinterpret_cast<const char*>(n->content));
-                MaskNodeValue(n, inSecret && !blank, forms);
+                MaskNodeValue(n, inSecret && !blank, masking.Forms);
+                masking.CharacterData.push_back(n);
                 break;
             }
             case XML_CDATA_SECTION_NODE:
-                MaskNodeValue(n, inSecret, forms);
+                MaskNodeValue(n, inSecret, masking.Forms);
+                masking.CharacterData.push_back(n);
+                break;
+            case XML_PI_NODE:
+                MaskName(n, masking.Secrets);
+                MaskNodeValue(n, false, masking.Forms);
                 break;
             case XML_COMMENT_NODE:
-            case XML_PI_NODE:
-                MaskNodeValue(n, false, forms);
+                MaskNodeValue(n, false, masking.Forms);
                 break;
             default:
                 break;
@@ -419,8 +530,23 @@ void MaskTree(xmlNode* first, bool inSecret, const std::vector<std::string>& for
     }
 }
 
-std::string WriteMaskedTree(xmlDoc* doc, const std::vector<std::string>& forms) {
-    MaskTree(doc->children, false, forms);
+std::string WriteMaskedTree(xmlDoc* doc, const std::vector<std::string>& forms, const KnownSecrets& secrets) {
+    TreeMasking masking{forms, secrets, {}};
+    MaskTree(doc->children, false, masking);
+    std::vector<std::string> texts;
+    texts.reserve(masking.CharacterData.size());
+    std::vector<std::string*> pieces;
+    for (xmlNode* node : masking.CharacterData) {
+        texts.emplace_back(node->content != nullptr ? reinterpret_cast<const char*>(node->content) : "");
+        pieces.push_back(&texts.back());
+    }
+    MaskSplitSecrets(pieces, secrets);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const xmlChar* content = masking.CharacterData[i]->content;
+        if (texts[i] != (content != nullptr ? reinterpret_cast<const char*>(content) : "")) {
+            xmlNodeSetContent(masking.CharacterData[i], reinterpret_cast<const xmlChar*>(texts[i].c_str()));
+        }
+    }
     xmlChar* memory = nullptr;
     int size = 0;
     const char* encoding = doc->encoding != nullptr ? reinterpret_cast<const char*>(doc->encoding) : "UTF-8";
@@ -466,24 +592,29 @@ bool NamesSecret(std::string_view localName) {
 std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& knownSecrets,
                         std::string_view charset) {
     const std::vector<std::string> forms = SecretForms(knownSecrets);
+    const KnownSecrets secrets(knownSecrets);
     std::optional<xml::Document> doc;
     try {
         doc = xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
     } catch (const xml::XmlError&) {
         doc.reset();
     }
+    std::string masked;
     if (doc) {
         std::vector<Token> tokens;
         if (AsciiMarkup(bytes, charset) && Markup(bytes, false).Read(tokens) &&
             SameAsTree(tokens, doc->Raw())) {
-            return MaskMarkup(bytes, tokens, forms);
+            masked = MaskMarkup(bytes, tokens, forms, secrets);
+        } else {
+            masked = WriteMaskedTree(doc->Raw(), forms, secrets);
         }
-        return WriteMaskedTree(doc->Raw(), forms);
+    } else {
+        // No XML: whatever markup there is still masks its secrets.
+        std::vector<Token> tokens;
+        Markup(bytes, true).Read(tokens);
+        masked = MaskMarkup(bytes, tokens, forms, secrets);
     }
-    // No XML: whatever markup there is still masks its secrets, and no known secret stays anywhere.
-    std::vector<Token> tokens;
-    Markup(bytes, true).Read(tokens);
-    return ReplaceForms(MaskMarkup(bytes, tokens, forms), forms);
+    return secrets.Masked(masked);
 }
 
 }  // namespace morvant::platform::soap

@@ -14,6 +14,9 @@ std::string_view View(const xmlChar* s) {
 xml::Document ParseXml(std::string_view bytes, std::string_view charset) {
     try {
         return xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
+    } catch (const xml::XmlTooDeepError&) {
+        throw MessageError("Yanıt çok derin iç içe geçmiş: en çok " +
+                           std::to_string(xml::XmlTooDeepError::MaxDepth()) + " düzey iç içe öğe okunur.");
     } catch (const xml::XmlError& e) {
         throw MessageError(std::string("unreadable answer: ") + e.what());
     }

@@ -55,6 +55,18 @@ void InitLibrary() {
 
 void IgnoreStructuredError(void*, xmlError*) {}
 
+// What a parser that stopped reports: the depth limit in our own words, anything else as libxml2 says it.
+[[noreturn]] void ThrowParseError(const xmlParserCtxt* ctxt) {
+    std::string message = ctxt->lastError.message ? ctxt->lastError.message : "unknown error";
+    if (message.starts_with("Excessive depth in document")) {
+        throw XmlTooDeepError();
+    }
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
+        message.pop_back();
+    }
+    throw XmlError("XML is not well-formed (line " + std::to_string(ctxt->lastError.line) + "): " + message);
+}
+
 struct ParserContextDeleter {
     void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
 };
@@ -393,6 +405,14 @@ std::string Node::OuterXml() const {
     return S(xmlBufferContent(buffer.get()));
 }
 
+XmlTooDeepError::XmlTooDeepError()
+    : XmlError("XML çok derin iç içe geçmiş: en çok " + std::to_string(MaxDepth()) +
+               " düzey iç içe öğe okunur.") {}
+
+unsigned XmlTooDeepError::MaxDepth() {
+    return xmlParserMaxDepth;
+}
+
 // ---- Document ----
 
 Document::Document() : doc_(nullptr) {
@@ -423,12 +443,7 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
         if (doc != nullptr) {
             xmlFreeDoc(doc);
         }
-        std::string message = ctxt->lastError.message ? ctxt->lastError.message : "unknown error";
-        while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
-            message.pop_back();
-        }
-        throw XmlError("XML is not well-formed (line " + std::to_string(ctxt->lastError.line) +
-                       "): " + message);
+        ThrowParseError(ctxt.get());
     }
     Document result(doc);
     if (mode == ParseMode::Outside && doc->intSubset != nullptr) {
@@ -488,12 +503,7 @@ void Document::CheckWellFormed(std::string_view text) {
         xmlFreeDoc(doc);
     }
     if (!ctxt->wellFormed) {
-        std::string message = ctxt->lastError.message ? ctxt->lastError.message : "unknown error";
-        while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
-            message.pop_back();
-        }
-        throw XmlError("XML is not well-formed (line " + std::to_string(ctxt->lastError.line) +
-                       "): " + message);
+        ThrowParseError(ctxt);
     }
 }
 

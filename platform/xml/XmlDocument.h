@@ -21,6 +21,14 @@ class XmlError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Text whose elements are nested deeper than the parser follows (256 levels); its text is our own, not the
+// parser's advice to lift the limit.
+class XmlTooDeepError : public XmlError {
+  public:
+    XmlTooDeepError();
+    static unsigned MaxDepth();
+};
+
 // What the parser may do with the text. Every mode refuses network access, DTD loading and external
 // entities; Outside is for text from peers and files we did not write.
 enum class ParseMode { Trusted, Outside };

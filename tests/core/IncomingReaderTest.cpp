@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "DemoModule.h"
 #include "core/UBLWriter.h"
@@ -163,6 +164,28 @@ TEST_F(DemoModuleTest, IncomingDateThatCannotBeReadIsAnError) {
         EXPECT_EQ(module_->IncomingDocument().qBaslik_.RecordCount(), 0) << date;
         EXPECT_EQ(module_->IncomingDocument().qNotlar_.RecordCount(), 0) << date;
     }
+}
+
+// The incoming-document fuzz target takes its first byte for the kind (its value modulo 4) and the rest for
+// the file, so its seeds start with a digit; each must be a whole document the reader takes, and together
+// they cover every kind, or a fuzzing run starts from nothing the reader gets far into.
+TEST_F(DemoModuleTest, FuzzSeedsReachTheReaderWhole) {
+    const auto folder = std::filesystem::path(MORVANT_SOURCE_DIR) / "tests/fuzz/seeds/FuzzIncomingUbl";
+    std::set<TDocumentType> kinds;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::string seed = platform::host::ReadFile(entry.path());
+        ASSERT_GT(seed.size(), 1u);
+        const auto kind = static_cast<TDocumentType>(static_cast<unsigned char>(seed[0]) % 4);
+        const auto file = root_ / "gelen.xml";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << seed.substr(1);
+        ASSERT_EQ(module_->UBLDocumentReader(file.string(), kind), 0);
+        EXPECT_FALSE(module_->IncomingDocument().qBaslik_.FieldByName("faturaNo").AsString().empty());
+        EXPECT_FALSE(module_->IncomingDocument().qBaslik_.FieldByName("faturaTarihi").IsNull());
+        EXPECT_GT(module_->IncomingDocument().qDetay_.RecordCount(), 0);
+        kinds.insert(kind);
+    }
+    EXPECT_EQ(kinds.size(), foundation::AllDocumentTypes.size());
 }
 
 }  // namespace

@@ -56,6 +56,20 @@ void ExpectSettingsOfIniText(const MemIniFile& ini) {
     EXPECT_EQ(ini.ReadString("Proxy", "Kullanıcı", ""), "çiğdem");
 }
 
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    // Every character of the texts used here is in the Basic Multilingual Plane.
+    std::string bytes;
+    Poco::UTF8Encoding encoding;
+    Poco::TextIterator it(utf8, encoding), end(utf8);
+    for (; it != end; ++it) {
+        const auto high = static_cast<char>(*it >> 8);
+        const auto low = static_cast<char>(*it & 0xFF);
+        bytes.push_back(bigEndian ? high : low);
+        bytes.push_back(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
 struct StoredForm {
     const char* name;
     std::string bytes;
@@ -67,18 +81,7 @@ std::vector<StoredForm> EveryReadableForm() {
     return {
         {"plain Windows-1254", platform::host::Utf8ToAnsi(kIniText)},
         {"plain UTF-8 with byte order mark", "\xEF\xBB\xBF" + kIniText},
-        {"plain UTF-16 with byte order mark",
-         [] {
-             std::string bytes = "\xFF\xFE";
-             // Every character of kIniText is in the Basic Multilingual Plane.
-             Poco::UTF8Encoding utf8;
-             Poco::TextIterator it(kIniText, utf8), end(kIniText);
-             for (; it != end; ++it) {
-                 bytes.push_back(static_cast<char>(*it & 0xFF));
-                 bytes.push_back(static_cast<char>(*it >> 8));
-             }
-             return bytes;
-         }()},
+        {"plain UTF-16 with byte order mark", "\xFF\xFE" + Utf16(kIniText, false)},
         {"Base64 on one line", Base64(longText, false)},
         {"Base64 with line breaks", Base64(longText, true) + "\r\n"},
         {"enciphered", EncryptText(kIniText, DefaultCryptPassword) + "\r\n"},
@@ -149,6 +152,22 @@ TEST_F(IniUtilsTest, FailedSaveLeavesNoTemporaryFile) {
     std::filesystem::create_directory(File());  // a folder where the file should be: the rename fails
     EXPECT_THROW(SaveIni(MemIniFile(kIniText), File()), std::system_error);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// Without its byte order mark a UTF-16 file is no form the service reads; the error says so instead of
+// blaming a cipher text.
+TEST_F(IniUtilsTest, Utf16WithoutByteOrderMarkIsNamedAsSuch) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+        WriteBytes(File(), Utf16(kIniText, bigEndian));
+        try {
+            LoadIni(File());
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("UTF-16"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("Base64"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(IniUtilsTest, FolderInPlaceOfTheFileIsAnError) {

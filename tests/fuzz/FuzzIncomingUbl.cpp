@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    // The first byte chooses the kind the document is read as.
+    // The first byte chooses the kind the document is read as, by its value modulo 4: the seeds start with
+    // '0' (e-invoice), '1' (e-archive invoice), '2' (despatch advice) or '3' (producer receipt).
     const auto kind = static_cast<morvant::foundation::TDocumentType>(data[0] % 4);
     {
         std::ofstream out(InputFile(), std::ios::binary | std::ios::trunc);

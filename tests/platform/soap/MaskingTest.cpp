@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "platform/host/CodePage.h"
 #include "platform/soap/Client.h"
@@ -122,6 +123,39 @@ const MaskCase kCases[] = {
      {},
      {},
      "<r>\x01<Password>********</Password>\x7f</r>"},
+    // Inputs the fuzz target found a known secret surviving in; each is also one of its seeds.
+    {"SecretInDefaultNamespaceOfUndeclaredPrefix",
+     "<soap:Envelope xmlns=\"\xFEifre\xD0\"></soap:Envelope>",
+     {"gizli-Parola", "şifreĞ"},
+     "iso-8859-9",
+     "<soap:Envelope xmlns=\"********\"></soap:Envelope>"},
+    {"SecretInNames",
+     "<r xmlns:gizli-Parola=\"urn:x\"><gizli-Parola:a gizli-Parola:b=\"1\" şifreĞ=\"2\"/>"
+     "<şifreĞ/><?şifreĞ x?></r>",
+     {"gizli-Parola", "şifreĞ"},
+     {},
+     "<r xmlns:********=\"urn:x\"><********:a ********:b=\"1\" ********=\"2\"/><********/><?******** "
+     "x?></r>"},
+    {"SecretSplitOverCData",
+     "<r><n><![CDATA[gizli-]]><![CDATA[Parola]]></n><m>x<![CDATA[gizli-Par]]>ola y</m></r>",
+     {"gizli-Parola"},
+     {},
+     "<r><n><![CDATA[********]]><![CDATA[********]]></n><m>x<![CDATA[********]]>******** y</m></r>"},
+    {"SecretSplitAroundCommentAndChild",
+     "<r><n>gizli-<!-- c -->Parola</n><m>gizli<b/>-Parola</m><k>gizli-<b>x</b>Parola</k></r>",
+     {"gizli-Parola"},
+     {},
+     "<r><n>********<!-- c -->********</n><m>********<b/>********</m><k>gizli-<b>x</b>Parola</k></r>"},
+    {"SecretSpelledInMixedForms",
+     "<r><a>\xFEifre&#286;</a><b>&#x15f;ifr&#101;\xC4\x9E</b><c>gizli&#45;Par&#x6F;la</c></r>",
+     {"gizli-Parola", "şifreĞ"},
+     "iso-8859-9",
+     "<r><a>********</a><b>********</b><c>********</c></r>"},
+    {"NotXmlSecretInUtf16",
+     std::string("x\0g\0i\0z\0l\0i\0-\0P\0a\0r\0o\0l\0a\0<\0", 28),
+     {"gizli-Parola"},
+     {},
+     std::string("x\0*\0*\0*\0*\0*\0*\0*\0*\0<\0", 20)},
     {"HostileText",
      "<r><Ad a=\"&amp; &lt; &gt; &quot; '\">Çağrı &amp; &lt;Şen&gt; \"x\" 'y'</Ad><Token>" + kHugeValue +
          "</Token><Ek>" + kHugeValue + "</Ek></r>",
@@ -131,6 +165,10 @@ const MaskCase kCases[] = {
      "'y'</Ad><Token>********</Token><Ek>" +
          kHugeValue + "</Ek></r>"},
 };
+
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class Masking : public testing::TestWithParam<MaskCase> {};
 
@@ -159,22 +197,26 @@ TEST(Masking, NamesOfSecrets) {
     }
 }
 
-// A document the markup walk cannot follow byte for byte (here UTF-16) is written from the masked tree.
+// A document the markup walk cannot follow byte for byte (here UTF-16) is written from the masked tree, with
+// a known secret masked also where the tree keeps it as a name or a namespace.
 TEST(Masking, Utf16DocumentWrittenFromTheMaskedTree) {
     const std::u16string text =
-        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><r><Password>gizli</Password><n>Çağrı</n></r>";
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><r "
+        u"xmlns:a=\"urn:gizli-Parola\"><Password>gizli</Password>"
+        u"<n>Çağrı</n><gizli-Parola/></r>";
     std::string bytes = "\xFF\xFE";
     for (char16_t c : text) {
         bytes += static_cast<char>(c & 0xFF);
         bytes += static_cast<char>(c >> 8);
     }
-    const std::string masked = MaskSecrets(bytes);
+    const std::string masked = MaskSecrets(bytes, {"gizli-Parola"});
     std::string narrow;
     for (std::size_t i = 0; i + 1 < masked.size(); i += 2) {
         narrow += masked[i];
     }
     EXPECT_EQ(narrow.find("gizli"), std::string::npos);
     EXPECT_NE(narrow.find("<Password>********</Password>"), std::string::npos);
+    EXPECT_NE(narrow.find("xmlns:a=\"urn:********\""), std::string::npos) << narrow;
 }
 
 std::string ReadAll(const std::filesystem::path& path) {

@@ -323,6 +323,29 @@ TEST(SoapClient, AnAnswerFileThatCannotBeWrittenDoesNotCostTheAnswer) {
     std::filesystem::remove_all(folder);
 }
 
+// An answer nested far deeper than any service writes is refused, and the text that reaches the document's
+// status is ours.
+TEST(SoapClient, ATooDeeplyNestedAnswerIsRefusedInOurWords) {
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) {
+        deep += "<r:x>";
+    }
+    for (int i = 0; i < 50000; ++i) {
+        deep += "</r:x>";
+    }
+    TestIntegratorServer server;
+    server.On("LoginRequest", Reply::Envelope("<r:LoginResponse xmlns:r=\"urn:morvant:test\">" + deep +
+                                              "</r:LoginResponse>"));
+    Client client(Port{kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/"));
+    try {
+        client.Call<LoginResponse>({"Login"}, {Part::Body(LoginRequest{})});
+        ADD_FAILURE() << "no error";
+    } catch (const MessageError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Yanıt çok derin iç içe geçmiş: en çok 256 düzey iç içe öğe okunur.");
+    }
+}
+
 TEST(SoapClient, FaultsBecomeTypedOrGenericExceptions) {
     for (const bool soap12 : {false, true}) {
         SCOPED_TRACE(soap12 ? "SOAP 1.2" : "SOAP 1.1");

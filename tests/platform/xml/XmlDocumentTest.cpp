@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -121,6 +122,34 @@ TEST(XmlDocument, RefusesMalformedTextAndOutsideDocumentTypes) {
     } catch (const XmlError&) {
     }
     std::filesystem::remove(secret);
+}
+
+// A document nested deeper than the parser follows is refused in our words, not with libxml2's advice to lift
+// the limit, whether it comes as bytes or as a received file.
+TEST(XmlDocument, RefusesTooDeepNestingInOurWords) {
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) {
+        deep += "<a>";
+    }
+    for (int i = 0; i < 50000; ++i) {
+        deep += "</a>";
+    }
+    const auto file = std::filesystem::temp_directory_path() / ("morvant-deep-" + std::to_string(getpid()));
+    std::ofstream(file, std::ios::binary) << deep;
+    for (const bool fromFile : {false, true}) {
+        try {
+            if (fromFile) {
+                Document::ParseFile(file.string(), ParseMode::Outside);
+            } else {
+                Document::ParseBytes(deep, ParseMode::Outside, {});
+            }
+            ADD_FAILURE() << "no error";
+        } catch (const XmlError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "XML çok derin iç içe geçmiş: en çok 256 düzey iç içe öğe okunur.");
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 // The check without a tree refuses exactly what parsing refuses, and names the line as parsing does.

@@ -1,0 +1,34 @@
+#include "foundation/SettingsFiles.h"
+
+#include <stdexcept>
+
+namespace morvant::foundation {
+
+std::string ReadSettingsFile(const std::string& fileName, std::string_view what,
+                             platform::host::FileRights rights) {
+    using Stage = platform::host::ReadFileError::Stage;
+    try {
+        return platform::host::ReadSmallFile(fileName, MaxSettingsFileBytes, rights);
+    } catch (const platform::host::ReadFileError& error) {
+        const std::string file = "'" + fileName + "' " + std::string(what);
+        switch (error.FailedAt()) {
+            case Stage::Open:
+                throw std::runtime_error(file + " açılamadı.");
+            case Stage::NotRegular:
+                throw std::runtime_error(file +
+                                         " okunmadı: sıradan bir dosya değil (klasör, aygıt ya da "
+                                         "adlandırılmış boru).");
+            case Stage::TooLarge:
+                throw std::runtime_error(file + " okunmadı: 1 MB'tan büyük.");
+            case Stage::NotPrivate:
+                throw std::runtime_error(file +
+                                         " yalnızca hizmetin kullanıcısına ait olmalı ve başka kimseye "
+                                         "izin vermemeli (chmod 600).");
+            case Stage::Read:
+                break;
+        }
+        throw std::runtime_error(file + " okunamadı.");
+    }
+}
+
+}  // namespace morvant::foundation
