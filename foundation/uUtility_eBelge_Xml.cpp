@@ -1,4 +1,5 @@
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/ByteScan.h"
 #include "platform/host/CaseFold.h"
 
 #include <algorithm>
@@ -59,25 +60,29 @@ std::string RemoveXmlNode(std::string_view tag, std::string_view xml, bool caseS
 std::string CleanControlChars(std::string_view text, std::optional<char> crReplacement) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\t' && c != '\n' && c != '\r') {
-            out += c;
+    // The text between two breaks or tabs goes over in one piece; eight bytes without one are passed at once.
+    std::size_t copied = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (i + 8 <= text.size() && !platform::host::AnyByteBelow(text.data() + i, '\r' + 1)) {
+            i += 8;
             continue;
         }
-        if (c == '\r' && crReplacement) {
-            out += *crReplacement;
-            continue;
+        for (const std::size_t stop = std::min(i + 8, text.size()); i < stop; ++i) {
+            const char c = text[i];
+            if (c != '\t' && c != '\n' && c != '\r') {
+                continue;
+            }
+            out.append(text, copied, i - copied);
+            copied = i + 1;
+            if (c == '\r' && crReplacement) {
+                out += *crReplacement;
+            } else if (i > 0 && text[i - 1] != '\n' && text[i - 1] != '\r' && text[i - 1] != '>') {
+                out += ' ';
+            }
         }
-        if (i == 0) {
-            continue;
-        }
-        const char previous = text[i - 1];
-        if (previous == '\n' || previous == '\r' || previous == '>') {
-            continue;
-        }
-        out += ' ';
     }
+    out.append(text, copied);
     return out;
 }
 

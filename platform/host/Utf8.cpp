@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/host/ByteScan.h"
+
 namespace morvant::platform::host {
 
 namespace {
@@ -170,6 +172,13 @@ std::string XmlSafeText(std::string_view s) {
 
 bool IsXmlSafeText(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Most text is printable ASCII: eight bytes of it are passed at a time.
+        while (i + 8 <= s.size() && !AnyByteAboveAscii(s.data() + i) && !AnyByteBelow(s.data() + i, ' ')) {
+            i += 8;
+        }
+        if (i == s.size()) {
+            break;
+        }
         const std::size_t length = XmlCharLength(s, i);
         if (length == 0) {
             return false;
