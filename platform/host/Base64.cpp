@@ -4,6 +4,7 @@
 #include <Poco/Exception.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -56,7 +57,22 @@ constexpr std::size_t EncodedSize(std::size_t bytes) {
 char* Encode(std::string_view bytes, char* out) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t whole = bytes.size() / 3 * 3;
-    for (std::size_t i = 0; i < whole; i += 3) {
+    std::size_t i = 0;
+    // Six bytes at a time, read as one word while eight can be read.
+    for (; i + 8 <= bytes.size(); i += 6) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, in + i, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) {
+            word = __builtin_bswap64(word);
+        }
+        const std::uint64_t bits = word >> 16;
+        std::memcpy(out, kPairs.Pair[bits >> 36].data(), 2);
+        std::memcpy(out + 2, kPairs.Pair[(bits >> 24) & 0xFFF].data(), 2);
+        std::memcpy(out + 4, kPairs.Pair[(bits >> 12) & 0xFFF].data(), 2);
+        std::memcpy(out + 6, kPairs.Pair[bits & 0xFFF].data(), 2);
+        out += 8;
+    }
+    for (; i < whole; i += 3) {
         const std::uint32_t group = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
         std::memcpy(out, kPairs.Pair[group >> 12].data(), 2);
         std::memcpy(out + 2, kPairs.Pair[group & 0xFFF].data(), 2);
