@@ -289,13 +289,8 @@ void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
     }
 
     const fs::path root(foundation::ServerProgramPath);
-    const fs::path path = root / XMLTempDir / name;
-    std::error_code ec;
-    if (!fs::exists(path, ec) && fs::exists(root / name, ec)) {
-        fs::create_directories(path.parent_path(), ec);
-        fs::rename(root / name, path, ec);  // a stylesheet that cannot be moved is simply not found
-    }
-    if (std::optional<std::string> text = CachedFileText(path, ReadViewStylesheet)) {
+    if (std::optional<std::string> text =
+            CachedTemplateFolderText(root / XMLTempDir / name, root / name, ReadViewStylesheet)) {
         Text = std::move(*text);
     }
 }
