@@ -310,27 +310,17 @@ void MemoryOverBuilds(BuildBench& bench, const std::string& heapOption) {
 
 const std::string kNs = "urn:morvant:ratios";
 
-// A document sent as the adapters send it: its bytes.
-struct SendDocument {
-    std::string FileName;
-    std::string Hash;
-    soap::Bytes Content;
-    std::int32_t Size = 0;
-};
-MORVANT_SOAP_TYPE(SendDocument, kNs, "sendDocument", MORVANT_SOAP_ELEMENT(FileName, "fileName"),
-                  MORVANT_SOAP_ELEMENT(Hash, "hash"), MORVANT_SOAP_ELEMENT(Content, "content"),
-                  MORVANT_SOAP_ELEMENT(Size, "size"))
-
-// An answer of texts.
-struct DocumentAnswer {
-    std::string FileName;
-    std::string Hash;
-    std::string Content;
-    std::int32_t Size = 0;
-};
-MORVANT_SOAP_TYPE(DocumentAnswer, kNs, "sendDocument", MORVANT_SOAP_ELEMENT(FileName, "fileName"),
-                  MORVANT_SOAP_ELEMENT(Hash, "hash"), MORVANT_SOAP_ELEMENT(Content, "content"),
-                  MORVANT_SOAP_ELEMENT(Size, "size"))
+// A document sent as the adapters send it, its bytes; and an answer of texts.
+MORVANT_SOAP_STRUCT(SendDocument, kNs, "sendDocument",
+                    (std::string, FileName, "fileName"),
+                    (std::string, Hash, "hash"),
+                    (soap::Bytes, Content, "content"),
+                    (std::int32_t, Size, "size"));
+MORVANT_SOAP_STRUCT(DocumentAnswer, kNs, "sendDocument",
+                    (std::string, FileName, "fileName"),
+                    (std::string, Hash, "hash"),
+                    (std::string, Content, "content"),
+                    (std::int32_t, Size, "size"));
 
 constexpr std::size_t kPayload = 30 * 1024;
 

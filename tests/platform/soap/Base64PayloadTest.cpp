@@ -19,13 +19,6 @@ MORVANT_SOAP_STRUCT(Upload, kNs, "Upload",
                     (std::string, Name, "name"),
                     (Bytes, Content, "content"));
 
-const std::string kEnvelope11 =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-    "<SOAP-ENV:Body>";
-const std::string kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
-
 Bytes RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
     Bytes bytes(size);
