@@ -1,20 +1,27 @@
 // Each measure of the program against its floor, both timed in this one run, turn about, so that a busy
-// machine slows both alike: the ratio is the figure, not the time.
-//   build       a document read from the demo SQLite database and built into UBL-TR XML, against libxml2
-//               parsing and serialising that same output (10, 100, 1,000 and 10,000 lines; and 10 lines of
-//               another receipt each time, whose receipt-naming texts the connection has not seen)
-//   SOAP        a request with a 30 kB payload written, and an answer of that size read, against libxml2's
-//               own writer and parser doing the same
+// machine slows both alike: the ratio is the figure, not the time. Each row says what it measures below the
+// table.
+//   build       a document read from the demo SQLite database and built into UBL-TR XML from the template
+//               folder a service holds (body templates and view stylesheets, laid out as scripts/demo does),
+//               so the document embeds its view stylesheet; against libxml2 parsing and serialising that same
+//               output (10, 100, 1,000 and 10,000 lines; and 10 lines of another receipt each time, whose
+//               receipt-naming texts the connection has not seen)
+//   SOAP        a request whose 30 kB payload is bytes, as the adapters pass it, written, against libxml2's
+//               writer given the payload Base64-encoded by OpenSSL; an answer of 30 kB of text read, against
+//               libxml2's parser
 //   round trip  a POST to the test integrator on 127.0.0.1, against bare libcurl on a kept handle
 //   query       100,000 rows of 10 columns fetched into a dataset, against the raw sqlite3 API filling column
 //               vectors; time, and peak memory (each in a child process of its own)
-//   memory      resident size over 10,000 builds of the 10-line document
+//   memory      resident size over 10,000 builds of the 10-line document: in a process that builds only that
+//               one, and in this process after the builds above
+// Every measure is a function called from main in the order of the table; a new one goes in as another.
 // Usage: bench_ratios [--no-heap-tuning] [--quick]; bench_ratios --builds N [--lines L] only builds (for a
 // profiler).
 #include <curl/curl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -63,6 +70,7 @@ struct Row {
     double Floor;  // the same unit
     std::string Unit;
     std::string Target;
+    std::string What;     // what the row measures, and against what
     double CpuRatio = 0;  // the ratio of the processor time spent, without the waits for the disk
 };
 std::vector<Row> rows;
@@ -86,7 +94,7 @@ double Median(std::vector<double> v) {
 
 // Times both, turn about, and keeps the medians.
 void Compare(const std::string& measure, int reps, const std::function<void()>& ours,
-             const std::function<void()>& floor, const std::string& target) {
+             const std::function<void()>& floor, const std::string& target, const std::string& what) {
     ours();
     floor();
     std::vector<double> a, b;
@@ -99,7 +107,7 @@ void Compare(const std::string& measure, int reps, const std::function<void()>& 
         b.push_back(Seconds(floor));
         cpuFloor += CpuSeconds() - start;
     }
-    rows.push_back({measure, Median(a), Median(b), "ms", target, cpuOurs / cpuFloor});
+    rows.push_back({measure, Median(a), Median(b), "ms", target, what, cpuOurs / cpuFloor});
     std::cerr << measure << " done\n";
 }
 
@@ -114,19 +122,29 @@ long StatusKb(const char* key) {
     return -1;
 }
 
-// The growth of the peak resident size of a fresh process of this program fetching the rows one way.
-double PeakGrowthKb(const std::string& way, const std::string& path) {
-    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --peak " + way + ":" + path;
+// What a fresh process of this program, given arguments, writes to its standard output.
+std::string ChildOutput(const std::string& arguments) {
+    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe " + arguments;
     FILE* child = popen(command.c_str(), "r");
     if (child == nullptr) {
-        return -1;
+        return {};
     }
-    long growth = -1;
-    if (std::fscanf(child, "%ld", &growth) != 1) {
-        growth = -1;
+    std::string output;
+    char block[256];
+    while (const std::size_t got = std::fread(block, 1, sizeof block, child)) {
+        output.append(block, got);
     }
     pclose(child);
-    return static_cast<double>(growth);
+    return output;
+}
+
+// The growth of the peak resident size of a fresh process of this program fetching the rows one way.
+double PeakGrowthKb(const std::string& way, const std::string& path) {
+    try {
+        return std::stod(ChildOutput("--peak " + way + ":" + path));
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 std::string Source(const std::string& relative) {
@@ -180,9 +198,9 @@ struct BuildBench {
 
     BuildBench() {
         Root = fs::temp_directory_path() / ("morvant-ratios-" + std::to_string(std::random_device{}()));
-        fs::create_directories(Root / "eFatura/XMLTemp");
-        fs::copy_file(fs::path(MORVANT_SOURCE_DIR) / "resources/Fatura.Govde.xml",
-                      Root / "eFatura/XMLTemp/Fatura.Govde.xml");
+        // The template folders as a service has them: each kind's body templates and view stylesheets.
+        fs::create_directories(Root);
+        fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", Root, fs::copy_options::recursive);
         morvant::foundation::ServerProgramPath = Root.string() + "/";
         morvant::foundation::CurrentCompanyID = 1;
         morvant::foundation::CurrentPeriodID = 102;
@@ -243,22 +261,28 @@ void XmlFloor(const std::string& xml) {
 }
 
 void BuildRatios(BuildBench& bench) {
+    const std::string what =
+        "read from SQLite and built into UBL-TR XML with the embedded view stylesheet "
+        "(Fatura.gorsel.xslt) and saved; floor: libxml2 parses and serialises that "
+        "document";
     for (int lines : {10, 100, 1000, 10000}) {
         const std::string xml = bench.Build(lines);
         const int reps = quick ? 3 : lines <= 10 ? 200 : lines <= 100 ? 60 : lines <= 1000 ? 10 : 3;
-        const std::string target = lines == 10 ? "<= 5" : lines == 1000 ? "<= 2" : "";
+        const std::string target = lines == 10 ? "<= 3" : lines == 1000 ? "<= 2" : "";
         Compare(
             "build, " + std::to_string(lines) + " lines (" + std::to_string(xml.size() / 1024) + " kB)", reps,
-            [&] { bench.Build(lines); }, [&] { XmlFloor(xml); }, target);
+            [&] { bench.Build(lines); }, [&] { XmlFloor(xml); }, target,
+            "an invoice of " + std::to_string(lines) + " lines " + what);
     }
     const std::string xml = bench.BuildNew();
     Compare(
         "build, 10 lines, a new receipt each time", quick ? 3 : 200, [&] { bench.BuildNew(); },
-        [&] { XmlFloor(xml); }, "");
+        [&] { XmlFloor(xml); }, "",
+        "another 10-line invoice each time, whose receipt-naming SQL texts are new, " + what);
 }
 
-void MemoryOverBuilds(BuildBench& bench) {
-    const int builds = quick ? 1000 : 10000;
+// The resident size after some of the given number of builds of the 10-line invoice, as "1000: 18 MB, ...".
+std::string ResidentOverBuilds(BuildBench& bench, int builds) {
     std::string marks;
     for (int i = 1; i <= builds; ++i) {
         bench.Build(10);
@@ -267,46 +291,64 @@ void MemoryOverBuilds(BuildBench& bench) {
                      std::to_string(StatusKb("VmRSS:") / 1024) + " MB";
         }
     }
-    std::cout << "\nResident size over " << builds << " builds of the 10-line invoice: " << marks << "\n";
+    return marks;
+}
+
+void MemoryOverBuilds(BuildBench& bench, const std::string& heapOption) {
+    const int builds = quick ? 1000 : 10000;
+    std::string alone = ChildOutput("--memory " + std::to_string(builds) + heapOption);
+    while (!alone.empty() && alone.back() == '\n') {
+        alone.pop_back();
+    }
+    std::cout << "\nResident size over " << builds << " builds of the 10-line invoice\n"
+              << "- in a process that builds only that invoice: " << alone << "\n"
+              << "- in this process, whose heap keeps the memory of the 10,000-line invoice built above: "
+              << ResidentOverBuilds(bench, builds) << "\n";
 }
 
 // ---- SOAP
 
 const std::string kNs = "urn:morvant:ratios";
 
-struct SendDocument {
-    std::string FileName;
-    std::string Hash;
-    std::string Content;
-    std::int32_t Size = 0;
-};
-MORVANT_SOAP_TYPE(SendDocument, kNs, "sendDocument", MORVANT_SOAP_ELEMENT(FileName, "fileName"),
-                  MORVANT_SOAP_ELEMENT(Hash, "hash"), MORVANT_SOAP_ELEMENT(Content, "content"),
-                  MORVANT_SOAP_ELEMENT(Size, "size"))
+// A document sent as the adapters send it, its bytes; and an answer of texts.
+MORVANT_SOAP_STRUCT(SendDocument, kNs, "sendDocument",
+                    (std::string, FileName, "fileName"),
+                    (std::string, Hash, "hash"),
+                    (soap::Bytes, Content, "content"),
+                    (std::int32_t, Size, "size"));
+MORVANT_SOAP_STRUCT(DocumentAnswer, kNs, "sendDocument",
+                    (std::string, FileName, "fileName"),
+                    (std::string, Hash, "hash"),
+                    (std::string, Content, "content"),
+                    (std::int32_t, Size, "size"));
 
-std::string Payload() {
+constexpr std::size_t kPayload = 30 * 1024;
+
+// Bytes that look like a compressed package: no run or pattern for an encoder to profit from.
+soap::Bytes PayloadBytes() {
+    std::mt19937 random(20261214);
+    soap::Bytes bytes(kPayload);
+    for (std::uint8_t& byte : bytes) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    return bytes;
+}
+
+std::string PayloadText() {
     std::string text;
     const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 30 * 1024; ++i) {
+    for (std::size_t i = 0; i < kPayload; ++i) {
         text += alphabet[(i * 7 + i / 64) % 64];
     }
     return text;
 }
 
-std::string BareRequest(const SendDocument& message) {
-    xmlBufferPtr buffer = xmlBufferCreate();
-    xmlTextWriterPtr w = xmlNewTextWriterMemory(buffer, 0);
-    const auto x = [](const char* s) { return reinterpret_cast<const xmlChar*>(s); };
-    xmlTextWriterStartDocument(w, nullptr, "UTF-8", nullptr);
-    xmlTextWriterStartElement(w, x("SOAP-ENV:Envelope"));
-    xmlTextWriterWriteAttribute(w, x("xmlns:SOAP-ENV"), x("http://schemas.xmlsoap.org/soap/envelope/"));
-    xmlTextWriterStartElement(w, x("SOAP-ENV:Body"));
-    xmlTextWriterStartElement(w, x("NS1:sendDocument"));
-    xmlTextWriterWriteAttribute(w, x("xmlns:NS1"), x(kNs.c_str()));
-    xmlTextWriterWriteElement(w, x("NS1:fileName"), x(message.FileName.c_str()));
-    xmlTextWriterWriteElement(w, x("NS1:hash"), x(message.Hash.c_str()));
-    xmlTextWriterWriteElement(w, x("NS1:content"), x(message.Content.c_str()));
-    xmlTextWriterWriteElement(w, x("NS1:size"), x(std::to_string(message.Size).c_str()));
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
+
+// The writer's text, the way a bare program takes it out.
+std::string BufferText(xmlTextWriterPtr w, xmlBufferPtr buffer) {
     xmlTextWriterEndDocument(w);
     xmlFreeTextWriter(w);
     std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
@@ -315,8 +357,30 @@ std::string BareRequest(const SendDocument& message) {
     return text;
 }
 
-SendDocument BareAnswer(const std::string& bytes) {
-    SendDocument result;
+// libxml2's writer with OpenSSL's encoder; Base64 text needs no escaping, so it goes out as it is.
+std::string BareRequest(const SendDocument& message) {
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlTextWriterPtr w = xmlNewTextWriterMemory(buffer, 0);
+    xmlTextWriterStartDocument(w, nullptr, "UTF-8", nullptr);
+    xmlTextWriterStartElement(w, X("SOAP-ENV:Envelope"));
+    xmlTextWriterWriteAttribute(w, X("xmlns:SOAP-ENV"), X("http://schemas.xmlsoap.org/soap/envelope/"));
+    xmlTextWriterStartElement(w, X("SOAP-ENV:Body"));
+    xmlTextWriterStartElement(w, X("NS1:sendDocument"));
+    xmlTextWriterWriteAttribute(w, X("xmlns:NS1"), X(kNs.c_str()));
+    xmlTextWriterWriteElement(w, X("NS1:fileName"), X(message.FileName.c_str()));
+    xmlTextWriterWriteElement(w, X("NS1:hash"), X(message.Hash.c_str()));
+    std::string base64(4 * ((message.Content.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                                       message.Content.data(), static_cast<int>(message.Content.size()));
+    xmlTextWriterStartElement(w, X("NS1:content"));
+    xmlTextWriterWriteRawLen(w, X(base64.c_str()), length);
+    xmlTextWriterEndElement(w);
+    xmlTextWriterWriteElement(w, X("NS1:size"), X(std::to_string(message.Size).c_str()));
+    return BufferText(w, buffer);
+}
+
+DocumentAnswer BareAnswer(const std::string& bytes) {
+    DocumentAnswer result;
     xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
                                   XML_PARSE_NONET | XML_PARSE_NOBLANKS);
     xmlNodePtr body = xmlDocGetRootElement(doc)->children;
@@ -339,20 +403,36 @@ SendDocument BareAnswer(const std::string& bytes) {
     return result;
 }
 
+const soap::Port& RatioPort() {
+    static const soap::Port port(kNs, soap::SoapVersion::Soap11, "%operationName%");
+    return port;
+}
+
+SendDocument Document() {
+    return {"MRV2026000000001.zip", "0f343b0931126a20f133d67c2b018a3b", PayloadBytes(),
+            static_cast<std::int32_t>(kPayload)};
+}
+
 void SoapRatios() {
-    SendDocument message{"MRV2026000000001.zip", "0f343b0931126a20f133d67c2b018a3b", Payload(), 30720};
-    const soap::Port port(kNs, soap::SoapVersion::Soap11, "%operationName%");
+    const SendDocument message = Document();
     const soap::Operation op("sendDocument");
     const int reps = quick ? 20 : 2000;
     Compare(
-        "SOAP request, 30 kB payload", reps,
-        [&] { soap::BuildRequest(port, op, {soap::Part::Body(message)}); }, [&] { BareRequest(message); },
-        "<= 1.3");
-    const std::string answer = soap::BuildRequest(port, op, {soap::Part::Body(message)});
+        "SOAP request, 30 kB of bytes", reps,
+        [&] { soap::BuildRequest(RatioPort(), op, {soap::Part::Body(message)}); },
+        [&] { BareRequest(message); }, "<= 1.3",
+        "a request whose payload is 30 kB of bytes (40 kB of Base64), as the adapters pass it, written; "
+        "floor: "
+        "libxml2's writer, the payload Base64-encoded by OpenSSL's EVP_EncodeBlock and written as it is");
+    const DocumentAnswer texts{message.FileName, message.Hash, PayloadText(), message.Size};
+    const std::string answer = soap::BuildRequest(RatioPort(), op, {soap::Part::Body(texts)});
     Compare(
         "SOAP answer read, 30 kB", reps,
-        [&] { soap::ReadResult<SendDocument>(soap::ReadAnswer(port, op, answer)); },
-        [&] { BareAnswer(answer); }, "<= 1.3");
+        [&] { soap::ReadResult<DocumentAnswer>(soap::ReadAnswer(RatioPort(), op, answer)); },
+        [&] { BareAnswer(answer); }, "<= 1.3",
+        "an answer holding 30 kB of text read into its message; floor: libxml2 parses it and the fields' "
+        "texts "
+        "are copied out");
 }
 
 // ---- round trip
@@ -366,10 +446,8 @@ void RoundTripRatio() {
     morvant::tests::TestIntegratorServer server(0, true);
     server.OnOther(morvant::tests::Reply::Envelope("<sendDocumentResponse xmlns=\"" + kNs +
                                                    "\"><return>ok</return></sendDocumentResponse>"));
-    const SendDocument message{"MRV2026000000001.zip", "0f34", Payload(), 30720};
-    const soap::Port port(kNs, soap::SoapVersion::Soap11, "%operationName%");
     const std::string body =
-        soap::BuildRequest(port, soap::Operation("sendDocument"), {soap::Part::Body(message)});
+        soap::BuildRequest(RatioPort(), soap::Operation("sendDocument"), {soap::Part::Body(Document())});
 
     morvant::platform::http::HttpRequest request;
     request.Url = server.Url("/ws");
@@ -394,8 +472,11 @@ void RoundTripRatio() {
         curl_easy_perform(bare);
     };
     Compare(
-        "round trip, 30 kB request (127.0.0.1)", quick ? 20 : 1000,
-        [&] { morvant::platform::http::Send(request, options); }, bareCall, "<= 1.3");
+        "round trip, 30 kB of bytes sent (127.0.0.1)", quick ? 20 : 1000,
+        [&] { morvant::platform::http::Send(request, options); }, bareCall, "<= 1.3",
+        "the request above (40 kB) posted to the test integrator on 127.0.0.1 and its answer read, on a "
+        "kept-alive "
+        "connection; floor: bare libcurl on a kept handle");
     curl_slist_free_all(headers);
     curl_easy_cleanup(bare);
     morvant::platform::http::CloseConnections();
@@ -482,10 +563,13 @@ void QueryRatios() {
     MakeQueryDatabase(path);
     Compare(
         "query fetch, 100,000 rows x 10 columns, time", quick ? 2 : 7, [&] { FetchOurs(path); },
-        [&] { FetchRaw(path); }, "<= 1.1");
+        [&] { FetchRaw(path); }, "<= 1.1",
+        "100,000 rows of 10 columns fetched from SQLite into a dataset; floor: the raw sqlite3 API filling "
+        "typed column vectors");
     const double ours = PeakGrowthKb("ours", path);
     const double raw = PeakGrowthKb("raw", path);
-    rows.push_back({"query fetch, peak memory", ours, raw, "kB", "<= 1.2"});
+    rows.push_back({"query fetch, peak memory", ours, raw, "kB", "<= 1.2",
+                    "the growth of the peak resident size of a fresh process fetching those rows, each way"});
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
@@ -502,6 +586,10 @@ void PrintTable() {
                       row.Ours / row.Floor, cpu.c_str(), row.Target.c_str());
         std::cout << line;
     }
+    std::cout << "\nWhat each row measures, against what floor:\n";
+    for (const Row& row : rows) {
+        std::cout << "- " << row.Measure << ": " << row.What << "\n";
+    }
 }
 
 }  // namespace
@@ -515,6 +603,7 @@ int main(int argc, char** argv) {
     if (tune) {
         morvant::platform::host::TuneHeap();  // as the service does at start
     }
+    const std::string heapOption = tune ? "" : " --no-heap-tuning";
     curl_global_init(CURL_GLOBAL_DEFAULT);
     if (argc == 3 && std::string(argv[1]) == "--peak") {
         // A fresh process for one peak-memory measure (see QueryRatios).
@@ -523,6 +612,12 @@ int main(int argc, char** argv) {
         const long before = StatusKb("VmRSS:");
         what.rfind("ours:", 0) == 0 ? FetchOurs(path) : FetchRaw(path);
         std::cout << StatusKb("VmHWM:") - before << "\n";
+        return 0;
+    }
+    if (argc >= 3 && std::string(argv[1]) == "--memory") {
+        // A fresh process that builds only the 10-line invoice (see MemoryOverBuilds).
+        BuildBench bench;
+        std::cout << ResidentOverBuilds(bench, std::stoi(argv[2])) << "\n";
         return 0;
     }
     if ((argc == 3 || argc == 5) && std::string(argv[1]) == "--builds") {
@@ -545,7 +640,7 @@ int main(int argc, char** argv) {
         RoundTripRatio();
         QueryRatios();
         PrintTable();
-        MemoryOverBuilds(bench);
+        MemoryOverBuilds(bench, heapOption);
     }
     std::cout << "(heap tuning " << (tune ? "on" : "off") << ")\n";
     return 0;

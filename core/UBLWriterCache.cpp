@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "platform/host/FileIdentity.h"
@@ -61,6 +62,21 @@ std::optional<std::string> CachedFileText(const std::filesystem::path& Path, TFi
         cache.clear();
     }
     cache[std::move(key)] = CachedText{*identity, text};
+    return text;
+}
+
+std::optional<std::string> CachedTemplateFolderText(const std::filesystem::path& Path,
+                                                    const std::filesystem::path& Stray,
+                                                    TFileTextLoader Load) {
+    namespace fs = std::filesystem;
+    // The file is looked at once when it is where it belongs, as it nearly always is.
+    std::optional<std::string> text = CachedFileText(Path, Load);
+    std::error_code ec;
+    if (!text && !fs::exists(Path, ec) && fs::exists(Stray, ec)) {
+        fs::create_directories(Path.parent_path(), ec);
+        fs::rename(Stray, Path, ec);
+        text = CachedFileText(Path, Load);
+    }
     return text;
 }
 

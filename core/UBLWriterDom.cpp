@@ -1,6 +1,5 @@
 #include <cmath>
 #include <filesystem>
-#include <system_error>
 
 #include "core/DocumentFolders.h"
 #include "core/UBLWriter.h"
@@ -39,14 +38,9 @@ void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, 
         name.replace(pos, 2, Suffix);
     }
     const fs::path root(foundation::ServerProgramPath);
-    fs::path path = root / XMLTempDir / name;
-    std::error_code ec;
-    if (!fs::exists(path, ec) && fs::exists(root / name, ec)) {
-        fs::create_directories(path.parent_path(), ec);
-        fs::rename(root / name, path, ec);  // a template that cannot be moved is simply not found
-    }
+    const fs::path path = root / XMLTempDir / name;
     Result.FileName = path.string();
-    if (std::optional<std::string> text = CachedFileText(path, ReadTemplateText)) {
+    if (std::optional<std::string> text = CachedTemplateFolderText(path, root / name, ReadTemplateText)) {
         Result.Content = std::move(*text);
     }
 }

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -288,13 +291,8 @@ void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
     }
 
     const fs::path root(foundation::ServerProgramPath);
-    const fs::path path = root / XMLTempDir / name;
-    std::error_code ec;
-    if (!fs::exists(path, ec) && fs::exists(root / name, ec)) {
-        fs::create_directories(path.parent_path(), ec);
-        fs::rename(root / name, path, ec);  // a stylesheet that cannot be moved is simply not found
-    }
-    if (std::optional<std::string> text = CachedFileText(path, ReadViewStylesheet)) {
+    if (std::optional<std::string> text =
+            CachedTemplateFolderText(root / XMLTempDir / name, root / name, ReadViewStylesheet)) {
         Text = std::move(*text);
     }
 }
@@ -396,24 +394,111 @@ void TViewReplacements::Add(std::string Placeholder, std::string Value) {
     FPairs.emplace_back(std::move(Placeholder), std::move(Value));
 }
 
-std::string TViewReplacements::Apply(std::string_view Text) const {
-    std::string result;
-    result.reserve(Text.size());
+namespace {
+
+using TPlaceholderPair = std::pair<std::string, std::string>;
+
+// A placeholder found in the text: where it stands and which pair it is.
+struct TPlaceholderAt {
+    std::size_t At;
+    std::size_t Pair;
+};
+
+// The first byte from at on that a placeholder begins with, or end.
+const char* NextPlaceholderByte(const char* at, const char* end, const std::array<bool, 256>& begins) {
+    while (at != end && !begins[static_cast<unsigned char>(*at)]) {
+        ++at;
+    }
+    return at;
+}
+
+// The placeholders of the text from its start, none overlapping the one before, at each place the first
+// pair added that matches there. The pairs are grouped by their placeholder's first byte, each group in the
+// order added, and only a byte that begins a placeholder is tried, against its group: the same as trying
+// every pair at every place.
+std::vector<TPlaceholderAt> FindPlaceholders(std::string_view Text,
+                                             const std::vector<TPlaceholderPair>& Pairs) {
+    std::array<std::size_t, 257> groupStart{};
+    for (const TPlaceholderPair& pair : Pairs) {
+        if (!pair.first.empty()) {
+            ++groupStart[static_cast<unsigned char>(pair.first[0]) + 1];
+        }
+    }
+    std::array<bool, 256> begins{};
+    for (std::size_t byte = 0; byte < begins.size(); ++byte) {
+        begins[byte] = groupStart[byte + 1] != 0;
+        groupStart[byte + 1] += groupStart[byte];
+    }
+    std::vector<std::size_t> grouped(groupStart.back());
+    std::array<std::size_t, 256> filled{};
+    for (std::size_t k = 0; k < Pairs.size(); ++k) {
+        if (!Pairs[k].first.empty()) {
+            const auto byte = static_cast<unsigned char>(Pairs[k].first[0]);
+            grouped[groupStart[byte] + filled[byte]++] = k;
+        }
+    }
+
+    std::vector<TPlaceholderAt> found;
+    const char* const text = Text.data();
+    const std::size_t size = Text.size();
     std::size_t i = 0;
-    while (i < Text.size()) {
-        bool replaced = false;
-        for (const auto& [placeholder, value] : FPairs) {
-            if (!placeholder.empty() && Text.compare(i, placeholder.size(), placeholder) == 0) {
-                result += value;
-                i += placeholder.size();
-                replaced = true;
+    while ((i = static_cast<std::size_t>(NextPlaceholderByte(text + i, text + size, begins) - text)) < size) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t k = groupStart[byte];
+        for (; k < groupStart[byte + 1u]; ++k) {
+            const std::string& placeholder = Pairs[grouped[k]].first;
+            // The second byte first: most bytes that begin a placeholder begin ordinary text too ("<", "M").
+            if (placeholder.size() <= size - i &&
+                (placeholder.size() == 1 || text[i + 1] == placeholder[1]) &&
+                std::memcmp(text + i, placeholder.data(), placeholder.size()) == 0) {
                 break;
             }
         }
-        if (!replaced) {
-            result += Text[i++];
+        if (k == groupStart[byte + 1u]) {
+            ++i;
+            continue;
+        }
+        found.push_back({i, grouped[k]});
+        i += Pairs[grouped[k]].first.size();
+    }
+    return found;
+}
+
+// The text last looked through on this thread, its placeholders and where they stand: a service fills the
+// same stylesheet with the same placeholders document after document, only their values change.
+struct TLastPlaceholderScan {
+    std::string Text;
+    std::vector<std::string> Placeholders;
+    std::vector<TPlaceholderAt> Found;
+
+    bool Holds(std::string_view text, const std::vector<TPlaceholderPair>& pairs) const {
+        return Text == text &&
+               std::equal(Placeholders.begin(), Placeholders.end(), pairs.begin(), pairs.end(),
+                          [](const std::string& a, const TPlaceholderPair& b) { return a == b.first; });
+    }
+};
+
+}  // namespace
+
+std::string TViewReplacements::Apply(std::string_view Text) const {
+    thread_local TLastPlaceholderScan last;
+    if (!last.Holds(Text, FPairs)) {
+        last.Found = FindPlaceholders(Text, FPairs);
+        last.Text.assign(Text);
+        last.Placeholders.clear();
+        for (const TPlaceholderPair& pair : FPairs) {
+            last.Placeholders.push_back(pair.first);
         }
     }
+    std::string result;
+    result.reserve(Text.size());
+    std::size_t copied = 0;
+    for (const TPlaceholderAt& found : last.Found) {
+        result.append(Text, copied, found.At - copied);
+        result += FPairs[found.Pair].second;
+        copied = found.At + FPairs[found.Pair].first.size();
+    }
+    result.append(Text, copied);
     return result;
 }
 

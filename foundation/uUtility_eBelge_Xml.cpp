@@ -1,4 +1,5 @@
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/ByteScan.h"
 #include "platform/host/CaseFold.h"
 
 #include <algorithm>
@@ -57,64 +58,82 @@ std::string RemoveXmlNode(std::string_view tag, std::string_view xml, bool caseS
     return result;
 }
 
+namespace {
+
+// The first byte from `from` on that is a tab, a line break or another control character below '\r' + 1,
+// or the text's size. Eight bytes are looked at at once.
+std::size_t NextLowControl(std::string_view text, std::size_t from) {
+    for (; from + 8 <= text.size(); from += 8) {
+        if (const std::uint64_t marks =
+                platform::host::BytesBelow(platform::host::Word8(text.data() + from), '\r' + 1)) {
+            return from + platform::host::FirstMarked(marks);
+        }
+    }
+    while (from < text.size() && static_cast<unsigned char>(text[from]) > '\r') {
+        ++from;
+    }
+    return from;
+}
+
+}  // namespace
+
 std::string CleanControlChars(std::string_view text, std::optional<char> crReplacement) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // The text between two breaks or tabs goes over in one piece.
+    std::size_t copied = 0;
+    for (std::size_t i = NextLowControl(text, 0); i < text.size(); i = NextLowControl(text, i + 1)) {
         const char c = text[i];
         if (c != '\t' && c != '\n' && c != '\r') {
-            out += c;
             continue;
         }
+        out.append(text, copied, i - copied);
+        copied = i + 1;
         if (c == '\r' && crReplacement) {
             out += *crReplacement;
-            continue;
+        } else if (i > 0 && text[i - 1] != '\n' && text[i - 1] != '\r' && text[i - 1] != '>') {
+            out += ' ';
         }
-        if (i == 0) {
-            continue;
-        }
-        const char previous = text[i - 1];
-        if (previous == '\n' || previous == '\r' || previous == '>') {
-            continue;
-        }
-        out += ' ';
     }
+    out.append(text, copied);
     return out;
 }
 
 std::string DeleteBetween(std::string_view s, bool clean, bool keepFirst, std::string_view startMarker,
                           std::string_view endMarker) {
-    std::string result(s);
-    std::string kept;
+    // The pieces between the removed parts are joined in one pass; a search never starts before the end of
+    // the last removed part, so joining them cannot make a new marker that is found.
+    std::string result;
+    std::string_view kept;
     bool hasKept = false;
+    std::size_t position = 0;
     if (!startMarker.empty() && !endMarker.empty()) {
-        std::size_t position = 0;
+        result.reserve(s.size());
         while (true) {
-            const std::size_t start = result.find(startMarker, position);
-            if (start == std::string::npos) {
+            const std::size_t start = s.find(startMarker, position);
+            if (start == std::string_view::npos) {
                 break;
             }
-            const std::size_t end = result.find(endMarker, start + startMarker.size());
-            if (end == std::string::npos) {
+            const std::size_t end = s.find(endMarker, start + startMarker.size());
+            if (end == std::string_view::npos) {
                 break;
             }
-            const std::size_t length = end + endMarker.size() - start;
             if (keepFirst && !hasKept) {
-                kept = result.substr(start, length);
+                kept = s.substr(start, end + endMarker.size() - start);
                 hasKept = true;
             }
-            result.erase(start, length);
-            position = start;
+            result.append(s, position, start - position);
+            position = end + endMarker.size();
         }
     }
+    result.append(s, position);
 
+    // Folding leaves no break or tab, so the text is folded once.
     if (clean) {
         result = CleanControlChars(TrimmedText(result));
     }
     if (keepFirst && hasKept) {
         result += clean ? CleanControlChars(TrimmedText(kept), ' ') : TrimmedText(kept);
-    } else if (clean) {
-        result = CleanControlChars(result);
     }
     return result;
 }

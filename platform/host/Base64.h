@@ -14,6 +14,9 @@ enum class Base64Lines {
 
 std::string EncodeBase64(std::string_view bytes, Base64Lines lines = Base64Lines::None);
 
+// Appends the one-line Base64 text of bytes to text.
+void AppendBase64(std::string& text, std::string_view bytes);
+
 // The bytes of Base64 text; blanks, tabs and line breaks anywhere are ignored. Empty when the rest is not
 // whole groups of four alphabet characters with padding only at its end.
 std::optional<std::string> DecodeBase64(std::string_view text);

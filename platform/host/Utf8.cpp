@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/host/ByteScan.h"
+
 namespace morvant::platform::host {
 
 namespace {
@@ -218,12 +220,21 @@ std::string XmlSafeText(std::string_view s) {
 }
 
 bool IsXmlSafeText(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t length = XmlCharLength(s, i);
-        if (length == 0) {
-            return false;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        // Most text is printable ASCII: eight bytes of it are passed at once.
+        if (i + 8 <= s.size() && !AnyByteAboveAscii(s.data() + i) && !AnyByteBelow(s.data() + i, ' ')) {
+            i += 8;
+            continue;
         }
-        i += length;
+        // Otherwise the characters that begin in those eight bytes, one by one.
+        for (const std::size_t stop = std::min(i + 8, s.size()); i < stop;) {
+            const std::size_t length = XmlCharLength(s, i);
+            if (length == 0) {
+                return false;
+            }
+            i += length;
+        }
     }
     return true;
 }

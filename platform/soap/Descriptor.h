@@ -222,6 +222,16 @@ void ScalarFromText(std::string_view text, T& value) {
     }
 }
 
+// A scalar as the text of the element being written; bytes are encoded straight into the message.
+template <class T>
+void WriteScalarText(const T& value, XmlWriter& w) {
+    if constexpr (std::is_same_v<T, Bytes>) {
+        w.Base64Text(value);
+    } else {
+        w.Text(ScalarText(value));
+    }
+}
+
 template <class T>
 void WriteSingle(const std::string& name, const std::string& ns, const T& value, XmlWriter& w) {
     if constexpr (Message<T>) {
@@ -231,7 +241,7 @@ void WriteSingle(const std::string& name, const std::string& ns, const T& value,
         WriteContent(type, &value, w);
     } else {
         w.StartElement(ns, name);
-        w.Text(ScalarText(value));
+        WriteScalarText(value, w);
     }
     w.EndElement();
 }
@@ -297,7 +307,7 @@ void WriteValue(const FieldInfo& f, const std::string& ns, const T& value, XmlWr
         }
     } else if (f.Flags & TextContent) {
         if constexpr (!IsArray<T>::value && !Message<T>) {
-            w.Text(ScalarText(value));
+            WriteScalarText(value, w);
         }
     } else if constexpr (IsArray<T>::value) {
         if (f.Flags & Unbounded) {

@@ -2,8 +2,11 @@
 
 #include <libxml/xmlwriter.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
+
+#include "platform/host/Base64.h"
 
 namespace morvant::platform::soap {
 
@@ -172,6 +175,18 @@ void XmlWriter::Text(std::string_view text) {
     }
     text_.assign(text);
     Fail(xmlTextWriterWriteString(impl_->Writer, X(text_)));
+}
+
+void XmlWriter::Base64Text(std::span<const std::uint8_t> bytes) {
+    // In pieces of whole groups of three bytes, so that a large payload needs no text of its full size
+    // besides the message.
+    constexpr std::size_t piece = 48 * 1024;
+    for (std::size_t from = 0; from < bytes.size(); from += piece) {
+        const auto part = bytes.subspan(from, std::min(piece, bytes.size() - from));
+        text_.clear();
+        host::AppendBase64(text_, std::string_view(reinterpret_cast<const char*>(part.data()), part.size()));
+        Fail(xmlTextWriterWriteRawLen(impl_->Writer, X(text_), static_cast<int>(text_.size())));
+    }
 }
 
 void XmlWriter::EndElement() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,8 @@ class XmlWriter {
     void StartElement(std::string_view ns, std::string_view localName);
     void Attribute(std::string_view ns, std::string_view localName, std::string_view value);
     void Text(std::string_view text);
+    // Bytes as the element's Base64 text (one line), written as it is: Base64 has nothing to escape.
+    void Base64Text(std::span<const std::uint8_t> bytes);
     void EndElement();
     std::string Finish();
 

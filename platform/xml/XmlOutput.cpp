@@ -3,8 +3,11 @@
 #include <libxml/parserInternals.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include "platform/host/ByteScan.h"
 
 namespace morvant::platform::xml {
 
@@ -192,11 +195,13 @@ class TreeWriter {
         out_ += '"';
     }
 
-    // The text with each byte that `entity` names replaced by that entity.
-    template <typename EntityOf>
-    void Escaped(std::string_view text, EntityOf entity) {
+    // The text with each byte that `entity` names replaced by that entity. Only the bytes that `marks` marks
+    // in a word of eight (as host::BytesBelow does), and the last few, are looked at.
+    template <typename EntityOf, typename Marks>
+    void Escaped(std::string_view text, EntityOf entity, Marks marks) {
         std::size_t start = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
+        for (std::size_t i = NextMarked(text, 0, marks); i < text.size();
+             i = NextMarked(text, i + 1, marks)) {
             const char* replacement = entity(static_cast<unsigned char>(text[i]));
             if (replacement == nullptr) {
                 continue;
@@ -206,6 +211,22 @@ class TreeWriter {
             start = i + 1;
         }
         out_.append(text.data() + start, text.size() - start);
+    }
+
+    template <typename Marks>
+    static std::size_t NextMarked(std::string_view text, std::size_t from, Marks marks) {
+        for (; from + 8 <= text.size(); from += 8) {
+            if (const std::uint64_t marked = marks(host::Word8(text.data() + from))) {
+                return from + host::FirstMarked(marked);
+            }
+        }
+        return from;
+    }
+
+    // The bytes of text that may need an entity.
+    static std::uint64_t TextMarks(std::uint64_t word) {
+        return host::BytesEqual(word, '<') | host::BytesEqual(word, '>') | host::BytesEqual(word, '&') |
+               host::BytesEqual(word, '\r');
     }
 
     // What libxml2 writes for a byte of text (nullptr: the byte itself); an attribute's value also escapes
@@ -232,17 +253,22 @@ class TreeWriter {
     }
 
     void AttributeText(std::string_view text) {
-        Escaped(text, [this](unsigned char byte) {
-            // Without a document encoding libxml2 writes such characters as references.
-            if (byte >= 0x80 && !utf8Attributes_) {
-                throw Unsupported();
-            }
-            return EntityOf(byte, true);
-        });
+        Escaped(
+            text,
+            [this](unsigned char byte) {
+                // Without a document encoding libxml2 writes such characters as references.
+                if (byte >= 0x80 && !utf8Attributes_) {
+                    throw Unsupported();
+                }
+                return EntityOf(byte, true);
+            },
+            // Values are short: every byte is looked at.
+            [](std::uint64_t) { return ~std::uint64_t{0}; });
     }
 
     void Text(std::string_view text) {
-        Escaped(text, [](unsigned char byte) { return EntityOf(byte, false); });
+        Escaped(
+            text, [](unsigned char byte) { return EntityOf(byte, false); }, TextMarks);
     }
 
     // "]]>" inside the content splits the section after "]]", as libxml2 does.

@@ -61,6 +61,9 @@ TEST(CleanControlChars, FoldsBreaksAndTabs) {
         {"one\r\ntwo", '|', "one|two"},
         {"\rx", '|', "|x"},
         {"ünlü\tşey", std::nullopt, "ünlü şey"},
+        {"<xsl:template match=\"/\">\r\n\t<xsl:value-of select=\"a\"/>\x01 uzun satır\r\nsonraki\t",
+         std::nullopt, "<xsl:template match=\"/\"><xsl:value-of select=\"a\"/>\x01 uzun satır sonraki "},
+        {"sekiz bayt ve fazlası\r\n", '|', "sekiz bayt ve fazlası|"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CleanControlChars(c.text, c.cr), c.expected) << c.text;

@@ -217,20 +217,26 @@ TEST_P(XmlSafe, DropsWhatXmlCannotCarry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, XmlSafe,
-    ::testing::Values(XmlTextCase{"Turkish", "Çağrı Şişli İğdır ı", "Çağrı Şişli İğdır ı"},
-                      XmlTextCase{"TabCrLfStay", "a\tb\r\nc", "a\tb\r\nc"},
-                      XmlTextCase{"Controls",
-                                  std::string("a\x01\x08\x0B\x0C\x1F", 6) + std::string(1, '\0') + "b", "ab"},
-                      XmlTextCase{"NonCharacters", "x\xEF\xBF\xBE\xEF\xBF\xBFy", "xy"},
-                      XmlTextCase{"Surrogate", "x\xED\xA0\x80y", "xy"},
-                      XmlTextCase{"Overlong", "x\xC0\xAF\xE0\x80\xAFy", "xy"},
-                      XmlTextCase{"CutSequence", "x\xC5", "x"},
-                      XmlTextCase{"StrayBytes",
-                                  "A\xFF\x80\xFE"
-                                  "B",
-                                  "AB"},
-                      XmlTextCase{"FourBytes", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-                      XmlTextCase{"Markup", "<&>\"'", "<&>\"'"}),
+    ::testing::Values(
+        XmlTextCase{"Turkish", "Çağrı Şişli İğdır ı", "Çağrı Şişli İğdır ı"},
+        XmlTextCase{"TabCrLfStay", "a\tb\r\nc", "a\tb\r\nc"},
+        XmlTextCase{"Controls", std::string("a\x01\x08\x0B\x0C\x1F", 6) + std::string(1, '\0') + "b", "ab"},
+        XmlTextCase{"NonCharacters", "x\xEF\xBF\xBE\xEF\xBF\xBFy", "xy"},
+        XmlTextCase{"Surrogate", "x\xED\xA0\x80y", "xy"},
+        XmlTextCase{"Overlong", "x\xC0\xAF\xE0\x80\xAFy", "xy"}, XmlTextCase{"CutSequence", "x\xC5", "x"},
+        XmlTextCase{"StrayBytes",
+                    "A\xFF\x80\xFE"
+                    "B",
+                    "AB"},
+        XmlTextCase{"FourBytes", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        XmlTextCase{"Markup", "<&>\"'", "<&>\"'"},
+        XmlTextCase{"LongTextsControlsAfterWholeWords",
+                    std::string(16, 'a') + "\x1F" + std::string(7, ' ') + "~\x7F" + std::string(1, '\0'),
+                    std::string(16, 'a') + std::string(7, ' ') + "~\x7F"},
+        XmlTextCase{"LongTextsLettersAndStrayBytesInWords",
+                    "Vergi Dairesi: Kadıköy\t\xFF"
+                    "0123456789\xC5",
+                    "Vergi Dairesi: Kadıköy\t0123456789"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "platform/host/Base64.h"
+#include "tests/support/ReferenceBase64.h"
 
 namespace morvant::platform::host {
 namespace {
@@ -28,6 +30,27 @@ TEST(Base64, OneLineOrMimeLinesWithoutATrailingBreak) {
     const std::string lines = EncodeBase64(bytes, Base64Lines::Mime);
     EXPECT_EQ(DecodeBase64(lines), bytes);
     EXPECT_EQ(DecodeBase64(plain), bytes);
+}
+
+// Sizes around a group, a line, and the pieces long inputs are encoded in.
+TEST(Base64, EncodesAsThePlainWayOnOneLineOrInMimeLines) {
+    std::mt19937 random(7);
+    for (const std::size_t size : {0, 1, 2, 3, 4, 56, 57, 58, 76, 114, 115, 1000, (3 << 20) + 1}) {
+        std::string bytes(size, '\0');
+        for (char& ch : bytes) {
+            ch = static_cast<char>(random());
+        }
+        const std::string expected = tests::ReferenceBase64(bytes);
+        EXPECT_TRUE(EncodeBase64(bytes) == expected) << size;
+        std::string lines;
+        for (std::size_t at = 0; at < expected.size(); at += 76) {
+            lines += (at > 0 ? "\r\n" : "") + expected.substr(at, 76);
+        }
+        EXPECT_TRUE(EncodeBase64(bytes, Base64Lines::Mime) == lines) << size;
+        std::string appended = "önce:";
+        AppendBase64(appended, bytes);
+        EXPECT_TRUE(appended == "önce:" + expected) << size;
+    }
 }
 
 struct DecodeCase {

@@ -16,13 +16,6 @@ using tests::RecordedRequest;
 using tests::Reply;
 using tests::TestIntegratorServer;
 
-const std::string kEnvelope11 =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-    "<SOAP-ENV:Body>";
-const std::string kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
-
 Reply Echo(const RecordedRequest& request) {
     Reply reply;
     reply.Body = request.Body;

@@ -8,6 +8,14 @@
 // form and some as a struct with a table beside it.
 namespace morvant::platform::soap::testtypes {
 
+// The SOAP 1.1 envelope the runtime writes around a request's body.
+inline const std::string kEnvelope11 =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+    "<SOAP-ENV:Body>";
+inline const std::string kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+
 inline const std::string kNs = "urn:morvant:test";
 inline const std::string kOtherNs = "urn:morvant:other";
 inline const std::string kCodeNs = "urn:morvant:codes";

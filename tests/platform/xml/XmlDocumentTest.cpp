@@ -247,6 +247,22 @@ std::string Nested(int depth) {
     return "<r>" + open + "x" + close + open + close + "</r>";
 }
 
+// Characters that need an entity after runs of every length around eight bytes, and a long Base64 text of
+// lines ended by CR LF.
+std::string EntitiesAtEveryOffset() {
+    static const char* const entities[] = {"&lt;", "&gt;", "&amp;", "&#13;"};
+    std::string text = "<a><b>";
+    for (int run = 0; run < 20; ++run) {
+        text += std::string(static_cast<std::size_t>(run), run % 3 == 0 ? 'x' : 'y') + entities[run % 4];
+        text += run % 5 == 0 ? "ş" : "";
+    }
+    text += "</b><c>";
+    for (int line = 0; line < 30; ++line) {
+        text += std::string(76, static_cast<char>('A' + line % 26)) + "&#13;\n";
+    }
+    return text + "</c></a>";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     XmlDocument, XmlOutput,
     ::testing::Values(
@@ -258,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "<a xmlns=\"urn:d\" xmlns:p=\"urn:p\" p:x=\"&#9;&#10;&#13;&quot;&lt;&amp;&gt;'\" y='\"'>"
                    "<p:b p:z=\"Şişe\"/></a>"},
         OutputCase{"EscapedText", "<a>&#13;&lt;&amp;&gt;\"' &#x1F600; İı</a>"},
-        OutputCase{"Deep", Nested(40)},
+        OutputCase{"EntitiesAtEveryOffset", EntitiesAtEveryOffset()}, OutputCase{"Deep", Nested(40)},
         OutputCase{"XmlPrefix", "<a xml:lang=\"tr\" xmlns:xml=\"http://www.w3.org/XML/1998/namespace\"/>"},
         OutputCase{"ProcessingInstruction", "<?pi data?><a><?x y?></a>"},
         OutputCase{"QuoteInNamespace", "<a xmlns:q='urn:\"q\"'/>"}),
