@@ -23,7 +23,16 @@ std::optional<std::int64_t> TdataModuleDocument::WriteBackAnswer(
     entry.ReceiptID = ReceiptID;
     entry.Sql = Sql;
     entry.Params = Params;
-    return foundation::PendingWriteBacks().Write(*connection, std::move(entry));
+    try {
+        return foundation::PendingWriteBacks().Write(*connection, std::move(entry));
+    } catch (const std::exception& e) {
+        // The integrator has the document and its answer is lost here: the row keeps the UUID it went out
+        // with rather than going out again under another. A lost connection is kept by the journal instead.
+        if (!fSentUUID.empty() && !foundation::IsTransientDatabaseFailure(*connection, e)) {
+            SetAnswerUnclear(std::string("entegratör belgeyi kabul etti, cevabı yazılamadı: ") + e.what());
+        }
+        throw;
+    }
 }
 
 std::optional<std::int64_t> TdataModuleDocument::WriteBackInvoiceAnswer(

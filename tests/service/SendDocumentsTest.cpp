@@ -155,6 +155,35 @@ TEST_F(SendDocumentsTest, AnUnclearAnswerKeepsTheUUIDItWentOutWith) {
     }
 }
 
+// The integrator took the document but its answer cannot be written to the row (the database refuses the
+// statement): the row keeps the UUID the document went out with, and the selection does not take it again.
+TEST_F(SendDocumentsTest, AnAcceptedAnswerTheDatabaseRefusesKeepsTheUUID) {
+    std::filesystem::copy(
+        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    service->DBCon.ExecSQL(
+        "CREATE TRIGGER REFUSE_NUMBER BEFORE UPDATE OF DOCUMENTNO ON INVOICE "
+        "WHEN NEW.RECEIPTID = 1002 BEGIN SELECT RAISE(ABORT, 'numara zaten kullanılmış'); END");
+    adapter->Builds = true;
+    adapter->WritesBack = true;
+    Send(TDocumentType::dteInvoice, "1001,1002,1004");
+    SCOPED_TRACE(LogText());
+    const std::string guid = Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1002");
+    EXPECT_EQ(guid.size(), 36u) << guid;
+    const std::string text = Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002");
+    EXPECT_EQ(text.rfind("Gönderimin sonucu belirsiz: entegratör belgeyi kabul etti, cevabı yazılamadı", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("numara zaten kullanılmış"), std::string::npos) << text;
+    EXPECT_NE(text.find(guid), std::string::npos) << text;
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
+    EXPECT_EQ(Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), "uuid-1004");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM VE_INVOICE WHERE COMPANYID = 1 AND RECEIPTID = 1002 AND "
+                    "(ISNULL(EINVGUID, '') = '' OR EINVSTATUS = 'OFFL')"),
+              "0")
+        << "the selection's rule does not take it again";
+}
+
 // The database file is replaced while the integrator's answer is on its way back: the answer is kept, the
 // document is not counted as sent, the account sends nothing more, and the answer reaches the new file
 // before the account sends again.
