@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "foundation/ServerProgramPath.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/db/Query.h"
+#include "platform/host/Environment.h"
 #include "service/ServiceHelpers.h"
 #include "service/eDocService.h"
 #include "tests/service/ServiceRoot.h"
@@ -328,6 +330,100 @@ inline void RunTwoTicks(InProcessService& service, const FollowedSends& sends, c
     }
     EXPECT_EQ(expected.LogIns(), expected.LogInsSecond);
     expectRow(firstUuid);
+}
+
+// What two ticks must show for an answer case (its Row, Text, Number and SentAgain) of the kind's document of
+// that company. `heldGuid`: the UUID the integrator's record gives the row (empty: the one it went with);
+// `reaches`: the first tick's request reaches the integrator. Log-ins are the caller's.
+template <class Case>
+TwoTicks ExpectedTicks(const Case& c, TDocumentType kind, int company, int receipt,
+                       const std::string& heldGuid, bool reaches) {
+    TwoTicks expected;
+    expected.Kind = kind;
+    expected.Company = company;
+    expected.Receipt = receipt;
+    expected.Row = c.Row;
+    expected.Text = c.Text;
+    expected.Number = c.Number;
+    expected.HeldGuid = heldGuid;
+    expected.Reaches = reaches;
+    expected.SentAgain = c.SentAgain;
+    expected.Companion = kind != TDocumentType::dteGrowers;
+    return expected;
+}
+
+// An address where nothing listens any more.
+inline std::string UnreachableUrl(const std::string& path) {
+    TestIntegratorServer closed;
+    return closed.Url(path);
+}
+
+// The statement that gives a waiting document the integrator's number, and its envelope (an invoice) or the
+// UUID of its offline preparation (an advice), but not the UUID the integrator holds it under.
+inline std::string NumberedBeforeSql(TDocumentType kind, int company, int receipt, const std::string& number,
+                                     const std::string& preparedUuid) {
+    const std::string where =
+        " WHERE COMPANYID = " + std::to_string(company) + " AND RECEIPTID = " + std::to_string(receipt) + ";";
+    return kind == TDocumentType::dteDespatch
+               ? "UPDATE DELIVERY SET DOCUMENTNO = '" + number + "', EDESGUID = '" + preparedUuid +
+                     "', EDESSTATUS = 'OFFL'" + where
+               : "UPDATE INVOICE SET DOCUMENTNO = '" + number + "', EENVGUID = 'ENV-ESKI'" + where;
+}
+
+// How many requests of that SOAP action the integrator received.
+inline std::size_t RequestsOf(const TestIntegratorServer& server, const std::string& action) {
+    std::size_t count = 0;
+    for (const auto& request : server.Requests()) {
+        count += request.SoapAction == action ? 1 : 0;
+    }
+    return count;
+}
+
+// The program's command line says test mode while this lives, when `on`.
+class TestModeScope {
+  public:
+    explicit TestModeScope(bool on) {
+        if (on) {
+            environment_.emplace([](platform::host::Environment& e) {
+                e.CommandLineParams = {"-FC", "/NOSEND"};
+            });
+        }
+    }
+
+  private:
+    std::optional<platform::host::ScopedEnvironment> environment_;
+};
+
+// Test mode: nothing was posted to the integrator (the address checks only look).
+inline void ExpectNothingPosted(const TestIntegratorServer& server) {
+    for (const auto& request : server.Requests()) {
+        EXPECT_NE(request.Method, "POST") << request.Path << " " << request.SoapAction;
+    }
+}
+
+// The installed program runs two ticks on the accounts of `code` alone: the followed document went out once,
+// keeps the UUID it went with and a doubt starting with `doubt`; the other document of its kind was sent.
+inline void ExpectProgramKeepsTheDoubt(const OneTickRoot& root, const std::string& code,
+                                       const FollowedSends& followed, int company, int receipt,
+                                       const std::string& doubt, int otherReceipt,
+                                       const std::string& otherNumber) {
+    root.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> '" +
+              code + "'");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const TickResult run = root.Run(2);
+    EXPECT_EQ(run.ExitStatus, 0);
+    SCOPED_TRACE(root.Log());
+    ASSERT_TRUE(run.Ticked);
+    EXPECT_GE(root.Ticks(), 2);
+
+    const auto documents = followed.Documents();
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(followed.Others(), 1u);
+    ExpectDocumentRow(ReadDocumentRow(root, TDocumentType::dteInvoice, company, receipt),
+                      TDocumentType::dteInvoice, {Outcome::Unclear, "", documents[0].UUID, doubt});
+    const DocumentRow other = ReadDocumentRow(root, TDocumentType::dteInvoice, company, otherReceipt);
+    EXPECT_EQ(other.Number, otherNumber);
+    EXPECT_EQ(other.AutoSended, "True");
 }
 
 }  // namespace morvant::tests

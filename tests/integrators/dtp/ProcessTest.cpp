@@ -188,25 +188,11 @@ TEST(DtpProcess, ADocumentWhoseAnswerIsLostIsNotSentAgain) {
             EnvelopeState("Successful", "", InvoiceState("Successful", d.UUID, "GIB" + d.Number)));
     });
     const tests::OneTickRoot root(dtp.server, "tests/integrators/dtp/dtp-accounts.sql");
-    root.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> 'DTP'");
     root.Exec("UPDATE INVOICE SET STATUS = '1' WHERE COMPANYID = 1 AND RECEIPTID IN (1003, 1004)");
-    ASSERT_EQ(root.Install(), 0) << root.Log();
-    const tests::TickResult run = root.Run(2);
-    EXPECT_EQ(run.ExitStatus, 0);
-    SCOPED_TRACE(root.Log());
-    ASSERT_TRUE(run.Ticked);
-    EXPECT_GE(root.Ticks(), 2);
-
-    const auto documents = lost.Documents();
-    ASSERT_EQ(documents.size(), 1u);
-    EXPECT_EQ(lost.Others(), 1u);
-    tests::ExpectDocumentRow(
-        tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 1, 1001), TDocumentType::dteInvoice,
-        {tests::Outcome::Unclear, "", documents[0].UUID,
-         "(DTP) SendUBLInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: "});
-    const tests::DocumentRow other = tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 1, 1002);
-    EXPECT_EQ(other.Number, "GIBANA2026000000102");
-    EXPECT_EQ(other.AutoSended, "True");
+    tests::ExpectProgramKeepsTheDoubt(
+        root, "DTP", lost, 1, 1001,
+        "(DTP) SendUBLInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ", 1002,
+        "GIBANA2026000000102");
 }
 
 }  // namespace

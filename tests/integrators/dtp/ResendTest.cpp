@@ -280,42 +280,22 @@ TEST_P(DtpResend, TwoTicks) {
     service.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> '" +
                  std::string(kind.Account) + "';" + kind.Waiting);
     if (c.Answer == Shape::ConnectionRefused) {
-        std::string gone;
-        {
-            tests::TestIntegratorServer closed;
-            gone = closed.Url("/dtp");
-        }
+        const std::string gone = tests::UnreachableUrl("/dtp");
         service.Exec("UPDATE EINVENTEGRATOR SET WSURL = '" + gone + "', DESPATCH_WSURL = '" + gone +
                      "', GROWER_WSURL = '" + gone + "' WHERE ENTEGRATORCODE = '" + kind.Account + "';");
     }
     if (c.Answer == Shape::ProcessedBefore) {
         // The row already carries DTP's number, and its envelope (an invoice) or the UUID of its offline
         // preparation (an advice), but not the UUID DTP holds it under: DTP's record gives it back.
-        const std::string where =
-            " WHERE COMPANYID = 1 AND RECEIPTID = " + std::to_string(kind.Subject) + ";";
-        service.Exec(kind.Type == TDocumentType::dteDespatch
-                         ? "UPDATE DELIVERY SET DOCUMENTNO = '" + DtpNumber(kind.Number) + "', EDESGUID = '" +
-                               kPreparedUuid + "', EDESSTATUS = 'OFFL'" + where
-                         : "UPDATE INVOICE SET DOCUMENTNO = '" + DtpNumber(kind.Number) +
-                               "', EENVGUID = 'ENV-ESKI'" + where);
+        service.Exec(
+            tests::NumberedBeforeSql(kind.Type, 1, kind.Subject, DtpNumber(kind.Number), kPreparedUuid));
     }
-    std::optional<platform::host::ScopedEnvironment> testMode;
-    if (c.Answer == Shape::TestMode) {
-        testMode.emplace([](platform::host::Environment& e) { e.CommandLineParams = {"-FC", "/NOSEND"}; });
-    }
+    const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 
-    tests::TwoTicks expected;
-    expected.Kind = kind.Type;
-    expected.Company = 1;
-    expected.Receipt = kind.Subject;
-    expected.Row = c.Row;
-    expected.Text = c.Text;
-    expected.Number = c.Number;
-    expected.HeldGuid = c.Answer == Shape::ProcessedBefore ? kHeldUuid : "";
-    expected.Reaches = c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-                       c.Answer != Shape::TestMode;
-    expected.SentAgain = c.SentAgain;
-    expected.Companion = !growers;
+    tests::TwoTicks expected = tests::ExpectedTicks(
+        c, kind.Type, 1, kind.Subject, c.Answer == Shape::ProcessedBefore ? kHeldUuid : "",
+        c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
+            c.Answer != Shape::TestMode);
     // One log-in per account and kind, whose ticket serves the second tick too; a refused one is tried once
     // per tick; test mode logs in for nothing.
     expected.LogIns = [&] { return dtp.Requests(logInOperation).size(); };
@@ -328,9 +308,7 @@ TEST_P(DtpResend, TwoTicks) {
         }
     });
     if (c.Answer == Shape::TestMode) {
-        for (const auto& request : dtp.server.Requests()) {
-            EXPECT_NE(request.Method, "POST") << request.Path << " " << request.SoapAction;
-        }
+        tests::ExpectNothingPosted(dtp.server);
     }
 }
 

@@ -145,24 +145,10 @@ TEST(EdmProcess, ADocumentWhoseAnswerIsLostIsNotSentAgain) {
                               ReturnXml(0) + EntryXml("INVOICE", "GIB2026000000202", d.UUID, "ENV-2"));
     });
     const tests::OneTickRoot root(edm, "tests/integrators/edm/edm-accounts.sql");
-    root.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> 'EDM'");
-    ASSERT_EQ(root.Install(), 0) << root.Log();
-    const tests::TickResult run = root.Run(2);
-    EXPECT_EQ(run.ExitStatus, 0);
-    SCOPED_TRACE(root.Log());
-    ASSERT_TRUE(run.Ticked);
-    EXPECT_GE(root.Ticks(), 2);
-
-    const auto documents = lost.Documents();
-    ASSERT_EQ(documents.size(), 1u);
-    EXPECT_EQ(lost.Others(), 1u);
-    tests::ExpectDocumentRow(
-        tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 2, 1101), TDocumentType::dteInvoice,
-        {tests::Outcome::Unclear, "", documents[0].UUID,
-         "(EDM) SendInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: "});
-    const tests::DocumentRow other = tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 2, 1102);
-    EXPECT_EQ(other.Number, "GIB2026000000202");
-    EXPECT_EQ(other.AutoSended, "True");
+    tests::ExpectProgramKeepsTheDoubt(
+        root, "EDM", lost, 2, 1101,
+        "(EDM) SendInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ", 1102,
+        "GIB2026000000202");
 }
 
 }  // namespace

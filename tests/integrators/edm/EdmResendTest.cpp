@@ -217,50 +217,25 @@ TEST_P(EdmResend, TwoTicks) {
     service.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> '" +
                  std::string(kind.Account) + "';");
     if (c.Answer == Shape::ConnectionRefused) {
-        std::string gone;
-        {
-            tests::TestIntegratorServer closed;
-            gone = closed.Url("/edm");
-        }
+        const std::string gone = tests::UnreachableUrl("/edm");
         service.Exec("UPDATE EINVENTEGRATOR SET WSURL = '" + gone + "', DESPATCH_WSURL = '" + gone +
                      "' WHERE ENTEGRATORCODE = '" + kind.Account + "';");
     }
     if (c.Answer == Shape::AlreadyHeld) {
         // The row already carries EDM's number, and its envelope (an invoice) or the UUID of its offline
         // preparation (an advice), but not the UUID EDM holds it under: EDM's answer gives it back.
-        const std::string where =
-            " WHERE COMPANYID = 2 AND RECEIPTID = " + std::to_string(kind.Subject) + ";";
-        service.Exec(kind.Type == TDocumentType::dteDespatch
-                         ? "UPDATE DELIVERY SET DOCUMENTNO = '" + EdmNumber(kind.Number) + "', EDESGUID = '" +
-                               kPreparedUuid + "', EDESSTATUS = 'OFFL'" + where
-                         : "UPDATE INVOICE SET DOCUMENTNO = '" + EdmNumber(kind.Number) +
-                               "', EENVGUID = 'ENV-ESKI'" + where);
+        service.Exec(
+            tests::NumberedBeforeSql(kind.Type, 2, kind.Subject, EdmNumber(kind.Number), kPreparedUuid));
     }
-    std::optional<platform::host::ScopedEnvironment> testMode;
-    if (c.Answer == Shape::TestMode) {
-        testMode.emplace([](platform::host::Environment& e) { e.CommandLineParams = {"-FC", "/NOSEND"}; });
-    }
+    const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 
-    tests::TwoTicks expected;
-    expected.Kind = kind.Type;
-    expected.Company = 2;
-    expected.Receipt = kind.Subject;
-    expected.Row = c.Row;
-    expected.Text = c.Text;
-    expected.Number = c.Number;
-    expected.HeldGuid = c.Answer == Shape::AlreadyHeld ? kHeldUuid : "";
-    expected.Reaches = c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-                       c.Answer != Shape::TestMode;
-    expected.SentAgain = c.SentAgain;
+    tests::TwoTicks expected =
+        tests::ExpectedTicks(c, kind.Type, 2, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "",
+                             c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
+                                 c.Answer != Shape::TestMode);
     // One log-in per account and kind, whose session serves the second tick too; a refused one is tried once
     // per tick (a wrong password may lock the account); test mode logs in for nothing.
-    expected.LogIns = [&] {
-        std::size_t logIns = 0;
-        for (const auto& request : edm.Requests()) {
-            logIns += request.SoapAction == "LoginRequest" ? 1 : 0;
-        }
-        return logIns;
-    };
+    expected.LogIns = [&] { return tests::RequestsOf(edm, "LoginRequest"); };
     // A fault drops the session, as it may be the reason: the next send logs in again.
     const bool noLogIn = c.Answer == Shape::TestMode || c.Answer == Shape::ConnectionRefused;
     const bool again = c.Answer == Shape::LogInRefused || c.Answer == Shape::Fault;
@@ -272,9 +247,7 @@ TEST_P(EdmResend, TwoTicks) {
         }
     });
     if (c.Answer == Shape::TestMode) {
-        for (const auto& request : edm.Requests()) {
-            EXPECT_NE(request.Method, "POST") << request.Path << " " << request.SoapAction;
-        }
+        tests::ExpectNothingPosted(edm);
     }
 }
 

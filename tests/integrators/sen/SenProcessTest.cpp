@@ -162,24 +162,9 @@ TEST(SenProcess, ADocumentWhoseAnswerIsInDoubtIsNotSentAgain) {
             El("InvoiceId", "SEN2026000000202") + El("InvoiceUUID", d.UUID) + El("EnvelopeUUID", "ENV-2"));
     });
     const tests::OneTickRoot root(sen, "tests/integrators/sen/sen-accounts.sql");
-    root.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> 'SEN'");
-    ASSERT_EQ(root.Install(), 0) << root.Log();
-    const tests::TickResult run = root.Run(2);
-    EXPECT_EQ(run.ExitStatus, 0);
-    SCOPED_TRACE(root.Log());
-    ASSERT_TRUE(run.Ticked);
-    EXPECT_GE(root.Ticks(), 2);
-
-    const auto documents = doubtful.Documents();
-    ASSERT_EQ(documents.size(), 1u);
-    EXPECT_EQ(doubtful.Others(), 1u);
-    tests::ExpectDocumentRow(tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 2, 1101),
-                             TDocumentType::dteInvoice,
-                             {tests::Outcome::Unclear, "", documents[0].UUID, NoIdentifiersText});
     // A status SEN leaves out is success.
-    const tests::DocumentRow other = tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 2, 1102);
-    EXPECT_EQ(other.Number, "SEN2026000000202");
-    EXPECT_EQ(other.AutoSended, "True");
+    tests::ExpectProgramKeepsTheDoubt(root, "SEN", doubtful, 2, 1101, NoIdentifiersText, 1102,
+                                      "SEN2026000000202");
 }
 
 }  // namespace

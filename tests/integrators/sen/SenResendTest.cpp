@@ -258,11 +258,7 @@ TEST_P(SenResend, TwoTicks) {
     service.Exec("UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> '" +
                  std::string(kind.Account) + "';");
     if (c.Answer == Shape::ConnectionRefused) {
-        std::string gone;
-        {
-            tests::TestIntegratorServer closed;
-            gone = closed.Url("/sen");
-        }
+        const std::string gone = tests::UnreachableUrl("/sen");
         service.Exec("UPDATE EINVENTEGRATOR SET WSURL = '" + gone + "', DESPATCH_WSURL = '" + gone +
                      "', GROWER_WSURL = '" + gone + "', TOKENURL = '" + gone + "' WHERE ENTEGRATORCODE = '" +
                      kind.Account + "';");
@@ -274,41 +270,22 @@ TEST_P(SenResend, TwoTicks) {
                      kPreparedUuid + "', EDESSTATUS = 'OFFL' WHERE COMPANYID = 2 AND RECEIPTID = " +
                      std::to_string(kind.Subject) + ";");
     }
-    std::optional<platform::host::ScopedEnvironment> testMode;
-    if (c.Answer == Shape::TestMode) {
-        testMode.emplace([](platform::host::Environment& e) { e.CommandLineParams = {"-FC", "/NOSEND"}; });
-    }
+    const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 
-    tests::TwoTicks expected;
-    expected.Kind = kind.Type;
-    expected.Company = 2;
-    expected.Receipt = kind.Subject;
-    expected.Row = c.Row;
-    expected.Text = c.Text;
-    expected.Number = c.Number;
-    expected.HeldGuid = c.Answer == Shape::AlreadyHeld ? kHeldUuid : "";
-    expected.Reaches = c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-                       c.Answer != Shape::TestMode;
-    expected.SentAgain = c.SentAgain;
-    expected.Companion = !growers;
+    tests::TwoTicks expected =
+        tests::ExpectedTicks(c, kind.Type, 2, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "",
+                             c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
+                                 c.Answer != Shape::TestMode);
     // One log-in per account and kind, whose token serves the second tick too; test mode logs in for nothing.
     // A token SEN refused is asked for again by every document.
-    expected.LogIns = [&] {
-        std::size_t logIns = 0;
-        for (const auto& request : sen.Requests()) {
-            logIns += request.SoapAction == "Login" ? 1 : 0;
-        }
-        return logIns;
-    };
+    expected.LogIns = [&] { return tests::RequestsOf(sen, "Login"); };
     const std::size_t documents = growers ? 1 : 2;
     const bool noLogIn = c.Answer == Shape::TestMode || c.Answer == Shape::ConnectionRefused;
     expected.LogInsFirst = noLogIn ? 0 : c.Answer == Shape::LogInRefused ? documents : 1;
     expected.LogInsSecond = noLogIn ? 0 : c.Answer == Shape::LogInRefused ? 2 * documents : 1;
     tests::RunTwoTicks(service, *sends, expected);
     if (c.Answer == Shape::TestMode) {
-        for (const auto& request : sen.Requests()) {
-            EXPECT_NE(request.Method, "POST") << request.Path << " " << request.SoapAction;
-        }
+        tests::ExpectNothingPosted(sen);
     }
 }
 
