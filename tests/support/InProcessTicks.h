@@ -38,17 +38,7 @@ class InProcessService {
   public:
     // `accountsSql` lies below the source tree; its "{URL}" marks become the integrator's address.
     InProcessService(const TestIntegratorServer& server, const std::string& accountsSql) {
-        root_.WriteIni("[Service]\r\nInternetCheckURL=" + server.Url("/") + "\r\n");
-        std::string accounts = ReadSourceFile(accountsSql);
-        ReplaceAll(accounts, "{URL}", server.Url(""));
-        {
-            platform::db::Connection db(platform::db::Provider::Sqlite, root_.Database().string());
-            db.Open();
-            LoadDemoData(db);
-            db.ExecScript(accounts);
-        }
-        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
-                              std::filesystem::copy_options::recursive);
+        PrepareRoot(root_, server, accountsSql, {});
         service_ = std::make_unique<service::TeDocumentSendingService>();
         service_->TryConnectToServer();
         if (!service_->DBCon.Connected()) {
