@@ -444,7 +444,6 @@ TEST(KillDuringSend, NoDocumentIsSentTwiceAndNothingIsHalfWritten) {
         ++takenTimes[t.Number];
     }
     std::size_t doubts = 0;
-    std::size_t withoutLoopWriteBack = 0;
     std::map<std::string, Row> rowOf;
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         const std::vector<Row> rows = ReadRows(db, kind, &waiting[kind]);
@@ -466,16 +465,16 @@ TEST(KillDuringSend, NoDocumentIsSentTwiceAndNothingIsHalfWritten) {
             } else {
                 EXPECT_EQ(row.Guid, *uuids.begin());
                 if (!doubt) {
+                    // The adapter's write-back and the send loop's are one commit: all of it or none.
                     EXPECT_EQ(row.DocumentNo, "GIB" + row.Number);
-                    // Killed between the adapter's write-back and the send loop's.
-                    withoutLoopWriteBack += row.AutoSended ? 0 : 1;
+                    EXPECT_TRUE(row.AutoSended);
                 }
             }
             rowOf[row.Number] = row;
         }
     }
     // A killed process had one document on its way at most.
-    EXPECT_LE(doubts + withoutLoopWriteBack, static_cast<std::size_t>(kills));
+    EXPECT_LE(doubts, static_cast<std::size_t>(kills));
     // Each document held while its sender was killed keeps the UUID it went out with, marked unclear.
     for (const Taken& t : held) {
         const Row& row = rowOf[t.Number];
