@@ -72,17 +72,3 @@ function(morvant_link_adapters target)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${adapters}>")
   endif()
 endfunction()
-
-# GCC 12 takes libstdc++'s inlined std::string insert, replace and short assignment (as in "text" + a string
-# just made) for an overlapping copy at -O2 and above: a known false -Wrestrict. Silences that one warning for
-# the named files only (paths from the top of the tree), and only on GCC 12.
-function(morvant_gcc12_false_restrict)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
-     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    foreach(file ${ARGN})
-      get_filename_component(folder ${PROJECT_SOURCE_DIR}/${file} DIRECTORY)
-      set_source_files_properties(${PROJECT_SOURCE_DIR}/${file} DIRECTORY ${folder}
-                                  PROPERTIES COMPILE_OPTIONS -Wno-restrict)
-    endforeach()
-  endif()
-endfunction()

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <regex>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "DocumentCopies.h"
 #include "SendFixture.h"
 #include "ServiceProcess.h"
 #include "platform/service/SystemdUnit.h"
@@ -25,41 +27,6 @@ using testing::ServiceProcess;
 using testing::ServiceRoot;
 
 constexpr int kCopies = 40;
-
-// kCopies more e-invoices of company 1, each a copy of receipt 1001 with its lines.
-std::string CopiesOfTheFirstInvoice(const fs::path& database) {
-    platform::db::Connection db(platform::db::Provider::Sqlite, database.string());
-    db.Open();
-    auto columns = [&](const std::string& table) {
-        platform::db::Query q;
-        q.SetConnection(&db);
-        q.SetSQL("SELECT name FROM pragma_table_info('" + table + "')");
-        q.Open();
-        std::string list;
-        for (q.First(); !q.Eof(); q.Next()) {
-            list += (list.empty() ? "" : ", ") + q.Fields(0).AsString();
-        }
-        return list;
-    };
-    const std::string invoice = columns("INVOICE");
-    const std::string item = columns("INVOICEITEM");
-    db.Close();
-    std::string sql = "CREATE TEMP TABLE N (K INT);";
-    for (int k = 1; k <= kCopies; ++k) {
-        sql += "INSERT INTO N VALUES (" + std::to_string(k) + ");";
-    }
-    sql +=
-        "CREATE TEMP TABLE H AS SELECT * FROM INVOICE, N WHERE RECEIPTID = 1001;"
-        "UPDATE H SET RECEIPTID = 5000 + K, RECEIPTNO = 'ANA20269' || printf('%08d', K);"
-        "INSERT INTO INVOICE (" +
-        invoice + ") SELECT " + invoice +
-        " FROM H;"
-        "CREATE TEMP TABLE L AS SELECT * FROM INVOICEITEM, N WHERE RECEIPTID = 1001;"
-        "UPDATE L SET RECEIPTID = 5000 + K;"
-        "INSERT INTO INVOICEITEM (" +
-        item + ") SELECT " + item + " FROM L;";
-    return sql;
-}
 
 std::size_t CountFiles(const fs::path& folder) {
     std::error_code ec;
@@ -87,11 +54,8 @@ TEST(FaultInjection, TheServiceStaysConsistentAndStopsInTime) {
     ServiceRoot root;
     root.WriteIni("[Service]\r\nInternetCheckURL=" + internet.Url("/") + "\r\n");
     testing::CreateDemoDatabase(root.Database(), "UPDATE EINVENTEGRATOR SET SENDINGTIME = 0;");
-    {
-        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
-        db.Open();
-        db.ExecScript(CopiesOfTheFirstInvoice(root.Database()));
-    }
+    // kCopies more e-invoices of company 1, each a copy of receipt 1001 with its lines.
+    testing::AddCopies(root.Database(), {"INVOICE", "INVOICEITEM", 1001, 5001, kCopies, "ANA20269"});
     fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", root.Path(), fs::copy_options::recursive);
     const fs::path accepted = root.Path() / "accepted";
     fs::create_directory(accepted);
@@ -163,13 +127,23 @@ TEST(FaultInjection, TheServiceStaysConsistentAndStopsInTime) {
         receipts.insert(name);
     }
     EXPECT_GE(receipts.size(), 3u);
-    for (const std::string& id : receipts) {
-        if (id.find('.') != std::string::npos) {
+    // Each in its kind's table and UUID column: the e-invoice, e-archive, despatch and producer-receipt
+    // accounts all send through the scripted adapter.
+    for (const std::string& name : receipts) {
+        const std::size_t dash = name.find('-');
+        if (name.find('.') != std::string::npos || dash == std::string::npos) {
             continue;
         }
-        const std::string where = " FROM INVOICE WHERE COMPANYID = 1 AND RECEIPTID = " + id;
-        EXPECT_EQ(value("SELECT EINVGUID" + where), "uuid-" + id) << id;
-        EXPECT_EQ(value("SELECT DOCUMENTNO" + where), "GIB2024" + id) << id;
+        const std::string column = name.substr(0, dash);
+        const std::string id = name.substr(dash + 1);
+        const auto kind = std::find_if(
+            foundation::AllDocumentTypes.begin(), foundation::AllDocumentTypes.end(),
+            [&](foundation::TDocumentType k) { return foundation::DocumentFields[k].GuidField == column; });
+        ASSERT_NE(kind, foundation::AllDocumentTypes.end()) << name;
+        const std::string where = " FROM " + std::string(foundation::DocumentFields[*kind].TableName) +
+                                  " WHERE COMPANYID = 1 AND RECEIPTID = " + id;
+        EXPECT_EQ(value("SELECT " + column + where), "uuid-" + id) << name;
+        EXPECT_EQ(value("SELECT DOCUMENTNO" + where), "GIB2024" + id) << name;
     }
     EXPECT_FALSE(fs::exists(root.Path() / "writeback.journal"));
 

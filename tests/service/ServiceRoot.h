@@ -20,8 +20,9 @@ namespace morvant::service::testing {
 
 class ServiceRoot {
   public:
-    ServiceRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvant-root-XXXXXX").string();
+    // In the temporary folder, or in `parent`.
+    explicit ServiceRoot(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "morvant-root-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
         std::filesystem::create_directory(path_ / "units");
     }

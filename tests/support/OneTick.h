@@ -60,8 +60,11 @@ inline void PrepareRoot(const service::testing::ServiceRoot& root, const TestInt
 
 class OneTickRoot {
   public:
+    // The root folder lies in the temporary folder, or in `parent`.
     OneTickRoot(const TestIntegratorServer& server, const std::string& accountsSql,
-                const std::map<std::string, std::string>& marks = {}) {
+                const std::map<std::string, std::string>& marks = {},
+                const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : root_(parent) {
         PrepareRoot(root_, server, accountsSql, marks);
     }
 
@@ -110,6 +113,9 @@ class OneTickRoot {
     }
 
     std::string Log() const { return service_.LogText(); }
+
+    // The installed program, for a test that starts and ends it itself.
+    const service::testing::ServiceProcess& Process() const { return service_; }
 
     // The requests the adapters saved below the root (names with "_Before"), with `answers` also the answers
     // ("_After"): path and content.

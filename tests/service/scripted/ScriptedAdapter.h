@@ -75,7 +75,8 @@ class ScriptedAdapter : public core::TdataModuleDocument {
     bool Builds = false;
     // Runs between the answer and its write-back.
     std::function<void(int)> BeforeWriteBack;
-    // Each accepted receipt leaves an empty file of its number in this folder (none: not recorded).
+    // Each accepted receipt leaves an empty file in this folder, named by its kind's UUID column and its
+    // number ("EDESGUID-2001"); none: not recorded.
     std::string AcceptedFolder;
 
   private:
@@ -102,7 +103,9 @@ class ScriptedAdapter : public core::TdataModuleDocument {
         if (!AcceptedFolder.empty()) {
             // An empty file per receipt, so that a full disk cannot hide an acceptance; a second acceptance
             // of the same receipt leaves a second file.
-            const std::string name = AcceptedFolder + "/" + std::to_string(ReceiptID);
+            const std::string name = AcceptedFolder + "/" +
+                                     std::string(foundation::DocumentFields[Kind].GuidField) + "-" +
+                                     std::to_string(ReceiptID);
             std::ofstream(std::ifstream(name).good() ? name + ".again" : name);
         }
         if (BeforeWriteBack) {
