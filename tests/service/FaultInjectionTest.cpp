@@ -167,9 +167,18 @@ TEST(FaultInjection, TheServiceStaysConsistentAndStopsInTime) {
         if (id.find('.') != std::string::npos) {
             continue;
         }
-        const std::string where = " FROM INVOICE WHERE COMPANYID = 1 AND RECEIPTID = " + id;
-        EXPECT_EQ(value("SELECT EINVGUID" + where), "uuid-" + id) << id;
-        EXPECT_EQ(value("SELECT DOCUMENTNO" + where), "GIB2024" + id) << id;
+        // The answer goes to the row and UUID column of the receipt's kind: an e-invoice, an e-archive
+        // invoice, a despatch or a producer receipt.
+        const std::string key = " WHERE COMPANYID = 1 AND RECEIPTID = " + id;
+        const std::string salesType = value("SELECT SALESTYPE FROM INVOICE" + key);
+        const bool despatch = value("SELECT COUNT(*) FROM DELIVERY" + key) == "1";
+        const std::string table = salesType != "<NULL>" ? "INVOICE" : despatch ? "DELIVERY" : "MUSTAHSIL";
+        const std::string guid = salesType == "4"        ? "EINVGUID"
+                                 : salesType != "<NULL>" ? "EARCHGUID"
+                                 : despatch              ? "EDESGUID"
+                                                         : "EGROWGUID";
+        EXPECT_EQ(value("SELECT " + guid + " FROM " + table + key), "uuid-" + id) << id;
+        EXPECT_EQ(value("SELECT DOCUMENTNO FROM " + table + key), "GIB2024" + id) << id;
     }
     EXPECT_FALSE(fs::exists(root.Path() / "writeback.journal"));
 
