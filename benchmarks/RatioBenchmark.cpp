@@ -12,11 +12,15 @@
 //   round trip  a POST to the test integrator on 127.0.0.1, against bare libcurl on a kept handle
 //   query       100,000 rows of 10 columns fetched into a dataset, against the raw sqlite3 API filling column
 //               vectors; time, and peak memory (each in a child process of its own)
+//   whole tick  the executable morvant -FC sending 1,000 waiting 10-line invoices of one DTP account to the
+//               demo integrator program (WholeTick.h), against the same documents built alone in this
+//               process; with the flushes and TCP connections per document (FlushCounter.c) and where the
+//               time goes
 //   memory      resident size over 10,000 builds of the 10-line document: in a process that builds only that
 //               one, and in this process after the builds above
 // Every measure is a function called from main in the order of the table; a new one goes in as another.
 // Usage: bench_ratios [--no-heap-tuning] [--quick]; bench_ratios --builds N [--lines L] only builds (for a
-// profiler).
+// profiler); bench_ratios --tick [N] only the whole tick (of N documents).
 #include <curl/curl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -41,6 +45,8 @@
 #include <thread>
 #include <vector>
 
+#include "benchmarks/DemoInvoices.h"
+#include "benchmarks/WholeTick.h"
 #include "core/DocumentFolders.h"
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
@@ -162,33 +168,12 @@ class TdmBench : public morvant::core::TdataModuleDocument {
     std::string ClassName() const override { return "TdmBench"; }
 };
 
-// An invoice of `lines` lines of 100 units at 450 with 1 % VAT.
-void AddInvoice(db::Connection& connection, int receipt, int lines) {
-    const std::string n = std::to_string(lines);
-    connection.ExecScript("BEGIN");
-    connection.ExecSQL(
-        "INSERT INTO INVOICE (COMPANYID, CPERIODID, RECEIPTID, TRANSTYPE, RECEIPTTYPE, SALESTYPE, STATUS, "
-        "RECEIPTNO, TRANSDATE, INSERTDATE, DUEDATE, DUEDAY, ACTID, NOTEID, EMPLOYEENAME, CURRCODE, CURREXC, "
-        "PAYMENTMEANSCODE, PRODUCTSUM, VATSUM, BREAKTOTAL, TOTAL, CURRTOTAL, EINVTYPE) VALUES (1, 102, " +
-        std::to_string(receipt) + ", 101, 1, 4, 2, 'ANA20260000" + std::to_string(receipt) +
-        "', '2026-12-12 10:00:00', '2026-12-12 10:00:00', '2027-01-11 00:00:00', 30, 1, 1, 'Selin Koç', "
-        "'TL', "
-        "1, '1', 45000.00 * " +
-        n + ", 450.00 * " + n + ", 45000.00 * " + n + ", 45450.00 * " + n + ", 45450.00 * " + n + ", 1)");
-    for (int item = 1; item <= lines; ++item) {
-        connection.Execute(
-            "INSERT INTO INVOICEITEM (COMPANYID, CPERIODID, RECEIPTID, ITEMNO, ACTIONCODE, STOCKID, UNITID, "
-            "QTYSELECT, QUANTITY, PRICE, CURRPRICE, TOTAL, CURRTOTAL, NETTOTAL, VAT, VATTOTAL) VALUES (1, "
-            "102, "
-            "?, ?, 'STOCK', 1, 2, 1, 100, 450.00, 450.00, 45000.00, 45000.00, 45000.00, 1, 450.00)",
-            {db::Variant(receipt), db::Variant(item)}, 30);
-    }
-    connection.ExecScript("COMMIT");
-}
+using morvant::benchmarks::AddInvoice;
 
 struct BuildBench {
     static constexpr int kFirstNew = 5000;
     static constexpr int kNewReceipts = 300;
+    static constexpr int kFirstTick = 20000;
     int nextNew_ = 0;
     fs::path Root;
     std::unique_ptr<db::Connection> Connection;
@@ -196,7 +181,8 @@ struct BuildBench {
     std::unique_ptr<TdmBench> Module;
     std::unique_ptr<morvant::core::tEProvider> Account;
 
-    BuildBench() {
+    // `tickInvoices` more 10-line invoices, from receipt kFirstTick on, for the whole-tick measure.
+    explicit BuildBench(int tickInvoices = 0) {
         Root = fs::temp_directory_path() / ("morvant-ratios-" + std::to_string(std::random_device{}()));
         // The template folders as a service has them: each kind's body templates and view stylesheets.
         fs::create_directories(Root);
@@ -213,6 +199,14 @@ struct BuildBench {
         }
         for (int receipt = kFirstNew; receipt < kFirstNew + kNewReceipts; ++receipt) {
             AddInvoice(*Connection, receipt, 10);
+        }
+        if (tickInvoices > 0) {
+            // Rows for the measure, not records to keep: no flush for each of them.
+            Connection->ExecScript("PRAGMA synchronous = OFF");
+            for (int receipt = kFirstTick; receipt < kFirstTick + tickInvoices; ++receipt) {
+                AddInvoice(*Connection, receipt, 10);
+            }
+            Connection->ExecScript("PRAGMA synchronous = FULL");
         }
         morvant::core::SetDocumentFolders(TDocumentType::dteInvoice);
         ServiceEnvironment.emplace([c = Connection.get()](morvant::platform::host::Environment& e) {
@@ -236,6 +230,8 @@ struct BuildBench {
         std::error_code ec;
         fs::remove_all(Root, ec);
     }
+
+    fs::path DatabaseFile() const { return Root / "demo.db"; }
 
     std::string Build(int lines) { return BuildReceipt(1900 + lines); }
 
@@ -574,6 +570,95 @@ void QueryRatios() {
     fs::remove_all(folder, ec);
 }
 
+// ---- whole tick
+
+constexpr int kTickDocuments = 1000;
+
+struct TickRun {
+    morvant::benchmarks::TickFigures Figures;
+    double BuildSeconds = 0;  // the same documents built alone, in this process
+};
+std::optional<TickRun> tickRun;
+
+// The real service's tick against the same documents built alone in this process, turn about; the fastest
+// tick and the fastest build are kept.
+void WholeTickRatio(BuildBench& bench, int documents) {
+    TickRun best;
+    best.BuildSeconds = 1e9;
+    for (int run = 0; run < (quick ? 1 : 3); ++run) {
+        morvant::benchmarks::TickFigures figures =
+            morvant::benchmarks::RunWholeTick(bench.DatabaseFile(), BuildBench::kFirstTick, documents);
+        if (!figures.Done) {
+            std::cerr << "whole tick failed: " << figures.Failure << "\n";
+            return;
+        }
+        if (best.Figures.Seconds == 0 || figures.Seconds < best.Figures.Seconds) {
+            best.Figures = std::move(figures);
+        }
+        best.BuildSeconds = std::min(best.BuildSeconds, Seconds([&] {
+                                         for (int receipt = BuildBench::kFirstTick;
+                                              receipt < BuildBench::kFirstTick + documents; ++receipt) {
+                                             bench.BuildReceipt(receipt);
+                                         }
+                                     }));
+    }
+    const double n = documents;
+    rows.push_back(
+        {"whole tick, " + std::to_string(documents) + " 10-line invoices (DTP, demo integrator)",
+         best.Figures.Seconds / n, best.BuildSeconds / n, "ms", "<= 3.33 ms (>= 300/s)",
+         "the executable morvant -FC sending that many waiting 10-line invoices of one DTP account to "
+         "the demo integrator program on 127.0.0.1 (build, SOAP call, write-back), time per document "
+         "from the log line that begins the sending to the one that ends the tick, the fastest of the "
+         "runs; floor: the same documents built alone in this process"});
+    tickRun = std::move(best);
+    std::cerr << "whole tick done\n";
+}
+
+void PrintTick() {
+    if (!tickRun) {
+        return;
+    }
+    const auto& f = tickRun->Figures;
+    const double n = f.Documents;
+    long long flushes = 0;
+    double flushSeconds = 0;
+    std::string byKind;
+    for (const auto& [kind, count] : f.Flushes) {
+        flushes += count;
+        flushSeconds += f.FlushSeconds.at(kind);
+        if (count > 0) {
+            char part[160];
+            std::snprintf(part, sizeof part, "%s%s %.2f (%.3f ms)", byKind.empty() ? "" : ", ", kind.c_str(),
+                          static_cast<double>(count) / n, 1000 * f.FlushSeconds.at(kind) / n);
+            byKind += part;
+        }
+    }
+    const double perDocument = 1000 * f.Seconds / n;
+    const double build = 1000 * tickRun->BuildSeconds / n;
+    const double network = 1000 * f.NetworkSeconds / n;
+    const double flush = 1000 * flushSeconds / n;
+    char text[1024];
+    std::snprintf(
+        text, sizeof text,
+        "\nWhole tick: %d documents in %.2f s, %.0f documents per second (target >= 300)\n"
+        "- per document: %.2f flushes (fsync + fdatasync; target <= 4): %s\n"
+        "- per document: %.3f TCP connections (target <= 1)\n"
+        "- where a document's %.3f ms go: build %.3f ms (built alone), SOAP call incl. the "
+        "integrator's answer %.3f ms (connecting, sending, waiting, receiving), flushes %.3f ms, the "
+        "rest (database statements, selection, log, files) %.3f ms\n",
+        f.Documents, f.Seconds, n / f.Seconds, static_cast<double>(flushes) / n, byKind.c_str(),
+        static_cast<double>(f.Connections) / n, perDocument, build, network, flush,
+        perDocument - build - network - flush);
+    std::cout << text;
+}
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 void PrintTable() {
     std::cout << "\n| measure | Morvant | floor | ratio | processor time ratio | target |\n"
                  "|---|---:|---:|---:|---:|---|\n";
@@ -633,15 +718,28 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (argc >= 2 && std::string(argv[1]) == "--tick") {
+        // Only the whole tick (of the given number of documents).
+        const int documents = argc >= 3 ? std::stoi(argv[2]) : kTickDocuments;
+        BuildBench bench(documents);
+        WholeTickRatio(bench, documents);
+        PrintTable();
+        PrintTick();
+        return 0;
+    }
+    const std::string loadBefore = LoadAverage();
     {
-        BuildBench bench;
+        BuildBench bench(kTickDocuments);
         BuildRatios(bench);
         SoapRatios();
         RoundTripRatio();
         QueryRatios();
+        WholeTickRatio(bench, quick ? 100 : kTickDocuments);
         PrintTable();
+        PrintTick();
         MemoryOverBuilds(bench, heapOption);
     }
+    std::cout << "(load average " << loadBefore << " at the start, " << LoadAverage() << " at the end)\n";
     std::cout << "(heap tuning " << (tune ? "on" : "off") << ")\n";
     return 0;
 }

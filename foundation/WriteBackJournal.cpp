@@ -322,8 +322,9 @@ bool WriteBackJournal::Mine(const Entry& E) const {
 
 std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db,
                                                     PendingWriteBack Statement) {
-    // Kept or written, the answer outlives a power cut from here on; so must the document's file.
-    FlushDeferredFiles();
+    // Kept or written, the answer outlives a power cut from here on; so must the document's file. Its folder
+    // waits for the tick's end: the row and the send's record hold the UUID it is built again with.
+    foundation::FlushDeferredFiles(platform::host::DeferredFolders::Later);
     Statement.Database = database_;
     if (HasPending(Statement.Account)) {
         Keep(std::move(Statement), "önceki cevaplar bekliyor");
@@ -628,8 +629,8 @@ platform::host::ReplaceOptions DeferredFileOptions() {
     return options;
 }
 
-void FlushDeferredFiles() {
-    for (const auto& failure : platform::host::FlushDeferredFiles()) {
+void FlushDeferredFiles(platform::host::DeferredFolders Folders) {
+    for (const auto& failure : platform::host::FlushDeferredFiles(Folders)) {
         Log("Belge dosyası diske yazılamadı: '" + failure.File.string() + "' " + failure.Error.message(), 1);
     }
 }

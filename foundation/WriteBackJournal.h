@@ -141,9 +141,10 @@ platform::host::ReplaceOptions DeferredFileOptions();
 
 // Flushes the files saved with DeferredFileOptions to disk, so that no answer in the database names a
 // document whose file a power cut could still empty. Runs before every statement of the journal, so before
-// any answer is written back; also at the end of a tick and on stop. A file that cannot be flushed is logged
-// as an error with its name; the answer is written all the same.
-void FlushDeferredFiles();
+// any answer is written back (there with their folders Later); also at the end of a tick and on stop, with
+// every folder waiting. A file that cannot be flushed is logged as an error with its name; the answer is
+// written all the same.
+void FlushDeferredFiles(platform::host::DeferredFolders Folders = platform::host::DeferredFolders::Now);
 
 // The process's journal, shared by the send loop and the adapters.
 WriteBackJournal& PendingWriteBacks();

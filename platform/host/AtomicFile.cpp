@@ -72,12 +72,12 @@ std::string TemporaryName() {
 struct DeferredFiles {
     std::mutex lock;
     std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> folders;  // of files flushed since the folders' last flush
     std::vector<DeferredFlushFailure> failures;  // of a flush made because too many were waiting
 
-    std::vector<DeferredFlushFailure> FlushLocked() {
+    std::vector<DeferredFlushFailure> FlushLocked(DeferredFolders withFolders) {
         std::vector<DeferredFlushFailure> failed = std::move(failures);
         failures.clear();
-        std::vector<std::filesystem::path> folders;
         for (const std::filesystem::path& file : files) {
             const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd < 0) {
@@ -97,8 +97,11 @@ struct DeferredFiles {
             }
         }
         files.clear();
-        for (const std::filesystem::path& folder : folders) {
-            SyncFolder(folder);
+        if (withFolders == DeferredFolders::Now) {
+            for (const std::filesystem::path& folder : folders) {
+                SyncFolder(folder);
+            }
+            folders.clear();
         }
         return failed;
     }
@@ -109,7 +112,7 @@ struct DeferredFiles {
             return;
         }
         if (files.size() >= MaxDeferredFiles) {
-            std::vector<DeferredFlushFailure> failed = FlushLocked();
+            std::vector<DeferredFlushFailure> failed = FlushLocked(DeferredFolders::Now);
             // Reported by the next flush; a disk that fails them all keeps only the latest.
             if (failed.size() > MaxDeferredFiles) {
                 failed.erase(failed.begin(), failed.end() - static_cast<std::ptrdiff_t>(MaxDeferredFiles));
@@ -239,10 +242,10 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view c
     writer.Commit();
 }
 
-std::vector<DeferredFlushFailure> FlushDeferredFiles() {
+std::vector<DeferredFlushFailure> FlushDeferredFiles(DeferredFolders folders) {
     DeferredFiles& deferred = Deferred();
     std::lock_guard<std::mutex> guard(deferred.lock);
-    return deferred.FlushLocked();
+    return deferred.FlushLocked(folders);
 }
 
 std::size_t DeferredFileCount() {

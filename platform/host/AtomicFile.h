@@ -62,10 +62,20 @@ struct DeferredFlushFailure {
     std::error_code Error;
 };
 
-// Flushes every file replaced with FileFlush::Deferred since the last flush, and each of their folders once.
-// The files that could not be flushed, also those of a flush made earlier because too many were waiting.
-// A file that was removed or replaced since needs nothing (its replacement has an entry of its own).
-std::vector<DeferredFlushFailure> FlushDeferredFiles();
+// Whether a flush of the deferred files also flushes their folders, which make their names durable.
+enum class DeferredFolders {
+    Now,
+    // At the next flush with Now (or when too many files wait): one flush per folder for the files of many
+    // flushes. Until then a power cut may cost a flushed file its name on a file system that does not keep a
+    // flushed file's new name by itself (ext4 does).
+    Later,
+};
+
+// Flushes every file replaced with FileFlush::Deferred since the last flush, and each of their folders once
+// (those of earlier flushes with Later too). The files that could not be flushed, also those of a flush made
+// earlier because too many were waiting. A file that was removed or replaced since needs nothing (its
+// replacement has an entry of its own).
+std::vector<DeferredFlushFailure> FlushDeferredFiles(DeferredFolders folders = DeferredFolders::Now);
 // How many files wait for FlushDeferredFiles; at most MaxDeferredFiles, more flushes them at once.
 std::size_t DeferredFileCount();
 inline constexpr std::size_t MaxDeferredFiles = 64;
