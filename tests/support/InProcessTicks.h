@@ -322,6 +322,26 @@ inline void RunTwoTicks(InProcessService& service, const FollowedSends& sends, c
     expectRow(firstUuid);
 }
 
+// The ways an integrator may answer the send of one document, over the adapters' outcome tables; each
+// adapter's table uses those its integrator can give.
+enum class Shape {
+    Accepted,
+    AcceptedWithoutIdentifiers,
+    WithoutReturn,            // accepted, the answer's return element missing
+    InvalidUuid,              // accepted under the UUID the integrator marks as invalid
+    UnusedElementUnreadable,  // accepted, an element nothing uses missing or unreadable
+    EmptyAnswer,
+    UnreadableAnswer,
+    Fault,
+    ServerError,
+    ConnectionDropped,
+    AlreadyHeld,          // a duplicate the integrator holds under its own UUID
+    AlreadyHeldNotFound,  // a duplicate whose record the integrator cannot find
+    LogInRefused,
+    ConnectionRefused,
+    TestMode,
+};
+
 // What two ticks must show for an answer case (its Row, Text, Number and SentAgain) of the kind's document of
 // that company. `heldGuid`: the UUID the integrator's record gives the row (empty: the one it went with);
 // `reaches`: the first tick's request reaches the integrator. Log-ins are the caller's.

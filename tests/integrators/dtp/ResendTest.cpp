@@ -79,21 +79,7 @@ std::string DtpNumber(const std::string& number) {
 const std::string kHeldUuid = "9D3C1A2B-5E6F-4A70-8B91-C2D3E4F5A6B7";
 const std::string kPreparedUuid = "0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9";
 
-enum class Shape {
-    Accepted,
-    AcceptedWithoutIdentifiers,
-    InvalidUuid,
-    UnusedElementUnreadable,
-    EmptyAnswer,
-    UnreadableAnswer,
-    Fault,
-    ServerError,
-    ConnectionDropped,
-    ProcessedBefore,
-    LogInRefused,
-    ConnectionRefused,
-    TestMode,
-};
+using tests::Shape;
 
 // DTP's answer for a document of the kind: accepted under its own UUID (marked invalid when asked), with
 // DTP's number; Unused spoils a value the adapter never reads.
@@ -166,7 +152,7 @@ Reply ReplyFor(const Kind& kind, Shape shape, const SentDocument& document) {
             return Reply::Http(500, "<html>Sunucu hatası</html>");
         case Shape::ConnectionDropped:
             return Reply::Hangup();
-        case Shape::ProcessedBefore:
+        case Shape::AlreadyHeld:
             return Answer(kind, ProcessedBefore(kind));
         default:
             return Answer(kind, AcceptedResult(kind, document, false, false));
@@ -211,7 +197,7 @@ std::vector<ResendCase> Cases() {
         add("ServerError", Shape::ServerError, Outcome::Unclear, noAnswer, "");
         add("ConnectionDropped", Shape::ConnectionDropped, Outcome::Unclear, noAnswer, "");
         if (kind == &kInvoice || kind == &kDespatch) {
-            add("ProcessedBefore", Shape::ProcessedBefore, Outcome::Sent, "", number);
+            add("ProcessedBefore", Shape::AlreadyHeld, Outcome::Sent, "", number);
         }
         add("LogInRefused", Shape::LogInRefused, Outcome::Refused, kLogInFailure, "");
         add("ConnectionRefused", Shape::ConnectionRefused, Outcome::Refused, kLogInFailure, "");
@@ -284,7 +270,7 @@ TEST_P(DtpResend, TwoTicks) {
         service.Exec("UPDATE EINVENTEGRATOR SET WSURL = '" + gone + "', DESPATCH_WSURL = '" + gone +
                      "', GROWER_WSURL = '" + gone + "' WHERE ENTEGRATORCODE = '" + kind.Account + "';");
     }
-    if (c.Answer == Shape::ProcessedBefore) {
+    if (c.Answer == Shape::AlreadyHeld) {
         // The row already carries DTP's number, and its envelope (an invoice) or the UUID of its offline
         // preparation (an advice), but not the UUID DTP holds it under: DTP's record gives it back.
         service.Exec(
@@ -292,10 +278,10 @@ TEST_P(DtpResend, TwoTicks) {
     }
     const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 
-    tests::TwoTicks expected = tests::ExpectedTicks(
-        c, kind.Type, 1, kind.Subject, c.Answer == Shape::ProcessedBefore ? kHeldUuid : "",
-        c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-            c.Answer != Shape::TestMode);
+    tests::TwoTicks expected =
+        tests::ExpectedTicks(c, kind.Type, 1, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "",
+                             c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
+                                 c.Answer != Shape::TestMode);
     // One log-in per account and kind, whose ticket serves the second tick too; a refused one is tried once
     // per tick; test mode logs in for nothing.
     expected.LogIns = [&] { return dtp.Requests(logInOperation).size(); };

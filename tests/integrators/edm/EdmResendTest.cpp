@@ -70,21 +70,7 @@ std::string EdmNumber(const std::string& number) {
 const std::string kHeldUuid = "5E6F7A8B-9C0D-4E1F-A2B3-C4D5E6F7A8B9";
 const std::string kPreparedUuid = "1B2C3D4E-5F60-4718-9A0B-C1D2E3F4A5B6";
 
-enum class Shape {
-    Accepted,
-    AcceptedWithoutIdentifiers,
-    WithoutReturn,
-    UnusedElementUnreadable,
-    EmptyAnswer,
-    UnreadableAnswer,
-    Fault,
-    ServerError,
-    ConnectionDropped,
-    AlreadyHeld,
-    LogInRefused,
-    ConnectionRefused,
-    TestMode,
-};
+using tests::Shape;
 
 // An answered document: EDM's number, the UUID and the envelope; Extra goes into its header.
 std::string Entry(const Kind& kind, const std::string& number, const std::string& uuid,

@@ -65,22 +65,7 @@ std::string SenNumber(const std::string& number) {
 const std::string kHeldUuid = "7A8B9C0D-1E2F-4A3B-8C4D-5E6F7A8B9C0D";
 const std::string kPreparedUuid = "2C3D4E5F-6071-4829-A0B1-C2D3E4F5A6B7";
 
-enum class Shape {
-    Accepted,
-    AcceptedWithoutIdentifiers,
-    InvalidUuid,
-    UnusedElementMissingOrUnreadable,
-    EmptyAnswer,
-    UnreadableAnswer,
-    Fault,
-    ServerError,
-    ConnectionDropped,
-    AlreadyHeld,
-    AlreadyHeldNotFound,
-    LogInRefused,
-    ConnectionRefused,
-    TestMode,
-};
+using tests::Shape;
 
 // SEN's answer element for the kind around the given children.
 Reply Answered(const Kind& kind, const std::string& children) {
@@ -128,7 +113,7 @@ Reply ReplyFor(const Kind& kind, Shape shape, const SentDocument& document) {
             return Answered(kind, Success(kind));
         case Shape::InvalidUuid:
             return Answered(kind, Identifiers(kind, number, "AA-11-2222-33-BB") + Success(kind));
-        case Shape::UnusedElementMissingOrUnreadable:
+        case Shape::UnusedElementUnreadable:
             // No status value (read as 0, success), and a document copy that cannot be decoded.
             return Answered(kind, Identifiers(kind, number, document.UUID) + Success(kind, false) +
                                       (kind.Type == TDocumentType::dteArchiveInvoice ? El("UblData", "%%%")
@@ -203,8 +188,7 @@ std::vector<ResendCase> Cases() {
         if (kind == &kArchive || kind == &kDespatch) {
             add("InvalidUuid", Shape::InvalidUuid, Outcome::Unclear, "Hatalı UID :AA-11-2222-33-BB", number);
         }
-        add("UnusedElementMissingOrUnreadable", Shape::UnusedElementMissingOrUnreadable, Outcome::Sent, "",
-            number);
+        add("UnusedElementMissingOrUnreadable", Shape::UnusedElementUnreadable, Outcome::Sent, "", number);
         add("EmptyAnswer", Shape::EmptyAnswer, Outcome::Unclear, noAnswer, "");
         add("UnreadableAnswer", Shape::UnreadableAnswer, Outcome::Unclear, noAnswer, "");
         add("Fault", Shape::Fault, Outcome::Refused,
