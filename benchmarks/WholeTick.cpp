@@ -1,8 +1,6 @@
 #include "benchmarks/WholeTick.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +14,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-
-extern char** environ;
+#include "tests/support/Spawn.h"
 
 namespace morvant::benchmarks {
 namespace {
@@ -46,36 +43,9 @@ std::string LogText(const fs::path& root) {
 // from this process), its output into `out`.
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
             const fs::path& out) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string item = *e;
-        if (item.rfind("MORVANT_", 0) != 0 && item.rfind("LD_PRELOAD=", 0) != 0) {
-            env.push_back(item);
-        }
-    }
+    std::vector<std::string> env = tests::InheritedEnvironment({"MORVANT_", "LD_PRELOAD="});
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<std::string> argv = args;
-    std::vector<char*> a, e;
-    for (auto& s : argv) {
-        a.push_back(s.data());
-    }
-    a.push_back(nullptr);
-    for (auto& s : env) {
-        e.push_back(s.data());
-    }
-    e.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, a[0], &actions, nullptr, a.data(), e.data()) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return tests::SpawnProgram(args, env, {out, false, true});
 }
 
 // SIGTERM, then up to `limit` for the process to end before SIGKILL.

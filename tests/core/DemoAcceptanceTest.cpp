@@ -266,16 +266,7 @@ class DemoBuild : public DemoModuleTest {
   protected:
     void SetUp() override {
         DemoModuleTest::SetUp();
-        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
-            e.DefaultConnection = [c] { return c; };
-        });
-        fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", root_, fs::copy_options::recursive);
-    }
-    std::optional<platform::host::ScopedEnvironment> environment_;
-
-    void TearDown() override {
-        environment_.reset();
-        DemoModuleTest::TearDown();
+        ServeAsTheService();
     }
 };
 

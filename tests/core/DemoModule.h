@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "foundation/CompanyContext.h"
 #include "foundation/ServerProgramPath.h"
 #include "platform/db/Connection.h"
+#include "platform/host/Environment.h"
 #include "tests/support/SourceFiles.h"
 
 namespace morvant::core::test {
@@ -66,6 +68,7 @@ class DemoModuleTest : public testing::Test {
     }
 
     void TearDown() override {
+        serviceEnvironment_.reset();
         module_.reset();
         connection_.reset();
         SetDocumentFolders(foundation::TDocumentType::dteInvoice);  // other tests expect the invoice folders
@@ -76,6 +79,16 @@ class DemoModuleTest : public testing::Test {
         std::filesystem::remove_all(root_, ec);
     }
 
+    // Documents are built as the service builds them: the writer reads the service's connection, and the
+    // templates lie in the root folder.
+    void ServeAsTheService() {
+        serviceEnvironment_.emplace([c = connection_.get()](platform::host::Environment& e) {
+            e.DefaultConnection = [c] { return c; };
+        });
+        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_,
+                              std::filesystem::copy_options::recursive);
+    }
+
     void Exec(const std::string& sql) { connection_->ExecSQL(sql); }
     std::string Root() const { return foundation::ServerProgramPath; }
 
@@ -83,6 +96,7 @@ class DemoModuleTest : public testing::Test {
     std::filesystem::path root_;
     std::unique_ptr<platform::db::Connection> connection_;
     std::unique_ptr<TdmTest> module_;
+    std::optional<platform::host::ScopedEnvironment> serviceEnvironment_;
 };
 
 // A document of the demo data and the account of its company that sends it.

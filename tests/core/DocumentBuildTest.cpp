@@ -52,11 +52,7 @@ class DocumentBuildTest : public DemoModuleTest {
   protected:
     void SetUp() override {
         DemoModuleTest::SetUp();
-        // The service's connection, which the writer reads.
-        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
-            e.DefaultConnection = [c] { return c; };
-        });
-        fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", root_, fs::copy_options::recursive);
+        ServeAsTheService();
         tEProvider account("DTP");
         account.UNIID = 1;
         account.VKN = "1234567803";
@@ -69,13 +65,6 @@ class DocumentBuildTest : public DemoModuleTest {
         account.A_Address2 = "No: 12";
         account.Password = "gizli-Parola-77";
         module_->SetProviderAyarlar(&account, "");
-    }
-
-    std::optional<platform::host::ScopedEnvironment> environment_;
-
-    void TearDown() override {
-        environment_.reset();
-        DemoModuleTest::TearDown();
     }
 
     // Reads the receipt as MakeDocumentQuery does for a send, with the kind's folders.

@@ -31,21 +31,12 @@ class HostileDocumentTest : public DemoModuleTest {
   protected:
     void SetUp() override {
         DemoModuleTest::SetUp();
-        environment_.emplace([c = connection_.get()](platform::host::Environment& e) {
-            e.DefaultConnection = [c] { return c; };
-        });
-        fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", root_, fs::copy_options::recursive);
+        ServeAsTheService();
         tEProvider account("DTP");
         account.UNIID = 1;
         account.VKN = "1234567803";
         account.CompanyName = "Anadolu Gıda Sanayi A.Ş.";
         module_->SetProviderAyarlar(&account, "");
-    }
-    std::optional<platform::host::ScopedEnvironment> environment_;
-
-    void TearDown() override {
-        environment_.reset();
-        DemoModuleTest::TearDown();
     }
 
     // The built XML of receipt 1001 (e-invoice), after Sql ran on the demo data.

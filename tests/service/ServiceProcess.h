@@ -1,9 +1,7 @@
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +14,7 @@
 
 #include "ServiceRoot.h"
 #include "platform/host/CodePage.h"
-
-extern char** environ;
+#include "tests/support/Spawn.h"
 
 namespace morvant::service::testing {
 
@@ -34,34 +31,14 @@ class ServiceProcess {
     }
 
     pid_t Start(const std::vector<std::string>& args) const {
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string item = *e;
-            if (item.rfind("MORVANT_", 0) != 0) {
-                env.push_back(item);
-            }
-        }
+        std::vector<std::string> env = tests::InheritedEnvironment({"MORVANT_"});
         env.push_back("MORVANT_UNIT_DIR=" + root_.Units().string());
         env.push_back("MORVANT_SYSLOG_SOCKET=" + (root_.Path() / "no-syslog").string());
         env.insert(env.end(), extraEnv_.begin(), extraEnv_.end());
         std::vector<std::string> argv{exe_.string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> a, e;
-        for (auto& s : argv)
-            a.push_back(s.data());
-        a.push_back(nullptr);
-        for (auto& s : env)
-            e.push_back(s.data());
-        e.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (root_.Path() / "stdout.txt").c_str(),
-                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, exe_.c_str(), &actions, nullptr, a.data(), e.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t pid = tests::SpawnProgram(argv, env, {root_.Path() / "stdout.txt", true, false});
+        EXPECT_GT(pid, 0) << exe_;
         return pid;
     }
 

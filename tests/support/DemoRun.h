@@ -1,9 +1,7 @@
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,8 +18,7 @@
 #include "tests/service/ServiceProcess.h"
 #include "tests/service/ServiceRoot.h"
 #include "tests/support/SourceFiles.h"
-
-extern char** environ;
+#include "tests/support/Spawn.h"
 
 // The demo as scripts/demo runs it, on a free port: a root folder with the demo data, the demo integrator
 // program, and one tick of the installed service. The demo data's accounts point at the integrator's port.
@@ -35,20 +32,9 @@ class DemoIntegratorProcess {
         : out_(std::move(out)) {
         const std::string exe =
             (std::filesystem::path(MORVANT_BINARY_DIR) / "bin" / "morvant-demo-integrator").string();
-        std::vector<std::string> args{exe, "--port", "0", received.string()};
-        std::vector<char*> argv;
-        for (auto& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        EXPECT_EQ(posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = SpawnProgram({exe, "--port", "0", received.string()}, InheritedEnvironment({}),
+                            {out_, false, true});
+        EXPECT_GT(pid_, 0) << exe;
     }
     ~DemoIntegratorProcess() {
         if (pid_ > 0) {

@@ -342,12 +342,13 @@ enum class Shape {
     TestMode,
 };
 
-// What two ticks must show for an answer case (its Row, Text, Number and SentAgain) of the kind's document of
-// that company. `heldGuid`: the UUID the integrator's record gives the row (empty: the one it went with);
-// `reaches`: the first tick's request reaches the integrator. Log-ins are the caller's.
+// What two ticks must show for an answer case (its Answer, Row, Text, Number and SentAgain) of the kind's
+// document of that company. `heldGuid`: the UUID the integrator's record gives the row (empty: the one it
+// went with). A refused log-in, an unreachable address and test mode keep the first tick's request from the
+// integrator. Log-ins are the caller's.
 template <class Case>
 TwoTicks ExpectedTicks(const Case& c, TDocumentType kind, int company, int receipt,
-                       const std::string& heldGuid, bool reaches) {
+                       const std::string& heldGuid) {
     TwoTicks expected;
     expected.Kind = kind;
     expected.Company = company;
@@ -356,7 +357,8 @@ TwoTicks ExpectedTicks(const Case& c, TDocumentType kind, int company, int recei
     expected.Text = c.Text;
     expected.Number = c.Number;
     expected.HeldGuid = heldGuid;
-    expected.Reaches = reaches;
+    expected.Reaches = c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
+                       c.Answer != Shape::TestMode;
     expected.SentAgain = c.SentAgain;
     expected.Companion = kind != TDocumentType::dteGrowers;
     return expected;

@@ -279,9 +279,7 @@ TEST_P(DtpResend, TwoTicks) {
     const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 
     tests::TwoTicks expected =
-        tests::ExpectedTicks(c, kind.Type, 1, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "",
-                             c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-                                 c.Answer != Shape::TestMode);
+        tests::ExpectedTicks(c, kind.Type, 1, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "");
     // One log-in per account and kind, whose ticket serves the second tick too; a refused one is tried once
     // per tick; test mode logs in for nothing.
     expected.LogIns = [&] { return dtp.Requests(logInOperation).size(); };

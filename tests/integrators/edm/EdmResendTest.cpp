@@ -216,9 +216,7 @@ TEST_P(EdmResend, TwoTicks) {
     const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 
     tests::TwoTicks expected =
-        tests::ExpectedTicks(c, kind.Type, 2, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "",
-                             c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-                                 c.Answer != Shape::TestMode);
+        tests::ExpectedTicks(c, kind.Type, 2, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "");
     // One log-in per account and kind, whose session serves the second tick too; a refused one is tried once
     // per tick (a wrong password may lock the account); test mode logs in for nothing.
     expected.LogIns = [&] { return tests::RequestsOf(edm, "LoginRequest"); };

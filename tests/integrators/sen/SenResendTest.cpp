@@ -257,9 +257,7 @@ TEST_P(SenResend, TwoTicks) {
     const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 
     tests::TwoTicks expected =
-        tests::ExpectedTicks(c, kind.Type, 2, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "",
-                             c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-                                 c.Answer != Shape::TestMode);
+        tests::ExpectedTicks(c, kind.Type, 2, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "");
     // One log-in per account and kind, whose token serves the second tick too; test mode logs in for nothing.
     // A token SEN refused is asked for again by every document.
     expected.LogIns = [&] { return tests::RequestsOf(sen, "Login"); };

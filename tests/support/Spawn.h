@@ -1,0 +1,69 @@
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+// Starting a program of the build as a child process, for the tests and benchmarks that run the real
+// programs.
+namespace morvant::tests {
+
+// This process's environment without the entries that begin with one of `dropped`.
+inline std::vector<std::string> InheritedEnvironment(std::initializer_list<std::string_view> dropped) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view item = *e;
+        bool keep = true;
+        for (const std::string_view prefix : dropped) {
+            keep = keep && !item.starts_with(prefix);
+        }
+        if (keep) {
+            env.emplace_back(item);
+        }
+    }
+    return env;
+}
+
+struct SpawnOutput {
+    std::filesystem::path File;  // standard output goes here
+    bool Append = false;         // or the file is started anew
+    bool WithErrors = false;     // standard error too
+};
+
+// Starts argv[0] with `argv` and `env`, standard input from /dev/null; -1 when it cannot be started.
+inline pid_t SpawnProgram(std::vector<std::string> argv, std::vector<std::string> env,
+                          const SpawnOutput& out) {
+    std::vector<char*> a, e;
+    for (auto& s : argv) {
+        a.push_back(s.data());
+    }
+    a.push_back(nullptr);
+    for (auto& s : env) {
+        e.push_back(s.data());
+    }
+    e.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.File.c_str(),
+                                     O_WRONLY | O_CREAT | (out.Append ? O_APPEND : O_TRUNC), 0600);
+    if (out.WithErrors) {
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
+    pid_t pid = 0;
+    if (posix_spawn(&pid, a[0], &actions, nullptr, a.data(), e.data()) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+}  // namespace morvant::tests
