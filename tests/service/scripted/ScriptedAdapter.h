@@ -12,7 +12,8 @@
 // A test-only adapter: it sends nothing and answers "ok", or the answer scripted for a receipt ("!" followed
 // by a text raises that text; "?" followed by a text builds the document and leaves its outcome unclear for
 // that reason). It records what the send loop handed it. With WritesBack an accepted document
-// gets a number and UUID written back the way the integrator adapters do it; with Builds the document is
+// gets a number and UUID written back the way the integrator adapters do it (an offline document's mark
+// cleared, or every tick would select it again); with Builds the document is
 // built (and saved in its working folder) first.
 namespace morvant::service::testing {
 
@@ -115,8 +116,8 @@ class ScriptedAdapter : public core::TdataModuleDocument {
             const auto& names = foundation::DocumentFields[Kind];
             WriteBackAnswer(ReceiptID,
                             "UPDATE " + std::string(names.TableName) + " SET DOCUMENTNO = :NO, " +
-                                std::string(names.GuidField) +
-                                " = :UUID WHERE COMPANYID = :CID AND RECEIPTID = :RID",
+                                std::string(names.GuidField) + " = :UUID, " + std::string(names.StatusField) +
+                                " = '' WHERE COMPANYID = :CID AND RECEIPTID = :RID",
                             {{"NO", platform::db::Variant("GIB2024" + std::to_string(ReceiptID))},
                              {"UUID", platform::db::Variant("uuid-" + std::to_string(ReceiptID))},
                              {"CID", platform::db::Variant(1)},
