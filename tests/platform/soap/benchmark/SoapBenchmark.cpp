@@ -1,7 +1,9 @@
-// Serialises and reads back a message of 1,000 array items; reports messages per second.
+// Serialises and reads back a message of 1,000 array items; masks a request of the size an invoice is sent
+// in. Reports messages per second.
 #include <benchmark/benchmark.h>
 
 #include "platform/soap/Client.h"
+#include "platform/soap/Masking.h"
 
 namespace bench {
 
@@ -66,6 +68,39 @@ void SerialiseAndParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(SerialiseAndParse)->Unit(benchmark::kMillisecond);
+
+// A send request as DTP gets it: the ticket, the invoice's fields and ~40 kB of zipped invoice in Base64.
+std::string MakeSendRequest(const std::string& ticket) {
+    static constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string payload;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 40 * 1024; ++i) {
+        seed = seed * 1103515245 + 12345;
+        payload += kBase64[(seed >> 16) % 64];
+    }
+    std::string fields;
+    for (int i = 0; fields.size() < 12 * 1024; ++i) {
+        fields += "<Line No=\"" + std::to_string(i) + "\"><Name>Ürün &amp; hizmet " + std::to_string(i) +
+                  " (çay, şeker)</Name><Amount>1234.56</Amount></Line>\r\n";
+    }
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+           "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body>"
+           "<SendInvoice xmlns=\"http://tempuri.org/\"><Ticket>" +
+           ticket + "</Ticket><Fields>" + fields + "</Fields><FileName>GIB2024000000001.zip</FileName>" +
+           "<ZippedInvoice>" + payload + "</ZippedInvoice></SendInvoice></soap:Body></soap:Envelope>";
+}
+
+void MaskRequest(benchmark::State& state) {
+    const std::vector<std::string> secrets = {"Kx7pq2Wd9z", "6b1f0c3e-9a2d-4e8b-b7c4-1d2e3f4a5b6c"};
+    const std::string request = MakeSendRequest(secrets[1]);
+    for (auto _ : state) {
+        const std::string masked = MaskSecrets(request, secrets);
+        benchmark::DoNotOptimize(masked);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * request.size()));
+}
+BENCHMARK(MaskRequest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench
 
