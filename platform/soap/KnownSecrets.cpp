@@ -341,7 +341,13 @@ namespace {
 
 // The first place at or after `from` whose byte may start a secret; the size of the bytes when none.
 std::size_t NextStart(std::string_view bytes, std::size_t from, const std::array<bool, 256>& starts) {
-    while (from < bytes.size() && !starts[static_cast<unsigned char>(bytes[from])]) {
+    const auto at = [&](std::size_t i) { return starts[static_cast<unsigned char>(bytes[i])]; };
+    // Eight at a time: few bytes start anything.
+    while (from + 8 <= bytes.size() && !(at(from) | at(from + 1) | at(from + 2) | at(from + 3) |
+                                         at(from + 4) | at(from + 5) | at(from + 6) | at(from + 7))) {
+        from += 8;
+    }
+    while (from < bytes.size() && !at(from)) {
         ++from;
     }
     return from;

@@ -2,6 +2,7 @@
 // in. Reports messages per second.
 #include <benchmark/benchmark.h>
 
+#include "platform/host/HeapTuning.h"
 #include "platform/soap/Client.h"
 #include "platform/soap/Masking.h"
 
@@ -69,38 +70,40 @@ void SerialiseAndParse(benchmark::State& state) {
 }
 BENCHMARK(SerialiseAndParse)->Unit(benchmark::kMillisecond);
 
-// A send request as DTP gets it: the ticket, the invoice's fields and ~40 kB of zipped invoice in Base64.
-std::string MakeSendRequest(const std::string& ticket) {
+// A send request of ~54 kB as DTP gets it: the ticket, a few kB of fields, the rest one Base64 payload.
+std::string MakeSendRequest(const std::string& ticket, std::size_t fieldBytes) {
     static constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string payload;
-    std::uint32_t seed = 12345;
-    for (int i = 0; i < 40 * 1024; ++i) {
-        seed = seed * 1103515245 + 12345;
-        payload += kBase64[(seed >> 16) % 64];
-    }
     std::string fields;
-    for (int i = 0; fields.size() < 12 * 1024; ++i) {
+    for (int i = 0; fields.size() < fieldBytes; ++i) {
         fields += "<Line No=\"" + std::to_string(i) + "\"><Name>Ürün &amp; hizmet " + std::to_string(i) +
                   " (çay, şeker)</Name><Amount>1234.56</Amount></Line>\r\n";
+    }
+    std::string payload;
+    std::uint32_t seed = 12345;
+    while (payload.size() + fields.size() < 54 * 1024) {
+        seed = seed * 1103515245 + 12345;
+        payload += kBase64[(seed >> 16) % 64];
     }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body>"
-           "<SendInvoice xmlns=\"http://tempuri.org/\"><Ticket>" +
+           "<SendUBLInvoice xmlns=\"http://tempuri.org/\"><Ticket>" +
            ticket + "</Ticket><Fields>" + fields + "</Fields><FileName>GIB2024000000001.zip</FileName>" +
-           "<ZippedInvoice>" + payload + "</ZippedInvoice></SendInvoice></soap:Body></soap:Envelope>";
+           "<Data>" + payload + "</Data></SendUBLInvoice></soap:Body></soap:Envelope>";
 }
 
+// The argument: kB of fields beside the payload. The more markup, the more of the time is libxml2's parse.
 void MaskRequest(benchmark::State& state) {
+    morvant::platform::host::TuneHeap();  // as the service does at start
     const std::vector<std::string> secrets = {"Kx7pq2Wd9z", "6b1f0c3e-9a2d-4e8b-b7c4-1d2e3f4a5b6c"};
-    const std::string request = MakeSendRequest(secrets[1]);
+    const std::string request = MakeSendRequest(secrets[1], static_cast<std::size_t>(state.range(0)) * 1024);
     for (auto _ : state) {
         const std::string masked = MaskSecrets(request, secrets);
         benchmark::DoNotOptimize(masked);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * request.size()));
 }
-BENCHMARK(MaskRequest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MaskRequest)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench
 
