@@ -25,8 +25,8 @@ class KnownSecrets {
         std::size_t End = 0;
     };
 
-    // The secrets spelled one byte per ASCII character (UTF-8, the Turkish code page, references) from the
-    // first byte on: at each place the longest one that starts there, the next looked for where it ends.
+    // Where secrets spelled one byte per ASCII character (UTF-8, the Turkish code page, references) stand,
+    // left to right: at each place the longest one that starts there; the next is looked for from its end.
     std::vector<Span> Spelled(std::string_view bytes) const;
 
     // The bytes with every spelling of every secret replaced by MaskedSecret (in UTF-16 where the secret
