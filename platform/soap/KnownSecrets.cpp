@@ -1,6 +1,7 @@
 #include "platform/soap/KnownSecrets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/host/CodePage.h"
@@ -118,73 +119,187 @@ std::pair<char32_t, std::size_t> ReferenceAt(std::string_view bytes, std::size_t
 
 }  // namespace
 
-KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets) {
+KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
+    : pairs_((SpellingCount + 1) * 65536 / 64) {
+    const auto unitsOf = [](const std::string& bytes) {
+        Units units;
+        std::copy(bytes.begin(), bytes.end(), units.Bytes.begin());
+        units.Size = bytes.size();
+        return units;
+    };
+    // The bytes a spelling of a character can start with: itself, its code page byte, a reference.
+    const auto firstBytes = [](const Character& c, int spelling) {
+        std::array<bool, 256> first{};
+        first[static_cast<unsigned char>(c.Literal[spelling].Bytes[0])] = true;
+        if (spelling == Narrow && c.Ansi >= 0) {
+            first[static_cast<std::size_t>(c.Ansi)] = true;
+        }
+        first[spelling == Utf16Be ? 0 : '&'] = true;
+        return first;
+    };
+    std::array<bool, 256> any{};
+    any.fill(true);
     for (const std::string& text : secrets) {
         if (text.empty()) {
             continue;
         }
         if (!host::IsValidUtf8(text)) {
             raw_.push_back(text);
-            starts_[Narrow][static_cast<unsigned char>(text[0])] = true;
+            const auto first = static_cast<unsigned char>(text[0]);
+            starts_[Narrow][first] = true;
+            for (std::size_t second = 0; second < 256; ++second) {
+                if (text.size() == 1 || static_cast<unsigned char>(text[1]) == second) {
+                    SetPair(Narrow, first, second);
+                }
+            }
             continue;
         }
         Secret secret;
         for (const char32_t code : CodePoints(text)) {
             Character c;
             c.Code = code;
-            c.Literal[Narrow] = host::EncodeUtf8(code);
-            c.Literal[Utf16Le] = Utf16(code, false);
-            c.Literal[Utf16Be] = Utf16(code, true);
+            const std::string utf8 = host::EncodeUtf8(code);
+            c.Literal[Narrow] = unitsOf(utf8);
+            c.Literal[Utf16Le] = unitsOf(Utf16(code, false));
+            c.Literal[Utf16Be] = unitsOf(Utf16(code, true));
             if (code >= 0x80) {
-                const std::string ansi = host::Utf8ToAnsi(c.Literal[Narrow]);
+                const std::string ansi = host::Utf8ToAnsi(utf8);
                 if (ansi.size() == 1 && ansi != "?") {
                     c.Ansi = static_cast<unsigned char>(ansi[0]);
                 }
             }
-            secret.push_back(std::move(c));
+            secret.Characters.push_back(std::move(c));
         }
-        const Character& first = secret.front();
+        const Character& first = secret.Characters.front();
         for (int spelling = Narrow; spelling < SpellingCount; ++spelling) {
-            starts_[spelling][static_cast<unsigned char>(first.Literal[spelling][0])] = true;
+            secret.Starts[spelling] = firstBytes(first, spelling);
+            for (std::size_t byte = 0; byte < 256; ++byte) {
+                starts_[spelling][byte] = starts_[spelling][byte] || secret.Starts[spelling][byte];
+            }
+            // The first two bytes, to pass over most places that only begin like a secret.
+            const std::array<bool, 256> then =
+                secret.Characters.size() > 1 ? firstBytes(secret.Characters[1], spelling) : any;
+            const Units& literal = first.Literal[spelling];
+            const auto lead = static_cast<unsigned char>(literal.Bytes[0]);
+            for (std::size_t second = 0; second < 256; ++second) {
+                if (literal.Size > 1 ? static_cast<unsigned char>(literal.Bytes[1]) == second
+                                     : then[second]) {
+                    SetPair(spelling, lead, second);
+                }
+                if (spelling == Narrow && first.Ansi >= 0 && then[second]) {
+                    SetPair(spelling, static_cast<std::size_t>(first.Ansi), second);
+                }
+            }
         }
-        if (first.Ansi >= 0) {
-            starts_[Narrow][static_cast<std::size_t>(first.Ansi)] = true;
+        // A reference: "&#" or an entity in one byte per character, '&' in UTF-16.
+        for (const char second : {'#', 'l', 'g', 'a', 'q'}) {
+            SetPair(Narrow, '&', static_cast<unsigned char>(second));
         }
+        SetPair(Utf16Le, '&', 0);
+        SetPair(Utf16Be, 0, '&');
         secrets_.push_back(std::move(secret));
     }
-    // Any secret may start with a reference.
-    starts_[Narrow]['&'] = true;
-    starts_[Utf16Le]['&'] = true;
-    starts_[Utf16Be][0] = true;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        startsAny_[byte] = starts_[Narrow][byte] || starts_[Utf16Le][byte] || starts_[Utf16Be][byte];
+    }
 }
 
+void KnownSecrets::SetPair(int spelling, std::size_t first, std::size_t second) {
+    for (const int table : {spelling, static_cast<int>(SpellingCount)}) {
+        const std::size_t bit = static_cast<std::size_t>(table) * 65536 + (first << 8 | second);
+        pairs_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+}
+
+bool KnownSecrets::MayStartAt(int spelling, std::string_view bytes, std::size_t at) const {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    if (at + 1 == bytes.size()) {
+        return true;  // a secret of one byte
+    }
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    const std::size_t bit = static_cast<std::size_t>(spelling) * 65536 + (std::size_t{first} << 8 | second);
+    return (pairs_[bit / 64] >> (bit % 64) & 1) != 0;
+}
+
+namespace {
+
+bool StartsWith(std::string_view bytes, std::size_t at, const std::array<char, 4>& units, std::size_t size) {
+    if (bytes.size() - at < size) {
+        return false;
+    }
+    for (std::size_t k = 0; k < size; ++k) {
+        if (bytes[at + k] != units[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Adds an end once.
+void Add(std::size_t end, std::array<std::size_t, 3>& ends, std::size_t& count) {
+    if (std::find(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(count), end) ==
+        ends.begin() + static_cast<std::ptrdiff_t>(count)) {
+        ends[count++] = end;
+    }
+}
+
+}  // namespace
+
 std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::string_view bytes,
-                                std::size_t at) const {
+                                std::size_t at, Reach& reach) {
     const std::size_t width = spelling == Narrow ? 1 : 2;
     const bool bigEndian = spelling == Utf16Be;
+    // Where a character can end that starts at p: as itself, in the code page, as a reference.
+    std::array<std::size_t, 3> ends{};
+    const auto endsOf = [&](const Character& c, std::size_t p) {
+        std::size_t count = 0;
+        const Units& literal = c.Literal[spelling];
+        if (StartsWith(bytes, p, literal.Bytes, literal.Size)) {
+            Add(p + literal.Size, ends, count);
+        }
+        if (p < bytes.size()) {
+            if (spelling == Narrow && static_cast<unsigned char>(bytes[p]) == c.Ansi) {
+                Add(p + 1, ends, count);
+            }
+            if (bytes[p] == (bigEndian ? '\0' : '&')) {
+                const auto [code, length] = ReferenceAt(bytes, p, width, bigEndian);
+                if (length != 0 && code == c.Code) {
+                    Add(p + length, ends, count);
+                }
+            }
+        }
+        return count;
+    };
+    // Mostly each character can be read one way only, and a single position is followed.
+    const std::vector<Character>& characters = secret.Characters;
+    std::size_t p = at;
+    std::size_t i = 0;
+    for (; i < characters.size(); ++i) {
+        const std::size_t count = endsOf(characters[i], p);
+        if (count == 0) {
+            return std::string_view::npos;
+        }
+        if (count > 1) {
+            reach.Reached.assign(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(count));
+            break;
+        }
+        p = ends[0];
+    }
+    if (i == characters.size()) {
+        return p;
+    }
     // Each character may be spelled more than one way ("&" itself, or "&amp;" standing for it), so every
     // position a spelling of the secret so far can reach is followed.
-    std::vector<std::size_t> reached{at};
-    std::vector<std::size_t> next;
-    for (const Character& c : secret) {
+    std::vector<std::size_t>& reached = reach.Reached;
+    std::vector<std::size_t>& next = reach.Next;
+    for (++i; i < characters.size(); ++i) {
         next.clear();
-        const auto reach = [&](std::size_t end) {
-            if (std::find(next.begin(), next.end(), end) == next.end()) {
-                next.push_back(end);
-            }
-        };
-        for (const std::size_t p : reached) {
-            const std::string& literal = c.Literal[spelling];
-            if (bytes.substr(p).starts_with(literal)) {
-                reach(p + literal.size());
-            }
-            if (spelling == Narrow && c.Ansi >= 0 && p < bytes.size() &&
-                static_cast<unsigned char>(bytes[p]) == c.Ansi) {
-                reach(p + 1);
-            }
-            const auto [code, length] = ReferenceAt(bytes, p, width, bigEndian);
-            if (length != 0 && code == c.Code) {
-                reach(p + length);
+        for (const std::size_t from : reached) {
+            const std::size_t count = endsOf(characters[i], from);
+            for (std::size_t k = 0; k < count; ++k) {
+                if (std::find(next.begin(), next.end(), ends[k]) == next.end()) {
+                    next.push_back(ends[k]);
+                }
             }
         }
         if (next.empty()) {
@@ -195,18 +310,22 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
     return *std::max_element(reached.begin(), reached.end());
 }
 
-std::size_t KnownSecrets::LongestAt(Spelling spelling, std::string_view bytes, std::size_t at) const {
+std::size_t KnownSecrets::LongestAt(Spelling spelling, std::string_view bytes, std::size_t at,
+                                    Reach& reach) const {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
     std::size_t longest = std::string_view::npos;
+    if (!starts_[spelling][byte] || !MayStartAt(spelling, bytes, at)) {
+        return longest;
+    }
     const auto take = [&](std::size_t end) {
         if (end != std::string_view::npos && (longest == std::string_view::npos || end > longest)) {
             longest = end;
         }
     };
-    if (!starts_[spelling][static_cast<unsigned char>(bytes[at])]) {
-        return longest;
-    }
     for (const Secret& secret : secrets_) {
-        take(EndOf(secret, spelling, bytes, at));
+        if (secret.Starts[spelling][byte]) {
+            take(EndOf(secret, spelling, bytes, at, reach));
+        }
     }
     if (spelling == Narrow) {
         for (const std::string& raw : raw_) {
@@ -218,8 +337,40 @@ std::size_t KnownSecrets::LongestAt(Spelling spelling, std::string_view bytes, s
     return longest;
 }
 
-std::size_t KnownSecrets::SpelledAt(std::string_view bytes, std::size_t at) const {
-    return at < bytes.size() ? LongestAt(Narrow, bytes, at) : std::string_view::npos;
+namespace {
+
+// The first place at or after `from` whose byte may start a secret; the size of the bytes when none.
+std::size_t NextStart(std::string_view bytes, std::size_t from, const std::array<bool, 256>& starts) {
+    const auto at = [&](std::size_t i) { return starts[static_cast<unsigned char>(bytes[i])]; };
+    // Eight at a time: few bytes start anything.
+    while (from + 8 <= bytes.size() && !(at(from) | at(from + 1) | at(from + 2) | at(from + 3) |
+                                         at(from + 4) | at(from + 5) | at(from + 6) | at(from + 7))) {
+        from += 8;
+    }
+    while (from < bytes.size() && !at(from)) {
+        ++from;
+    }
+    return from;
+}
+
+}  // namespace
+
+std::vector<KnownSecrets::Span> KnownSecrets::Spelled(std::string_view bytes) const {
+    std::vector<Span> spans;
+    if (Empty()) {
+        return spans;
+    }
+    Reach reach;
+    for (std::size_t at = NextStart(bytes, 0, starts_[Narrow]); at < bytes.size();) {
+        const std::size_t end = LongestAt(Narrow, bytes, at, reach);
+        if (end == std::string_view::npos) {
+            at = NextStart(bytes, at + 1, starts_[Narrow]);
+            continue;
+        }
+        spans.push_back({at, end});
+        at = NextStart(bytes, end, starts_[Narrow]);
+    }
+    return spans;
 }
 
 std::string KnownSecrets::Masked(std::string_view bytes) const {
@@ -238,23 +389,29 @@ std::string KnownSecrets::Masked(std::string_view bytes) const {
     std::string out;
     out.reserve(bytes.size());
     std::size_t copied = 0;
-    for (std::size_t at = 0; at < bytes.size();) {
+    Reach reach;
+    for (std::size_t at = NextStart(bytes, 0, startsAny_); at < bytes.size();) {
+        if (!MayStartAt(SpellingCount, bytes, at)) {
+            at = NextStart(bytes, at + 1, startsAny_);
+            continue;
+        }
         std::size_t end = std::string_view::npos;
         int found = Narrow;
         for (int spelling = Narrow; spelling < SpellingCount; ++spelling) {
-            const std::size_t e = LongestAt(static_cast<Spelling>(spelling), bytes, at);
+            const std::size_t e = LongestAt(static_cast<Spelling>(spelling), bytes, at, reach);
             if (e != std::string_view::npos && (end == std::string_view::npos || e > end)) {
                 end = e;
                 found = spelling;
             }
         }
         if (end == std::string_view::npos) {
-            ++at;
+            at = NextStart(bytes, at + 1, startsAny_);
             continue;
         }
         out.append(bytes.substr(copied, at - copied));
         out.append(kMasks[static_cast<std::size_t>(found)]);
-        at = copied = end;
+        copied = end;
+        at = NextStart(bytes, end, startsAny_);
     }
     out.append(bytes.substr(copied));
     return out;

@@ -322,12 +322,7 @@ void MaskSplitSecrets(const std::vector<std::string*>& pieces, const KnownSecret
         joined += *piece;
     }
     std::vector<std::vector<std::pair<std::size_t, std::size_t>>> cuts(pieces.size());
-    for (std::size_t at = 0; at < joined.size();) {
-        const std::size_t end = secrets.SpelledAt(joined, at);
-        if (end == std::string_view::npos) {
-            ++at;
-            continue;
-        }
+    for (const auto [at, end] : secrets.Spelled(joined)) {
         auto i =
             static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
         for (; i < pieces.size() && starts[i] < end; ++i) {
@@ -337,7 +332,6 @@ void MaskSplitSecrets(const std::vector<std::string*>& pieces, const KnownSecret
                 cuts[i].emplace_back(begin, stop);
             }
         }
-        at = end;
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (cuts[i].empty()) {

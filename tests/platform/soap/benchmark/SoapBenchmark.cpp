@@ -1,7 +1,10 @@
-// Serialises and reads back a message of 1,000 array items; reports messages per second.
+// Serialises and reads back a message of 1,000 array items; masks a request of the size an invoice is sent
+// in. Reports messages per second.
 #include <benchmark/benchmark.h>
 
+#include "platform/host/HeapTuning.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/Masking.h"
 
 namespace bench {
 
@@ -66,6 +69,41 @@ void SerialiseAndParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(SerialiseAndParse)->Unit(benchmark::kMillisecond);
+
+// A send request of ~54 kB as DTP gets it: the ticket, a few kB of fields, the rest one Base64 payload.
+std::string MakeSendRequest(const std::string& ticket, std::size_t fieldBytes) {
+    static constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string fields;
+    for (int i = 0; fields.size() < fieldBytes; ++i) {
+        fields += "<Line No=\"" + std::to_string(i) + "\"><Name>Ürün &amp; hizmet " + std::to_string(i) +
+                  " (çay, şeker)</Name><Amount>1234.56</Amount></Line>\r\n";
+    }
+    std::string payload;
+    std::uint32_t seed = 12345;
+    while (payload.size() + fields.size() < 54 * 1024) {
+        seed = seed * 1103515245 + 12345;
+        payload += kBase64[(seed >> 16) % 64];
+    }
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+           "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body>"
+           "<SendUBLInvoice xmlns=\"http://tempuri.org/\"><Ticket>" +
+           ticket + "</Ticket><Fields>" + fields + "</Fields><FileName>GIB2024000000001.zip</FileName>" +
+           "<Data>" + payload + "</Data></SendUBLInvoice></soap:Body></soap:Envelope>";
+}
+
+// The argument: kB of fields beside the payload. The more markup, the more of the time is libxml2's parse.
+void MaskRequest(benchmark::State& state) {
+    morvant::platform::host::TuneHeap();  // as the service does at start
+    const std::vector<std::string> secrets = {"Kx7pq2Wd9z", "6b1f0c3e-9a2d-4e8b-b7c4-1d2e3f4a5b6c"};
+    const std::string request = MakeSendRequest(secrets[1], static_cast<std::size_t>(state.range(0)) * 1024);
+    for (auto _ : state) {
+        const std::string masked = MaskSecrets(request, secrets);
+        benchmark::DoNotOptimize(masked);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * request.size()));
+}
+BENCHMARK(MaskRequest)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench
 
