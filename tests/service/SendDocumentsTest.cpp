@@ -310,7 +310,7 @@ TEST_F(SendDocumentsTest, APassedOverDocumentLeavesTheDatabaseToOthers) {
     service->DBCon.ExecSQL(
         "UPDATE ACT SET TAXNO = '          ', TCNO = NULL WHERE COMPANYID = 1 AND ACTID = 1");
     const TeDocumentSendResult result = Send(TDocumentType::dteInvoice, "1001");
-    EXPECT_EQ(result.ResultType, TeDocumentSendResultType::seSuccessSend);
+    EXPECT_EQ(result.eDocumentSendResultType, TeDocumentSendResultType::seSuccessSend);
     EXPECT_TRUE(adapter->Calls.empty());
     EXPECT_NE(LogText().find("Cari Vergi/TC Numarası Hatalı veya Eksik!"), std::string::npos) << LogText();
 
@@ -405,9 +405,9 @@ TEST_F(ChecksTest, SeeWhatAnotherProgramWroteSinceTheLastCheck) {
     }
 }
 
-// Stock, income/expense and fixture lines in turn: each line is checked against its own kind of card, an
-// income/expense card (which has no origin) never against a stock card's columns; names keep their quotes,
-// markup characters and Turkish letters.
+// Stock, income/expense and fixture lines in turn, each checked against its own kind of card: a card without
+// a unit in the unit list in line order, a stock card without origin in the origin list (an income/expense
+// card has none), a fixture line not at all; names keep their quotes, markup characters and Turkish letters.
 TEST_F(ChecksTest, ItemCardsOfLinesOfEveryKind) {
     service->DBCon.ExecSQL("UPDATE EXPREV SET UNITID = 0 WHERE COMPANYID = 1 AND EXPREVID = 1");
     service->DBCon.ExecSQL(
