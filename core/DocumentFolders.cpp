@@ -25,6 +25,11 @@ namespace {
 void CreateFolder(const std::string& relative) {
     const std::filesystem::path path = foundation::ServerProgramPath + relative;
     std::error_code error;
+    // Made on the first document already: one look at it each time after that.
+    if (std::filesystem::is_directory(path, error)) {
+        return;
+    }
+    error.clear();
     std::filesystem::create_directories(path, error);
     if (error || !std::filesystem::is_directory(path)) {
         foundation::Log("Klasör oluşturulamadı : " + path.string() + " (" + error.message() + ")", 1);

@@ -101,6 +101,8 @@ std::string TrimList(const std::string& List) {
 std::string TeDocumentSendingService::CheckDocumentRequirements(platform::db::DataSet& Query,
                                                                 const core::tEProvider* Provider) {
     std::string Reason;
+    // The document's master data as of one moment, with the database's locks taken once for all the reads.
+    const platform::db::ReadTransaction reads(&DBCon);
     const bool isExport =
         Module() != nullptr && foundation::VarToBoolSafe(Module()->DetectProFileID(Query, "RECEIPTTYPE"));
 
@@ -168,12 +170,18 @@ std::string TeDocumentSendingService::CheckItemDefinitions(platform::db::DataSet
         bool originsStarted = false;
         const bool government = IsGovernmentInvoice(Query);
 
+        // One query per kind of card for all lines: opened again on the same columns, it keeps its fields.
+        platform::db::Query stock("qryStock");
+        stock.SetConnection(&DBCon);
+        platform::db::Query stockCard("qryCard");
+        stockCard.SetConnection(&DBCon);
+        platform::db::Query expenseCard("qryCard");
+        expenseCard.SetConnection(&DBCon);
+
         for (items.First(); !items.Eof(); items.Next()) {
             try {
                 const std::string action = items.FieldByName("ACTIONCODE").AsString();
                 if (isExport) {
-                    platform::db::Query stock("qryStock");
-                    stock.SetConnection(&DBCon);
                     stock.SetSQL(
                         "SELECT STOCKNAME,GTYPEID FROM STOCK\r\nWHERE COMPANYID = " + company +
                         "\r\nAND STOCKID = " + std::to_string(items.FieldByName("STOCKID").AsInteger()));
@@ -189,8 +197,7 @@ std::string TeDocumentSendingService::CheckItemDefinitions(platform::db::DataSet
                 if (kind == nullptr) {
                     continue;
                 }
-                platform::db::Query card("qryCard");
-                card.SetConnection(&DBCon);
+                platform::db::Query& card = kind == &kExpenseCard ? expenseCard : stockCard;
                 card.SetSQL(std::string("SELECT ") + kind->Columns + " FROM " + kind->Table +
                             "\r\nWHERE COMPANYID = " + company + "\r\nAND " + kind->IdColumn + " = " +
                             std::to_string(items.FieldByName(kind->IdColumn).AsInteger()));

@@ -547,9 +547,13 @@ TSendStep TSendBatch::SendOne() {
     if (!CheckReceiptNo() || !PrepareSending()) {
         return TSendStep::EndBatch;
     }
-    ReadReceiver(doc);
-    if (!ChooseScenario(doc)) {
-        return TSendStep::Skipped;
+    {
+        // The receiver's card and the receipt type are read under the database's locks taken once.
+        const platform::db::ReadTransaction reads(&service_.DBCon);
+        ReadReceiver(doc);
+        if (!ChooseScenario(doc)) {
+            return TSendStep::Skipped;
+        }
     }
     core::TdataModuleDocument& module = *service_.Module();
     // The module keeps the record of the send on its way from the build until the outcome is written; any way

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SendFixture.h"
@@ -303,6 +304,23 @@ TEST_F(SendDocumentsTest, ReceiverAliasRules) {
     EXPECT_EQ(Value("SELECT AUTOSENDED FROM DELIVERY WHERE RECEIPTID = 2001"), "False");
 }
 
+// A document passed over for its receiver's number leaves nothing of its reads behind: another program
+// writes at once, and the service reads what it wrote.
+TEST_F(SendDocumentsTest, APassedOverDocumentLeavesTheDatabaseToOthers) {
+    service->DBCon.ExecSQL(
+        "UPDATE ACT SET TAXNO = '          ', TCNO = NULL WHERE COMPANYID = 1 AND ACTID = 1");
+    const TeDocumentSendResult result = Send(TDocumentType::dteInvoice, "1001");
+    EXPECT_EQ(result.eDocumentSendResultType, TeDocumentSendResultType::seSuccessSend);
+    EXPECT_TRUE(adapter->Calls.empty());
+    EXPECT_NE(LogText().find("Cari Vergi/TC Numarası Hatalı veya Eksik!"), std::string::npos) << LogText();
+
+    platform::db::Connection erp(platform::db::Provider::Sqlite, root.Database().string());
+    erp.Open();
+    erp.SetCommandTimeout(2);
+    erp.ExecSQL("UPDATE ACT SET TAXNO = '6120045678' WHERE COMPANYID = 1 AND ACTID = 1");
+    EXPECT_EQ(Value("SELECT TAXNO FROM ACT WHERE COMPANYID = 1 AND ACTID = 1"), "6120045678");
+}
+
 class ShortReceiptNumberTest : public SendDocumentsTest {
   protected:
     // Four copies of invoice 1001; the third document's receipt number has 15 characters.
@@ -368,6 +386,62 @@ TEST_F(ChecksTest, CustomerNumbers) {
                                "' WHERE COMPANYID = 1 AND ACTID = 1");
         EXPECT_EQ(Check(1001), c.reason) << c.taxNo << " / " << c.tcNo;
     }
+}
+
+// The checks read the customer as another program left it a moment ago, and hold nothing of the database
+// between two documents: that program's writes go through at once.
+TEST_F(ChecksTest, SeeWhatAnotherProgramWroteSinceTheLastCheck) {
+    platform::db::Connection erp(platform::db::Provider::Sqlite, root.Database().string());
+    erp.Open();
+    erp.SetCommandTimeout(2);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"61200456781", "Cari vergi numarasını kontrol edin."},
+        {"6120045678", ""},
+        {"612004567", "Cari vergi numarasını kontrol edin."},
+    };
+    for (const auto& [taxNo, reason] : cases) {
+        erp.ExecSQL("UPDATE ACT SET TAXNO = '" + taxNo + "' WHERE COMPANYID = 1 AND ACTID = 1");
+        EXPECT_EQ(Check(1001), reason) << taxNo;
+    }
+}
+
+// Stock, income/expense and fixture lines in turn, each checked against its own kind of card: a card without
+// a unit in the unit list in line order, a stock card without origin in the origin list (an income/expense
+// card has none), a fixture line not at all; names keep their quotes, markup characters and Turkish letters.
+TEST_F(ChecksTest, ItemCardsOfLinesOfEveryKind) {
+    service->DBCon.ExecSQL("UPDATE EXPREV SET UNITID = 0 WHERE COMPANYID = 1 AND EXPREVID = 1");
+    service->DBCon.ExecSQL(
+        "INSERT INTO STOCK (COMPANYID, STOCKID, STOCKNO, STOCKNAME, UNITID, GTYPEID, ORIGIN) VALUES "
+        "(1, 5, 'KRU-001', 'Kuru \"Üzüm\" & <Çekirdeksiz> ''Ege''', 0, 1, NULL)");
+    service->DBCon.ExecSQL("UPDATE STOCK SET ORIGIN = '' WHERE COMPANYID = 1 AND STOCKID = 3");
+    service->DBCon.ExecSQL("UPDATE INVOICE SET ISGOVINVOICE = 1 WHERE COMPANYID = 1 AND RECEIPTID = 1001");
+    service->DBCon.ExecSQL("DELETE FROM INVOICEITEM WHERE COMPANYID = 1 AND RECEIPTID = 1001");
+    struct Line {
+        const char* action;
+        int stock, card;
+    };
+    const std::vector<Line> lines = {{"STOCK", 1, 0},   {"EXPREV", 0, 1}, {"", 5, 0},
+                                     {"FIXTURE", 0, 0}, {"EXPREV", 0, 1}, {"STOCK", 3, 0}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        service->DBCon.ExecSQL(
+            "INSERT INTO INVOICEITEM (COMPANYID, CPERIODID, RECEIPTID, ITEMNO, ACTIONCODE, STOCKID, "
+            "EXPREVID, "
+            "UNITID) VALUES (1, 102, 1001, " +
+            std::to_string(i + 1) + ", '" + lines[i].action + "', " + std::to_string(lines[i].stock) + ", " +
+            std::to_string(lines[i].card) + ", 1)");
+    }
+    const std::string raisins = "'Kuru \"Üzüm\" & <Çekirdeksiz> ''Ege'''";
+    EXPECT_EQ(Check(1001),
+              "\r\n\r\nStok ad(lar)ı : \r\n'Nakliye Hizmet Bedeli',\r\n" + raisins +
+                  ",\r\n'Nakliye Hizmet Bedeli',"
+                  "\r\n olan(lar)ın Stok kartında, stok birimi tanımlanmamış.\r\n\r\nİlgili stok(lar) için, "
+                  "Stok Kartı'nda stok birimi belirtilmesi zorunludur."
+                  "\r\n\r\nStok/Gelir-Gider ad(lar)ı : \r\n" +
+                  raisins +
+                  " - (Stok),\r\n'Gün Kurusu Kayısı 250 g' - (Stok)"
+                  "\r\n olan(lar)ın Stok/Gelir-Gider kartında,\r\n\"Menşei\" tanımlanmamış.\r\n\r\nİlgili "
+                  "stok(lar)/Gelir için, Kamu birimine kesilen e-Faturada Stok/Gelir-Gider Kartı'nda\r\n"
+                  "\"Menşei\" belirtilmesi zorunludur.\r\n\r\n");
 }
 
 // A document in a currency the currency table does not know is refused before it is built, with its code
