@@ -75,14 +75,19 @@ std::string BankRow(const TBank& bank) {
 }
 
 std::string DocCreatorID() {
-    std::string hash;
-    for (const auto& [key, value] : foundation::GetVersionInfoList({"Hash"})) {
-        if (key == "Hash") {
-            hash = value;
+    // The program's own version does not change while it runs; only the name it was started under is asked
+    // for each document.
+    static const std::string version = [] {
+        std::string hash;
+        for (const auto& [key, value] : foundation::GetVersionInfoList({"Hash"})) {
+            if (key == "Hash") {
+                hash = value;
+            }
         }
-    }
+        return foundation::GetFileVersionStr() + "(" + hash + ")";
+    }();
     const bool pro = platform::host::AsciiUpper(platform::host::ExeName()).find("PRO") != std::string::npos;
-    return (pro ? "Pro - " : "") + foundation::GetFileVersionStr() + "(" + hash + ")";
+    return (pro ? "Pro - " : "") + version;
 }
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/crypto/RandomUuid.h"
 #include "platform/host/CaseFold.h"
@@ -170,9 +172,21 @@ std::string TurkishCharsToAscii(std::string_view s) {
 }
 
 bool IsRegExMatch(std::string_view input, std::string_view pattern) {
-    Poco::RegularExpression expression{std::string(pattern)};
+    // Compiling a pattern costs more than matching a short text with it, and the callers use a few fixed
+    // patterns document after document: each thread keeps the ones it compiled (a bad pattern is never kept,
+    // so it raises every time).
+    thread_local std::unordered_map<std::string, std::unique_ptr<Poco::RegularExpression>> compiled;
+    std::string key(pattern);
+    auto found = compiled.find(key);
+    if (found == compiled.end()) {
+        auto expression = std::make_unique<Poco::RegularExpression>(key);
+        if (compiled.size() >= 32) {
+            compiled.clear();
+        }
+        found = compiled.emplace(std::move(key), std::move(expression)).first;
+    }
     Poco::RegularExpression::Match match;
-    return expression.match(std::string(input), 0, match) > 0;
+    return found->second->match(std::string(input), 0, match) > 0;
 }
 
 double RoundDecimals(int digits, double value) {

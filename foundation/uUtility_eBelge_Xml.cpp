@@ -8,8 +8,16 @@ namespace morvant::foundation {
 
 namespace {
 
-std::string TrimmedText(std::string_view s) {
-    return CutPrefix(s, "", true, true);
+// The text without the blanks and control characters at either end (CutPrefix's trim), as a view of it.
+std::string_view TrimmedText(std::string_view s) {
+    const auto blankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && blankOrControl(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && blankOrControl(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
 }
 
 }  // namespace
@@ -133,7 +141,11 @@ std::string DeleteBetween(std::string_view s, bool clean, bool keepFirst, std::s
         result = CleanControlChars(TrimmedText(result));
     }
     if (keepFirst && hasKept) {
-        result += clean ? CleanControlChars(TrimmedText(kept), ' ') : TrimmedText(kept);
+        if (clean) {
+            result += CleanControlChars(TrimmedText(kept), ' ');
+        } else {
+            result += TrimmedText(kept);
+        }
     }
     return result;
 }

@@ -494,10 +494,14 @@ void Document::CheckWellFormed(std::string_view text) {
     thread_local CheckingParser parser;
     xmlParserCtxt* ctxt = parser.Get();
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // Text that declares itself UTF-8 is read as it declares, which the parser does natively; naming the
+    // encoding as well would put a converter in front that copies the whole text once more to no effect.
+    constexpr std::string_view utf8Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    const char* encoding = text.starts_with(utf8Declaration) ? nullptr : "UTF-8";
     xmlDoc* doc = nullptr;
     {
         RefuseExternalScope guard(true);
-        doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", options);
+        doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, encoding, options);
     }
     if (doc != nullptr) {
         xmlFreeDoc(doc);

@@ -22,11 +22,13 @@ std::string_view View(const xmlChar* s) {
     return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
 }
 
-// The end of the result string, grown in large steps and cut to size at the end: a document is written in
-// many small pieces, each of which would otherwise pay for a call that checks the capacity.
+// The end of a working string, grown in large steps: a document is written in many small pieces, each of
+// which would otherwise pay for a call that checks the capacity. The working string is kept for the next
+// document on the thread, so that its growth (filled with zeros, then copied) is paid once, and the result
+// gets only the bytes written.
 class Output {
   public:
-    explicit Output(std::string& text) : text_(text), at_(text.data() + text.size()), end_(at_) {}
+    explicit Output(std::string& text) : text_(text), at_(text.data()), end_(text.data() + text.size()) {}
 
     void operator+=(char c) {
         Reserve(1);
@@ -43,7 +45,7 @@ class Output {
         std::memset(at_, c, count);
         at_ += count;
     }
-    void Finish() { text_.resize(Used()); }
+    std::string_view Written() const { return {text_.data(), Used()}; }
 
   private:
     std::size_t Used() const { return static_cast<std::size_t>(at_ - text_.data()); }
@@ -300,21 +302,29 @@ class TreeWriter {
 }  // namespace
 
 bool WriteDocument(const xmlDoc* doc, bool indent, std::string& out) {
-    const std::size_t size = out.size();
+    // A working string past this size goes back to the heap instead of waiting for the next document.
+    constexpr std::size_t MaxKeptBytes = 4 << 20;
+    thread_local std::string working;
+    struct Release {
+        ~Release() {
+            if (working.size() > MaxKeptBytes) {
+                std::string().swap(working);
+            }
+        }
+    } release;
     try {
         if (doc->intSubset != nullptr || doc->extSubset != nullptr) {
             throw Unsupported();
         }
-        Output output(out);
+        Output output(working);
         TreeWriter writer(doc, indent, output);
         for (const xmlNode* child = doc->children; child != nullptr; child = child->next) {
             writer.Node(child, 0);
             output += '\n';
         }
-        output.Finish();
+        out += output.Written();
         return true;
     } catch (const Unsupported&) {
-        out.resize(size);
         return false;
     }
 }

@@ -165,6 +165,8 @@ void PrintTo(const WellFormedCase& c, std::ostream* os) {
 
 class CheckWellFormed : public ::testing::TestWithParam<WellFormedCase> {};
 
+const std::string kOwnDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+
 TEST_P(CheckWellFormed, AgreesWithParsing) {
     const WellFormedCase& c = GetParam();
     std::string parseError;
@@ -199,7 +201,21 @@ INSTANTIATE_TEST_SUITE_P(
         WellFormedCase{"UndeclaredEntity", "<a>&nbsp;</a>", false},
         WellFormedCase{"TwoRoots", "<a/><b/>", false},
         WellFormedCase{"QuoteInAttribute", "<a x=\"\"\"/>", false},
-        WellFormedCase{"HugeText", "<a>" + std::string(1 << 20, 'x') + "</a>", true}),
+        WellFormedCase{"HugeText", "<a>" + std::string(1 << 20, 'x') + "</a>", true},
+        // The declaration the writer puts on every document, which the check reads natively.
+        WellFormedCase{"OwnDeclaration",
+                       kOwnDeclaration + "<a x=\"&lt;&amp;&quot;'\">Ğüşİöç ı &gt; &#9;</a>\n", true},
+        WellFormedCase{"OwnDeclarationBrokenUtf8",
+                       kOwnDeclaration + "<a>ab\xC4"
+                                         "cd\xFE</a>\n",
+                       false},
+        WellFormedCase{"OwnDeclarationCutUtf8AtEnd", kOwnDeclaration + "<a>x</a>\n\xC5", false},
+        WellFormedCase{"OwnDeclarationControlCharacter", kOwnDeclaration + std::string("<a>x\x1Fy</a>"),
+                       false},
+        WellFormedCase{"OwnDeclarationUnclosed",
+                       kOwnDeclaration + "<a><b>" + std::string(100000, 'x') + "</a>", false},
+        WellFormedCase{"OwnDeclarationHugeText",
+                       kOwnDeclaration + "<a>" + std::string(1 << 20, 'x') + "Ş</a>", true}),
     [](const auto& c) { return std::string(c.param.Name); });
 
 // The document's text is written without libxml2's serializer; it must be the text libxml2 writes.
