@@ -19,6 +19,7 @@
 #include "tests/service/ServiceRoot.h"
 #include "tests/support/SourceFiles.h"
 #include "tests/support/Spawn.h"
+#include "tests/support/StallReport.h"
 
 // The demo as scripts/demo runs it, on a free port: a root folder with the demo data, the demo integrator
 // program, and one tick of the installed service. The demo data's accounts point at the integrator's port.
@@ -66,6 +67,8 @@ class DemoIntegratorProcess {
         pid_ = 0;
         return status;
     }
+
+    pid_t Pid() const { return pid_; }
 
     std::string Output() const {
         std::error_code ec;
@@ -180,6 +183,15 @@ class DemoRun {
         EXPECT_EQ(service.Run({"/install"}), 0) << service.LogText();
         const pid_t pid = service.Start({"-FC"});
         tick.Ticked = service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", limit);
+        if (!tick.Ticked) {
+            // What the service and the demo integrator were doing, so that a tick that stalls explains
+            // itself.
+            ADD_FAILURE() << "The tick did not end in " << limit.count() << " s.\n--- the end of the log:\n"
+                          << TailOf(service.LogText(), 60) << "\n--- the end of the integrator's output:\n"
+                          << TailOf(integrator_.Output(), 30) << "\n--- the service, "
+                          << ThreadsOf(pid, root_.Path() / "service-threads.txt") << "--- the integrator, "
+                          << ThreadsOf(integrator_.Pid(), root_.Path() / "integrator-threads.txt");
+        }
         kill(pid, SIGTERM);
         tick.ServiceExit = service::testing::ServiceProcess::Wait(pid);
         tick.IntegratorExit = integrator_.Stop();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "tests/service/ServiceProcess.h"
 #include "tests/service/ServiceRoot.h"
 #include "tests/support/SourceFiles.h"
+#include "tests/support/StallReport.h"
 #include "tests/support/TestIntegratorServer.h"
 
 // The installed program on the demo data for a tick or two: a root folder with the demo database, an
@@ -30,10 +33,12 @@ inline void ReplaceAll(std::string& text, const std::string& mark, const std::st
     }
 }
 
-// What became of a run: whether the ticks ended in time, and the exit status after the stop.
+// What became of a run: whether the first tick ended in time, the exit status after the stop, and when not
+// every tick ended in time what the program and the test integrator were doing then.
 struct TickResult {
     bool Ticked = false;
     int ExitStatus = -1;
+    std::string Stall;
 };
 
 // Lays out a root for the program: the settings, the demo database with the integrator's accounts and the
@@ -64,7 +69,7 @@ class OneTickRoot {
     OneTickRoot(const TestIntegratorServer& server, const std::string& accountsSql,
                 const std::map<std::string, std::string>& marks = {},
                 const std::filesystem::path& parent = std::filesystem::temp_directory_path())
-        : root_(parent) {
+        : server_(server), root_(parent) {
         PrepareRoot(root_, server, accountsSql, marks);
     }
 
@@ -84,7 +89,8 @@ class OneTickRoot {
     int Install() const { return service_.Run({"/install"}); }
 
     // Starts the program with -FC, waits until the sending has ended `ticks` times or `limit` has passed
-    // (`afterFirstTick` runs once the first one has ended), and stops it.
+    // (`afterFirstTick` runs once the first one has ended), and stops it. Ticks that do not end in time are
+    // a failure of the test, reported with what the program and the test integrator were doing.
     TickResult Run(int ticks = 1, std::chrono::seconds limit = std::chrono::seconds(120),
                    const std::function<void()>& afterFirstTick = {}) const {
         TickResult result;
@@ -96,6 +102,10 @@ class OneTickRoot {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (result.Ticked && Ticks() < ticks && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!result.Ticked || Ticks() < ticks) {
+            result.Stall = DescribeStall(pid, ticks, limit);
+            ADD_FAILURE() << result.Stall;
         }
         kill(pid, SIGTERM);
         result.ExitStatus = service::testing::ServiceProcess::Wait(pid);
@@ -135,6 +145,26 @@ class OneTickRoot {
     static inline const std::string kTickDone = "eBelge gönderim işlemleri tamamlandı.";
 
   private:
+    // The end of the log, the integrator's activity and last requests, and the threads of the program and of
+    // this process (where the integrator's threads run).
+    std::string DescribeStall(pid_t pid, int ticks, std::chrono::seconds limit) const {
+        std::string report = "The program did not end " + std::to_string(ticks) + " tick(s) in time (" +
+                             std::to_string(limit.count()) + " s each); it ended " + std::to_string(Ticks()) +
+                             ".\n--- the end of its log:\n" + TailOf(Log(), 60) +
+                             "\n--- the test integrator: " + server_.Activity() + "; its last requests:\n";
+        const auto requests = server_.Requests();
+        for (std::size_t i = requests.size() > 30 ? requests.size() - 30 : 0; i < requests.size(); ++i) {
+            const RecordedRequest& r = requests[i];
+            report += std::to_string(i + 1) + ". " + r.Method + " " + r.Path + " " +
+                      (r.SoapAction.empty() ? r.BodyElement : r.SoapAction) + " (" +
+                      std::to_string(r.Body.size()) + " bytes)\n";
+        }
+        report += "--- the program, " + ThreadsOf(pid, root_.Path() / "program-threads.txt");
+        report += "--- this process, " + ThreadsOf(getpid(), root_.Path() / "test-threads.txt");
+        return report;
+    }
+
+    const TestIntegratorServer& server_;
     service::testing::ServiceRoot root_;
     service::testing::ServiceProcess service_{root_};
 };

@@ -110,6 +110,8 @@ struct IntegratorServer::Impl {
     };
     std::vector<RecordedRequest> Requests;
     bool Recording = true;
+    std::size_t Received = 0;
+    std::size_t Answered = 0;
     std::unique_ptr<Poco::Net::HTTPServer> Server;
     std::uint16_t Port = 0;
 
@@ -117,6 +119,7 @@ struct IntegratorServer::Impl {
         Handler handler;
         {
             std::lock_guard lock(Mutex);
+            ++Received;
             if (Recording) {
                 Requests.push_back(r);
             }
@@ -130,6 +133,11 @@ struct IntegratorServer::Impl {
             handler = it != Handlers.end() ? it->second : Other;
         }
         return handler(r);
+    }
+
+    void CountAnswer() {
+        std::lock_guard lock(Mutex);
+        ++Answered;
     }
 
     void Wait(std::chrono::milliseconds delay) {
@@ -162,12 +170,14 @@ class RequestHandler : public Poco::Net::HTTPRequestHandler {
         if (reply.CloseWithoutAnswer) {
             // Nothing is sent, and the connection is not kept for another request.
             response.setKeepAlive(false);
+            impl_.CountAnswer();
             return;
         }
         response.setStatus(static_cast<Poco::Net::HTTPResponse::HTTPStatus>(reply.Status));
         response.setContentType(reply.ContentType);
         response.setContentLength(static_cast<std::streamsize>(reply.Body.size()));
         response.send() << reply.Body;
+        impl_.CountAnswer();
     }
 
   private:
@@ -211,6 +221,23 @@ IntegratorServer::~IntegratorServer() {
 
 std::size_t IntegratorServer::Connections() const {
     return static_cast<std::size_t>(impl_->Server->totalConnections());
+}
+
+std::string IntegratorServer::Activity() const {
+    const Poco::Net::HTTPServer& server = *impl_->Server;
+    std::size_t received = 0;
+    std::size_t answered = 0;
+    {
+        std::lock_guard lock(impl_->Mutex);
+        received = impl_->Received;
+        answered = impl_->Answered;
+    }
+    return "connections: " + std::to_string(server.totalConnections()) + " accepted, " +
+           std::to_string(server.currentConnections()) + " being served, " +
+           std::to_string(server.queuedConnections()) + " waiting for a thread, " +
+           std::to_string(server.refusedConnections()) +
+           " refused; threads: " + std::to_string(server.currentThreads()) +
+           "; requests: " + std::to_string(received) + " received, " + std::to_string(answered) + " answered";
 }
 
 std::uint16_t IntegratorServer::Port() const {

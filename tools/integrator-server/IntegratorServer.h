@@ -58,6 +58,9 @@ class IntegratorServer {
     std::uint16_t Port() const;
     // Connections accepted so far.
     std::size_t Connections() const;
+    // What the server is doing now, for a test's report of a stall: its connections (accepted, being
+    // served, waiting for a thread), its threads, and the requests received and answered.
+    std::string Activity() const;
     // "http://127.0.0.1:<port>" followed by path.
     std::string Url(const std::string& path = "/") const;
 
