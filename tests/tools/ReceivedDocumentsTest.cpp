@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <Poco/Base64Encoder.h>
 #include <Poco/Zip/Compress.h>
 
 #include <filesystem>
@@ -8,20 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tools/UblFixtures.h"
 #include "tools/demo-integrator/ReceivedDocuments.h"
 
 // What the demo integrator takes out of a send request: the UBL documents, however the integrator packs them.
 namespace morvant::tools::demo::testing {
 namespace {
-
-std::string Base64(const std::string& bytes) {
-    std::ostringstream out;
-    Poco::Base64Encoder encoder(out);
-    encoder.rdbuf()->setLineLength(76);
-    encoder << bytes;
-    encoder.close();
-    return out.str();
-}
 
 std::string Zipped(const std::string& name, const std::string& bytes) {
     std::ostringstream out;
@@ -30,23 +21,6 @@ std::string Zipped(const std::string& name, const std::string& bytes) {
     zip.addFile(in, Poco::DateTime(), name);
     zip.close();
     return out.str();
-}
-
-std::string Ubl(const std::string& root, const std::string& idElement) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><" + root + " xmlns=\"" + UblNamespace(root) +
-           "\" xmlns:cbc=\"" + UblNamespace("CommonBasicComponents") + "\" xmlns:cac=\"" +
-           UblNamespace("CommonAggregateComponents") + "\">" + idElement +
-           "<cbc:UUID>0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908</cbc:UUID><cbc:IssueDate>2026-12-11</"
-           "cbc:IssueDate>"
-           "<cbc:Note>Çiğdem &amp; Şükrü'nün &lt;acil&gt; \"özel\"</cbc:Note></" +
-           root + ">";
-}
-
-std::string Request(const std::string& content) {
-    return "<soap:Envelope "
-           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><Send><User>a</User>"
-           "<Content>" +
-           content + "</Content></Send></soap:Body></soap:Envelope>";
 }
 
 struct Case {
@@ -112,7 +86,41 @@ INSTANTIATE_TEST_SUITE_P(
              Request(Base64("<Other><cbc:ID>1</cbc:ID>" + std::string(100, ' ') + "</Other>")), "", ""},
         Case{"BrokenZip", Request(Base64(std::string("PK\x03\x04", 4) + std::string(200, 'Z'))), "", ""},
         Case{"BrokenRequest", "<soap:Envelope><Content>" + Base64(Ubl("Invoice", kId)), "", ""},
-        Case{"HugeText", Request(std::string(1 << 20, 'A')), "", ""}),
+        Case{"HugeText", Request(std::string(1 << 20, 'A')), "", ""},
+        Case{"Base64WithTabsBlanksAndLineBreaks", Request([] {
+                 std::string text = Base64(Ubl("Invoice", kId));
+                 for (std::size_t at = 10; at < text.size(); at += 50) {
+                     text.insert(at, " \t&#9;&#13;&#10; ");
+                 }
+                 return text;
+             }()),
+             "Invoice", "ANA2026000000101"},
+        Case{"Base64WithAForeignCharacter", Request([] {
+                 std::string text = Base64(Ubl("Invoice", kId));
+                 text.replace(text.size() / 2, 1, "ç");
+                 return text;
+             }()),
+             "", ""},
+        Case{"Base64WithAMarkupCharacter", Request([] {
+                 std::string text = Base64(Ubl("Invoice", kId));
+                 text.replace(text.size() / 2, 1, "&amp;");
+                 return text;
+             }()),
+             "", ""},
+        Case{"Base64WithAControlCharacter", Request([] {
+                 std::string text = Base64(Ubl("Invoice", kId));
+                 text.replace(text.size() / 2, 1, "&#1;");
+                 return text;
+             }()),
+             "", ""},
+        Case{"TruncatedBase64", Request([] {
+                 std::string text = Base64(Ubl("Invoice", kId));
+                 text.resize(text.size() - 3);
+                 return text;
+             }()),
+             "", ""},
+        Case{"EmptyContent", Request(""), "", ""},
+        Case{"OnlyPadding", Request(std::string(400, '=')), "", ""}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(DocumentStore, NamesFilesByTheLettersAndDigitsOfTheNumber) {
