@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/ReferenceBase64.h"
 #include "tests/tools/UblFixtures.h"
 #include "tools/demo-integrator/Base64Payload.h"
 
@@ -88,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AControlCharacter", std::string("TWFu\x01TWFu"), "", true},
         Case{"ANul", std::string("TWFu\0TWFu", 9), "", true}, Case{"AnUrlSafeLetter", "TWF-", "", true},
         Case{"AHighByte", "TWFu\xffTWFu", "", true},
-        Case{"Huge", Base64(std::string(1 << 20, '\xC7')), std::string(1 << 20, '\xC7')}),
+        Case{"Huge", Base64(std::string(1 << 20, '\xC7')), std::string(1 << 20, '\xC7')},
+        Case{"HugeOnOneLine", tests::ReferenceBase64(std::string(1 << 20, '\xC7')),
+             std::string(1 << 20, '\xC7')},
+        Case{"OneLineWithAForeignCharacterAtTheEnd", tests::ReferenceBase64(std::string(300, 'x')) + "!", "",
+             true}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(Base64Payload, ReadsRandomTextsAsTheYardstick) {
@@ -96,9 +101,11 @@ TEST(Base64Payload, ReadsRandomTextsAsTheYardstick) {
     const std::string pieces = "ABCabcxyz019+/====== \r\n\t\v\f";
     std::mt19937 random(20261214);
     for (int round = 0; round < 20000; ++round) {
-        std::string text(random() % 48, ' ');
+        // Every other text is on one line: letters and padding only.
+        const std::size_t kinds = round % 2 == 0 ? pieces.find(' ') : pieces.size();
+        std::string text(random() % 200, ' ');
         for (char& c : text) {
-            c = random() % 200 == 0 ? static_cast<char>(random()) : pieces[random() % pieces.size()];
+            c = random() % 500 == 0 ? static_cast<char>(random()) : pieces[random() % kinds];
         }
         SCOPED_TRACE(::testing::PrintToString(text));
         ExpectAsTheYardstick(text);

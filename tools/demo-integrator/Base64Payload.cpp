@@ -24,6 +24,33 @@ constexpr std::array<unsigned char, 256> kKinds = [] {
     return kinds;
 }();
 
+bool IsLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') | (c >= 'a' && c <= 'z') | (c >= '0' && c <= '9') | (c == '+') |
+           (c == '/') | (c == '=');
+}
+
+// Whether text is letters only, as a payload on one line is: a test without early exits or table look-ups,
+// which the compiler does many bytes at a time.
+bool AllLetters(std::string_view text) {
+    constexpr std::size_t kBlock = 64;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t at = 0;
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        bool letters = true;
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            letters &= IsLetter(p[at + i]);
+        }
+        if (!letters) {
+            return false;
+        }
+    }
+    bool letters = true;
+    for (; at < text.size(); ++at) {
+        letters &= IsLetter(p[at]);
+    }
+    return letters;
+}
+
 // OpenSSL takes an int length: payloads are decoded in slices of whole groups well below it.
 constexpr std::size_t kSlice = std::size_t{1} << 24;
 
@@ -35,6 +62,9 @@ std::size_t GroupBytes(const char* group) {
 }  // namespace
 
 std::string Base64Letters(std::string_view text) {
+    if (AllLetters(text)) {
+        return std::string(text);
+    }
     std::string letters(text.size(), '\0');
     char* out = letters.data();
     for (const char c : text) {
