@@ -3,6 +3,7 @@
 #include <Poco/Zip/Compress.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -60,6 +61,13 @@ const std::string kEntity =
     "<cbc:UUID>0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908</cbc:UUID><cbc:IssueDate>2026-12-11</cbc:IssueDate>"
     "<cbc:Note>Şükrü</cbc:Note></Invoice>";
 
+// A request whose Base64 text of an invoice the change has worked on.
+std::string Altered(const std::function<void(std::string&)>& change) {
+    std::string text = Base64(Ubl("Invoice", kId));
+    change(text);
+    return Request(text);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Requests, ReceivedDocuments,
     ::testing::Values(
@@ -87,38 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BrokenZip", Request(Base64(std::string("PK\x03\x04", 4) + std::string(200, 'Z'))), "", ""},
         Case{"BrokenRequest", "<soap:Envelope><Content>" + Base64(Ubl("Invoice", kId)), "", ""},
         Case{"HugeText", Request(std::string(1 << 20, 'A')), "", ""},
-        Case{"Base64WithTabsBlanksAndLineBreaks", Request([] {
-                 std::string text = Base64(Ubl("Invoice", kId));
+        Case{"Base64WithTabsBlanksAndLineBreaks", Altered([](std::string& text) {
                  for (std::size_t at = 10; at < text.size(); at += 50) {
                      text.insert(at, " \t&#9;&#13;&#10; ");
                  }
-                 return text;
-             }()),
+             }),
              "Invoice", "ANA2026000000101"},
-        Case{"Base64WithAForeignCharacter", Request([] {
-                 std::string text = Base64(Ubl("Invoice", kId));
-                 text.replace(text.size() / 2, 1, "ç");
-                 return text;
-             }()),
-             "", ""},
-        Case{"Base64WithAMarkupCharacter", Request([] {
-                 std::string text = Base64(Ubl("Invoice", kId));
-                 text.replace(text.size() / 2, 1, "&amp;");
-                 return text;
-             }()),
-             "", ""},
-        Case{"Base64WithAControlCharacter", Request([] {
-                 std::string text = Base64(Ubl("Invoice", kId));
-                 text.replace(text.size() / 2, 1, "&#1;");
-                 return text;
-             }()),
-             "", ""},
-        Case{"TruncatedBase64", Request([] {
-                 std::string text = Base64(Ubl("Invoice", kId));
-                 text.resize(text.size() - 3);
-                 return text;
-             }()),
-             "", ""},
+        Case{"Base64WithAForeignCharacter",
+             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "ç"); }), "", ""},
+        Case{"Base64WithAMarkupCharacter",
+             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "&amp;"); }), "", ""},
+        Case{"Base64WithAControlCharacter",
+             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "&#1;"); }), "", ""},
+        Case{"TruncatedBase64", Altered([](std::string& text) { text.resize(text.size() - 3); }), "", ""},
         Case{"EmptyContent", Request(""), "", ""},
         Case{"OnlyPadding", Request(std::string(400, '=')), "", ""}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });

@@ -10,7 +10,9 @@
 namespace morvant::tools::demo {
 namespace {
 
-enum Kind : unsigned char { kOther, kBlank, kLetter };
+// A letter shares no bit with the other kinds, so that the kinds of many bytes joined with & tell at once
+// whether all are letters.
+enum Kind : unsigned char { kOther = 0, kBlank = 1, kLetter = 2 };
 
 constexpr std::array<unsigned char, 256> kKinds = [] {
     std::array<unsigned char, 256> kinds{};
@@ -24,31 +26,22 @@ constexpr std::array<unsigned char, 256> kKinds = [] {
     return kinds;
 }();
 
-bool IsLetter(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') | (c >= 'a' && c <= 'z') | (c >= '0' && c <= '9') | (c == '+') |
-           (c == '/') | (c == '=');
-}
-
-// Whether text is letters only, as a payload on one line is: a test without early exits or table look-ups,
-// which the compiler does many bytes at a time.
+// Whether text is letters only, as a payload on one line is: the kinds of a block's bytes are joined
+// without a branch, and only a block that is not all letters stops the scan.
 bool AllLetters(std::string_view text) {
     constexpr std::size_t kBlock = 64;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t at = 0;
-    for (; at + kBlock <= text.size(); at += kBlock) {
-        bool letters = true;
-        for (std::size_t i = 0; i < kBlock; ++i) {
-            letters &= IsLetter(p[at + i]);
+    unsigned char joined = kLetter;
+    for (std::size_t at = 0; at < text.size(); at += kBlock) {
+        const std::size_t end = std::min(at + kBlock, text.size());
+        for (std::size_t i = at; i < end; ++i) {
+            joined &= kKinds[p[i]];
         }
-        if (!letters) {
+        if (joined != kLetter) {
             return false;
         }
     }
-    bool letters = true;
-    for (; at < text.size(); ++at) {
-        letters &= IsLetter(p[at]);
-    }
-    return letters;
+    return true;
 }
 
 // OpenSSL takes an int length: payloads are decoded in slices of whole groups well below it.
