@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <Poco/Base64Encoder.h>
 #include <Poco/Zip/Compress.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "tests/tools/UblFixtures.h"
 #include "tools/demo-integrator/ReceivedDocuments.h"
 
 // What the demo integrator takes out of a send request: the UBL documents, however the integrator packs them.
 namespace morvant::tools::demo::testing {
 namespace {
-
-std::string Base64(const std::string& bytes) {
-    std::ostringstream out;
-    Poco::Base64Encoder encoder(out);
-    encoder.rdbuf()->setLineLength(76);
-    encoder << bytes;
-    encoder.close();
-    return out.str();
-}
 
 std::string Zipped(const std::string& name, const std::string& bytes) {
     std::ostringstream out;
@@ -30,23 +22,6 @@ std::string Zipped(const std::string& name, const std::string& bytes) {
     zip.addFile(in, Poco::DateTime(), name);
     zip.close();
     return out.str();
-}
-
-std::string Ubl(const std::string& root, const std::string& idElement) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><" + root + " xmlns=\"" + UblNamespace(root) +
-           "\" xmlns:cbc=\"" + UblNamespace("CommonBasicComponents") + "\" xmlns:cac=\"" +
-           UblNamespace("CommonAggregateComponents") + "\">" + idElement +
-           "<cbc:UUID>0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908</cbc:UUID><cbc:IssueDate>2026-12-11</"
-           "cbc:IssueDate>"
-           "<cbc:Note>Çiğdem &amp; Şükrü'nün &lt;acil&gt; \"özel\"</cbc:Note></" +
-           root + ">";
-}
-
-std::string Request(const std::string& content) {
-    return "<soap:Envelope "
-           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><Send><User>a</User>"
-           "<Content>" +
-           content + "</Content></Send></soap:Body></soap:Envelope>";
 }
 
 struct Case {
@@ -86,6 +61,13 @@ const std::string kEntity =
     "<cbc:UUID>0E6F3A9C-2B1D-4C8E-A7F5-6D4B3C2A1908</cbc:UUID><cbc:IssueDate>2026-12-11</cbc:IssueDate>"
     "<cbc:Note>Şükrü</cbc:Note></Invoice>";
 
+// A request whose Base64 text of an invoice the change has worked on.
+std::string Altered(const std::function<void(std::string&)>& change) {
+    std::string text = Base64(Ubl("Invoice", kId));
+    change(text);
+    return Request(text);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Requests, ReceivedDocuments,
     ::testing::Values(
@@ -112,7 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
              Request(Base64("<Other><cbc:ID>1</cbc:ID>" + std::string(100, ' ') + "</Other>")), "", ""},
         Case{"BrokenZip", Request(Base64(std::string("PK\x03\x04", 4) + std::string(200, 'Z'))), "", ""},
         Case{"BrokenRequest", "<soap:Envelope><Content>" + Base64(Ubl("Invoice", kId)), "", ""},
-        Case{"HugeText", Request(std::string(1 << 20, 'A')), "", ""}),
+        Case{"HugeText", Request(std::string(1 << 20, 'A')), "", ""},
+        Case{"Base64WithTabsBlanksAndLineBreaks", Altered([](std::string& text) {
+                 for (std::size_t at = 10; at < text.size(); at += 50) {
+                     text.insert(at, " \t&#9;&#13;&#10; ");
+                 }
+             }),
+             "Invoice", "ANA2026000000101"},
+        Case{"Base64WithAForeignCharacter",
+             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "ç"); }), "", ""},
+        Case{"Base64WithAMarkupCharacter",
+             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "&amp;"); }), "", ""},
+        Case{"Base64WithAControlCharacter",
+             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "&#1;"); }), "", ""},
+        Case{"TruncatedBase64", Altered([](std::string& text) { text.resize(text.size() - 3); }), "", ""},
+        Case{"EmptyContent", Request(""), "", ""},
+        Case{"OnlyPadding", Request(std::string(400, '=')), "", ""}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(DocumentStore, NamesFilesByTheLettersAndDigitsOfTheNumber) {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/host/HeapTuning.h"
 #include "tools/demo-integrator/DemoIntegrator.h"
 #include "tools/demo-integrator/ReceivedDocuments.h"
 #include "tools/integrator-server/IntegratorServer.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
+    // Every request allocates and frees the same memory again, as the service's documents do.
+    morvant::platform::host::TuneHeap();
     try {
         demo::DocumentStore store(folder);
         // Connections stay open for the next request, as an integrator's do.

@@ -1,6 +1,5 @@
 #include "tools/demo-integrator/ReceivedDocuments.h"
 
-#include <Poco/Base64Decoder.h>
 #include <Poco/Zip/ZipArchive.h>
 #include <Poco/Zip/ZipStream.h>
 
@@ -12,6 +11,7 @@
 #include <sstream>
 
 #include "platform/xml/XmlDocument.h"
+#include "tools/demo-integrator/Base64Payload.h"
 
 namespace morvant::tools::demo {
 namespace {
@@ -28,34 +28,6 @@ bool IsUblRoot(const std::string& name) {
     static const std::set<std::string> roots = {"Invoice", "CreditNote", "DespatchAdvice", "ReceiptAdvice",
                                                 "ApplicationResponse"};
     return roots.count(name) > 0;
-}
-
-std::string WithoutBlanks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            out += c;
-        }
-    }
-    return out;
-}
-
-bool LooksLikeBase64(const std::string& text) {
-    if (text.size() < kShortestPayload || text.size() % 4 != 0) {
-        return false;
-    }
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '+' || c == '/' || c == '=';
-    });
-}
-
-std::string Decoded(const std::string& base64) {
-    std::istringstream in(base64);
-    Poco::Base64Decoder decoder(in);
-    std::ostringstream out;
-    out << decoder.rdbuf();
-    return out.str();
 }
 
 bool IsZip(const std::string& bytes) {
@@ -138,11 +110,11 @@ void Collect(const xml::Node& node, std::vector<ReceivedDocument>& found) {
     if (hasElements) {
         return;
     }
-    const std::string text = WithoutBlanks(node.Text());
-    if (!LooksLikeBase64(text)) {
+    const std::string letters = Base64Letters(node.Text());
+    if (letters.size() < kShortestPayload || letters.size() % 4 != 0) {
         return;
     }
-    const std::string bytes = Decoded(text);
+    const std::string bytes = DecodedBase64(letters);
     if (IsZip(bytes)) {
         try {
             for (const std::string& entry : Unzipped(bytes)) {

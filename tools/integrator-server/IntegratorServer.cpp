@@ -7,16 +7,16 @@
 #include <Poco/Net/HTTPServerRequest.h>
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/ServerSocket.h>
-#include <Poco/StreamCopier.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <istream>
 #include <mutex>
-#include <regex>
 #include <stdexcept>
 
 #include "platform/host/CaseFold.h"
 #include "platform/xml/XmlEscape.h"
+#include "tools/integrator-server/RequestText.h"
 
 namespace morvant::tools {
 namespace {
@@ -32,22 +32,29 @@ std::string ActionOf(const RecordedRequest& r) {
     if (const auto it = r.Headers.find("soapaction"); it != r.Headers.end()) {
         return Unquote(it->second);
     }
-    static const std::regex action(R"(action\s*=\s*("[^"]*"|[^;]*))", std::regex::icase);
-    std::smatch m;
-    const std::string contentType = r.Header("content-type");
-    if (std::regex_search(contentType, m, action)) {
-        return Unquote(m[1]);
-    }
-    return {};
+    return Unquote(ActionParameter(r.Header("content-type")));
 }
 
-// Local name of the first element inside the Body element, found textually so that broken requests are
-// still recorded.
-std::string BodyElementOf(const std::string& xml) {
-    static const std::regex body(
-        R"(<(?:[A-Za-z_][\w.-]*:)?Body\b[^>]*>\s*<(?:[A-Za-z_][\w.-]*:)?([A-Za-z_][\w.-]*))");
-    std::smatch m;
-    return std::regex_search(xml, m, body) ? m[1].str() : std::string();
+// The body as it arrives, read in large blocks. A length the peer declares only sizes the first block, up
+// to a bound: a request that declares more than it sends costs no more memory than what it sent.
+std::string BodyOf(std::istream& in, std::int64_t declared) {
+    constexpr std::size_t kFirstBlock = std::size_t{1} << 20;
+    std::string body;
+    if (declared == 0) {
+        return body;
+    }
+    std::size_t block = declared > 0 ? std::min(static_cast<std::size_t>(declared), kFirstBlock) : 64 * 1024;
+    while (in) {
+        const std::size_t at = body.size();
+        body.resize(at + block);
+        in.read(body.data() + at, static_cast<std::streamsize>(block));
+        body.resize(at + static_cast<std::size_t>(in.gcount()));
+        if (declared >= 0 && body.size() >= static_cast<std::size_t>(declared)) {
+            break;
+        }
+        block = std::max(block, body.size());
+    }
+    return body;
 }
 
 }  // namespace
@@ -160,7 +167,9 @@ class RequestHandler : public Poco::Net::HTTPRequestHandler {
         for (const auto& [name, value] : request) {
             r.Headers[platform::host::AsciiLower(name)] = value;
         }
-        Poco::StreamCopier::copyToString(request.stream(), r.Body);
+        // A chunked body declares no length of its own, whatever its headers say.
+        r.Body = BodyOf(request.stream(),
+                        request.getChunkedTransferEncoding() ? -1 : request.getContentLength64());
         r.SoapAction = ActionOf(r);
         r.BodyElement = BodyElementOf(r.Body);
         const Reply reply = impl_.Answer(r);
