@@ -88,19 +88,18 @@ TEST(FaultInjection, TheServiceStaysConsistentAndStopsInTime) {
     // Paused between ticks, the database file is replaced by a copy of itself; the service continues.
     kill(pid, SIGUSR1);
     ASSERT_TRUE(service.WaitForLog("Hizmet duraktatıldı.", 60s)) << service.LogText();
-    const fs::path copy = root.Path() / "erp.db.new";
-    fs::copy_file(root.Database(), copy);
-    // Three more invoices wait in the copy, so that the service shows it goes on with the new file whatever
-    // it sent before the pause.
-    testing::AddCopies(copy, {"INVOICE", "INVOICEITEM", 1001, 6001, 3, "ANA20268"});
+    // Three more invoices wait by then, so that the service shows it goes on with the new file whatever it
+    // sent before the pause.
+    testing::AddCopies(root.Database(), {"INVOICE", "INVOICEITEM", 1001, 6001, 3, "ANA20268"});
     {
-        platform::db::Connection db(platform::db::Provider::Sqlite, copy.string());
+        platform::db::Connection db(platform::db::Provider::Sqlite, root.Database().string());
         db.Open();
         db.ExecSQL(
             "UPDATE INVOICE SET EINVGUID = NULL, DOCUMENTNO = NULL, AUTOSENDED = 0, EINVSTATUSDESC = NULL "
             "WHERE RECEIPTID >= 6001");
     }
-    fs::rename(copy, root.Database());
+    fs::copy_file(root.Database(), root.Path() / "erp.db.new");
+    fs::rename(root.Path() / "erp.db.new", root.Database());
     const std::size_t before = CountFiles(accepted);
     kill(pid, SIGUSR2);
     EXPECT_TRUE(WaitFor([&] { return CountFiles(accepted) > before; }, 30s)) << service.LogText();
