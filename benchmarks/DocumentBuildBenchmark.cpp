@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "benchmarks/DemoInvoices.h"
 #include "core/DocumentFolders.h"
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
@@ -36,26 +37,6 @@ std::string Source(const std::string& relative) {
     return text.str();
 }
 
-// Receipt 1901: ten lines of 100 units at 450, 1 % VAT.
-void AddTenLineInvoice(morvant::platform::db::Connection& connection) {
-    connection.ExecSQL(
-        "INSERT INTO INVOICE (COMPANYID, CPERIODID, RECEIPTID, TRANSTYPE, RECEIPTTYPE, SALESTYPE, STATUS, "
-        "RECEIPTNO, TRANSDATE, INSERTDATE, DUEDATE, DUEDAY, ACTID, NOTEID, EMPLOYEENAME, CURRCODE, CURREXC, "
-        "PAYMENTMEANSCODE, PRODUCTSUM, VATSUM, BREAKTOTAL, TOTAL, CURRTOTAL, EINVTYPE) VALUES (1, 102, 1901, "
-        "101, "
-        "1, 4, 2, 'ANA2026000000190', '2026-12-12 10:00:00', '2026-12-12 10:00:00', '2027-01-11 00:00:00', "
-        "30, 1, "
-        "1, 'Selin Koç', 'TL', 1, '1', 450000.00, 4500.00, 450000.00, 454500.00, 454500.00, 1)");
-    for (int item = 1; item <= 10; ++item) {
-        connection.ExecSQL(
-            "INSERT INTO INVOICEITEM (COMPANYID, CPERIODID, RECEIPTID, ITEMNO, ACTIONCODE, STOCKID, UNITID, "
-            "QTYSELECT, QUANTITY, PRICE, CURRPRICE, TOTAL, CURRTOTAL, NETTOTAL, VAT, VATTOTAL) VALUES (1, "
-            "102, 1901, " +
-            std::to_string(item) +
-            ", 'STOCK', 1, 2, 1, 100, 450.00, 450.00, 45000.00, 45000.00, 45000.00, 1, 450.00)");
-    }
-}
-
 void BM_BuildInvoiceFromDemoDatabase(benchmark::State& state) {
     std::random_device rd;
     const fs::path root = fs::temp_directory_path() / ("morvant-bench-" + std::to_string(rd()));
@@ -71,7 +52,8 @@ void BM_BuildInvoiceFromDemoDatabase(benchmark::State& state) {
         connection.Open();
         connection.ExecScript(Source("db/schema-sqlite.sql"));
         connection.ExecScript(Source("db/demo.sql"));
-        AddTenLineInvoice(connection);
+        // Receipt 1901: ten lines of 100 units at 450, 1 % VAT.
+        morvant::benchmarks::AddInvoice(connection, 1901, 10);
         SetDocumentFolders(TDocumentType::dteInvoice);
 
         const morvant::platform::host::ScopedEnvironment environment(

@@ -21,7 +21,9 @@ bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-std::string_view Trim(std::string_view s) {
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsBlankOrControl(s.front())) {
         s.remove_prefix(1);
     }
@@ -30,6 +32,8 @@ std::string_view Trim(std::string_view s) {
     }
     return s;
 }
+
+namespace {
 
 bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
     if (a.size() != b.size()) {
@@ -73,14 +77,14 @@ std::string CutPrefix(std::string_view s, std::string_view prefix, bool doTrim, 
     if (s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix, caseSensitive)) {
         s.remove_prefix(prefix.size());
     }
-    return std::string(doTrim ? Trim(s) : s);
+    return std::string(doTrim ? TrimBlanks(s) : s);
 }
 
 std::string CutSuffix(std::string_view s, std::string_view suffix, bool doTrim, bool caseSensitive) {
     if (s.size() >= suffix.size() && SameText(s.substr(s.size() - suffix.size()), suffix, caseSensitive)) {
         s.remove_suffix(suffix.size());
     }
-    return std::string(doTrim ? Trim(s) : s);
+    return std::string(doTrim ? TrimBlanks(s) : s);
 }
 
 std::string DeleteChar(std::string_view s, char32_t ch) {
@@ -106,7 +110,7 @@ bool HasSubStr(std::string_view subStr, std::string_view s) {
 bool IsNumeric(std::string_view s) {
     // The conversion the system uses accepts surrounding blanks, a sign, digits with one decimal comma and
     // an exponent; thousands separators are not accepted.
-    s = Trim(s);
+    s = TrimBlanks(s);
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         ++i;

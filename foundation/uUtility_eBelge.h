@@ -169,6 +169,9 @@ class TReplacer {
 // ---- text helpers
 // -------------------------------------------------------------------------------------------
 
+// The text without the blanks and control characters at either end.
+std::string_view TrimBlanks(std::string_view s);
+
 // Removes Prefix from the start of S when it is there (case-insensitive compares ASCII letters only), then
 // trims when DoTrim.
 std::string CutPrefix(std::string_view s, std::string_view prefix, bool doTrim, bool caseSensitive);

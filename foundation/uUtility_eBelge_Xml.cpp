@@ -6,22 +6,6 @@
 
 namespace morvant::foundation {
 
-namespace {
-
-// The text without the blanks and control characters at either end (CutPrefix's trim), as a view of it.
-std::string_view TrimmedText(std::string_view s) {
-    const auto blankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && blankOrControl(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && blankOrControl(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-}  // namespace
-
 std::string RemoveXmlNode(std::string_view tag, std::string_view xml, bool caseSensitive) {
     std::string opening;
     std::string closing;
@@ -138,13 +122,13 @@ std::string DeleteBetween(std::string_view s, bool clean, bool keepFirst, std::s
 
     // Folding leaves no break or tab, so the text is folded once.
     if (clean) {
-        result = CleanControlChars(TrimmedText(result));
+        result = CleanControlChars(TrimBlanks(result));
     }
     if (keepFirst && hasKept) {
         if (clean) {
-            result += CleanControlChars(TrimmedText(kept), ' ');
+            result += CleanControlChars(TrimBlanks(kept), ' ');
         } else {
-            result += TrimmedText(kept);
+            result += TrimBlanks(kept);
         }
     }
     return result;

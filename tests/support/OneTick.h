@@ -33,12 +33,10 @@ inline void ReplaceAll(std::string& text, const std::string& mark, const std::st
     }
 }
 
-// What became of a run: whether the first tick ended in time, the exit status after the stop, and when not
-// every tick ended in time what the program and the test integrator were doing then.
+// What became of a run: whether the first tick ended in time, and the exit status after the stop.
 struct TickResult {
     bool Ticked = false;
     int ExitStatus = -1;
-    std::string Stall;
 };
 
 // Lays out a root for the program: the settings, the demo database with the integrator's accounts and the
@@ -104,8 +102,7 @@ class OneTickRoot {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         if (!result.Ticked || Ticks() < ticks) {
-            result.Stall = DescribeStall(pid, ticks, limit);
-            ADD_FAILURE() << result.Stall;
+            ADD_FAILURE() << DescribeStall(pid, ticks, limit);
         }
         kill(pid, SIGTERM);
         result.ExitStatus = service::testing::ServiceProcess::Wait(pid);
