@@ -133,13 +133,14 @@ DeferredFiles& Deferred() {
 // that never flush), a wait of a fifth of a millisecond and more per file; a file whose flush is deferred is
 // flushed at its own point anyway. False, and nothing done, where the file is missing or no regular file or
 // the file system cannot exchange names: a plain rename does it then.
-bool ExchangedWithFile(const std::string& temporary, const std::filesystem::path& path) {
+bool ExchangedWithFile(int folder, const std::string& temporary, const std::filesystem::path& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+        ::renameat2(folder, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
         return false;
     }
-    ::unlink(temporary.c_str());  // the old file; should this fail, a hidden temporary file is all that stays
+    // The old file; should this fail, a hidden temporary file is all that stays.
+    ::unlinkat(folder, temporary.c_str(), 0);
     return true;
 }
 
@@ -148,45 +149,54 @@ bool ExchangedWithFile(const std::string& temporary, const std::filesystem::path
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, const ReplaceOptions& options)
     : path_(std::move(path)), flush_(options.Flush) {
     const std::filesystem::path folder = path_.parent_path();
-    bool foldersMade = !options.CreateFolders;
-    for (int attempt = 0; fd_ < 0; ++attempt) {
-        temporary_ = (folder / TemporaryName()).string();
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.Mode);
-        if (fd_ >= 0) {
-            break;
+    const char* const folderName = folder.empty() ? "." : folder.c_str();
+    folder_ = ::open(folderName, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0 && errno == ENOENT && options.CreateFolders) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            Raise(ec.value(), path_, "dosyasının klasörü oluşturulamadı");
         }
-        const int error = errno;
-        if (error == ENOENT && !foldersMade) {
-            std::error_code ec;
-            std::filesystem::create_directories(folder, ec);
-            if (ec) {
-                Raise(ec.value(), path_, "dosyasının klasörü oluşturulamadı");
-            }
-            foldersMade = true;
-            continue;
-        }
-        if (error != EEXIST || attempt >= 100) {
-            Raise(error, path_, "için geçici dosya oluşturulamadı");
-        }
+        folder_ = ::open(folderName, O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
-    // The umask took bits away that the mode asks for, or it is not known.
-    const int umask = ProcessUmask();
-    if ((umask < 0 || (options.Mode & static_cast<mode_t>(umask)) != 0) && ::fchmod(fd_, options.Mode) != 0) {
-        Fail(errno, "dosyasının izinleri ayarlanamadı");
+    if (folder_ < 0) {
+        Raise(errno, path_, "için geçici dosya oluşturulamadı");
+    }
+    try {
+        for (int attempt = 0; fd_ < 0; ++attempt) {
+            temporary_ = TemporaryName();
+            fd_ =
+                ::openat(folder_, temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.Mode);
+            if (fd_ < 0 && (errno != EEXIST || attempt >= 100)) {
+                Raise(errno, path_, "için geçici dosya oluşturulamadı");
+            }
+        }
+        // The umask took bits away that the mode asks for, or it is not known.
+        const int umask = ProcessUmask();
+        if ((umask < 0 || (options.Mode & static_cast<mode_t>(umask)) != 0) &&
+            ::fchmod(fd_, options.Mode) != 0) {
+            Fail(errno, "dosyasının izinleri ayarlanamadı");
+        }
+    } catch (...) {
+        ::close(folder_);  // no destructor runs for a writer that was never made
+        throw;
     }
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
     if (fd_ >= 0) {
         ::close(fd_);
-        ::unlink(temporary_.c_str());
+        ::unlinkat(folder_, temporary_.c_str(), 0);
+    }
+    if (folder_ >= 0) {
+        ::close(folder_);
     }
 }
 
 void AtomicFileWriter::Fail(int error, const char* what) {
     ::close(fd_);
     fd_ = -1;
-    ::unlink(temporary_.c_str());
+    ::unlinkat(folder_, temporary_.c_str(), 0);
     Raise(error, path_, what);
 }
 
@@ -210,18 +220,18 @@ void AtomicFileWriter::Commit() {
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) {
         const int error = errno;
-        ::unlink(temporary_.c_str());
+        ::unlinkat(folder_, temporary_.c_str(), 0);
         Raise(error, path_, "dosyası kapatılamadı");
     }
-    if (flush_ != FileFlush::Now && ExchangedWithFile(temporary_, path_)) {
+    if (flush_ != FileFlush::Now && ExchangedWithFile(folder_, temporary_, path_)) {
         if (flush_ == FileFlush::Deferred) {
             Deferred().Add(path_);
         }
         return;
     }
-    if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    if (::renameat(folder_, temporary_.c_str(), AT_FDCWD, path_.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary_.c_str());
+        ::unlinkat(folder_, temporary_.c_str(), 0);
         Raise(error, path_, "dosyası değiştirilemedi");
     }
     if (flush_ == FileFlush::Now) {

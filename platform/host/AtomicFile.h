@@ -47,6 +47,9 @@ class AtomicFileWriter {
     [[noreturn]] void Fail(int error, const char* what);
 
     std::filesystem::path path_;
+    // The temporary file is named relative to its folder as opened, so that it is removed even where the
+    // folder was moved meanwhile.
+    int folder_ = -1;
     std::string temporary_;
     FileFlush flush_;
     int fd_ = -1;

@@ -92,6 +92,51 @@ TEST_F(AtomicFile, AnUncommittedWriterChangesNothing) {
     EXPECT_TRUE(OnlyFile(file));
 }
 
+// The folder is moved away while the file is written (an administrator tidying up): the temporary file goes
+// with the folder and is removed there. Where a file stands in the folder's place the writer fails; where a
+// new folder does, the file reaches its path.
+TEST_F(AtomicFile, AFolderMovedAwayKeepsNoTemporaryFile) {
+    for (const FileFlush flush : {FileFlush::Now, FileFlush::Deferred, FileFlush::Never}) {
+        for (const bool newFolder : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(flush)) + (newFolder ? " new folder" : " a file"));
+            const fs::path work = folder_ / "XmlOut";
+            const fs::path aside = folder_ / "XmlOut.aside";
+            fs::create_directories(work);
+            ReplaceFileAtomically(work / "belge.xml", "eski");
+            {
+                ReplaceOptions options;
+                options.Flush = flush;
+                AtomicFileWriter writer(work / "belge.xml", options);
+                writer.Write("yeni & <içerik>");
+                fs::rename(work, aside);
+                if (newFolder) {
+                    fs::create_directory(work);
+                    EXPECT_NO_THROW(writer.Commit());
+                } else {
+                    std::ofstream(work) << "klasör değil";
+                    EXPECT_THROW(writer.Commit(), std::system_error);
+                }
+            }
+            std::vector<std::string> names;
+            for (const fs::path& place : {aside, work}) {
+                if (fs::is_directory(place)) {
+                    for (const auto& entry : fs::directory_iterator(place)) {
+                        names.push_back(entry.path().filename().string());
+                    }
+                }
+            }
+            EXPECT_EQ(names, std::vector<std::string>(newFolder ? 2 : 1, "belge.xml"));
+            EXPECT_EQ(Read(aside / "belge.xml"), "eski");
+            if (newFolder) {
+                EXPECT_EQ(Read(work / "belge.xml"), "yeni & <içerik>");
+            }
+            fs::remove_all(work);
+            fs::remove_all(aside);
+        }
+    }
+    FlushDeferredFiles();
+}
+
 // A deferred file is whole under its name at once and waits, once per name, for the flush; a file removed
 // since needs none; one that cannot be opened again is reported with its name, also when a flush of too
 // many waiting files met it earlier.
