@@ -167,7 +167,6 @@ class SqliteBackend final : public Backend {
         writing_ = false;
         readDepth_ = 0;
         FoldLog();
-        log_.Reset();
         if (session_) {
             // Statements still prepared would keep the database handle from closing.
             statements_.Clear();

@@ -10,10 +10,26 @@ namespace morvant::platform::db {
 
 namespace {
 
+// For the statements of its lifetime the connection does not wait for other programs' locks; afterwards it
+// waits as long as its statements do.
+class WithoutWaiting {
+  public:
+    WithoutWaiting(sqlite3* Db, int BusyMilliseconds) : db_(Db), busy_(BusyMilliseconds) {
+        sqlite3_busy_timeout(db_, 0);
+    }
+    ~WithoutWaiting() { sqlite3_busy_timeout(db_, busy_); }
+    WithoutWaiting(const WithoutWaiting&) = delete;
+    WithoutWaiting& operator=(const WithoutWaiting&) = delete;
+
+  private:
+    sqlite3* db_;
+    int busy_;
+};
+
 // The file's journal mode as SQLite names it, lower case, after running the pragma without waiting for other
 // programs' locks; empty when it cannot be read.
 std::string JournalMode(sqlite3* Db, const std::string& Pragma, int BusyMilliseconds) {
-    sqlite3_busy_timeout(Db, 0);
+    const WithoutWaiting noWait(Db, BusyMilliseconds);
     sqlite3_stmt* stmt = nullptr;
     std::string mode;
     if (sqlite3_prepare_v2(Db, Pragma.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
@@ -25,7 +41,6 @@ std::string JournalMode(sqlite3* Db, const std::string& Pragma, int BusyMillisec
         }
     }
     sqlite3_finalize(stmt);
-    sqlite3_busy_timeout(Db, BusyMilliseconds);
     return mode;
 }
 
@@ -61,7 +76,7 @@ void SqliteWriteAhead::BeginRun(sqlite3* Db, int BusyMilliseconds) {
     if (!mode.empty() && JournalMode(Db, "PRAGMA journal_mode", BusyMilliseconds) == "wal") {
         foldTo_ = mode;
     } else {
-        std::filesystem::remove(marker_, ec);  // the log it named was folded
+        RemoveMarker();  // the log it named was folded
     }
 }
 
@@ -91,8 +106,7 @@ void SqliteWriteAhead::BeforeWrites(sqlite3* Db, int BusyMilliseconds) {
     if (JournalMode(Db, "PRAGMA journal_mode=WAL", BusyMilliseconds) == "wal") {
         foldTo_ = mode;
     } else {
-        std::error_code ec;
-        std::filesystem::remove(marker_, ec);
+        RemoveMarker();
     }
 }
 
@@ -103,8 +117,7 @@ void SqliteWriteAhead::Fold(sqlite3* Db, int BusyMilliseconds) noexcept {
     try {
         if (JournalMode(Db, "PRAGMA journal_mode=" + foldTo_, BusyMilliseconds) == foldTo_) {
             foldTo_.clear();
-            std::error_code ec;
-            std::filesystem::remove(marker_, ec);
+            RemoveMarker();
         }
     } catch (...) {
         // Tried again at the next run's end or the close.
@@ -116,14 +129,13 @@ void SqliteWriteAhead::Abandon(sqlite3* Db, int BusyMilliseconds) noexcept {
         return;
     }
     foldTo_.clear();
-    sqlite3_busy_timeout(Db, 0);
+    const WithoutWaiting noWait(Db, BusyMilliseconds);
     sqlite3_exec(Db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(Db, BusyMilliseconds);
 }
 
-void SqliteWriteAhead::Reset() noexcept {
-    depth_ = 0;
-    tried_ = false;
+void SqliteWriteAhead::RemoveMarker() const noexcept {
+    std::error_code ec;
+    std::filesystem::remove(marker_, ec);
 }
 
 }  // namespace morvant::platform::db

@@ -27,10 +27,10 @@ class SqliteWriteAhead {
     // The path names another file by now, which the log's name (the path's) would pair with: the log goes
     // into the file the connection opened and is emptied, so that nothing of it reaches the other one.
     void Abandon(sqlite3* Db, int BusyMilliseconds) noexcept;
-    // The connection closed: nothing of a run goes on.
-    void Reset() noexcept;
 
   private:
+    void RemoveMarker() const noexcept;
+
     std::filesystem::path marker_;
     int depth_ = 0;
     bool tried_ = false;
