@@ -35,6 +35,9 @@ constexpr const char* OfflineText = "Entegratör hesabı çevrimdışı (OffLine
 // An answer without Park's verdict: the request arrived, so the document may have been taken.
 constexpr const char* NoVerdictText =
     "Park'ın cevabında işlem sonucu yok; belgenin alınıp alınmadığı belli değil.";
+// An e-archive invoice is issued under Park's number: an acceptance without one leaves it open.
+constexpr const char* NoInvoiceIdText =
+    "Park e-arşiv faturayı kabul etti, ancak cevapta fatura numarası (INVOICE_ID) yok (INTL_TXN_ID : ";
 constexpr int ProxyTimeoutMs = 200000;
 
 std::string Str(std::string_view text) {
@@ -548,25 +551,25 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
             const earsiv::ArchiveInvoiceExtendedResponse answer =
                 Carry([&] { return eArchiveService->WriteToArchiveExtended(request); });
             if (answer.REQUEST_RETURN.Stored() && answer.REQUEST_RETURN.Get().RETURN_CODE == 0) {
-                const std::string invoiceId = answer.INVOICE_ID.Get();
-                // Without Park's number the invoice keeps the number it has.
-                std::vector<std::pair<std::string, platform::db::Variant>> params = {
-                    {"GUID", platform::db::Variant(UID)}};
-                if (!invoiceId.empty()) {
-                    params.emplace_back("DOCUMENTNO", platform::db::Variant(invoiceId));
-                }
-                params.emplace_back("ENVGUID", platform::db::Variant(UID));
-                params.emplace_back(
-                    "TXNID",
-                    platform::db::Variant(static_cast<long long>(answer.REQUEST_RETURN.Get().INTL_TXN_ID)));
-                params.emplace_back("RID", platform::db::Variant(ReceiptID));
-                WriteBackAnswer(ReceiptID,
-                                std::string("UPDATE INVOICE SET  EARCHGUID = :GUID, ") +
-                                    (invoiceId.empty() ? "" : "DOCUMENTNO = :DOCUMENTNO, ") +
+                const std::string invoiceId = foundation::TrimStr(answer.INVOICE_ID.Get());
+                const std::int64_t txnId = answer.REQUEST_RETURN.Get().INTL_TXN_ID;
+                if (invoiceId.empty()) {
+                    // Park took the invoice but gave it no number: the invoice keeps the UUID it went out
+                    // with and its own number, for an operator to settle with Park.
+                    result = NoInvoiceIdText + std::to_string(txnId) + ")";
+                    SetAnswerUnclear(result);
+                } else {
+                    WriteBackAnswer(ReceiptID,
+                                    "UPDATE INVOICE SET  EARCHGUID = :GUID, DOCUMENTNO = :DOCUMENTNO, "
                                     "EINVSTATUS = NULL, EENVGUID = :ENVGUID, PARK_INTTXNID = :TXNID WHERE " +
-                                    foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID",
-                                params);
-                result = "ok";
+                                        foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = :RID",
+                                    {{"GUID", platform::db::Variant(UID)},
+                                     {"DOCUMENTNO", platform::db::Variant(invoiceId)},
+                                     {"ENVGUID", platform::db::Variant(UID)},
+                                     {"TXNID", platform::db::Variant(static_cast<long long>(txnId))},
+                                     {"RID", platform::db::Variant(ReceiptID)}});
+                    result = "ok";
+                }
             } else {
                 const std::string description = answer.ERROR_TYPE.Stored()
                                                     ? answer.ERROR_TYPE.Get().ERROR_SHORT_DES.Get()

@@ -13,9 +13,8 @@ ArchiveOperation Plain(const char* name, bool resultRequired = false) {
     return {Operation(name, BodyStyle::Wrapped, {}, std::string(name) + "Result"), {}, {}, resultRequired};
 }
 
-ArchiveOperation WithRequest(const char* name, const char* param, const char* returnName = nullptr) {
-    const std::string result = returnName != nullptr ? returnName : std::string(name) + "Result";
-    return {Operation(name, BodyStyle::Wrapped, {}, result), param, kArchiveNs, false};
+ArchiveOperation WithRequest(const char* name, const char* param) {
+    return {Operation(name, BodyStyle::Wrapped, {}, std::string(name) + "Result"), param, kArchiveNs, false};
 }
 
 }  // namespace

@@ -123,8 +123,16 @@ TEST(ParkProcess, TwoTicksSendEveryKindThroughPark) {
     EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1012"),
               "* Hata : [ \rAlıcı & <e-posta> hatalı]");
     EXPECT_EQ(root.Value("SELECT IFNULL(EARCHGUID, '') FROM INVOICE WHERE RECEIPTID = 1012"), "");
+    // Taken without a number, the invoice is not issued: it keeps the UUID it went out with and no number,
+    // and its status names the doubt.
     EXPECT_EQ(root.Value("SELECT LENGTH(EARCHGUID) FROM INVOICE WHERE RECEIPTID = 1013"), "36");
-    EXPECT_EQ(root.Value("SELECT PARK_INTTXNID FROM INVOICE WHERE RECEIPTID = 1013"), "9");
+    EXPECT_EQ(root.Value("SELECT IFNULL(DOCUMENTNO, '') FROM INVOICE WHERE RECEIPTID = 1013"), "");
+    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1013")
+                  .rfind("Gönderimin sonucu belirsiz: Park e-arşiv faturayı kabul etti, ancak cevapta fatura "
+                         "numarası (INVOICE_ID) yok (INTL_TXN_ID : 9)",
+                         0),
+              0u);
+    EXPECT_EQ(root.Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1013"), "False");
     // Despatch advices.
     EXPECT_EQ(root.Value("SELECT EDESSTATUSDESC FROM DELIVERY WHERE RECEIPTID = 2001"), okStatus);
     EXPECT_EQ(root.Value("SELECT PARK_INTTXNID FROM DELIVERY WHERE RECEIPTID = 2001"), "31");

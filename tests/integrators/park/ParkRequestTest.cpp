@@ -141,7 +141,8 @@ TEST_F(ParkRequest, WriteToArchiveExtendedWithoutAddressHasNoMailElements) {
         "INSERT INTO ACT (COMPANYID, ACTID, CUSTOMERCODE, ACTNAME, EMAIL) VALUES (2, 3, 'X', 'Başka', "
         "'baska@ornek.com.tr')");
     ScriptLogins();
-    server_.On(efatura::kParkServiceNs + "WriteToArchiveExtended", ArchiveAnswer(RequestReturn(0, 7)));
+    server_.On(efatura::kParkServiceNs + "WriteToArchiveExtended",
+               ArchiveAnswer(RequestReturn(0, 7) + "<INVOICE_ID>GIB2026000000001</INVOICE_ID>"));
     ASSERT_EQ(Send(TDocumentType::dteArchiveInvoice, 1011, "EARSIVFATURA", ""), "ok");
     const auto writes = Requests("WriteToArchiveExtended");
     ASSERT_EQ(writes.size(), 1u);

@@ -67,13 +67,20 @@ Reply Answer(const ParkKind& k, const std::string& inner) {
     return InvoiceAnswer(k.Operation, inner);
 }
 
+// What an e-archive acceptance says as the invoice's number.
+enum class IssuedId { Number, None, Blanks };
+
 // Acceptance as Park words it for the document the request carries: an e-archive invoice gets Park's number.
-std::string Accepted(const ParkKind& k, const tests::RecordedRequest& r, const std::string& extra = {}) {
+std::string Accepted(const ParkKind& k, const tests::RecordedRequest& r, const std::string& extra = {},
+                     IssuedId id = IssuedId::Number) {
     std::string inner = "<REQUEST_RETURN><INTL_TXN_ID>98</INTL_TXN_ID><RETURN_CODE>0</RETURN_CODE>" + extra +
                         "</REQUEST_RETURN>";
-    if (k.Kind == TDocumentType::dteArchiveInvoice) {
+    if (k.Kind == TDocumentType::dteArchiveInvoice && id != IssuedId::None) {
         const auto document = tests::DocumentOf(r);
-        inner += "<INVOICE_ID>" + tests::IssuedNumber(document ? document->Number : "") + "</INVOICE_ID>";
+        inner += "<INVOICE_ID>" +
+                 (id == IssuedId::Blanks ? std::string("  ")
+                                         : tests::IssuedNumber(document ? document->Number : "")) +
+                 "</INVOICE_ID>";
     }
     return inner;
 }
@@ -82,7 +89,15 @@ const std::string kDuplicate = "Fatura UUID/ID daha önce gönderilmiş bir fatu
 const std::string kFault = "Alıcı & <etiket> 'bulunamadı'";
 
 using Shape = tests::AnswerShape;
-using ParkCase = tests::ShapedCase<ParkKind>;
+
+// A row of the table; an accepting answer names the e-archive invoice's number as Id says.
+struct ParkCase : tests::ShapedCase<ParkKind> {
+    IssuedId Id = IssuedId::Number;
+};
+
+void PrintTo(const ParkCase& c, std::ostream* os) {
+    *os << c.Case.Name;
+}
 
 // Park's refusal of the kind in its own words, and the text the adapter stores for it.
 std::pair<std::string, std::string> Refusal(const ParkKind& k) {
@@ -100,11 +115,21 @@ std::vector<ParkCase> Cases() {
     std::vector<ParkCase> cases;
     for (const ParkKind& k : {kInvoice, kDraft, kArchive, kDespatch}) {
         const std::string name = k.Draft ? "Draft" : k.Code == "PARK" ? "Invoice" : k.Code.substr(5);
-        const auto add = [&](const char* shape, Shape answer, Outcome outcome, std::string text = {}) {
-            cases.push_back({{name + shape, k.Kind, outcome, std::move(text), k.AcceptedNumber}, k, answer});
+        const auto add = [&](const char* shape, Shape answer, Outcome outcome, std::string text = {},
+                             IssuedId id = IssuedId::Number) {
+            cases.push_back(
+                {{{name + shape, k.Kind, outcome, std::move(text), k.AcceptedNumber}, k, answer}, id});
         };
         add("Accepted", Shape::Accepted, Outcome::Accepted);
         add("UnusedElementsMissing", Shape::UnusedMissing, Outcome::Accepted);
+        // Park numbers an e-archive invoice: taken without a number, it is not issued. The other kinds keep
+        // their own number and are accepted above without one.
+        if (k.Kind == TDocumentType::dteArchiveInvoice) {
+            add("AcceptedWithoutNumber", Shape::Accepted, Outcome::Unclear,
+                "(INVOICE_ID) yok (INTL_TXN_ID : 98)", IssuedId::None);
+            add("AcceptedWithBlankNumber", Shape::Accepted, Outcome::Unclear, "(INVOICE_ID) yok",
+                IssuedId::Blanks);
+        }
         add("AcceptedWithoutVerdict", Shape::NoVerdict, Outcome::Unclear, "işlem sonucu yok");
         add("Empty200", Shape::Empty200, Outcome::Unclear, "empty answer");
         add("Unreadable", Shape::Unreadable, Outcome::Unclear);
@@ -160,7 +185,7 @@ TEST_P(ParkResend, TwoTicks) {
             case Shape::Refusal:
                 return Answer(k, Refusal(k).first);
             default:  // accepted
-                return Answer(k, Accepted(k, r, "<WARNINGS>" + XmlEscaped(kHostile) + "</WARNINGS>"));
+                return Answer(k, Accepted(k, r, "<WARNINGS>" + XmlEscaped(kHostile) + "</WARNINGS>", c.Id));
         }
     });
 

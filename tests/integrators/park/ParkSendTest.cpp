@@ -74,6 +74,8 @@ const std::string kBig = std::to_string((std::int64_t{1} << 32) + 5);
 // The hostile text as it can travel in XML at all.
 const std::string kClean = "Ağ & <ışık> \"tırnak\" 'tek' \t";
 const std::string kWarning = " " + kClean;
+const std::string kNoNumber =
+    "Park e-arşiv faturayı kabul etti, ancak cevapta fatura numarası (INVOICE_ID) yok (INTL_TXN_ID : ";
 
 std::vector<AnswerCase> Cases() {
     using K = TDocumentType;
@@ -123,9 +125,14 @@ std::vector<AnswerCase> Cases() {
         {"ArchiveAccepted", K::dteArchiveInvoice, false, 1011, "WriteToArchiveExtended",
          ArchiveAnswer(RequestReturn(0, 7) + "<INVOICE_ID>GIB2026000000001</INVOICE_ID>"), "ok",
          "GIB2026000000001|<uuid>|<uuid>|<NULL>|7"},
+        // Accepted without Park's number: nothing is written; the send loop records the doubt.
         {"ArchiveAcceptedWithoutNumber", K::dteArchiveInvoice, false, 1011, "WriteToArchiveExtended",
-         ArchiveAnswer(RequestReturn(0, (std::int64_t{1} << 32) + 5)), "ok",
-         "<NULL>|<uuid>|<uuid>|<NULL>|" + kBig},
+         ArchiveAnswer(RequestReturn(0, (std::int64_t{1} << 32) + 5)), kNoNumber + kBig + ")", ""},
+        {"ArchiveAcceptedWithBlankNumber", K::dteArchiveInvoice, false, 1011, "WriteToArchiveExtended",
+         ArchiveAnswer(RequestReturn(0, 7) + "<INVOICE_ID> \t </INVOICE_ID>"), kNoNumber + "7)", ""},
+        {"ArchiveAcceptedNumberInBlanks", K::dteArchiveInvoice, false, 1011, "WriteToArchiveExtended",
+         ArchiveAnswer(RequestReturn(0, 7) + "<INVOICE_ID> GIB2026000000001 </INVOICE_ID>"), "ok",
+         "GIB2026000000001|<uuid>|<uuid>|<NULL>|7"},
         {"ArchiveReturnCode1", K::dteArchiveInvoice, false, 1011, "WriteToArchiveExtended",
          ArchiveAnswer(RequestReturn(1, 7) + ErrorType(kHostile)), "* Hata : [ \r" + kClean + "]", ""},
         {"ArchiveErrorOnly", K::dteArchiveInvoice, false, 1011, "WriteToArchiveExtended",
@@ -187,6 +194,12 @@ TEST_P(ParkAnswer, ResultTextAndRowWritten) {
         EXPECT_EQ(result.rfind(c.result, 0), 0u) << result;  // the transport's own message follows
     } else {
         EXPECT_EQ(result, c.result);
+    }
+    // An acceptance is no doubt; one without the e-archive number is.
+    if (result == "ok") {
+        EXPECT_EQ(module_->AnswerUnclear(), "");
+    } else if (result.rfind(kNoNumber, 0) == 0) {
+        EXPECT_EQ(module_->AnswerUnclear(), result);
     }
     if (c.row.empty()) {
         EXPECT_EQ(Row(c.kind, c.receipt), before);
