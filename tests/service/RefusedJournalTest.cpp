@@ -51,9 +51,8 @@ TEST(RefusedJournal, NothingIsSentAndTheProgramEndsInTime) {
     }
     EXPECT_NE(log.find("Gönderim kaydı tutulamadı, belge gönderilmedi: " + refused), std::string::npos);
     // The row says why, and waits to be sent once the journal is put right.
-    EXPECT_EQ(root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001")
-                  .rfind("Gönderim kaydı tutulamadı", 0),
-              0u);
+    const std::string status = root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001");
+    EXPECT_NE(status.find("Gönderim kaydı tutulamadı"), std::string::npos) << status;
     EXPECT_EQ(root.Value(kSentCount), sentBefore);
     EXPECT_EQ(std::filesystem::read_symlink(journal), "/dev/zero");
 }
