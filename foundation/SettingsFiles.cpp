@@ -6,9 +6,14 @@ namespace morvant::foundation {
 
 std::string ReadSettingsFile(const std::string& fileName, std::string_view what,
                              platform::host::FileRights rights) {
+    return ReadOwnFile(fileName, what, MaxSettingsFileBytes, rights);
+}
+
+std::string ReadOwnFile(const std::string& fileName, std::string_view what, std::uintmax_t maxBytes,
+                        platform::host::FileRights rights) {
     using Stage = platform::host::ReadFileError::Stage;
     try {
-        return platform::host::ReadSmallFile(fileName, MaxSettingsFileBytes, rights);
+        return platform::host::ReadSmallFile(fileName, maxBytes, rights);
     } catch (const platform::host::ReadFileError& error) {
         const std::string file = "'" + fileName + "' " + std::string(what);
         switch (error.FailedAt()) {
@@ -19,7 +24,8 @@ std::string ReadSettingsFile(const std::string& fileName, std::string_view what,
                                          " okunmadı: sıradan bir dosya değil (klasör, aygıt ya da "
                                          "adlandırılmış boru).");
             case Stage::TooLarge:
-                throw std::runtime_error(file + " okunmadı: 1 MB'tan büyük.");
+                throw std::runtime_error(file + " okunmadı: " + std::to_string(maxBytes >> 20) +
+                                         " MB'tan büyük.");
             case Stage::NotPrivate:
                 throw std::runtime_error(file +
                                          " yalnızca hizmetin kullanıcısına ait olmalı ve başka kimseye "

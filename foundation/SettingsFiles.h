@@ -18,4 +18,9 @@ inline constexpr std::uintmax_t MaxSettingsFileBytes = 1024 * 1024;
 std::string ReadSettingsFile(const std::string& fileName, std::string_view what,
                              platform::host::FileRights rights = platform::host::FileRights::Anyone);
 
+// As ReadSettingsFile, for another file of the program's own held to `maxBytes` (a whole number of MB, which
+// the refusal names).
+std::string ReadOwnFile(const std::string& fileName, std::string_view what, std::uintmax_t maxBytes,
+                        platform::host::FileRights rights = platform::host::FileRights::Anyone);
+
 }  // namespace morvant::foundation

@@ -1,5 +1,8 @@
 #include "foundation/WriteBackJournal.h"
 
+#include <Poco/DigestEngine.h>
+#include <Poco/SHA2Engine.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -7,9 +10,9 @@
 
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
+#include "foundation/SettingsFiles.h"
 #include "platform/db/Query.h"
 #include "platform/host/CaseFold.h"
-#include "platform/host/ReadFile.h"
 
 namespace morvant::foundation {
 
@@ -21,6 +24,10 @@ using platform::db::VarType;
 
 constexpr const char* kKeptText =
     "Entegratörün cevabı veritabanına yazılamadı; saklandı, hesap yeniden göndermeden önce yazılacak.";
+constexpr const char* kJournalWhat = "saklanan cevaplar dosyası";
+constexpr const char* kRefusedText =
+    "Gönderimlerin kaydı tutulamayacağı için dosya düzeltilene kadar hiçbir belge gönderilmeyecek; "
+    "düzeltildikten sonra hizmeti yeniden başlatın.";
 
 std::string Encode(std::string_view text) {
     std::string out = EncodeBase64Lines(text);
@@ -108,8 +115,8 @@ std::uint64_t ParseId(const std::string& text) {
 }
 
 // One line of the journal. "W" a kept statement and "S" a send on its way, each with its number, database,
-// account, receipt, statement and parameters; "D" the number of one that is done. A line of an older journal
-// is a kept statement without number and database.
+// account, receipt, statement and parameters; "D" the number of one that is done. Every line ends in the
+// checksum of the rest (Sealed).
 struct JournalLine {
     char Kind = 'W';
     std::uint64_t Id = 0;
@@ -119,7 +126,6 @@ struct JournalLine {
 JournalLine ParseLine(const std::string& line) {
     const std::vector<std::string> parts = SplitTabs(line);
     JournalLine parsed;
-    std::size_t at = 0;
     if (parts[0] == "D") {
         if (parts.size() != 2) {
             throw std::runtime_error("bozuk satır");
@@ -128,17 +134,13 @@ JournalLine ParseLine(const std::string& line) {
         parsed.Id = ParseId(parts[1]);
         return parsed;
     }
-    if (parts[0] == "W" || parts[0] == "S") {
-        if (parts.size() < 6 || parts.size() % 2 != 0) {
-            throw std::runtime_error("bozuk satır");
-        }
-        parsed.Kind = parts[0][0];
-        parsed.Id = ParseId(parts[1]);
-        parsed.Statement.Database = Decode(parts[2]);
-        at = 3;
-    } else if (parts.size() < 3 || parts.size() % 2 == 0) {
+    if ((parts[0] != "W" && parts[0] != "S") || parts.size() < 6 || parts.size() % 2 != 0) {
         throw std::runtime_error("bozuk satır");
     }
+    parsed.Kind = parts[0][0];
+    parsed.Id = ParseId(parts[1]);
+    parsed.Statement.Database = Decode(parts[2]);
+    constexpr std::size_t at = 3;
     PendingWriteBack& entry = parsed.Statement;
     entry.Account = Decode(parts[at]);
     entry.ReceiptID = ParseReceipt(parts[at + 1]);
@@ -149,6 +151,36 @@ JournalLine ParseLine(const std::string& line) {
     return parsed;
 }
 
+// A line's checksum guards its statement against an edit by hand and against damage on the disk (a changed
+// number would write one row's answer into another, a changed byte of a text would corrupt it): the first
+// 8 bytes of its SHA-256, in hex. It is no defence against someone who may write the file: such a person can
+// compute it too.
+constexpr std::size_t kChecksumDigits = 16;
+
+std::string Checksum(std::string_view body) {
+    Poco::SHA2Engine engine(Poco::SHA2Engine::SHA_256);
+    engine.update(body.data(), body.size());
+    Poco::DigestEngine::Digest digest = engine.digest();
+    digest.resize(kChecksumDigits / 2);
+    return Poco::DigestEngine::digestToHex(digest);
+}
+
+// The line to write: its content, a tab and the checksum of the content.
+std::string Sealed(const std::string& body) {
+    return body + "\t" + Checksum(body) + "\n";
+}
+
+// The content of a line whose checksum holds. A line without one (as an older program wrote them) cannot be
+// trusted any more than a changed one: both raise.
+std::string Unsealed(const std::string& line) {
+    const std::size_t tab = line.rfind('\t');
+    if (tab == std::string::npos || line.size() - tab - 1 != kChecksumDigits ||
+        line.compare(tab + 1, kChecksumDigits, Checksum(std::string_view(line).substr(0, tab))) != 0) {
+        throw std::runtime_error("sağlama toplamı tutmuyor");
+    }
+    return line.substr(0, tab);
+}
+
 std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry) {
     std::string text(1, Kind);
     text += "\t" + std::to_string(Id) + "\t" + Encode(entry.Database) + "\t" + Encode(entry.Account) + "\t" +
@@ -156,8 +188,7 @@ std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry) {
     for (const auto& [name, value] : entry.Params) {
         text += "\t" + Encode(name) + "\t" + EncodeValue(value);
     }
-    text += "\n";
-    return text;
+    return Sealed(text);
 }
 
 // Lines of the journal text with their end; the last one may lack it (a write cut short).
@@ -215,34 +246,48 @@ std::string DatabaseIdentity(bool Sqlite, const std::string& FileOrServer, const
 }
 
 void WriteBackJournal::SetFile(const std::filesystem::path& File) {
-    if (File == file_) {
+    // A journal refused earlier is judged again: it may have been put right meanwhile.
+    if (File == file_ && refused_.empty()) {
         return;
     }
     out_.Close();
     file_ = File;
+    refused_.clear();
     lines_ = 0;
     if (!file_.empty()) {
         Load();
     }
 }
 
+void WriteBackJournal::Refuse(const std::string& Reason) {
+    // Left as it is: nothing is written over, or added to, what could not be read.
+    out_.Close();
+    refused_ = Reason;
+    Log(Reason + " " + kRefusedText, 1);
+}
+
+bool WriteBackJournal::OnDisk() const {
+    return !file_.empty() && refused_.empty();
+}
+
 void WriteBackJournal::Load() {
     std::error_code ec;
     std::vector<Entry> stored;
-    if (std::filesystem::exists(file_, ec)) {
+    if (std::filesystem::status(file_, ec).type() != std::filesystem::file_type::not_found) {
         std::string text;
         try {
-            text = platform::host::ReadFile(file_);
+            // Judged before anything is read: a folder, device or named pipe, or a file far larger than any
+            // journal, is no journal of ours.
+            text = ReadOwnFile(file_.string(), kJournalWhat, MaxWriteBackJournalBytes);
         } catch (const std::exception& e) {
-            // Left as it is: nothing is written over what could not be read.
-            Log("'" + file_.string() + "' okunamadı: " + e.what(), 1);
-            file_.clear();
+            Refuse(e.what());
             return;
         }
         std::string unreadable;
+        std::size_t setAside = 0;
         ForEachLine(text, [&](const std::string& line) {
             try {
-                JournalLine parsed = ParseLine(line);
+                JournalLine parsed = ParseLine(Unsealed(line));
                 nextId_ = std::max(nextId_, parsed.Id + 1);
                 if (parsed.Kind == 'D') {
                     std::erase_if(stored, [&](const Entry& e) { return e.Id == parsed.Id; });
@@ -254,6 +299,7 @@ void WriteBackJournal::Load() {
                 }
             } catch (const std::exception&) {
                 unreadable += line + "\n";
+                ++setAside;
             }
         });
         if (!unreadable.empty()) {
@@ -262,13 +308,14 @@ void WriteBackJournal::Load() {
                 platform::host::AppendFile kept;
                 kept.Open(aside);
                 kept.Append(unreadable, true);
-                Log("'" + file_.string() + "' dosyasının okunamayan satırları '" + aside.string() +
-                        "' dosyasına ayrıldı; diğer saklanan cevaplar yazılacak.",
+                Log("'" + file_.string() + "' dosyasının okunamayan ya da sağlama toplamı tutmayan " +
+                        std::to_string(setAside) + " satırı yürütülmedi, '" + aside.string() +
+                        "' dosyasına ayrıldı; bu satırların fişleri veritabanında ve entegratörde "
+                        "denetlenmeli. Diğer saklanan cevaplar yazılacak.",
                     1);
             } catch (const std::exception& e) {
                 // The journal itself is left untouched, so nothing of it is lost.
-                Log("'" + file_.string() + "' okunamayan satırları ayrılamadı: " + e.what(), 1);
-                file_.clear();
+                Refuse("'" + file_.string() + "' okunamayan satırları ayrılamadı: " + e.what());
                 return;
             }
         }
@@ -285,6 +332,14 @@ void WriteBackJournal::Load() {
     if (!stored.empty()) {
         Log(std::to_string(stored.size()) + " saklanan cevap yazılmayı bekliyor: '" + file_.string() + "'",
             2);
+    }
+    // What this process kept before (in memory, or in another file) is numbered after the file's own, so
+    // that no record that drops one of them drops another.
+    for (Entry& entry : entries_) {
+        entry.Id = nextId_++;
+    }
+    for (Entry& entry : sending_) {
+        entry.Id = nextId_++;
     }
     stored.insert(stored.end(), std::make_move_iterator(entries_.begin()),
                   std::make_move_iterator(entries_.end()));
@@ -304,7 +359,7 @@ void WriteBackJournal::SetDatabase(const std::string& Identity) {
             ++foreign[entry.Statement.Database];
         }
     }
-    if (adopted && !file_.empty()) {
+    if (adopted && OnDisk()) {
         Rewrite();
     }
     for (const auto& [other, count] : foreign) {
@@ -473,10 +528,13 @@ bool WriteBackJournal::HasPending(const std::string& Account, int ReceiptID) con
 }
 
 void WriteBackJournal::BeginSending(PendingWriteBack Doubt) {
+    if (!refused_.empty()) {
+        throw std::runtime_error(refused_);
+    }
     EndSending(Doubt.Account, Doubt.ReceiptID);
     Doubt.Database = database_;
     Entry entry{nextId_++, true, std::move(Doubt)};
-    if (!file_.empty()) {
+    if (OnDisk()) {
         Append(entry, true);
     }
     sending_.push_back(std::move(entry));
@@ -514,7 +572,7 @@ bool WriteBackJournal::IsSending(const std::string& Account, int ReceiptID) cons
 }
 
 void WriteBackJournal::Sync() {
-    if (file_.empty()) {
+    if (!OnDisk()) {
         return;
     }
     try {
@@ -536,7 +594,7 @@ void WriteBackJournal::Sync() {
 void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reason) {
     Log(std::string(kKeptText) + " (RECEIPTID = " + std::to_string(Statement.ReceiptID) + ") " + Reason, 2);
     entries_.push_back(Entry{nextId_++, false, std::move(Statement)});
-    if (file_.empty()) {
+    if (!OnDisk()) {
         return;
     }
     try {
@@ -559,13 +617,13 @@ void WriteBackJournal::Append(const Entry& E, bool Durable) {
 }
 
 void WriteBackJournal::Dropped(std::uint64_t Id) {
-    if (file_.empty() || !out_.IsOpen()) {
+    if (!OnDisk() || !out_.IsOpen()) {
         return;
     }
     try {
         // Not flushed by itself: the next durable line or Sync carries it to the disk. Lost in a crash, the
         // record it drops is written once more, which changes no row whose outcome was written.
-        out_.Append("D\t" + std::to_string(Id) + "\n", false);
+        out_.Append(Sealed("D\t" + std::to_string(Id)), false);
         ++lines_;
     } catch (const std::exception& e) {
         Log(std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what(), 1);
@@ -576,6 +634,9 @@ void WriteBackJournal::Dropped(std::uint64_t Id) {
 void WriteBackJournal::Rewrite() {
     out_.Close();
     lines_ = 0;
+    if (!OnDisk()) {
+        return;
+    }
     try {
         if (entries_.empty() && sending_.empty()) {
             std::error_code ec;
@@ -608,7 +669,7 @@ std::string WriteBackJournal::Serialize(const std::vector<PendingWriteBack>& Ent
 std::vector<PendingWriteBack> WriteBackJournal::Parse(const std::string& Text) {
     std::vector<std::pair<std::uint64_t, PendingWriteBack>> live;
     ForEachLine(Text, [&](const std::string& line) {
-        JournalLine parsed = ParseLine(line);
+        JournalLine parsed = ParseLine(Unsealed(line));
         if (parsed.Kind == 'D') {
             std::erase_if(live, [&](const auto& e) { return e.first == parsed.Id; });
         } else {

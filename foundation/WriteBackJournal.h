@@ -28,19 +28,31 @@ struct PendingWriteBack {
     int ReceiptID = 0;
     std::string Sql;  // in the system's dialect, with :NAME parameters
     std::vector<std::pair<std::string, platform::db::Variant>> Params;
-    // The database the statement belongs to (DatabaseIdentity); empty in a journal written before entries
-    // named theirs: such an entry is taken by the first database the service opens.
+    // The database the statement belongs to (DatabaseIdentity); empty for an entry kept before the service
+    // opened any database: such an entry is taken by the first database the service opens.
     std::string Database;
 };
 
 // The account key of the journal.
 std::string WriteBackAccount(int CompanyID, const std::string& AccountCode);
 
+// The largest journal file that is read. The file holds only what is not yet written back: a few statements
+// of each account whose answers wait (an account with kept answers sends nothing until they are written) and
+// the one send on its way, each line some hundred bytes to a few kB, and it is written anew, without its done
+// records, every 4096 lines; so it stays far below this. Anything larger is no journal of ours, and reading
+// it would only fill the memory.
+inline constexpr std::uintmax_t MaxWriteBackJournalBytes = 64 * 1024 * 1024;
+
 class WriteBackJournal {
   public:
     // Where the journal is kept; the entries of a file already there are taken over (a restart), and a send
-    // that was on its way when the process ended becomes a statement to write. A line that cannot be read is
-    // kept aside in "<file>.unreadable" (added to, never overwritten) and the others are taken.
+    // that was on its way when the process ended becomes a statement to write. A line that cannot be read,
+    // or whose checksum does not hold (or that has none), is never executed: it is kept aside in
+    // "<file>.unreadable" (added to, never overwritten), the log says so, and the others are taken.
+    // A file that is no regular file (a folder, a device, a named pipe; a symbolic link to a regular file is
+    // followed) or is larger than MaxWriteBackJournalBytes is refused without being read or waited on: the
+    // log says why, it is left as it is, and no send may begin (BeginSending raises) until a later SetFile
+    // finds it sound.
     void SetFile(const std::filesystem::path& File);
     const std::filesystem::path& File() const { return file_; }
 
@@ -68,8 +80,8 @@ class WriteBackJournal {
 
     // ---- sends on their way
     // Keeps the statement that records the account's receipt as sent with an unclear outcome, on disk before
-    // the call returns; it replaces one kept earlier for the same receipt. Raises when it cannot be kept, and
-    // then the request must not leave.
+    // the call returns; it replaces one kept earlier for the same receipt. Raises when it cannot be kept (the
+    // journal file was refused, or cannot be written), and then the request must not leave.
     void BeginSending(PendingWriteBack Doubt);
     // The send's outcome is written (or kept): the record goes.
     void EndSending(const std::string& Account, int ReceiptID);
@@ -91,7 +103,7 @@ class WriteBackJournal {
     void Sync();
 
     // The journal's text form and back (one entry a line); exposed for tests. Parse raises on a line it
-    // cannot read.
+    // cannot read or whose checksum does not hold.
     static std::string Serialize(const std::vector<PendingWriteBack>& Entries);
     static std::vector<PendingWriteBack> Parse(const std::string& Text);
 
@@ -110,6 +122,8 @@ class WriteBackJournal {
     };
 
     void Keep(PendingWriteBack Statement, const std::string& Reason);
+    void Refuse(const std::string& Reason);
+    bool OnDisk() const;
     void KeepUnit(const std::string& Reason);
     bool Mine(const Entry& E) const;
     void Append(const Entry& E, bool Durable);
@@ -118,6 +132,7 @@ class WriteBackJournal {
     void Load();
 
     std::filesystem::path file_;
+    std::string refused_;  // why the file was refused; then nothing is read from or written to it
     std::string database_;
     std::vector<Entry> entries_;
     std::vector<Entry> sending_;

@@ -25,16 +25,22 @@ AppendFile::~AppendFile() {
 void AppendFile::Open(const std::filesystem::path& path, mode_t mode) {
     Close();
     path_ = path;
+    struct stat st {};
+    // Judged before it is opened, since opening a device or a terminal may already act on it; the open
+    // descriptor is judged again below.
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        Raise(EINVAL, path, "is no regular file");
+    }
     bool created = false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    mode);
         created = fd >= 0;
     }
     if (fd < 0) {
         Raise(errno, path, "could not be opened");
     }
-    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);

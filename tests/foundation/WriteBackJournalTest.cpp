@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "foundation/LogFile.h"
 #include "foundation/WriteBackJournal.h"
 #include "platform/db/Query.h"
+#include "platform/host/ReadFile.h"
 #include "tests/foundation/TempFolder.h"
 
 namespace morvant::foundation {
@@ -47,14 +52,11 @@ TEST(WriteBackJournal, TextFormReadsBackEveryValue) {
     EXPECT_TRUE(parsed[1].Params.empty());
     EXPECT_THROW(WriteBackJournal::Parse("eA==\tx\n"), std::exception);
 
-    // A journal of the earlier form (no number, no database) reads as kept statements; a done line drops one.
-    const std::string older = "MS9EVFA=\t7\tVVBEQVRFIFQgU0VUIFYgPSAx\n";
-    const auto fromOlder = WriteBackJournal::Parse(older + "W\t9\t-\tMS9EVFA=\t8\t-\nD\t9\n");
-    ASSERT_EQ(fromOlder.size(), 1u);
-    EXPECT_EQ(fromOlder[0].Account, "1/DTP");
-    EXPECT_EQ(fromOlder[0].ReceiptID, 7);
-    EXPECT_EQ(fromOlder[0].Sql, "UPDATE T SET V = 1");
-    EXPECT_TRUE(fromOlder[0].Database.empty());
+    // The lines of the earlier forms carry no checksum: none of them is taken.
+    for (const char* older :
+         {"MS9EVFA=\t7\tVVBEQVRFIFQgU0VUIFYgPSAx\n", "W\t9\t-\tMS9EVFA=\t8\t-\n", "D\t9\n"}) {
+        EXPECT_THROW(WriteBackJournal::Parse(older), std::exception) << older;
+    }
 }
 
 // Kept statements survive the process: a journal set to the same file takes them over and writes them in
@@ -179,10 +181,13 @@ TEST(WriteBackJournal, AnEntryIsOnlyEverWrittenIntoItsOwnDatabase) {
     EXPECT_TRUE(restarted.Flush(a, "1/DTP"));
     EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "A'nın cevabı");
 
-    // An older journal's line is taken by the database opened first.
-    const std::string newer = WriteBackJournal::Serialize({answer});
-    platform::host::ReplaceFileAtomically(dbs.file, "MS9EVFA=\t1001" + newer.substr(newer.find("\tVVBE")),
-                                          0600);
+    // An answer kept before the service opened any database is taken by the database opened first.
+    {
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        platform::db::Connection gone(platform::db::Provider::Sqlite, (dbs.folder.Path() / "x.db").string());
+        EXPECT_EQ(journal.Write(gone, answer), std::nullopt);
+    }
     WriteBackJournal upgraded;
     upgraded.SetFile(dbs.file);
     upgraded.SetDatabase(TwoDatabases::Identity(dbs.b));
@@ -217,6 +222,173 @@ TEST(WriteBackJournal, AnUnreadableLineIsKeptAsideAndTheRestIsWritten) {
     EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "aa");
     EXPECT_FALSE(std::filesystem::exists(dbs.file));
     EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+// A line changed after it was written, though it still reads as a statement, is never executed: its checksum
+// no longer holds (or it has none, as a line of an earlier program), so it goes aside with the unreadable
+// lines and the log says so; the other answers are written. A changed receipt number would otherwise write
+// one row's answer into another.
+TEST(WriteBackJournal, AChangedLineIsKeptAsideNotExecuted) {
+    using Fields = std::vector<std::string>;
+    struct Change {
+        const char* name;
+        std::function<void(Fields&)> apply;  // on the fields of the line of row 1011
+    };
+    // W, number, database, account, receipt, statement, "V", its text, "RID", its number, checksum
+    const std::vector<Change> changes{
+        {"ChangedInteger", [](Fields& f) { f[9] = "I1012"; }},
+        {"ChangedBase64", [](Fields& f) { f[7] = "SY2V2YXAtOTk5OQ=="; }},  // "cevap-9999"
+        {"SwappedFields", [](Fields& f) { std::swap(f[7], f[9]); }},
+        {"SwappedNames", [](Fields& f) { std::swap(f[6], f[8]); }},
+        {"TruncatedAtAField", [](Fields& f) { f.resize(8); }},
+        {"CutInItsChecksum", [](Fields& f) { f.back().resize(9); }},
+        {"DamagedChecksum", [](Fields& f) { f.back()[3] = f.back()[3] == '0' ? '1' : '0'; }},
+        {"WithoutChecksum", [](Fields& f) { f.pop_back(); }},
+        {"OldestForm", [](Fields& f) { f = Fields(f.begin() + 3, f.end() - 1); }},
+    };
+    const auto answer = [](int id) {
+        return PendingWriteBack{"1/DTP",
+                                id,
+                                "UPDATE T SET V = V || :V WHERE ID = :RID",
+                                {{"V", Variant("cevap-" + std::to_string(id))}, {"RID", Variant(id)}},
+                                {}};
+    };
+    const std::string text = WriteBackJournal::Serialize({answer(1011), answer(1012), answer(1013)});
+    const std::string first = text.substr(0, text.find('\n'));
+    const std::string rest = text.substr(first.size() + 1);
+    Fields fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t tab = first.find('\t', at);
+        fields.push_back(first.substr(at, tab == std::string::npos ? tab : tab - at));
+        if (tab == std::string::npos) {
+            break;
+        }
+        at = tab + 1;
+    }
+    ASSERT_EQ(fields.size(), 11u) << first;
+    ASSERT_EQ(fields[9], "I1011");
+
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        TempFolder folder;
+        const std::filesystem::path file = folder.Path() / "writeback.journal";
+        const std::filesystem::path database = folder.Path() / "erp.db";
+        platform::db::Connection db(platform::db::Provider::Sqlite, database.string());
+        db.Open();
+        db.ExecScript(
+            "CREATE TABLE T (ID INTEGER PRIMARY KEY, V TEXT); INSERT INTO T VALUES (1011, ''); "
+            "INSERT INTO T VALUES (1012, ''); INSERT INTO T VALUES (1013, '');");
+        Fields changed = fields;
+        change.apply(changed);
+        std::string line;
+        for (const std::string& field : changed) {
+            line += (line.empty() ? "" : "\t") + field;
+        }
+        EXPECT_THROW(WriteBackJournal::Parse(line + "\n"), std::exception);
+        platform::host::ReplaceFileAtomically(file, line + "\n" + rest, 0600);
+
+        const std::size_t logged = ReadAll(GetLogFileName()).size();
+        WriteBackJournal journal;
+        journal.SetFile(file);
+        EXPECT_EQ(journal.Count(), 2u);
+        EXPECT_TRUE(journal.FlushAll(db));
+        EXPECT_EQ(ValueOf(db, "SELECT V FROM T WHERE ID = 1011"), "");
+        EXPECT_EQ(ValueOf(db, "SELECT V FROM T WHERE ID = 1012"), "cevap-1012");
+        EXPECT_EQ(ValueOf(db, "SELECT V FROM T WHERE ID = 1013"), "cevap-1013");
+        EXPECT_EQ(ReadAll(file.string() + ".unreadable"), line + "\n");
+        const std::string log = ReadAll(GetLogFileName()).substr(logged);
+        EXPECT_NE(log.find("'" + file.string() +
+                           "' dosyasının okunamayan ya da sağlama toplamı tutmayan 1 "
+                           "satırı yürütülmedi"),
+                  std::string::npos)
+            << log;
+    }
+}
+
+// A journal that is no regular file, or is far too large, is refused at once: nothing of it is read or
+// executed, nothing is written over it, the log names it and why, and no send may begin while the answers
+// cannot be kept. Put right, it is taken when it is set again.
+TEST(WriteBackJournal, AJournalThatIsNoSaneFileIsRefusedAndNoSendBegins) {
+    struct Odd {
+        const char* kind;
+        const char* reason;
+    };
+    for (const Odd& odd : {Odd{"device", "sıradan bir dosya değil"}, Odd{"pipe", "sıradan bir dosya değil"},
+                           Odd{"folder", "sıradan bir dosya değil"}, Odd{"large", "64 MB'tan büyük."}}) {
+        SCOPED_TRACE(odd.kind);
+        TwoDatabases dbs;
+        const PendingWriteBack answer{
+            "1/DTP", 1001, "UPDATE T SET V = :V WHERE ID = 1001", {{"V", Variant("cevap")}}, {}};
+        const std::string kind = odd.kind;
+        if (kind == "device") {
+            std::filesystem::create_symlink("/dev/zero", dbs.file);
+        } else if (kind == "pipe") {
+            ASSERT_EQ(::mkfifo(dbs.file.c_str(), 0600), 0);
+        } else if (kind == "folder") {
+            std::filesystem::create_directory(dbs.file);
+        } else {
+            // A sound journal's line, then far more than any journal holds.
+            platform::host::ReplaceFileAtomically(dbs.file, WriteBackJournal::Serialize({answer}), 0600);
+            std::filesystem::resize_file(dbs.file, MaxWriteBackJournalBytes + 1);
+        }
+        const auto type = std::filesystem::symlink_status(dbs.file).type();
+
+        const std::size_t logged = ReadAll(GetLogFileName()).size();
+        const auto start = std::chrono::steady_clock::now();
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        const std::string log = ReadAll(GetLogFileName()).substr(logged);
+        EXPECT_NE(log.find("'" + dbs.file.string() + "' saklanan cevaplar dosyası okunmadı: " + odd.reason),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find("hiçbir belge gönderilmeyecek"), std::string::npos) << log;
+        EXPECT_EQ(journal.Count(), 0u);
+
+        journal.SetDatabase(TwoDatabases::Identity(dbs.a));
+        platform::db::Connection a(platform::db::Provider::Sqlite, dbs.a.string());
+        a.Open();
+        EXPECT_TRUE(journal.FlushAll(a));
+        EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "");
+        const PendingWriteBack doubt{"1/DTP", 1001, "UPDATE T SET V = 'belirsiz' WHERE ID = 1001", {}, {}};
+        EXPECT_THROW(journal.BeginSending(doubt), std::runtime_error);
+        EXPECT_FALSE(journal.IsSending("1/DTP", 1001));
+        // An answer the database cannot take now is kept in memory; the file stays as it was.
+        platform::db::Connection gone(platform::db::Provider::Sqlite, (dbs.folder.Path() / "x.db").string());
+        EXPECT_EQ(journal.Write(gone, answer), std::nullopt);
+        journal.Sync();
+        EXPECT_EQ(std::filesystem::symlink_status(dbs.file).type(), type);
+        if (kind == "large") {
+            EXPECT_EQ(std::filesystem::file_size(dbs.file), MaxWriteBackJournalBytes + 1);
+        }
+
+        std::filesystem::remove_all(dbs.file);
+        journal.SetFile(dbs.file);
+        EXPECT_NO_THROW(journal.BeginSending(doubt));
+        EXPECT_TRUE(journal.IsSending("1/DTP", 1001));
+        EXPECT_EQ(WriteBackJournal::Parse(platform::host::ReadFile(dbs.file)).size(), 2u);
+    }
+}
+
+// A journal that becomes no regular file while the service runs is not opened for appending either: the
+// send that needed it does not begin, and nothing waits on it.
+TEST(WriteBackJournal, AJournalThatTurnsOddWhileRunningStopsTheSend) {
+    for (const char* kind : {"device", "pipe", "folder"}) {
+        SCOPED_TRACE(kind);
+        TwoDatabases dbs;
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        if (std::string(kind) == "device") {
+            std::filesystem::create_symlink("/dev/null", dbs.file);
+        } else if (std::string(kind) == "pipe") {
+            ASSERT_EQ(::mkfifo(dbs.file.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(dbs.file);
+        }
+        EXPECT_THROW(journal.BeginSending({"1/DTP", 1001, "UPDATE T SET V = 'belirsiz'", {}, {}}),
+                     std::exception);
+        EXPECT_FALSE(journal.IsSending("1/DTP", 1001));
+    }
 }
 
 // A send on its way is on disk before the request leaves. Settled, it goes; when the process ends before its
