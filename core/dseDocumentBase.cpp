@@ -2,10 +2,13 @@
 
 #include <exception>
 
+#include "core/UBLXsltView.h"
 #include "core/ueDocumentProvider.h"
+#include "foundation/CompanyContext.h"
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
 #include "foundation/SqlLib.h"
+#include "foundation/TextUtils.h"
 
 namespace morvant::core {
 
@@ -72,6 +75,26 @@ tEProvider* TdataModuleDocument::ProviderEArsiv() const {
 
 std::string TdataModuleDocument::sSaticiACTID() const {
     return fSaticiACTID < 0 ? std::string() : std::to_string(fSaticiACTID);
+}
+
+std::string TdataModuleDocument::DefaultCurrency() const {
+    std::string unicode;
+    try {
+        const std::string code = foundation::GetSqlValue(
+            "SELECT CURRCODE FROM COMPANY WHERE COMPANYID=" + std::to_string(foundation::CurrentCompanyID),
+            DBConnection());
+        if (!code.empty()) {
+            unicode = foundation::GetSqlValue(
+                "SELECT UNICODE FROM GLBCURR WHERE CURRCODE=" + foundation::QuotedText(code), DBConnection());
+        }
+    } catch (const std::exception& e) {
+        foundation::Log(std::string("DefaultCurrency : ") + e.what(), 1);
+    }
+    return unicode.empty() ? "TRL" : unicode;
+}
+
+const std::string& TdataModuleDocument::LogoGIB_64() const {
+    return ViewLogoBase64();
 }
 
 std::string TdataModuleDocument::LogoCOMPANY_64() {

@@ -222,6 +222,9 @@ class TdataModuleDocument : public TComponent,
     void SetSaticiACTID(std::int32_t Value) { fSaticiACTID = Value; }
     // Empty while no seller party is known (negative), otherwise its decimal text.
     std::string sSaticiACTID() const;
+    // The numeric currency code of the current company (its CURRCODE as GLBCURR knows it); "TRL" when it has
+    // none, GLBCURR does not know it or the database cannot answer (then logged).
+    std::string DefaultCurrency() const;
     // The kind of the document being sent.
     TDocumentType MethodClass() const { return fDocumentType; }
     void SetMethodClass(TDocumentType Value) { fDocumentType = Value; }
@@ -233,6 +236,8 @@ class TdataModuleDocument : public TComponent,
     // The current company's logo (COMPANYLOGO of qryCompany's row) as Base64 with CR LF after 76 characters;
     // empty when there is none or it cannot be read.
     std::string LogoCOMPANY_64();
+    // The program's own logo, the one a document's view shows for the revenue administration's, as Base64.
+    const std::string& LogoGIB_64() const;
     const std::string& ReturnErrorCode() const { return FRetError; }
     void SetReturnErrorCode(const std::string& Value) { FRetError = Value; }
     const std::string& ReturnMessage() const { return FRetMessage; }

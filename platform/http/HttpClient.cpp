@@ -19,6 +19,18 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The answer limit as the setting that makes it (MaxAnswerMB) gives it: whole megabytes, or two decimals for
+// a limit set in bytes.
+std::string Megabytes(std::size_t bytes) {
+    constexpr std::size_t MB = std::size_t{1} << 20;
+    if (bytes % MB == 0) {
+        return std::to_string(bytes / MB);
+    }
+    const std::size_t hundredths = (bytes * 100 + MB / 2) / MB;
+    const std::size_t cents = hundredths % 100;
+    return std::to_string(hundredths / 100) + (cents < 10 ? ",0" : ",") + std::to_string(cents);
+}
+
 std::string Trim(std::string s) {
     const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
     s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
@@ -302,8 +314,8 @@ HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
         curl_easy_getinfo(c, CURLINFO_REQUEST_SIZE, &sentBytes);
         const bool sent = sentBytes > 0 || transfer.BodyStarted;
         if (transfer.TooLarge) {
-            throw TransportError("answer larger than " + std::to_string(options.MaxAnswerBytes) + " bytes (" +
-                                     request.Url + ")",
+            throw TransportError("Yanıt, MaxAnswerMB sınırı olan " + Megabytes(options.MaxAnswerBytes) +
+                                     " MB'tan büyük (" + request.Url + ")",
                                  true);
         }
         if (!transfer.TimeoutReason.empty()) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/host/Base64.h"
+#include "platform/xml/XmlLibrary.h"
 
 namespace morvant::platform::soap {
 
@@ -70,6 +71,7 @@ struct XmlWriter::Impl {
 };
 
 XmlWriter::XmlWriter() : impl_(std::make_unique<Impl>()) {
+    xml::UseLibrary();
     impl_->Buffer = TakeBuffer();
     impl_->Writer = impl_->Buffer != nullptr ? xmlNewTextWriterMemory(impl_->Buffer, 0) : nullptr;
     if (impl_->Writer == nullptr) {

@@ -10,10 +10,10 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 #include "platform/host/ReadFile.h"
 #include "platform/host/Utf8.h"
+#include "platform/xml/XmlLibrary.h"
 #include "platform/xml/XmlOutput.h"
 
 namespace morvant::platform::xml {
@@ -33,51 +33,30 @@ std::string TakeString(xmlChar* s) {
     return result;
 }
 
-// Set while text from outside is parsed: the entity loader then refuses every external resource.
-thread_local bool refuseExternal = false;
-xmlExternalEntityLoader defaultLoader = nullptr;
-
-xmlParserInputPtr GuardedLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
-    if (refuseExternal) {
-        return nullptr;
-    }
-    return defaultLoader(url, id, ctxt);
-}
-
-void InitLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        xmlInitParser();
-        defaultLoader = xmlGetExternalEntityLoader();
-        xmlSetExternalEntityLoader(GuardedLoader);
-    });
-}
-
 void IgnoreStructuredError(void*, xmlError*) {}
 
-// What a parser that stopped reports: the depth limit in our own words, anything else as libxml2 says it.
-[[noreturn]] void ThrowParseError(const xmlParserCtxt* ctxt) {
-    std::string message = ctxt->lastError.message ? ctxt->lastError.message : "unknown error";
+// What a parser that stopped reports: the depth limit and bytes its encoding cannot convert in our own
+// words (libxml2 would only say that the text ended early), anything else as libxml2 says it.
+[[noreturn]] void ThrowParseError(const xmlParserCtxt* ctxt, bool conversionFailed,
+                                  std::string_view encoding) {
+    const std::string message = LibraryMessage(ctxt->lastError.message);
     if (message.starts_with("Excessive depth in document")) {
         throw XmlTooDeepError();
     }
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
-        message.pop_back();
+    if (conversionFailed) {
+        // The declaration's name is kept with the input the parser stopped in.
+        if (encoding.empty() && ctxt->input != nullptr && ctxt->input->encoding != nullptr) {
+            encoding = reinterpret_cast<const char*>(ctxt->input->encoding);
+        }
+        throw XmlError("XML is not well-formed (line " + std::to_string(ctxt->lastError.line) +
+                       "): bytes that are no characters in the encoding " +
+                       (encoding.empty() ? std::string("declared") : std::string(encoding)));
     }
     throw XmlError("XML is not well-formed (line " + std::to_string(ctxt->lastError.line) + "): " + message);
 }
 
 struct ParserContextDeleter {
     void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
-};
-
-class RefuseExternalScope {
-  public:
-    explicit RefuseExternalScope(bool on) : previous_(refuseExternal) { refuseExternal = on; }
-    ~RefuseExternalScope() { refuseExternal = previous_; }
-
-  private:
-    bool previous_;
 };
 
 // A name as libxml2 takes it: NUL-terminated. Element names are short, so they stay on the stack.
@@ -362,6 +341,7 @@ OwnedNode Node::Clone(bool deep) const {
 std::vector<Node> Node::SelectNodes(std::string_view xpath,
                                     const std::map<std::string, std::string>& namespaces) const {
     Require();
+    UseLibrary();
     std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> ctx(xmlXPathNewContext(node_->doc),
                                                                          xmlXPathFreeContext);
     if (!ctx) {
@@ -416,7 +396,7 @@ unsigned XmlTooDeepError::MaxDepth() {
 // ---- Document ----
 
 Document::Document() : doc_(nullptr) {
-    InitLibrary();
+    UseLibrary();
     doc_.reset(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
 }
 
@@ -426,7 +406,7 @@ Document Document::Parse(std::string_view text, ParseMode mode) {
 }
 
 Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string_view charset) {
-    InitLibrary();
+    UseLibrary();
     const std::string encoding(charset);
     std::unique_ptr<xmlParserCtxt, ParserContextDeleter> ctxt(xmlNewParserCtxt());
     if (!ctxt) {
@@ -434,16 +414,18 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
     }
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDoc* doc = nullptr;
+    TakeConversionFailure();
     {
         RefuseExternalScope guard(mode == ParseMode::Outside);
         doc = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr,
                                 encoding.empty() ? nullptr : encoding.c_str(), options);
     }
+    const bool conversionFailed = TakeConversionFailure();
     if (doc == nullptr || !ctxt->wellFormed) {
         if (doc != nullptr) {
             xmlFreeDoc(doc);
         }
-        ThrowParseError(ctxt.get());
+        ThrowParseError(ctxt.get(), conversionFailed, encoding);
     }
     Document result(doc);
     if (mode == ParseMode::Outside && doc->intSubset != nullptr) {
@@ -490,7 +472,7 @@ class CheckingParser {
 }  // namespace
 
 void Document::CheckWellFormed(std::string_view text) {
-    InitLibrary();
+    UseLibrary();
     thread_local CheckingParser parser;
     xmlParserCtxt* ctxt = parser.Get();
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
@@ -499,15 +481,17 @@ void Document::CheckWellFormed(std::string_view text) {
     constexpr std::string_view utf8Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
     const char* encoding = text.starts_with(utf8Declaration) ? nullptr : "UTF-8";
     xmlDoc* doc = nullptr;
+    TakeConversionFailure();
     {
         RefuseExternalScope guard(true);
         doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, encoding, options);
     }
+    const bool conversionFailed = TakeConversionFailure();
     if (doc != nullptr) {
         xmlFreeDoc(doc);
     }
     if (!ctxt->wellFormed) {
-        ThrowParseError(ctxt);
+        ThrowParseError(ctxt, conversionFailed, "UTF-8");
     }
 }
 
@@ -522,6 +506,7 @@ Document Document::ParseFile(const std::string& path, ParseMode mode) {
 }
 
 Document Document::Copy() const {
+    UseLibrary();
     xmlDoc* copy = xmlCopyDoc(doc_.get(), 1);
     if (copy == nullptr) {
         throw XmlError("cannot copy the document");
@@ -550,6 +535,7 @@ OwnedNode Document::CreateElement(std::string_view qualifiedName, std::string_vi
 }
 
 std::string Document::Xml(XmlDeclaration declaration, bool indent) const {
+    UseLibrary();
     std::string text;
     switch (declaration) {
         case XmlDeclaration::None:

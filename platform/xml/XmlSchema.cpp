@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/xml/XmlLibrary.h"
+
 namespace morvant::platform::xml {
 
 namespace {
@@ -12,12 +14,8 @@ void Collect(void* sink, xmlError* error) {
     if (error == nullptr) {
         return;
     }
-    std::string message = error->message ? error->message : "unknown error";
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
-        message.pop_back();
-    }
     static_cast<std::vector<std::string>*>(sink)->push_back("line " + std::to_string(error->line) + ": " +
-                                                            message);
+                                                            LibraryMessage(error->message));
 }
 
 }  // namespace
@@ -27,7 +25,7 @@ struct SchemaValidator::Impl {
 };
 
 SchemaValidator::SchemaValidator(const std::string& xsdPath) : impl_(std::make_unique<Impl>()) {
-    Document init;  // makes sure the library is initialised
+    UseLibrary();
     if (!std::filesystem::is_regular_file(xsdPath)) {
         throw XmlError("cannot read the schema " + xsdPath);
     }
@@ -51,6 +49,7 @@ SchemaValidator::~SchemaValidator() {
 }
 
 std::vector<std::string> SchemaValidator::Validate(const Document& document) const {
+    UseLibrary();
     std::vector<std::string> errors;
     xmlSchemaValidCtxt* ctxt = xmlSchemaNewValidCtxt(impl_->schema);
     if (ctxt == nullptr) {

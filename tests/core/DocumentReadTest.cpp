@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "DemoModule.h"
+#include "platform/host/Base64.h"
+#include "resources/ViewLogo.h"
 
 using namespace morvant;
 using core::test::DemoModuleTest;
@@ -205,6 +207,35 @@ TEST_F(DemoModuleTest, CompanyLogoAsBase64) {
     module_->Queries().Company().Close();
     module_->Queries().Company().Open();
     EXPECT_EQ(module_->LogoCOMPANY_64(), "/9j/4AAQSkZJRg==");
+}
+
+// The company's own currency, by its code in GLBCURR; the Turkish lira's old code when it has none that
+// GLBCURR knows.
+TEST_F(DemoModuleTest, DefaultCurrencyIsTheCompanysCurrencyCode) {
+    Exec("UPDATE COMPANY SET CURRCODE = 'EUR' WHERE COMPANYID = 2");
+    Exec("UPDATE COMPANY SET CURRCODE = 'XYZ' WHERE COMPANYID = 101");
+    Exec("UPDATE COMPANY SET CURRCODE = NULL WHERE COMPANYID = 102");
+    const struct {
+        int company;
+        std::string currency;
+    } cases[] = {{1, "TRY"}, {2, "EUR"}, {101, "TRL"}, {102, "TRL"}, {9, "TRL"}};
+    for (const auto& c : cases) {
+        foundation::CurrentCompanyID = c.company;
+        EXPECT_EQ(module_->DefaultCurrency(), c.currency) << c.company;
+    }
+    // A database that cannot answer gives the fallback instead of failing the caller.
+    foundation::CurrentCompanyID = 1;
+    Exec("DROP TABLE GLBCURR");
+    EXPECT_EQ(module_->DefaultCurrency(), "TRL");
+}
+
+TEST_F(DemoModuleTest, GibLogoIsTheEmbeddedLogoAsBase64) {
+    const std::string& logo = module_->LogoGIB_64();
+    EXPECT_EQ(logo.find_first_of("\r\n"), std::string::npos);
+    const auto bytes = platform::host::DecodeBase64(logo);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, resources::ViewLogoPng());
+    EXPECT_FALSE(bytes->empty());
 }
 
 TEST_F(DemoModuleTest, TheModulesFixedQueriesRunOnTheDemoData) {

@@ -63,22 +63,32 @@ TEST(HttpClient, RefusedConnectionIsATransportError) {
 // out, so the peer may have acted on it.
 TEST(HttpClient, AnAnswerBeyondTheLimitIsRefused) {
     TestIntegratorServer server;
-    server.OnOther(Reply::Http(200, std::string(300'000, 'a'), "text/plain"));
-    HttpOptions options;
-    options.MaxAnswerBytes = 100'000;
+    server.OnOther(Reply::Http(200, std::string(1'500'000, 'a'), "text/plain"));
     HttpRequest request;
     request.Url = server.Url("/");
     request.Body = "<x/>";
-    try {
-        Send(request, options);
-        FAIL() << "the oversized answer was taken";
-    } catch (const TransportError& e) {
-        EXPECT_NE(std::string(e.what()).find("answer larger than 100000 bytes"), std::string::npos)
-            << e.what();
-        EXPECT_TRUE(e.RequestSent());
+    // The text names the limit as the setting MaxAnswerMB gives it.
+    const struct {
+        std::size_t limit;
+        std::string text;
+    } cases[] = {
+        {std::size_t{1} << 20, "Yanıt, MaxAnswerMB sınırı olan 1 MB'tan büyük (" + request.Url + ")"},
+        {100'000, "Yanıt, MaxAnswerMB sınırı olan 0,10 MB'tan büyük (" + request.Url + ")"},
+    };
+    for (const auto& c : cases) {
+        HttpOptions options;
+        options.MaxAnswerBytes = c.limit;
+        try {
+            Send(request, options);
+            ADD_FAILURE() << "the oversized answer was taken";
+        } catch (const TransportError& e) {
+            EXPECT_EQ(std::string(e.what()), c.text);
+            EXPECT_TRUE(e.RequestSent());
+        }
     }
-    options.MaxAnswerBytes = 300'000;
-    EXPECT_EQ(Send(request, options).Body.size(), 300'000u);
+    HttpOptions options;
+    options.MaxAnswerBytes = std::size_t{2} << 20;
+    EXPECT_EQ(Send(request, options).Body.size(), 1'500'000u);
     EXPECT_EQ(DefaultAnswerLimit(), std::size_t{64} << 20);
 }
 

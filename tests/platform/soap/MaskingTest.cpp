@@ -263,5 +263,43 @@ TEST(ExchangeFiles, ClientSavesRequestAndAnswerMasked) {
     std::filesystem::remove_all(folder);
 }
 
+// An answer whose bytes libxml2 cannot convert (0x81 is no character of windows-1254) leaves nothing on
+// standard error, which the service's journal keeps: the call fails in the client's own text, the answer file
+// holds the bytes masked, and neither quotes the password's bytes.
+TEST(ExchangeFiles, AnAnswerThatCannotBeConvertedIsReadAndSavedQuietly) {
+    tests::TestIntegratorServer server;
+    const std::string answer = "<?xml version=\"1.0\" encoding=\"windows-1254\"?><m>\x81gizli-Parola</m>";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvant-quiet-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Client client(Port{testtypes::kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/"));
+    client.Files.PathOf = [&](const std::string& operation, ExchangeStage stage) {
+        return (folder / (operation + (stage == ExchangeStage::Request ? "_Before" : "_After") + ".xml"))
+            .string();
+    };
+    client.Files.Secrets = [] { return std::vector<std::string>{"gizli-Parola"}; };
+    testtypes::LoginRequest request;
+    request.userName = "ali";
+    for (const char* contentType : {"text/xml", "text/xml; charset=windows-1254"}) {
+        server.On("LoginRequest", tests::Reply::Http(200, answer, contentType));
+        std::string failure;
+        testing::internal::CaptureStderr();
+        try {
+            client.Call<testtypes::LoginResponse>({"Login"}, {Part::Body(request)});
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << contentType;
+        EXPECT_NE(failure, "") << contentType;
+        for (const char* leak : {"gizli", "0x67", "0x69", "0x7A"}) {
+            EXPECT_EQ(failure.find(leak), std::string::npos) << failure;
+        }
+        const std::string saved = ReadAll(folder / "Login_After.xml");
+        EXPECT_NE(saved, "") << contentType;
+        EXPECT_EQ(saved.find("gizli"), std::string::npos) << saved;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace morvant::platform::soap

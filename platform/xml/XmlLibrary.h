@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+// libxml2 as the program uses it: initialised once, every external resource refused while text from outside
+// is read, and its error reports kept off standard error on every thread. Whatever a parser, the XPath engine
+// or a validator has to say reaches the caller through the context that collects it, in the caller's own
+// text; nothing of the input goes to the service's journal.
+namespace morvant::platform::xml {
+
+// Makes libxml2 ready on the calling thread. Every operation of this folder that hands text or a tree to
+// libxml2 calls it first; code elsewhere that calls libxml2 itself does so too. Cheap after the first call on
+// a thread.
+void UseLibrary();
+
+// While alive, the entity loader refuses every external resource on this thread.
+class RefuseExternalScope {
+  public:
+    explicit RefuseExternalScope(bool on);
+    ~RefuseExternalScope();
+    RefuseExternalScope(const RefuseExternalScope&) = delete;
+    RefuseExternalScope& operator=(const RefuseExternalScope&) = delete;
+
+  private:
+    bool previous_;
+};
+
+// Whether libxml2 failed to turn bytes into characters in their encoding on this thread since the last call.
+// Such a failure belongs to no parser: the parser that was reading only sees its text end early.
+bool TakeConversionFailure();
+
+// A message of libxml2 as our texts carry it: its first line, without the bytes of the input that some
+// messages quote in hexadecimal (a secret would pass the masking that way); "unknown error" when it is empty.
+std::string LibraryMessage(const char* message);
+
+}  // namespace morvant::platform::xml
