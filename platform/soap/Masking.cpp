@@ -20,7 +20,9 @@
 // checked element by element against the tree, finds where each masked value stands. Should the two ever
 // disagree, the masked tree is written out instead. Whatever the parse showed, a last pass over the bytes
 // replaces every spelling of a known secret that is left (in a name, a namespace, a stretch the parser
-// skipped), so none reaches the file.
+// skipped), so none reaches the file. Every step reads the bytes in time of the order of their size, whatever
+// they are; bytes libxml2 itself would take longer over are not parsed but walked as markup that may not be
+// XML.
 namespace morvant::platform::soap {
 namespace {
 
@@ -78,7 +80,12 @@ std::string ReplaceForms(std::string text, const std::vector<std::string>& forms
         if (at == std::string::npos) {
             continue;
         }
+        std::size_t count = 0;
+        for (std::size_t k = at; k != std::string::npos; k = text.find(form, k + form.size())) {
+            ++count;
+        }
         std::string replaced;
+        replaced.reserve(text.size() - count * form.size() + count * MaskedSecret.size());
         std::size_t copied = 0;
         for (; at != std::string::npos; at = text.find(form, copied)) {
             replaced.append(text, copied, at - copied);
@@ -400,6 +407,11 @@ void MaskSplitSecrets(const std::vector<std::string_view>& pieces, const KnownSe
     std::string joined;
     std::vector<std::size_t> starts;
     starts.reserve(pieces.size());
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces) {
+        size += piece.size();
+    }
+    joined.reserve(size);
     for (const std::string_view piece : pieces) {
         starts.push_back(joined.size());
         joined += piece;
@@ -542,8 +554,12 @@ std::string MaskMarkup(std::string_view bytes, bool tolerant, const std::vector<
     if (!sorted) {
         std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.Begin < b.Begin; });
     }
+    std::size_t size = bytes.size();
+    for (const Edit& edit : edits) {
+        size = size - (edit.End - edit.Begin) + edit.Text.size();
+    }
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(size);
     std::size_t pos = 0;
     for (const Edit& edit : edits) {
         out.append(bytes.substr(pos, edit.Begin - pos));
