@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
+#include <span>
 
 #include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
@@ -18,7 +20,9 @@
 // checked element by element against the tree, finds where each masked value stands. Should the two ever
 // disagree, the masked tree is written out instead. Whatever the parse showed, a last pass over the bytes
 // replaces every spelling of a known secret that is left (in a name, a namespace, a stretch the parser
-// skipped), so none reaches the file.
+// skipped), so none reaches the file. Every step reads the bytes in time of the order of their size, whatever
+// they are; bytes libxml2 itself would take longer over are not parsed but walked as markup that may not be
+// XML.
 namespace morvant::platform::soap {
 namespace {
 
@@ -68,12 +72,28 @@ bool HoldsAny(std::string_view text, const std::vector<std::string>& forms) {
                        [&](const std::string& form) { return text.find(form) != std::string_view::npos; });
 }
 
+// Each form in turn, longest first, replaced wherever it stands; every pass copies the text once, so a text
+// that is one long run of a short secret costs no more than any other.
 std::string ReplaceForms(std::string text, const std::vector<std::string>& forms) {
     for (const std::string& form : forms) {
-        for (std::size_t at = text.find(form); at != std::string::npos;
-             at = text.find(form, at + MaskedSecret.size())) {
-            text.replace(at, form.size(), MaskedSecret);
+        std::size_t at = text.find(form);
+        if (at == std::string::npos) {
+            continue;
         }
+        std::size_t count = 0;
+        for (std::size_t k = at; k != std::string::npos; k = text.find(form, k + form.size())) {
+            ++count;
+        }
+        std::string replaced;
+        replaced.reserve(text.size() - count * form.size() + count * MaskedSecret.size());
+        std::size_t copied = 0;
+        for (; at != std::string::npos; at = text.find(form, copied)) {
+            replaced.append(text, copied, at - copied);
+            replaced.append(MaskedSecret);
+            copied = at + form.size();
+        }
+        replaced.append(text, copied);
+        text = std::move(replaced);
     }
     return text;
 }
@@ -82,8 +102,10 @@ std::string ReplaceForms(std::string text, const std::vector<std::string>& forms
 std::string Unescaped(std::string_view raw) {
     std::string out;
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        const std::size_t semicolon = raw[i] == '&' ? raw.find(';', i) : std::string_view::npos;
-        if (semicolon == std::string_view::npos || semicolon - i > 12) {
+        // A reference is short: looking further for its ';' would read a run of '&' over and over.
+        const std::size_t near = raw[i] == '&' ? raw.substr(i, 13).find(';') : std::string_view::npos;
+        const std::size_t semicolon = near == std::string_view::npos ? near : i + near;
+        if (semicolon == std::string_view::npos) {
             out += raw[i];
             continue;
         }
@@ -131,44 +153,80 @@ struct Token {
     std::string_view Name;  // start, empty and end tags
     std::size_t Begin = 0;  // text, CDATA, comment and instruction: the content
     std::size_t End = 0;
-    std::vector<Attribute> Attributes;
+    std::span<const Attribute> Attributes;
 };
 
+// The markup read left to right, each token handed on as it is read, so that nothing grows with the bytes but
+// what the caller keeps. Every byte is looked at a bounded number of times whatever the bytes are: a tag is
+// read no further than the next '<' (no value of a well-formed tag holds one), and the search for the end of
+// a comment, instruction or CDATA section is remembered, so that a run of openings that never close is not
+// searched through again from each of them.
 class Markup {
   public:
-    // tolerant: bytes that are no markup are read as text and the walk goes on; otherwise it fails.
-    Markup(std::string_view bytes, bool tolerant) : s_(bytes), tolerant_(tolerant) {}
+    // tolerant: a '<' that starts no markup is read as text and the walk goes on; otherwise it fails.
+    // measure: ParserEffort is counted.
+    Markup(std::string_view bytes, bool tolerant, bool measure = false)
+        : s_(bytes), tolerant_(tolerant), measure_(measure) {}
 
-    bool Read(std::vector<Token>& tokens) {
+    // Roughly the steps libxml2 takes over the names of the tags read so far: it looks each prefix up in a
+    // list of the namespaces declared around the tag, and checks each attribute against the tag's others one
+    // by one, so a tag of many attributes or declarations costs it the square of their number.
+    std::size_t ParserEffort() const { return effort_; }
+
+    // onToken(const Token&) returns whether to go on; text runs are handed on whole. False when stopped or
+    // (not tolerant) when the bytes are no markup.
+    template <class OnToken>
+    bool Read(OnToken&& onToken) {
         std::size_t pos = 0;
+        std::size_t text = 0;  // where the text not yet handed on begins
         while (pos < s_.size()) {
             if (s_[pos] != '<') {
-                const std::size_t next = std::min(s_.find('<', pos), s_.size());
-                tokens.push_back({Kind::Text, {}, pos, next, {}});
-                pos = next;
+                pos = std::min(s_.find('<', pos), s_.size());
                 continue;
             }
-            const std::optional<std::size_t> next = ReadMarkup(pos, tokens);
-            if (next) {
-                pos = *next;
-            } else if (tolerant_) {
-                tokens.push_back({Kind::Text, {}, pos, pos + 1, {}});
+            const std::optional<std::size_t> next = ReadMarkup(pos);
+            if (!next) {
+                if (!tolerant_) {
+                    return false;
+                }
                 ++pos;
-            } else {
+                continue;
+            }
+            if (text < pos && !onToken(Token{Kind::Text, {}, text, pos, {}})) {
                 return false;
             }
+            if (!onToken(token_)) {
+                return false;
+            }
+            pos = text = *next;
         }
-        return true;
+        return text >= s_.size() || onToken(Token{Kind::Text, {}, text, s_.size(), {}});
     }
 
   private:
+    // The last search for one closing string: from where, and what it found.
+    struct Search {
+        std::size_t From = std::string_view::npos;
+        std::size_t Found = std::string_view::npos;
+    };
+
+    // The first `close` at or after `from`. Searches start no earlier than the one before, so a remembered
+    // result that is not behind `from` still holds.
+    std::size_t Find(std::string_view close, std::size_t from, Search& last) const {
+        if (last.From == std::string_view::npos || from < last.From ||
+            (last.Found != std::string_view::npos && last.Found < from)) {
+            last = {from, s_.find(close, from)};
+        }
+        return last.Found;
+    }
+
     std::optional<std::size_t> Enclosed(std::size_t pos, std::size_t open, std::string_view close, Kind kind,
-                                        std::vector<Token>& tokens) const {
-        const std::size_t end = s_.find(close, pos + open);
+                                        Search& last) {
+        const std::size_t end = Find(close, pos + open, last);
         if (end == std::string_view::npos) {
             return std::nullopt;
         }
-        tokens.push_back({kind, {}, pos + open, end, {}});
+        token_ = {kind, {}, pos + open, end, {}};
         return end + close.size();
     }
 
@@ -187,16 +245,17 @@ class Markup {
         return p;
     }
 
-    std::optional<std::size_t> ReadMarkup(std::size_t pos, std::vector<Token>& tokens) const {
+    // The markup at pos into token_; where it ends.
+    std::optional<std::size_t> ReadMarkup(std::size_t pos) {
         const std::string_view rest = s_.substr(pos);
         if (rest.starts_with("<?")) {
-            return Enclosed(pos, 2, "?>", Kind::Instruction, tokens);
+            return Enclosed(pos, 2, "?>", Kind::Instruction, instructionEnd_);
         }
         if (rest.starts_with("<!--")) {
-            return Enclosed(pos, 4, "-->", Kind::Comment, tokens);
+            return Enclosed(pos, 4, "-->", Kind::Comment, commentEnd_);
         }
         if (rest.starts_with("<![CDATA[")) {
-            return Enclosed(pos, 9, "]]>", Kind::CData, tokens);
+            return Enclosed(pos, 9, "]]>", Kind::CData, cdataEnd_);
         }
         if (rest.starts_with("<!")) {
             return std::nullopt;  // a document type declaration: the parser refuses it anyway
@@ -207,15 +266,21 @@ class Markup {
             if (nameEnd == pos + 2 || close >= s_.size() || s_[close] != '>') {
                 return std::nullopt;
             }
-            tokens.push_back({Kind::End, s_.substr(pos + 2, nameEnd - pos - 2), pos, close + 1, {}});
+            token_ = {Kind::End, s_.substr(pos + 2, nameEnd - pos - 2), pos, close + 1, {}};
+            if (measure_ && !scopes_.empty()) {
+                inScope_ -= scopes_.back();
+                scopes_.pop_back();
+            }
             return close + 1;
         }
-        Token tag{Kind::Start, {}, pos, pos, {}};
         std::size_t p = NameEnd(pos + 1);
         if (p == pos + 1) {
             return std::nullopt;
         }
-        tag.Name = s_.substr(pos + 1, p - pos - 1);
+        attributes_.clear();
+        const std::string_view name = s_.substr(pos + 1, p - pos - 1);
+        std::size_t declared = 0;  // namespaces the tag declares
+        effort_ += 1 + inScope_;
         for (;;) {
             const std::size_t before = p;
             p = SkipSpace(p);
@@ -223,16 +288,25 @@ class Markup {
                 return std::nullopt;
             }
             if (s_[p] == '>' || s_.substr(p).starts_with("/>")) {
-                tag.Type = s_[p] == '>' ? Kind::Start : Kind::Empty;
-                tag.End = p + (s_[p] == '>' ? 1 : 2);
-                tokens.push_back(std::move(tag));
-                return tokens.back().End;
+                const bool start = s_[p] == '>';
+                token_ = {start ? Kind::Start : Kind::Empty, name, pos, p + (start ? 1 : 2), attributes_};
+                if (measure_ && start) {
+                    scopes_.push_back(declared);
+                    inScope_ += declared;
+                }
+                return token_.End;
             }
             const std::size_t nameEnd = NameEnd(p);
             if (nameEnd == p || p == before) {
                 return std::nullopt;  // attributes are separated by white space
             }
             Attribute attribute{s_.substr(p, nameEnd - p), 0, 0};
+            effort_ += attributes_.size();
+            if (attribute.Name.find(':') != std::string_view::npos ||
+                IsNamespaceDeclaration(attribute.Name)) {
+                effort_ += inScope_ + declared;
+                declared += IsNamespaceDeclaration(attribute.Name) ? 1 : 0;
+            }
             p = SkipSpace(nameEnd);
             if (p >= s_.size() || s_[p] != '=') {
                 return std::nullopt;
@@ -241,19 +315,29 @@ class Markup {
             if (p >= s_.size() || (s_[p] != '"' && s_[p] != '\'')) {
                 return std::nullopt;
             }
-            const std::size_t close = s_.find(s_[p], p + 1);
-            if (close == std::string_view::npos) {
+            const char ends[] = {s_[p], '<'};
+            const std::size_t close = s_.find_first_of(std::string_view(ends, 2), p + 1);
+            if (close == std::string_view::npos || s_[close] == '<') {
                 return std::nullopt;
             }
             attribute.Begin = p + 1;
             attribute.End = close;
-            tag.Attributes.push_back(attribute);
+            attributes_.push_back(attribute);
             p = close + 1;
         }
     }
 
     std::string_view s_;
     bool tolerant_;
+    bool measure_;
+    std::size_t effort_ = 0;
+    std::vector<std::size_t> scopes_;  // measured: the namespaces each open element declares
+    std::size_t inScope_ = 0;          // and all of them
+    Token token_;
+    std::vector<Attribute> attributes_;  // the last tag's
+    Search instructionEnd_;
+    Search commentEnd_;
+    Search cdataEnd_;
 };
 
 // A name as the parser keeps it: its local part, or the whole name when its prefix was never declared.
@@ -262,29 +346,36 @@ bool SameName(std::string_view written, const xmlChar* parsed) {
     return LocalPart(written) == name || written == name;
 }
 
-// Whether the walk saw the elements and attributes the parser built, in the same order.
-bool SameAsTree(const std::vector<Token>& tokens, const xmlDoc* doc) {
-    std::vector<const xmlNode*> elements;
-    const auto collect = [&](const auto& self, const xmlNode* node) -> void {
-        for (const xmlNode* n = node; n != nullptr; n = n->next) {
-            if (n->type == XML_ELEMENT_NODE) {
-                elements.push_back(n);
-                self(self, n->children);
-            }
+const xmlNode* FirstElement(const xmlNode* node) {
+    while (node != nullptr && node->type != XML_ELEMENT_NODE) {
+        node = node->next;
+    }
+    return node;
+}
+
+// The element after this one in document order, without a list of them all.
+const xmlNode* FollowingElement(const xmlNode* element) {
+    if (const xmlNode* child = FirstElement(element->children)) {
+        return child;
+    }
+    for (const xmlNode* n = element; n != nullptr && n->type == XML_ELEMENT_NODE; n = n->parent) {
+        if (const xmlNode* sibling = FirstElement(n->next)) {
+            return sibling;
         }
-    };
-    collect(collect, doc->children);
-    std::size_t next = 0;
-    for (const Token& token : tokens) {
+    }
+    return nullptr;
+}
+
+// Whether the walk over the bytes sees the elements and attributes the parser built, in the same order.
+bool SameAsTree(std::string_view bytes, const xmlDoc* doc) {
+    const xmlNode* element = FirstElement(doc->children);
+    bool same = true;
+    const bool read = Markup(bytes, false).Read([&](const Token& token) {
         if (token.Type != Kind::Start && token.Type != Kind::Empty) {
-            continue;
+            return true;
         }
-        if (next >= elements.size()) {
-            return false;
-        }
-        const xmlNode* element = elements[next++];
-        if (!SameName(token.Name, element->name)) {
-            return false;
+        if (element == nullptr || !SameName(token.Name, element->name)) {
+            return same = false;
         }
         const xmlAttr* attribute = element->properties;
         for (const Attribute& a : token.Attributes) {
@@ -292,61 +383,70 @@ bool SameAsTree(const std::vector<Token>& tokens, const xmlDoc* doc) {
                 continue;
             }
             if (attribute == nullptr || !SameName(a.Name, attribute->name)) {
-                return false;
+                return same = false;
             }
             attribute = attribute->next;
         }
         if (attribute != nullptr) {
-            return false;
+            return same = false;
         }
-    }
-    return next == elements.size();
+        element = FollowingElement(element);
+        return true;
+    });
+    return read && same && element == nullptr;
 }
 
-struct Edit {
-    std::size_t Begin;
-    std::size_t End;
-    std::string Text;
-};
-
-// Character data that CDATA sections, comments or child elements split may still read as a known secret;
-// each piece's share of it is masked.
-void MaskSplitSecrets(const std::vector<std::string*>& pieces, const KnownSecrets& secrets) {
+// Character data that CDATA sections, comments or child elements split may still read as a known secret:
+// masked(i, text) is called for each piece that a spelling of one reaches, with the piece's text masked.
+template <class Masked>
+void MaskSplitSecrets(const std::vector<std::string_view>& pieces, const KnownSecrets& secrets,
+                      Masked&& masked) {
     if (secrets.Empty() || pieces.empty()) {
         return;
     }
     std::string joined;
     std::vector<std::size_t> starts;
-    for (const std::string* piece : pieces) {
-        starts.push_back(joined.size());
-        joined += *piece;
+    starts.reserve(pieces.size());
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces) {
+        size += piece.size();
     }
-    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> cuts(pieces.size());
+    joined.reserve(size);
+    for (const std::string_view piece : pieces) {
+        starts.push_back(joined.size());
+        joined += piece;
+    }
+    // The spellings come left to right, so each piece is masked in one go.
+    std::size_t current = pieces.size();
+    std::string text;
+    std::size_t copied = 0;
+    const auto finish = [&] {
+        if (current < pieces.size()) {
+            text.append(pieces[current].substr(copied));
+            masked(current, std::move(text));
+        }
+    };
     for (const auto [at, end] : secrets.Spelled(joined)) {
         auto i =
             static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
         for (; i < pieces.size() && starts[i] < end; ++i) {
             const std::size_t begin = std::max(at, starts[i]) - starts[i];
-            const std::size_t stop = std::min(end, starts[i] + pieces[i]->size()) - starts[i];
-            if (begin < stop) {
-                cuts[i].emplace_back(begin, stop);
+            const std::size_t stop = std::min(end, starts[i] + pieces[i].size()) - starts[i];
+            if (begin >= stop) {
+                continue;
             }
-        }
-    }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (cuts[i].empty()) {
-            continue;
-        }
-        std::string masked;
-        std::size_t copied = 0;
-        for (const auto& [begin, stop] : cuts[i]) {
-            masked.append(*pieces[i], copied, begin - copied);
-            masked.append(MaskedSecret);
+            if (i != current) {
+                finish();
+                current = i;
+                text = {};
+                copied = 0;
+            }
+            text.append(pieces[i].substr(copied, begin - copied));
+            text.append(MaskedSecret);
             copied = stop;
         }
-        masked.append(*pieces[i], copied);
-        *pieces[i] = std::move(masked);
     }
+    finish();
 }
 
 // A value that holds a known secret: the secret masked where it is written as such, else (written with
@@ -362,10 +462,24 @@ std::optional<std::string> MaskedValue(std::string_view raw, bool references,
     return std::nullopt;
 }
 
-std::string MaskMarkup(std::string_view bytes, const std::vector<Token>& tokens,
-                       const std::vector<std::string>& forms, const KnownSecrets& secrets) {
+struct Edit {
+    std::size_t Begin;
+    std::size_t End;
+    std::string Text;
+};
+
+// Text and CDATA content: where it stands, and the edit that masks it, if any.
+struct Piece {
+    std::size_t Begin;
+    std::size_t End;
+    std::size_t Edit;
+};
+
+std::string MaskMarkup(std::string_view bytes, bool tolerant, const std::vector<std::string>& forms,
+                       const KnownSecrets& secrets) {
+    constexpr std::size_t kNone = std::string_view::npos;
     std::vector<Edit> edits;
-    std::vector<std::size_t> characterData;  // the edits that hold text and CDATA, masked or not
+    std::vector<Piece> pieces;  // only where there are known secrets to find split
     std::vector<bool> secretElements;
     const auto value = [&](std::size_t begin, std::size_t end, bool masked, bool references,
                            bool characters = false) {
@@ -379,13 +493,13 @@ std::string MaskMarkup(std::string_view bytes, const std::vector<Token>& tokens,
             text = MaskedValue(raw, references, forms);
         }
         if (characters && !secrets.Empty()) {
-            characterData.push_back(edits.size());
-            edits.push_back({begin, end, text ? std::move(*text) : std::string(raw)});
-        } else if (text) {
+            pieces.push_back({begin, end, text ? edits.size() : kNone});
+        }
+        if (text) {
             edits.push_back({begin, end, std::move(*text)});
         }
     };
-    for (const Token& token : tokens) {
+    Markup(bytes, tolerant).Read([&](const Token& token) {
         const bool inSecret = !secretElements.empty() && secretElements.back();
         const std::string_view content = bytes.substr(token.Begin, token.End - token.Begin);
         switch (token.Type) {
@@ -415,14 +529,37 @@ std::string MaskMarkup(std::string_view bytes, const std::vector<Token>& tokens,
                 value(token.Begin, token.End, false, false);
                 break;
         }
+        return true;
+    });
+    std::vector<std::string_view> texts;
+    texts.reserve(pieces.size());
+    for (const Piece& piece : pieces) {
+        texts.push_back(piece.Edit != kNone ? std::string_view(edits[piece.Edit].Text)
+                                            : bytes.substr(piece.Begin, piece.End - piece.Begin));
     }
-    std::vector<std::string*> pieces;
-    for (const std::size_t index : characterData) {
-        pieces.push_back(&edits[index].Text);
+    std::vector<std::pair<std::size_t, std::string>> split;
+    MaskSplitSecrets(texts, secrets,
+                     [&](std::size_t i, std::string text) { split.emplace_back(i, std::move(text)); });
+    texts = {};
+    bool sorted = true;
+    for (auto& [i, text] : split) {
+        const Piece& piece = pieces[i];
+        if (piece.Edit != kNone) {
+            edits[piece.Edit].Text = std::move(text);
+        } else {
+            edits.push_back({piece.Begin, piece.End, std::move(text)});
+            sorted = false;
+        }
     }
-    MaskSplitSecrets(pieces, secrets);
+    if (!sorted) {
+        std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.Begin < b.Begin; });
+    }
+    std::size_t size = bytes.size();
+    for (const Edit& edit : edits) {
+        size = size - (edit.End - edit.Begin) + edit.Text.size();
+    }
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(size);
     std::size_t pos = 0;
     for (const Edit& edit : edits) {
         out.append(bytes.substr(pos, edit.Begin - pos));
@@ -527,19 +664,17 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
 std::string WriteMaskedTree(xmlDoc* doc, const std::vector<std::string>& forms, const KnownSecrets& secrets) {
     TreeMasking masking{forms, secrets, {}};
     MaskTree(doc->children, false, masking);
-    std::vector<std::string> texts;
+    std::vector<std::string_view> texts;
     texts.reserve(masking.CharacterData.size());
-    std::vector<std::string*> pieces;
-    for (xmlNode* node : masking.CharacterData) {
+    for (const xmlNode* node : masking.CharacterData) {
         texts.emplace_back(node->content != nullptr ? reinterpret_cast<const char*>(node->content) : "");
-        pieces.push_back(&texts.back());
     }
-    MaskSplitSecrets(pieces, secrets);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const xmlChar* content = masking.CharacterData[i]->content;
-        if (texts[i] != (content != nullptr ? reinterpret_cast<const char*>(content) : "")) {
-            xmlNodeSetContent(masking.CharacterData[i], reinterpret_cast<const xmlChar*>(texts[i].c_str()));
-        }
+    std::vector<std::pair<std::size_t, std::string>> split;
+    MaskSplitSecrets(texts, secrets,
+                     [&](std::size_t i, std::string text) { split.emplace_back(i, std::move(text)); });
+    texts = {};
+    for (const auto& [i, text] : split) {
+        xmlNodeSetContent(masking.CharacterData[i], reinterpret_cast<const xmlChar*>(text.c_str()));
     }
     xmlChar* memory = nullptr;
     int size = 0;
@@ -567,6 +702,21 @@ bool AsciiMarkup(std::string_view bytes, std::string_view charset) {
                                 !bytes.starts_with("\xFF\xFE"));
 }
 
+// Whether libxml2 can parse the bytes in time of the order of reading them. Where its lists would make it
+// slower (thousands of attributes or namespace declarations in a tag), the bytes are walked as markup that
+// may not be XML instead, which masks the same elements and attributes wherever the bytes are well-formed.
+bool WorthParsing(std::string_view bytes, std::string_view charset) {
+    std::string narrow;  // markup of two or four bytes a character, its zero bytes left out
+    if (!AsciiMarkup(bytes, charset)) {
+        std::copy_if(bytes.begin(), bytes.end(), std::back_inserter(narrow),
+                     [](char c) { return c != '\0'; });
+        bytes = narrow;
+    }
+    Markup walk(bytes, true, true);
+    walk.Read([](const Token&) { return true; });
+    return walk.ParserEffort() <= 16 * bytes.size() + (std::size_t{1} << 20);
+}
+
 }  // namespace
 
 bool NamesSecret(std::string_view localName) {
@@ -589,24 +739,21 @@ std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& 
     const KnownSecrets secrets(knownSecrets);
     std::optional<xml::Document> doc;
     try {
-        doc = xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
+        if (WorthParsing(bytes, charset)) {
+            doc = xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
+        }
     } catch (const xml::XmlError&) {
         doc.reset();
     }
     std::string masked;
-    if (doc) {
-        std::vector<Token> tokens;
-        if (AsciiMarkup(bytes, charset) && Markup(bytes, false).Read(tokens) &&
-            SameAsTree(tokens, doc->Raw())) {
-            masked = MaskMarkup(bytes, tokens, forms, secrets);
-        } else {
-            masked = WriteMaskedTree(doc->Raw(), forms, secrets);
-        }
+    if (doc && AsciiMarkup(bytes, charset) && SameAsTree(bytes, doc->Raw())) {
+        doc.reset();  // the tree has shown the bytes well-formed; the walk masks them
+        masked = MaskMarkup(bytes, false, forms, secrets);
+    } else if (doc) {
+        masked = WriteMaskedTree(doc->Raw(), forms, secrets);
     } else {
         // No XML: whatever markup there is still masks its secrets.
-        std::vector<Token> tokens;
-        Markup(bytes, true).Read(tokens);
-        masked = MaskMarkup(bytes, tokens, forms, secrets);
+        masked = MaskMarkup(bytes, true, forms, secrets);
     }
     return secrets.Masked(masked);
 }

@@ -21,9 +21,10 @@ bool NamesSecret(std::string_view localName);
 // attribute, and every text, CDATA, attribute, comment or instruction that holds one of the known secrets
 // (empty ones ignored) are masked, as is each piece of text and CDATA that comments, child elements or
 // section ends split a known secret into. Bytes that are not XML are masked as far as their markup can be
-// followed. Last, every spelling of a known secret still left anywhere in the bytes (a name, a namespace, a
-// stretch the parser passed over) is replaced: in UTF-8 or the Turkish code page, with character references
-// or entities in any mix, or in UTF-16 (see KnownSecrets).
+// followed, as are bytes whose tags libxml2 would take more than linear time to check (thousands of
+// attributes or namespace declarations in one tag). Last, every spelling of a known secret still left
+// anywhere in the bytes (a name, a namespace, a stretch the parser passed over) is replaced: in UTF-8 or the
+// Turkish code page, with character references or entities in any mix, or in UTF-16 (see KnownSecrets).
 std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& knownSecrets = {},
                         std::string_view charset = {});
 

@@ -219,6 +219,93 @@ TEST(Masking, Utf16DocumentWrittenFromTheMaskedTree) {
     EXPECT_NE(narrow.find("xmlns:a=\"urn:********\""), std::string::npos) << narrow;
 }
 
+// Answers built to be slow to mask (markup that opens and never closes, tags libxml2 checks in quadratic
+// time, a secret of one character over a run of it): each spelling of a secret set among them is masked and
+// every other byte kept. How long they take is measured by benchmarks/MaskingBenchmark.cpp.
+struct HostileShape {
+    const char* Name;
+    std::string Head;
+    std::string Unit;  // repeated up to the size; "%" numbered
+    std::string Tail;
+};
+
+std::string Grown(const HostileShape& shape, std::size_t size) {
+    std::string bytes = shape.Head;
+    for (std::size_t i = 0; bytes.size() < size; ++i) {
+        std::string unit = shape.Unit;
+        if (const std::size_t at = unit.find('%'); at != std::string::npos) {
+            unit.replace(at, 1, std::to_string(i));
+        }
+        bytes += unit;
+    }
+    return bytes;
+}
+
+std::string Utf16Le(std::string_view ascii) {
+    std::string out;
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+TEST(Masking, HostileShapesKeepEveryByteButTheSecrets) {
+    const std::vector<std::string> secrets = {"gizli-Parola", "şifreĞ"};
+    // Each spelling, and what takes its place.
+    const std::vector<std::pair<std::string, std::string>> spellings = {
+        {"gizli-Parola", std::string(MaskedSecret)},
+        {Utf8ToAnsi("şifreĞ"), std::string(MaskedSecret)},
+        {Utf16Le("gizli-Parola"), Utf16Le(MaskedSecret)},
+    };
+    const HostileShape shapes[] = {
+        {"comments", "x", "<!--", ""},
+        {"instructions", "x", "<?a ", ""},
+        {"cdata", "x", "<![CDATA[", ""},
+        {"less-than in values", "<a", " b=\"<\"", ""},
+        {"ampersands", "x", "&", ""},
+        {"end tags", "x", "</a", ""},
+        {"many attributes", "<a", " a%=\"\"", "/>"},
+        {"declarations", "<r", " xmlns:p%=\"u\"", "><p0:a/></r>"},
+    };
+    constexpr std::size_t kSize = 64 * 1024;
+    for (const HostileShape& shape : shapes) {
+        const std::string part = Grown(shape, kSize / 2);
+        std::string bytes = part;
+        std::string expected = part;
+        for (const auto& [spelling, mask] : spellings) {
+            const std::string more = Grown({"", "", shape.Unit.substr(0, shape.Unit.find('%')), ""}, 64);
+            bytes += spelling + more;
+            expected += mask + more;
+        }
+        bytes += shape.Tail;
+        expected += shape.Tail;
+        EXPECT_EQ(MaskSecrets(bytes, secrets), expected) << shape.Name;
+    }
+}
+
+// Where libxml2 is not given the bytes (a tag of thousands of attributes or declarations), the elements and
+// attributes that name a secret are masked all the same.
+TEST(Masking, NamedSecretsMaskedWhereTheParserIsSpared) {
+    const std::string attributes = Grown({"", "<a", " a%=\"\"", ""}, 64 * 1024);
+    EXPECT_EQ(MaskSecrets(attributes + " Password=\"p1\"><Ticket>T-1</Ticket></a>"),
+              attributes + " Password=\"********\"><Ticket>********</Ticket></a>");
+    const std::string declarations = Grown({"", "<r", " xmlns:p%=\"u\"", ""}, 64 * 1024);
+    EXPECT_EQ(MaskSecrets(declarations + "><p0:Sifre>s</p0:Sifre><p0:a p0:token=\"t\"/></r>"),
+              declarations + "><p0:Sifre>********</p0:Sifre><p0:a p0:token=\"********\"/></r>");
+}
+
+// A secret of one character over a long run of it: every one masked, the bytes around kept.
+TEST(Masking, OneCharacterSecretOverARunOfIt) {
+    const std::string run(32 * 1024, 'a');
+    std::string expected;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        expected += MaskedSecret;
+    }
+    EXPECT_EQ(MaskSecrets(run + "<r>b</r>" + run, {"a"}), expected + "<r>b</r>" + expected);
+    EXPECT_EQ(MaskSecrets("<r>" + run + "</r>", {"a"}), "<r>" + expected + "</r>");
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
