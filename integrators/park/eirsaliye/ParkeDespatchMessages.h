@@ -9,17 +9,22 @@
 
 // The other classes of the e-despatch service, by name, XML name and namespace: the receipt-advice
 // messages, the other request classes (each with the request header of its base), the result classes, and
-// Park's despatch object model. The GİB user, the search keys and the despatch object carry the elements
-// whose names the service renames; the other classes' elements are Park's and are not declared here.
+// Park's despatch object model. The parties of a receipt send, the marks, the GİB user, the search keys and
+// the despatch object carry their elements; the other classes' elements are Park's and are not declared here.
+// Every element is optional, so that one left unset is not written.
 namespace morvant::integrators::park::eirsaliye {
 
 using platform::soap::Decimal;
 
-struct SENDER {};
-MORVANT_SOAP_UNQUALIFIED_TYPE(SENDER, kWsdlNs, "SENDER")
+// The parties of a receipt send: the same XML types as those of a despatch send, tax or identity number and
+// mailbox label as attributes.
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SENDER, kWsdlNs, "SENDER",
+                                (Opt<std::string>, vkn, "vkn", Attribute),
+                                (Opt<std::string>, alias, "alias", Attribute));
 
-struct RECEIVER2 {};
-MORVANT_SOAP_UNQUALIFIED_TYPE(RECEIVER2, kWsdlNs, "RECEIVER")
+MORVANT_SOAP_UNQUALIFIED_STRUCT(RECEIVER2, kWsdlNs, "RECEIVER",
+                                (Opt<std::string>, vkn, "vkn", Attribute),
+                                (Opt<std::string>, alias, "alias", Attribute));
 
 struct RECEIPTADVICEINFO {};
 MORVANT_SOAP_UNQUALIFIED_TYPE(RECEIPTADVICEINFO, kWsdlNs, "RECEIPTADVICEINFO")
@@ -27,11 +32,17 @@ MORVANT_SOAP_UNQUALIFIED_TYPE(RECEIPTADVICEINFO, kWsdlNs, "RECEIPTADVICEINFO")
 struct RECEIPTADVICEHEADER {};
 MORVANT_SOAP_UNQUALIFIED_TYPE(RECEIPTADVICEHEADER, kWsdlNs, "RECEIPTADVICEHEADER")
 
-struct MARK {};
-MORVANT_SOAP_UNQUALIFIED_TYPE(MARK, kWsdlNs, "MARK")
+// A mark request's documents, each item under the name of its class, and the mark they get: despatch
+// advices here, receipt advices in the other class of the name.
+MORVANT_SOAP_UNQUALIFIED_STRUCT(MARK, kWsdlNs, "MARK",
+                                (Opt<std::string>, value, "value", Attribute),
+                                (Opt<std::vector<ns::DESPATCHADVICEINFO>>, DESPATCHADVICEINFO,
+                                 "DESPATCHADVICEINFO", Unbounded));
 
-struct MARK2 {};
-MORVANT_SOAP_UNQUALIFIED_TYPE(MARK2, kWsdlNs, "MARK")
+MORVANT_SOAP_UNQUALIFIED_STRUCT(MARK2, kWsdlNs, "MARK",
+                                (Opt<std::string>, value, "value", Attribute),
+                                (Opt<std::vector<ns::RECEIPTADVICEINFO>>, RECEIPTADVICEINFO,
+                                 "RECEIPTADVICEINFO", Unbounded));
 
 // A user of GİB's despatch registry, as the user-list operations answer it.
 MORVANT_SOAP_UNQUALIFIED_STRUCT(GIBUSER, kWsdlNs, "GIBUSER",
@@ -60,10 +71,21 @@ MORVANT_SOAP_UNQUALIFIED_STRUCT(SEARCH_KEY2, kWsdlNs, "SEARCH_KEY",
                                 (Opt<std::string>, RECEIVER));
 
 // The search key of a receipt-advice query: the elements of a despatch query's key, then the despatch the
-// receipt answers.
-MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SEARCH_KEY, SEARCH_KEY2, kWsdlNs, "SEARCH_KEY",
-                                        (Opt<std::string>, DESPATCH_ID),
-                                        (Opt<std::string>, DESPATCH_UUID));
+// receipt answers. A class of its own, not a despatch key: only the XML name is shared.
+MORVANT_SOAP_UNQUALIFIED_STRUCT(SEARCH_KEY, kWsdlNs, "SEARCH_KEY",
+                                (Opt<std::int32_t>, LIMIT),
+                                (Opt<std::string>, ID),
+                                (Opt<std::string>, UUID),
+                                (Opt<std::string>, FROM),
+                                (Opt<std::string>, TO_, "TO"),
+                                (Opt<Date>, START_DATE),
+                                (Opt<Date>, END_DATE),
+                                (Opt<bool>, READ_INCLUDED),
+                                (Opt<std::string>, DIRECTION),
+                                (Opt<std::string>, SENDER),
+                                (Opt<std::string>, RECEIVER),
+                                (Opt<std::string>, DESPATCH_ID),
+                                (Opt<std::string>, DESPATCH_UUID));
 
 struct RECEIPTADVICE : RECEIPTADVICEINFO {};
 MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(RECEIPTADVICE, RECEIPTADVICEINFO, kWsdlNs, "RECEIPTADVICE")
@@ -71,8 +93,9 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(RECEIPTADVICE, RECEIPTADVICEINFO, kWsdlNs,
 struct UserRequest : REQUEST {};
 MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(UserRequest, REQUEST, kWsdlNs, "UserRequest")
 
-struct SendReceiptAdviceRequest : REQUEST {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(SendReceiptAdviceRequest, REQUEST, kWsdlNs, "SendReceiptAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(SendReceiptAdviceRequest, REQUEST, kWsdlNs, "SendReceiptAdviceRequest",
+                                        (Opt<ns::SENDER>, SENDER),
+                                        (Opt<RECEIVER2>, RECEIVER));
 
 MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(GetDespatchAdviceRequest, REQUEST, kWsdlNs, "GetDespatchAdviceRequest",
                                         (Opt<SEARCH_KEY2>, SEARCH_KEY));
@@ -91,12 +114,11 @@ MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(GetDespatchAdviceStatusRequest, REQUEST, k
 struct LoadReceiptAdviceRequest : REQUEST {};
 MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(LoadReceiptAdviceRequest, REQUEST, kWsdlNs, "LoadReceiptAdviceRequest")
 
-struct MarkDespatchAdviceRequest : REQUEST {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(MarkDespatchAdviceRequest, REQUEST, kWsdlNs,
-                                      "MarkDespatchAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(MarkDespatchAdviceRequest, REQUEST, kWsdlNs, "MarkDespatchAdviceRequest",
+                                        (Opt<ns::MARK>, MARK));
 
-struct MarkReceiptAdviceRequest : REQUEST {};
-MORVANT_SOAP_UNQUALIFIED_DERIVED_TYPE(MarkReceiptAdviceRequest, REQUEST, kWsdlNs, "MarkReceiptAdviceRequest")
+MORVANT_SOAP_UNQUALIFIED_DERIVED_STRUCT(MarkReceiptAdviceRequest, REQUEST, kWsdlNs, "MarkReceiptAdviceRequest",
+                                        (Opt<MARK2>, MARK));
 
 struct SendReceiptAdviceResponse {};
 MORVANT_SOAP_UNQUALIFIED_TYPE(SendReceiptAdviceResponse, kWsdlNs, "SendReceiptAdviceResponse")

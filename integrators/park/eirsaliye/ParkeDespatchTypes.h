@@ -66,7 +66,8 @@ MORVANT_SOAP_TYPE(PARTINFO, kCommonNs, "PARTINFO", MORVANT_SOAP_ELEMENT(VKN, "VK
                   MORVANT_SOAP_ELEMENT(IDENTIFIER, "IDENTIFIER", Attribute),
                   MORVANT_SOAP_ELEMENT(ALIAS, "ALIAS", Attribute))
 
-// The parties of a despatch send (XML type "SENDER") and of a receipt send ("RECEIVER").
+// The parties of a despatch send (XML types "SENDER" and "RECEIVER"); a receipt send has classes of its own
+// under the same XML names.
 struct SENDER2 {
     Opt<std::string> vkn;
     Opt<std::string> alias;

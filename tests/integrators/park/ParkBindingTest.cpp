@@ -185,6 +185,19 @@ std::vector<DespatchCase> DespatchCases() {
     receipts.SEARCH_KEY.Edit().TO_ = std::string();
     receipts.SEARCH_KEY.Edit().DESPATCH_UUID = std::string("u-1");
 
+    eirsaliye::SendReceiptAdviceRequest receipt;
+    receipt.SENDER.Edit().vkn = std::string("0680012345");
+    receipt.RECEIVER.Edit().vkn = std::string("1234567890");
+    receipt.RECEIVER.Edit().alias = std::string("urn:mail:<pk>&");
+
+    eirsaliye::MarkDespatchAdviceRequest despatchMark;
+    despatchMark.MARK.Edit().value = std::string("READ");
+    despatchMark.MARK.Edit().DESPATCHADVICEINFO.Edit().emplace_back().UUID = std::string("u-1");
+    despatchMark.MARK.Edit().DESPATCHADVICEINFO.Edit().emplace_back().ID = std::string("IRS1");
+
+    eirsaliye::MarkReceiptAdviceRequest receiptMark;
+    receiptMark.MARK.Edit().RECEIPTADVICEINFO.Edit().emplace_back();
+
     return {
         {"Login", [](const S& s) { EXPECT_EQ(s.Login("kullanıcı", "Ağ & <ışık>").SessionId.Get(), "s-1"); },
          "<IsSuccessLogin>true</IsSuccessLogin><SessionId>s-1</SessionId>",
@@ -232,21 +245,30 @@ std::vector<DespatchCase> DespatchCases() {
          ErrorType("Hata & <x>"),
          "tempuri:LoadDespatchAdvice\n"
          "  wsdl:LoadDespatchAdviceRequest=\n"},
-        {"SendReceiptAdvice", [](const S& s) { s.SendReceiptAdvice({}); }, "",
+        // A receipt's parties are attributes only, as a despatch's are.
+        {"SendReceiptAdvice", [receipt](const S& s) { s.SendReceiptAdvice(receipt); }, "",
          "tempuri:SendReceiptAdvice\n"
-         "  wsdl:SendReceiptAdviceRequest=\n"},
+         "  wsdl:SendReceiptAdviceRequest\n"
+         "    SENDER @vkn=0680012345=\n"
+         "    RECEIVER @vkn=1234567890 @alias=urn:mail:<pk>&=\n"},
         {"SendReceiptAdviceGetResponse", [](const S& s) { s.SendReceiptAdviceGetResponse({}); }, "",
          "tempuri:SendReceiptAdviceGetResponse\n"
          "  wsdl:SendReceiptAdviceRequest=\n"},
         {"LoadReceiptAdvice", [](const S& s) { s.LoadReceiptAdvice({}); }, "",
          "tempuri:LoadReceiptAdvice\n"
          "  wsdl:LoadReceiptAdviceRequest=\n"},
-        {"MarkDespatchAdvice", [](const S& s) { s.MarkDespatchAdvice({}); }, "",
+        // A mark holds its despatch or receipt infos inline, each under its class's name.
+        {"MarkDespatchAdvice", [despatchMark](const S& s) { s.MarkDespatchAdvice(despatchMark); }, "",
          "tempuri:MarkDespatchAdvice\n"
-         "  wsdl:markDespatchAdviceRequest=\n"},
-        {"MarkReceiptAdvice", [](const S& s) { s.MarkReceiptAdvice({}); }, "",
+         "  wsdl:markDespatchAdviceRequest\n"
+         "    MARK @value=READ\n"
+         "      DESPATCHADVICEINFO @UUID=u-1=\n"
+         "      DESPATCHADVICEINFO @ID=IRS1=\n"},
+        {"MarkReceiptAdvice", [receiptMark](const S& s) { s.MarkReceiptAdvice(receiptMark); }, "",
          "tempuri:MarkReceiptAdvice\n"
-         "  wsdl:markReceiptAdviceRequest=\n"},
+         "  wsdl:markReceiptAdviceRequest\n"
+         "    MARK\n"
+         "      RECEIPTADVICEINFO=\n"},
         // GİB's users come as items of the result, their TYPE_ and UNIT_ written "TYPE" and "UNIT".
         {"DespatchCheckUser",
          [](const S& s) {
