@@ -306,7 +306,11 @@ TEST(DatabaseFile, PausedOrStoppedTheFileAloneHoldsEveryWriteBack) {
         sqlite3* db;
         ~Closing() { sqlite3_close(db); }
     } closing{erp};
-    ASSERT_EQ(sqlite3_exec(erp, "SELECT count(*) FROM INVOICE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Documents the ERP releases for sending later.
+    AddCopies(database, {"INVOICE", "INVOICEITEM", 1001, 5101, 40, "ANA20268"});
+    ASSERT_EQ(sqlite3_exec(erp, "UPDATE INVOICE SET STATUS = '1' WHERE RECEIPTID > 5100", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
 
     auto expectFileAlone = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -323,21 +327,30 @@ TEST(DatabaseFile, PausedOrStoppedTheFileAloneHoldsEveryWriteBack) {
         ExpectWrittenBack(alone / "erp.db", sending.integrator.TakenSoFar(), sending.waiting);
     };
 
+    // The ERP reads while the service sends.
+    const auto read = [&] {
+        ASSERT_EQ(sqlite3_exec(erp, "SELECT count(*) FROM INVOICE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
     Started started(sending.Program());
     sending.WaitForTaken(0, uniform(2, 10));
+    read();
     started.Signal(SIGUSR1);
     ASSERT_TRUE(sending.Program().WaitForLog("Hizmet duraktatıldı.", 120s)) << sending.Log();
     expectFileAlone("paused");
 
-    // The ERP adds documents while the service is paused; it continues, and is stopped while it sends them.
+    // The ERP releases documents while the service is paused; it continues, and is stopped while it sends
+    // them.
     const std::size_t beforeContinue = sending.integrator.TakenSoFar().size();
-    AddCopies(database, {"INVOICE", "INVOICEITEM", 1001, 5101, 40, "ANA20268"});
+    ASSERT_EQ(sqlite3_exec(erp, "UPDATE INVOICE SET STATUS = '2' WHERE RECEIPTID > 5100", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
     const Waiting added = WaitingDocuments(database);
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
         sending.waiting[kind].insert(added[kind].begin(), added[kind].end());
     }
     started.Signal(SIGUSR2);
     sending.WaitForTaken(beforeContinue, uniform(2, 10));
+    read();
     EXPECT_EQ(started.End(SIGTERM), 0);
     expectFileAlone("stopped");
     ExpectSentOnce(sending.integrator.TakenSoFar());

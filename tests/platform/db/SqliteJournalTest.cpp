@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftCase{"unreadable_note", true, "wal", "wal"},
                       // The log was folded before the process ended: only the note is left.
                       LeftCase{"folded", false, "delete", "delete"}),
-    [](const ::testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<LeftCase>& c) { return std::string(c.param.Name); });
 
 // While another program has the file open the log cannot be folded; nothing waits for it, and the first
 // write after that program is gone folds it.
