@@ -8,10 +8,9 @@
 namespace morvant::platform::db {
 
 // The journal a connection commits through. Between its commits the database file alone is the whole
-// database, as other programs and copies of the file expect: the rollback journal, kept beside the file as an
-// empty file between commits (no flush of the folder for making and deleting it each time), and every
-// commit flushed before it returns. A file its owner keeps in WAL mode stays so. Nothing of this is stored in
-// the file: it holds for the connection only.
+// database, as other programs and copies of the file expect: SQLite's rollback journal in its default mode,
+// and every commit flushed before it returns. A file its owner keeps in WAL mode stays so. Nothing of this is
+// stored in the file: it holds for the connection only.
 //
 // An earlier version of the service put a file in WAL mode for a while and left a note "<file>.morvant-log"
 // naming the journal mode to go back to. A file left so (the process ended first) gets that mode back and
