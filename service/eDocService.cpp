@@ -301,8 +301,6 @@ void TeDocumentSendingService::Timer1Timer() {
         return;
     }
     if (SendCycle) {
-        // Every document's write-back is a commit of its own: many in a tick.
-        platform::db::CommitRun commits(&DBCon);
         SendCycle();
     }
     // The integrators' connections serve the calls of one tick; none stays open until the next.

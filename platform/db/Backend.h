@@ -24,10 +24,6 @@ class Backend {
     virtual void BeginWrites() {}
     virtual void CommitWrites() {}
     virtual void RollbackWrites() noexcept {}
-    // Many commits in a row (see Connection::BeginCommitRun); nested calls count. Nothing where a commit
-    // costs the same either way.
-    virtual void BeginCommitRun() {}
-    virtual void EndCommitRun() noexcept {}
     virtual void Close() = 0;
     virtual std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeout) = 0;
     virtual void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeout,

@@ -144,30 +144,6 @@ void Connection::RollbackWrites() noexcept {
     }
 }
 
-void Connection::BeginCommitRun() {
-    if (backend_ && backend_->Connected()) {
-        backend_->BeginCommitRun();
-    }
-}
-
-void Connection::EndCommitRun() noexcept {
-    if (backend_) {
-        backend_->EndCommitRun();
-    }
-}
-
-CommitRun::CommitRun(Connection* Db) : db_(Db) {
-    if (db_ != nullptr) {
-        db_->BeginCommitRun();
-    }
-}
-
-CommitRun::~CommitRun() {
-    if (db_ != nullptr) {
-        db_->EndCommitRun();
-    }
-}
-
 ReadTransaction::ReadTransaction(Connection* Db) : db_(Db) {
     if (db_ != nullptr) {
         if (!db_->Connected()) {

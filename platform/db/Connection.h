@@ -105,16 +105,6 @@ class Connection {
     void CommitWrites();
     void RollbackWrites() noexcept;
 
-    // A run of many small commits, such as the write-backs of a tick's documents (see CommitRun). On SQLite,
-    // from the run's first BeginWrites on, they go through a write-ahead log: one flush each instead of the
-    // rollback journal's four. When the run ends the log is folded into the database file and removed, so
-    // that between runs the file alone is the database again, as other programs and copies of it expect.
-    // Where the file cannot change its journal now (another program is using it) the commits keep the
-    // journal the file has, and a log that cannot be folded yet is folded at a later run's end or when the
-    // connection closes. Commits are as durable either way. Nothing changes on ODBC.
-    void BeginCommitRun();
-    void EndCommitRun() noexcept;
-
     // The prepared statements kept for reuse on the open connection (all zero when it is closed).
     StatementCacheStats StatementStats() const;
 
@@ -144,19 +134,6 @@ class ReadTransaction {
     ~ReadTransaction();
     ReadTransaction(const ReadTransaction&) = delete;
     ReadTransaction& operator=(const ReadTransaction&) = delete;
-
-  private:
-    Connection* db_;
-};
-
-// A run of commits for as long as it lives (see Connection::BeginCommitRun). Without a connection, or on a
-// lost one, it does nothing.
-class CommitRun {
-  public:
-    explicit CommitRun(Connection* Db);
-    ~CommitRun();
-    CommitRun(const CommitRun&) = delete;
-    CommitRun& operator=(const CommitRun&) = delete;
 
   private:
     Connection* db_;

@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 #include "platform/db/Backend.h"
-#include "platform/db/SqliteWriteAhead.h"
+#include "platform/db/SqliteJournal.h"
 #include "platform/db/StatementCache.h"
 #include "platform/db/TSqlOnSqlite.h"
 #include "platform/host/Utf8.h"
@@ -59,7 +59,7 @@ class SqliteBackend final : public Backend {
   public:
     explicit SqliteBackend(const std::string& path)
         : path_(path),
-          log_(path),
+          journal_(path),
           statements_(kCachedStatements, [this](sqlite3_stmt* stmt) { Finalize(stmt); }) {
         static std::once_flag once;
         std::call_once(once, [] { Poco::Data::SQLite::Connector::registerConnector(); });
@@ -77,6 +77,7 @@ class SqliteBackend final : public Backend {
         db_ = Poco::Data::SQLite::Utility::dbHandle(*session_);
         RegisterTSqlFunctions(db_);
         sqlite3_progress_handler(db_, 1000, &SqliteBackend::Progress, this);
+        journal_.Prepare(db_, busyMilliseconds_);
     }
 
     ~SqliteBackend() override { Close(); }
@@ -111,7 +112,7 @@ class SqliteBackend final : public Backend {
         if (!sqlite3_get_autocommit(db_)) {
             return;  // inside a transaction the caller began
         }
-        log_.BeforeWrites(db_, busyMilliseconds_);
+        journal_.Prepare(db_, busyMilliseconds_);
         // The write lock is taken now, so the first statement cannot fail for a lock another writer holds.
         Check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
         writing_ = true;
@@ -150,23 +151,10 @@ class SqliteBackend final : public Backend {
         }
     }
 
-    void BeginCommitRun() override {
-        if (db_ != nullptr) {
-            log_.BeginRun(db_, busyMilliseconds_);
-        }
-    }
-
-    void EndCommitRun() noexcept override {
-        if (log_.EndRun()) {
-            FoldLog();
-        }
-    }
-
     void Close() override {
         reading_ = false;
         writing_ = false;
         readDepth_ = 0;
-        FoldLog();
         if (session_) {
             // Statements still prepared would keep the database handle from closing.
             statements_.Clear();
@@ -248,19 +236,6 @@ class SqliteBackend final : public Backend {
         struct stat info {};
         return ::stat(path_.c_str(), &info) == 0 && info.st_dev == file_->Device &&
                info.st_ino == file_->Inode;
-    }
-
-    // Folds the run's log into the file; where the path names another file by now, the log's name (the
-    // path's) would pair with that one, and the log is emptied into the file the connection opened instead.
-    void FoldLog() noexcept {
-        if (db_ == nullptr || !sqlite3_get_autocommit(db_)) {
-            return;
-        }
-        if (SameFile()) {
-            log_.Fold(db_, busyMilliseconds_);
-        } else {
-            log_.Abandon(db_, busyMilliseconds_);
-        }
     }
 
     bool InReads() const { return reading_ && db_ != nullptr && !sqlite3_get_autocommit(db_); }
@@ -647,7 +622,7 @@ class SqliteBackend final : public Backend {
     bool writing_ = false;  // inside a transaction BeginWrites began
     // How long the last statement waited for other programs' locks (until one ran: the session's own).
     int busyMilliseconds_ = 5 * 1000;
-    SqliteWriteAhead log_;
+    SqliteJournal journal_;
     // Before the statements: they take their descriptions with them when they go.
     std::unordered_map<sqlite3_stmt*, Columns> columns_;
     StatementCache<sqlite3_stmt*> statements_;
