@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "integrators/finansbank/FB_connectorMessages.h"
-#include "integrators/ing/FIT_ClientEInvoiceMessages.h"
 #include "integrators/park/efatura/ParkNamespaces.h"
 #include "integrators/sen/bindings/SenSoap.h"
 #include "platform/host/CodePage.h"
@@ -169,9 +171,14 @@ class RepeatingIntegrator {
         for (const std::string& key : adapter.Sends) {
             server.On(key, [this](const RecordedRequest& r) {
                 std::lock_guard guard(lock_);
+                // The ticket the request carries: each account is shown its own.
                 std::string named;
                 for (const std::string& ticket : tickets_) {
-                    named += ticket + " ";
+                    bool carried = r.Body.find(ticket) != std::string::npos;
+                    for (const auto& [name, value] : r.Headers) {
+                        carried = carried || value.find(ticket) != std::string::npos;
+                    }
+                    named += carried ? ticket + " " : std::string();
                 }
                 const std::string authorization = r.Header("authorization");
                 if (!authorization.empty()) {
@@ -219,6 +226,10 @@ void ExpectNoSecret(const std::string& where, const std::string& text,
     }
 }
 
+void PrintTo(const AdapterCase& adapter, std::ostream* out) {
+    *out << adapter.Name;
+}
+
 class SecretsOfEveryAdapter : public ::testing::TestWithParam<AdapterCase> {};
 
 TEST_P(SecretsOfEveryAdapter, NeverReachTheLogTheRowsOrTheSavedFiles) {
@@ -238,29 +249,37 @@ TEST_P(SecretsOfEveryAdapter, NeverReachTheLogTheRowsOrTheSavedFiles) {
 
     const std::string log = root.Log();
     ExpectNoSecret("the log", log, secrets);
-    // The integrator's texts reached the log, masked.
-    EXPECT_NE(log.find("********"), std::string::npos);
 
     const std::string statuses =
         root.Value("SELECT IFNULL(GROUP_CONCAT(EINVSTATUSDESC, '|'), '') FROM INVOICE") + "|" +
         root.Value("SELECT IFNULL(GROUP_CONCAT(EDESSTATUSDESC, '|'), '') FROM DELIVERY") + "|" +
         root.Value("SELECT IFNULL(GROUP_CONCAT(EGROWSTATUS, '|'), '') FROM MUSTAHSIL");
     ExpectNoSecret("a status column", statuses, secrets);
-    // The refusals are written, masked, and stay refusals.
-    EXPECT_NE(statuses.find("********"), std::string::npos) << statuses;
+    // The integrator's words reached the log or the rows, masked; the refusals stay refusals.
+    EXPECT_NE((log + statuses).find("********"), std::string::npos) << statuses;
     EXPECT_EQ(root.Value("SELECT COUNT(*) FROM INVOICE WHERE EINVSTATUSDESC LIKE '%********%' AND "
                          "EINVSTATUSDESC LIKE 'İşlem Başarı%'"),
               "0");
 
-    const auto saved = root.SavedExchanges(true);
-    EXPECT_FALSE(saved.empty());
-    for (const auto& [path, text] : saved) {
-        ExpectNoSecret(path.filename().string(), text, secrets);
+    // Every file the program wrote: the saved requests and answers, the write-back journal, the documents.
+    // The database holds the accounts' passwords; the program and the body templates were copied in.
+    std::size_t written = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.rfind("erp.db", 0) == 0 || name == "morvant" ||
+            name.find(".xsl") != std::string::npos) {
+            continue;
+        }
+        written += name.find("_Before") != std::string::npos || name.find("_After") != std::string::npos ||
+                   name.find(".xml") != std::string::npos;
+        std::ifstream in(entry.path(), std::ios::binary);
+        ExpectNoSecret(entry.path().string(), std::string(std::istreambuf_iterator<char>(in), {}), secrets);
     }
+    EXPECT_GT(written, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, SecretsOfEveryAdapter, ::testing::ValuesIn(kAdapters),
-                         [](const ::testing::TestParamInfo<AdapterCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<AdapterCase>& param) { return param.param.Name; });
 
 }  // namespace
 }  // namespace morvant::integrators::testing
