@@ -216,15 +216,15 @@ std::string TdmPark::LogInStep(TDocumentType LoginKind, TDocumentType CacheKind)
     if (session.empty()) {
         session = GetSessionID(LoginKind);
         tickets.Set(SessionAccount(), CacheKind, session);
-    }
-    // A session of an earlier tick is this account's secret as much as a new one; the offline marker is none.
-    if (session != OfflineSessionMarker) {
-        KnowSecret(session);
     } else if (!HasProxy(LoginKind)) {
         try {
             BuildProxy(LoginKind);
         } catch (const std::exception&) {
         }
+    }
+    // A session of an earlier tick is this account's secret as much as a new one; the offline marker is none.
+    if (session != OfflineSessionMarker) {
+        KnowSecret(session);
     }
     return session;
 }
