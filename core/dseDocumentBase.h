@@ -15,6 +15,7 @@
 #include "core/UBLContractDocument.h"
 #include "core/UBLContractTypes.h"
 #include "core/eDocumentIntf.h"
+#include "foundation/LogSecrets.h"
 #include "foundation/upMemoryData.h"
 #include "foundation/upQuery.h"
 #include "platform/db/Connection.h"
@@ -196,8 +197,12 @@ class TdataModuleDocument : public TComponent,
     platform::soap::ExchangeFiles RequestFiles();
     // Such a file for stage "_Before_" or "_After_".
     std::string ExchangeFileName(const std::string& MethodName, const char* Stage) const;
-    // The secrets a saved file never shows: the account's passwords.
+    // The secrets no saved file, log line or status text shows: the passwords of the module's accounts and
+    // every login result (ticket, token, session id, credential) the module has handed to its integrator or
+    // received from it in its life, the cached ones it took included.
     std::vector<std::string> ExchangeSecrets() const;
+    // The text with every spelling of those secrets masked, as the saved files mask them.
+    std::string WithoutSecrets(const std::string& Text) const;
 
     // "TICARIFATURA"/"TEMELFATURA" for EINVTYPE, "KAMU" for ISGOVINVOICE, whether the receipt type is an
     // export type for RECEIPTTYPE; unassigned when the set is closed or has no such field.
@@ -265,6 +270,10 @@ class TdataModuleDocument : public TComponent,
     std::string AliciePosta;
 
   protected:
+    // A login result (or a credential derived from the password) that the account's texts must not show from
+    // now on; empty text is ignored.
+    void KnowSecret(const std::string& Secret);
+
     // Raises EAbstractError "Abstract Error: <ClassName>.<Operation>": the module does not offer the
     // operation.
     [[noreturn]] void Abstract(const char* Operation) const;
@@ -290,6 +299,10 @@ class TdataModuleDocument : public TComponent,
     std::string fAnswerUnclear;
 
   private:
+    std::vector<std::string> fLoginSecrets;
+    // Masks the lines this module's thread logs while it lives; made last, so it goes first.
+    foundation::TLogSecrets fLogSecrets{[this] { return ExchangeSecrets(); }};
+
     void RecordOutgoing(bool iseDocOffLine);
     // Builds the document that MakeDocumentQuery opened into UBL-TR XML, saves it in the kind's output folder
     // and returns the text; empty text (and a warning) for an unknown scenario. Failures raise; the model is

@@ -16,6 +16,7 @@
 #include "foundation/uProxySettings.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/CaseFold.h"
+#include "platform/soap/KnownSecrets.h"
 
 // Packaging a built document for the integrators (bytes, ZIP, Base64), the SOAP client set-up with its
 // request dump, and the analysis of "sent before" replies.
@@ -188,7 +189,21 @@ std::vector<std::string> TdataModuleDocument::ExchangeSecrets() const {
     if (Provider() != nullptr) {
         secrets.push_back(Provider()->Password);
     }
+    secrets.insert(secrets.end(), fLoginSecrets.begin(), fLoginSecrets.end());
     return secrets;
+}
+
+std::string TdataModuleDocument::WithoutSecrets(const std::string& Text) const {
+    const platform::soap::KnownSecrets known(ExchangeSecrets());
+    return known.Empty() ? Text : known.Masked(Text);
+}
+
+void TdataModuleDocument::KnowSecret(const std::string& Secret) {
+    // A refused login result is dropped from the cache, but the integrator's refusal may still repeat it.
+    if (!Secret.empty() &&
+        std::find(fLoginSecrets.begin(), fLoginSecrets.end(), Secret) == fLoginSecrets.end()) {
+        fLoginSecrets.push_back(Secret);
+    }
 }
 
 platform::soap::ExchangeFiles TdataModuleDocument::RequestFiles() {

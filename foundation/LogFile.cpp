@@ -10,6 +10,7 @@
 #include "foundation/DateUtils.h"
 #include "foundation/EventLog.h"
 #include "foundation/FileUtils.h"
+#include "foundation/LogSecrets.h"
 #include "foundation/TextUtils.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/HostIdentity.h"
@@ -49,6 +50,16 @@ void WriteToStandardError(const std::string& text, const std::exception& error) 
     try {
         std::cerr << text << "\n  (log: " << error.what() << ")" << std::endl;
     } catch (...) {
+    }
+}
+
+// The message as it may be written: without the secrets of the thread's integrator. A masking that fails
+// leaves a note instead of the message, never the message unmasked.
+std::string Masked(const std::string& message) {
+    try {
+        return WithoutLogSecrets(message);
+    } catch (const std::exception&) {
+        return "(Gizli bilgi içerebilecek bir ileti maskelenemediği için yazılmadı.)";
     }
 }
 
@@ -125,7 +136,8 @@ void WriteLogToFile(const std::string& Message, const std::string& FileName) {
     }
 }
 
-void LogToFile(const std::string& message, int /*level*/) {
+void LogToFile(const std::string& original, int /*level*/) {
+    const std::string message = Masked(original);
     try {
         WriteLogToFile(message, GetLogFileName());
     } catch (const std::exception& error) {
@@ -133,7 +145,8 @@ void LogToFile(const std::string& message, int /*level*/) {
     }
 }
 
-void Log(const std::string& message, int level) {
+void Log(const std::string& original, int level) {
+    const std::string message = Masked(original);
     try {
         if (!TEventLog::GetUseThis()) {
             WriteLogToFile(message, GetLogFileName());

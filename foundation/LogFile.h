@@ -10,11 +10,11 @@ namespace morvant::foundation {
 
 // Levels: 1 error, 2 warning, anything else information. Goes to the event log when the calling thread
 // switched it on (TEventLog::SetUseThis), else to the log file. Never throws: what cannot be written goes
-// to standard error.
+// to standard error. Wherever it goes, the secrets the thread's integrator knows are masked (TLogSecrets).
 void Log(const std::string& message, int level = 0);
 
 // Always writes to the log file, whatever the calling thread's event-log switch says. The level does not
-// change the line. Never throws, like Log.
+// change the line. Never throws and masks secrets, like Log.
 void LogToFile(const std::string& message, int level = 0);
 
 // <executable folder>/logs/<host>_<user>_<executable name>.LOG; the executable's folder itself when the

@@ -455,7 +455,7 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
 TSendStep TSendBatch::WriteUnclear(TDocumentSend& Doc) {
     core::TdataModuleDocument& module = *service_.Module();
     const std::string uuid = !module.SentUUID().empty() ? module.SentUUID() : module.UID;
-    const std::string text = core::UnclearOutcomeText(module.AnswerUnclear(), uuid);
+    const std::string text = module.WithoutSecrets(core::UnclearOutcomeText(module.AnswerUnclear(), uuid));
     Log(RefusalText(query_, text), 2);
     Doc.NotSent = true;
     const core::TSendRecord record{journalAccount_, Doc.CompanyID, kind_, Doc.ReceiptID, Doc.PreparedGuid};
@@ -501,10 +501,12 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
             }
         } else if (ok) {
             values.emplace_back(statusField_, Variant(SuccessStatusText));
+        } else if (personEmpty) {
+            values.emplace_back(statusField_,
+                                Variant(invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText));
         } else {
-            values.emplace_back(statusField_, Variant(personEmpty ? (invoiceKind_ ? InvoicePersonEmptyText
-                                                                                  : DespatchPersonEmptyText)
-                                                                  : Doc.Answer));
+            // The integrator's text may repeat what the module logged in with.
+            values.emplace_back(statusField_, Variant(service_.Module()->WithoutSecrets(Doc.Answer)));
         }
     } else if (!ok) {
         Doc.NotSent = true;

@@ -48,10 +48,16 @@ std::string TdmDTP::AccountKey(TDocumentType Kind) const {
 }
 
 std::string TdmDTP::TicketOf(TDocumentType Kind) {
-    return Tickets().Get(AccountKey(Kind), Kind);
+    // A ticket of an earlier tick is this account's secret as much as a new one.
+    std::string ticket = Tickets().Get(AccountKey(Kind), Kind);
+    KnowSecret(ticket);
+    return ticket;
 }
 
 void TdmDTP::SetTicket(TDocumentType Kind, const std::string& Ticket) {
+    if (Ticket != "OFFLINEDOCUMENT") {
+        KnowSecret(Ticket);
+    }
     Tickets().Set(AccountKey(Kind), Kind, Ticket);
 }
 
@@ -109,7 +115,7 @@ std::string TdmDTP::GetTicket(TDocumentType DocumentType, bool isOffLine) {
         }
         return GetNewTicket(DocumentType);
     } catch (const std::exception& e) {
-        loginFailure_[Index(DocumentType)] = "(DTP)-(GetTicket) : " + WithoutSecrets(e.what());
+        loginFailure_[Index(DocumentType)] = std::string("(DTP)-(GetTicket) : ") + e.what();
         Log(loginFailure_[Index(DocumentType)], 1);
         return {};
     }
@@ -133,8 +139,8 @@ std::string TdmDTP::GetNewTicket(TDocumentType DocumentType) {
                 break;
         }
     } catch (const std::exception& e) {
-        // A service that repeats the password in its error must not bring it into the log.
-        failure = "(DTP) * Hata (GetNewTicket) : " + WithoutSecrets(e.what());
+        // A service that repeats the password in its error does not bring it into the log: the log masks it.
+        failure = std::string("(DTP) * Hata (GetNewTicket) : ") + e.what();
         Log(failure, 2);
         ticket.clear();
     }
@@ -145,20 +151,8 @@ std::string TdmDTP::GetNewTicket(TDocumentType DocumentType) {
         Log(text, 2);
         loginFailure_[Index(DocumentType)] = failure.empty() ? text : failure + "\r\n" + text;
     }
+    KnowSecret(ticket);
     return ticket;
-}
-
-std::string TdmDTP::WithoutSecrets(std::string Text) const {
-    for (const std::string& secret :
-         {WSPassword, Provider() != nullptr ? Provider()->Password : std::string()}) {
-        if (secret.empty()) {
-            continue;
-        }
-        for (auto at = Text.find(secret); at != std::string::npos; at = Text.find(secret, at + 5)) {
-            Text.replace(at, secret.size(), "*****");
-        }
-    }
-    return Text;
 }
 
 std::string TdmDTP::NoTicketText(TDocumentType Kind) const {

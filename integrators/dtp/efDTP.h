@@ -41,7 +41,7 @@ class TdmDTP : public core::TdataModuleDocument {
     // when none is held; "OFFLINEDOCUMENT" for an offline document; empty when no ticket could be had. An
     // account without the kind's address raises "Özel Entegratör Tanımlarınız Eksik".
     std::string GetTicket(TDocumentType DocumentType, bool isOffLine);
-    // Logs in to the kind's service; empty on failure (logged, the password masked).
+    // Logs in to the kind's service; empty on failure (logged).
     std::string GetNewTicket(TDocumentType DocumentType);
 
     // The proxies of the last set-up of each service.
@@ -59,8 +59,6 @@ class TdmDTP : public core::TdataModuleDocument {
     void DropTicket(TDocumentType Kind);
     // The text of a send that did not happen because no ticket could be had.
     std::string NoTicketText(TDocumentType Kind) const;
-    // Text with the account's password masked.
-    std::string WithoutSecrets(std::string Text) const;
     std::shared_ptr<platform::soap::THTTPRIO> CreateServiceRIO(TDocumentType Kind, const std::string& URL);
 
     // Kind: e-invoice, or an e-archive invoice sent as one.

@@ -74,11 +74,14 @@ std::string TdmEDM::GetTicket(TDocumentType Kind, bool isOffLine) {
     CompanyName = account->CompanyName;
     std::string& failure = loginFailure_[static_cast<std::size_t>(Kind)];
     try {
+        // A session of an earlier tick is this account's secret as much as a new one.
         const std::string held = Tickets().Get(AccountKey(Kind), Kind);
+        KnowSecret(held);
         if (!held.empty() || !failure.empty()) {
             return held;
         }
         const std::string session = GetNewTicket(Kind);
+        KnowSecret(session);
         if (session.empty()) {
             failure = LoginFailureText();
         }

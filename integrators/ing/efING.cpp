@@ -280,7 +280,12 @@ void TdmING::HTTPRIO1HTTPWebNode1BeforePost(const std::string& /*MethodName*/,
                                                       account != nullptr ? account->Password : std::string());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::size_t colon = line.find(':');
-    Headers.emplace_back(line.substr(0, colon), line.substr(colon + 2));
+    // The encoded user name and password are the password as much as its clear text.
+    const std::string value = line.substr(colon + 2);
+    if (account != nullptr && !account->Password.empty()) {
+        KnowSecret(value.substr(value.find(' ') + 1));
+    }
+    Headers.emplace_back(line.substr(0, colon), value);
 }
 
 int TdmING::LoadEkleBelge(const std::string&, core::TComponent*) {

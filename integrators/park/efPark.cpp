@@ -202,7 +202,7 @@ std::string TdmPark::GetNewSessionID(TDocumentType DocumentType) {
             }
         }
     } catch (const std::exception& e) {
-        Log("(PARK) * Hata : " + MaskPassword(e.what()), 1);
+        Log(std::string("(PARK) * Hata : ") + e.what(), 1);
         result.clear();
     }
     if (result.empty()) {
@@ -224,6 +224,10 @@ std::string TdmPark::LogInStep(TDocumentType LoginKind, TDocumentType CacheKind)
             BuildProxy(LoginKind);
         } catch (const std::exception&) {
         }
+    }
+    // A session of an earlier tick is this account's secret as much as a new one; the offline marker is none.
+    if (session != OfflineSessionMarker) {
+        KnowSecret(session);
     }
     return session;
 }
@@ -254,7 +258,7 @@ void TdmPark::NoteCarryFailure(const std::exception& Error) {
     }
     // Park holds a document of this UUID or number already: sending it under another UUID would not settle
     // it, the operator has to.
-    const std::string message = MaskPassword(Error.what());
+    const std::string message = Error.what();
     if (FoldTurkish(message).find(DuplicateText) != std::string::npos) {
         SetAnswerUnclear(message);
     }
@@ -263,16 +267,6 @@ void TdmPark::NoteCarryFailure(const std::exception& Error) {
 std::string TdmPark::NoVerdict() {
     SetAnswerUnclear(NoVerdictText);
     return NoVerdictText;
-}
-
-std::string TdmPark::MaskPassword(std::string Text) const {
-    if (!WSPassword.empty()) {
-        for (std::size_t at = Text.find(WSPassword); at != std::string::npos;
-             at = Text.find(WSPassword, at + 5)) {
-            Text.replace(at, WSPassword.size(), "*****");
-        }
-    }
-    return Text;
 }
 
 std::pair<std::string, std::string> TdmPark::ReselectDocument(TDocumentType Kind, int ReceiptID) {
@@ -488,7 +482,7 @@ std::string TdmPark::SendeDocumentData(int ReceiptID, const std::string& Musteri
             result = SendInvoiceDocument(ReceiptID, MusteriAlias, session, content);
         }
     } catch (const std::exception& e) {
-        const std::string message = MaskPassword(e.what());
+        const std::string message = e.what();
         DropRefusedSession(kind, message);
         result = FailureText(message, kind, "SendeDocumentData");
         Log("(PARK) () " + result, 1);
@@ -583,7 +577,7 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
             }
         }
     } catch (const std::exception& e) {
-        const std::string message = MaskPassword(e.what());
+        const std::string message = e.what();
         DropRefusedSession(kind, message);
         result = FailureText(message, kind, "SendEArchiveData");
     }

@@ -77,7 +77,6 @@ class TdmPark : public core::TdataModuleDocument {
     std::string NoVerdict();
     // Drops the cached session when Park's text says it refused it.
     void DropRefusedSession(TDocumentType CacheKind, const std::string& Text);
-    std::string MaskPassword(std::string Text) const;
 
     std::string SendInvoiceDocument(int ReceiptID, const std::string& MusteriAlias,
                                     const std::string& Session, const foundation::ByteArray& Content);

@@ -117,6 +117,8 @@ std::string TdmSEN::GetTicket(bool OnlyRegister, TDocumentType DocumentType, boo
             } else {
                 LoginError.clear();
             }
+            // A token of an earlier tick is this account's secret as much as a new one.
+            KnowSecret(result);
             CreateSenServiceRIOs(DocumentType, RegisterType);
         }
     } catch (const std::exception& e) {
@@ -178,12 +180,6 @@ std::shared_ptr<platform::soap::THTTPRIO> TdmSEN::NewRio(const std::string& URL,
             return ExchangeFileName(operation, "_Before_");
         }
         return WithAfterHook && operation != "Login" ? ExchangeFileName(operation, "_After_") : std::string();
-    };
-    // Passwords and the token never reach the file, neither as elements nor as values elsewhere in the text.
-    rio->Files.Secrets = [this] {
-        std::vector<std::string> secrets = ExchangeSecrets();
-        secrets.push_back(CurrentToken);
-        return secrets;
     };
     rio->HTTPWebNode.ConnectTimeout = ProxyTimeoutMs;
     rio->HTTPWebNode.SendTimeout = ProxyTimeoutMs;

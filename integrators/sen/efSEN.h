@@ -68,7 +68,7 @@ class TdmSEN : public core::TdataModuleDocument {
 
     // Why the last token could not be had; empty when the token service simply gave none.
     std::string LoginError;
-    // The token of the send under way; masked in the request and answer files.
+    // The token of the send under way; a known secret of the module (ExchangeSecrets) from its log-in on.
     std::string CurrentToken;
 
   private:

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "foundation/EventLog.h"
+#include "foundation/LogSecrets.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Environment.h"
 #include "platform/host/HostIdentity.h"
@@ -191,6 +192,35 @@ TEST_F(LogFileTest, EveryThreadStartsWithTheFile) {
     EXPECT_FALSE(threadUsesEventLog);
     EXPECT_NE(ReadAll(LogFile()).find("| iş parçacığı\r\n"), std::string::npos);
     EXPECT_FALSE(catcher.Receive(std::chrono::milliseconds(50)));
+}
+
+// While a holder of secrets lives, every line its thread writes (to the file or the event log) is masked of
+// them, in any spelling; another thread's lines and the lines after it are not its business.
+TEST_F(LogFileTest, SecretsOfALiveHolderNeverReachALineOfItsThread) {
+    tests::SysLogCatcher catcher((folder_.Path() / "log.sock").string());
+    std::string ticket = "BLT-1";
+    {
+        const TLogSecrets holder([&] { return std::vector<std::string>{"Gizli&Şifre<1>", ticket}; });
+        ticket = "BLT-2";  // asked at each line: a ticket had later is masked as well
+        Log("parola Gizli&Şifre<1>, kaçışlı Gizli&amp;&#350;ifre&lt;1>, bilet BLT-2", 1);
+        LogToFile("dosyaya Gizli&Şifre<1>");
+        std::thread([] { Log("başka iş parçacığı BLT-2"); }).join();
+        ASSERT_NO_THROW(TEventLog::AddEventSourceToRegistry());
+        TEventLog::SetUseThis(true);
+        Log("olay BLT-2");
+        const auto entry = catcher.Receive();
+        ASSERT_TRUE(entry);
+        EXPECT_NE(entry->find("| olay ********"), std::string::npos) << *entry;
+        TEventLog::SetUseThis(false);
+    }
+    Log("sonra BLT-2");
+    const std::string text = ReadAll(LogFile());
+    EXPECT_NE(text.find("| parola ********, kaçışlı ********, bilet ********\r\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("| dosyaya ********\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("| başka iş parçacığı BLT-2\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("| sonra BLT-2\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Gizli"), std::string::npos) << text;
 }
 
 TEST_F(LogFileTest, WithoutASystemLogRegistrationFailsAndLogNeverThrows) {

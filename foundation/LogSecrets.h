@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Secrets no log line shows. Whoever talks to an integrator (an adapter module) names its secrets for as long
+// as it lives, and every line its thread logs is masked of them, whichever code writes the line.
+namespace morvant::foundation {
+
+class TLogSecrets {
+  public:
+    using Source = std::function<std::vector<std::string>()>;
+
+    // Secrets is asked at each line the constructing thread logs; it must not log itself.
+    explicit TLogSecrets(Source Secrets);
+    ~TLogSecrets();
+    TLogSecrets(const TLogSecrets&) = delete;
+    TLogSecrets& operator=(const TLogSecrets&) = delete;
+
+  private:
+    friend std::string WithoutLogSecrets(const std::string& Text);
+
+    Source secrets_;
+    std::thread::id thread_;
+};
+
+// The text with every spelling of every secret that a live TLogSecrets of the calling thread names replaced
+// by the masking of the saved files (platform::soap::MaskedSecret).
+std::string WithoutLogSecrets(const std::string& Text);
+
+}  // namespace morvant::foundation

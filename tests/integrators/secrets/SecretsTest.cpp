@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "integrators/park/efatura/ParkNamespaces.h"
+#include "integrators/sen/bindings/SenSoap.h"
+#include "platform/host/CodePage.h"
+#include "platform/soap/KnownSecrets.h"
+#include "platform/xml/XmlEscape.h"
+#include "tests/support/OneTick.h"
+#include "tests/support/TestIntegratorServer.h"
+
+// Two ticks of the installed program against an integrator that repeats every credential it sees or hands
+// out: its first log-in fails with a fault that names the password, the later ones hand out tickets, and
+// every send is refused with a fault that names the password, the tickets and the Authorization header, in
+// its text, in a detail element and in a comment. Whatever adapter talks to it, no spelling of any of them
+// reaches the log, a status column or a saved request or answer, and the refused documents stay refused.
+namespace morvant::integrators::testing {
+namespace {
+
+using tests::RecordedRequest;
+using tests::Reply;
+
+// Markup and Turkish letters, so the XML-escaped and the code-page spellings are covered as well.
+const std::string kPassword = "Gizli&Şifre<1>\"'";
+
+bool IsSoap12(const RecordedRequest& r) {
+    return r.Header("content-type").rfind("application/soap+xml", 0) == 0;
+}
+
+// The integrator's words about a credential: its text, and the same in an element and in a comment.
+Reply Refusal(const RecordedRequest& r, const std::string& text) {
+    const std::string detail = "<bilgi>" + platform::xml::EscapeText(text) + "</bilgi><!-- " + text + " -->";
+    return Reply::Fault(text, detail, IsSoap12(r));
+}
+
+struct AdapterCase {
+    std::string Name;
+    std::string AccountsSql;
+    std::map<std::string, std::string> Marks;
+    std::vector<std::string> Logins;  // the SOAP actions or body elements of the log-ins; none: no log-in
+    std::function<Reply(const RecordedRequest&, const std::string& ticket)> LoggedIn;
+    std::vector<std::string> Sends;
+    std::function<void(tests::TestIntegratorServer&)> Describe;  // service descriptions the adapter reads
+};
+
+std::string El(const std::string& name, const std::string& value) {
+    return "<" + name + ">" + value + "</" + name + ">";
+}
+
+Reply DtpLoggedIn(const RecordedRequest& r, const std::string& ticket) {
+    const std::string operation = r.SoapAction.substr(r.SoapAction.rfind('/') + 1);
+    return Reply::Envelope("<" + operation + "Response xmlns=\"http://tempuri.org/\">" +
+                               El(operation + "Result", ticket) + "</" + operation + "Response>",
+                           IsSoap12(r));
+}
+
+Reply EdmLoggedIn(const RecordedRequest&, const std::string& ticket) {
+    return Reply::Envelope(
+        "<ns:LoginResponse xmlns:ns=\"http://tempuri.org/\"><REQUEST_RETURN><INTL_TXN_ID>1</INTL_TXN_ID>"
+        "<RETURN_CODE>0</RETURN_CODE></REQUEST_RETURN>" +
+        El("SESSION_ID", ticket) + "</ns:LoginResponse>");
+}
+
+Reply SenLoggedIn(const RecordedRequest&, const std::string& ticket) {
+    return Reply::Envelope("<s:loginResponse xmlns:s=\"" + sen::AuthNs() + "\">" + El("accessToken", ticket) +
+                           "</s:loginResponse>");
+}
+
+Reply ParkLoggedIn(const RecordedRequest& r, const std::string& ticket) {
+    const std::string ns = r.SoapAction.substr(0, r.SoapAction.rfind('/') + 1);
+    return Reply::Envelope("<LoginResponse xmlns=\"" + ns + "\"><LoginResult>" +
+                           El("IsSuccessLogin", "true") + El("SessionId", ticket) +
+                           "</LoginResult></LoginResponse>");
+}
+
+void DescribeFinansbank(tests::TestIntegratorServer& server) {
+    const auto wsdl = [&](const std::string& service, const std::string& port, const std::string& path) {
+        return Reply::Http(200,
+                           "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
+                           "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\"><wsdl:service name=\"" +
+                               service + "\"><wsdl:port name=\"" + port + "\"><soap:address location=\"" +
+                               server.Url(path) + "\"/></wsdl:port></wsdl:service></wsdl:definitions>",
+                           "text/xml");
+    };
+    server.On("/fb/connector?wsdl", wsdl("connectorService", "ConnectorServicePort", "/fb/connector"));
+    server.On("/fb/earsiv?wsdl", wsdl("EarsivWebService", "EarsivWebServicePort", "/fb/earsiv"));
+}
+
+AdapterCase FitSpeaking(const std::string& code) {
+    return {code,
+            "tests/integrators/ing/fit-accounts.sql",
+            {{"{CODE}", code}},
+            {},
+            {},
+            {"sendUBL", "sendInvoice"},
+            {}};
+}
+
+const std::vector<AdapterCase> kAdapters = {
+    {"DTP",
+     "tests/integrators/dtp/dtp-accounts.sql",
+     {},
+     {"http://tempuri.org/GetFormsAuthenticationTicket", "http://tempuri.org/GetFormsAuthenticationToken"},
+     DtpLoggedIn,
+     {"http://tempuri.org/SendUBLInvoice", "http://tempuri.org/SendEArchiveData",
+      "http://tempuri.org/SendDespatchData", "http://tempuri.org/SendReceiptData"},
+     {}},
+    {"EDM",
+     "tests/integrators/edm/edm-accounts.sql",
+     {},
+     {"LoginRequest"},
+     EdmLoggedIn,
+     {"SendInvoiceRequest", "LoadInvoiceRequest", "SendDespatchRequest", "LoadDespatchRequest"},
+     {}},
+    {"SEN",
+     "tests/integrators/sen/sen-accounts.sql",
+     {},
+     {"Login"},
+     SenLoggedIn,
+     {"SendInvoice", "SendDocument", "SendEReceipt", "SendDespatchAdvice"},
+     {}},
+    {"Park",
+     "tests/integrators/park/park-accounts.sql",
+     {},
+     {park::efatura::kParkServiceNs + "Login", park::efatura::kPlaceholderServiceNs + "Login"},
+     ParkLoggedIn,
+     {park::efatura::kParkServiceNs + "LoadInvoice", park::efatura::kParkServiceNs + "SendInvoice",
+      park::efatura::kParkServiceNs + "WriteToArchiveExtended",
+      park::efatura::kPlaceholderServiceNs + "SendDespatchAdvice"},
+     {}},
+    {"FINANSBANK",
+     "tests/integrators/finansbank/fb-accounts.sql",
+     {},
+     {},
+     {},
+     {"belgeGonderExt", "faturaOlustur"},
+     DescribeFinansbank},
+    FitSpeaking("ING"),
+    FitSpeaking("FIT"),
+};
+
+// The integrator of the table: it remembers what it handed out and what it was shown.
+class RepeatingIntegrator {
+  public:
+    explicit RepeatingIntegrator(const AdapterCase& adapter) {
+        server.OnOther(Reply{});  // the internet check and the address checks
+        if (adapter.Describe) {
+            adapter.Describe(server);
+        }
+        for (const std::string& key : adapter.Logins) {
+            server.On(key, [this, loggedIn = adapter.LoggedIn](const RecordedRequest& r) {
+                std::lock_guard guard(lock_);
+                if (++logins_ == 1) {
+                    return Refusal(r, "Giriş reddedildi: parola " + kPassword + " geçersiz.");
+                }
+                tickets_.push_back("BLT" + std::to_string(logins_) + "x7Qe9Z");
+                return loggedIn(r, tickets_.back());
+            });
+        }
+        for (const std::string& key : adapter.Sends) {
+            server.On(key, [this](const RecordedRequest& r) {
+                std::lock_guard guard(lock_);
+                // The ticket the request carries: each account is shown its own.
+                std::string named;
+                for (const std::string& ticket : tickets_) {
+                    bool carried = r.Body.find(ticket) != std::string::npos;
+                    for (const auto& [name, value] : r.Headers) {
+                        carried = carried || value.find(ticket) != std::string::npos;
+                    }
+                    named += carried ? ticket + " " : std::string();
+                }
+                const std::string authorization = r.Header("authorization");
+                if (!authorization.empty()) {
+                    shown_.push_back(authorization.substr(authorization.find(' ') + 1));
+                }
+                return Refusal(r, "Belge reddedildi. Parola: " + kPassword + "; kimlikler: " + named +
+                                      "; başlık: " + authorization);
+            });
+        }
+    }
+
+    // The password, the tickets handed out and the encoded credentials shown.
+    std::vector<std::string> Secrets() const {
+        std::lock_guard guard(lock_);
+        std::vector<std::string> secrets = {kPassword};
+        secrets.insert(secrets.end(), tickets_.begin(), tickets_.end());
+        secrets.insert(secrets.end(), shown_.begin(), shown_.end());
+        return secrets;
+    }
+
+    tests::TestIntegratorServer server;
+
+  private:
+    mutable std::mutex lock_;
+    int logins_ = 0;
+    std::vector<std::string> tickets_;
+    std::vector<std::string> shown_;
+};
+
+// No spelling of any secret in the text: as it stands, in the Turkish code page, XML-escaped, or any other
+// spelling the masking knows of.
+void ExpectNoSecret(const std::string& where, const std::string& text,
+                    const std::vector<std::string>& secrets) {
+    for (const std::string& secret : secrets) {
+        for (const std::string& spelling :
+             {secret, platform::host::Utf8ToAnsi(secret), platform::xml::EscapeText(secret)}) {
+            const auto at = text.find(spelling);
+            EXPECT_EQ(at, std::string::npos) << where << " shows " << spelling << ": ..."
+                                             << text.substr(at < 200 ? 0 : at - 200, 400) << "...";
+        }
+    }
+    const platform::soap::KnownSecrets known(secrets);
+    for (const platform::soap::KnownSecrets::Span& span : known.Spelled(text)) {
+        ADD_FAILURE() << where << " shows a secret as " << text.substr(span.Begin, span.End - span.Begin);
+    }
+}
+
+void PrintTo(const AdapterCase& adapter, std::ostream* out) {
+    *out << adapter.Name;
+}
+
+class SecretsOfEveryAdapter : public ::testing::TestWithParam<AdapterCase> {};
+
+TEST_P(SecretsOfEveryAdapter, NeverReachTheLogTheRowsOrTheSavedFiles) {
+    const AdapterCase& adapter = GetParam();
+    RepeatingIntegrator integrator(adapter);
+    const tests::OneTickRoot root(integrator.server, adapter.AccountsSql, adapter.Marks);
+    std::string quoted = kPassword;
+    tests::ReplaceAll(quoted, "'", "''");
+    root.Exec("UPDATE EINVENTEGRATOR SET PASSWORD = '" + quoted + "'");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    // The second tick takes the tickets the first one left in the cache.
+    const tests::TickResult run = root.Run(2, std::chrono::seconds(120));
+    EXPECT_EQ(run.ExitStatus, 0);
+    ASSERT_TRUE(run.Ticked);
+    const std::vector<std::string> secrets = integrator.Secrets();
+    ASSERT_GE(secrets.size(), adapter.Logins.empty() ? 1u : 2u);
+
+    const std::string log = root.Log();
+    ExpectNoSecret("the log", log, secrets);
+
+    const std::string statuses =
+        root.Value("SELECT IFNULL(GROUP_CONCAT(EINVSTATUSDESC, '|'), '') FROM INVOICE") + "|" +
+        root.Value("SELECT IFNULL(GROUP_CONCAT(EDESSTATUSDESC, '|'), '') FROM DELIVERY") + "|" +
+        root.Value("SELECT IFNULL(GROUP_CONCAT(EGROWSTATUS, '|'), '') FROM MUSTAHSIL");
+    ExpectNoSecret("a status column", statuses, secrets);
+    // The integrator's words reached the log or the rows, masked; the refusals stay refusals.
+    EXPECT_NE((log + statuses).find("********"), std::string::npos) << statuses;
+    EXPECT_EQ(root.Value("SELECT COUNT(*) FROM INVOICE WHERE EINVSTATUSDESC LIKE '%********%' AND "
+                         "EINVSTATUSDESC LIKE 'İşlem Başarı%'"),
+              "0");
+
+    // Every file the program wrote: the saved requests and answers, the write-back journal, the documents.
+    // The database holds the accounts' passwords; the program and the body templates were copied in.
+    std::size_t written = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.rfind("erp.db", 0) == 0 || name == "morvant" ||
+            name.find(".xsl") != std::string::npos) {
+            continue;
+        }
+        written += name.find("_Before") != std::string::npos || name.find("_After") != std::string::npos ||
+                   name.find(".xml") != std::string::npos;
+        std::ifstream in(entry.path(), std::ios::binary);
+        ExpectNoSecret(entry.path().string(), std::string(std::istreambuf_iterator<char>(in), {}), secrets);
+    }
+    EXPECT_GT(written, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, SecretsOfEveryAdapter, ::testing::ValuesIn(kAdapters),
+                         [](const ::testing::TestParamInfo<AdapterCase>& param) { return param.param.Name; });
+
+}  // namespace
+}  // namespace morvant::integrators::testing
