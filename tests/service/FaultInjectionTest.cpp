@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -67,14 +69,16 @@ TEST(FaultInjection, TheServiceStaysConsistentAndStopsInTime) {
     const pid_t pid = service.Start({"-FC"});
     ASSERT_TRUE(WaitFor([&] { return CountFiles(accepted) >= 2; }, 60s)) << service.LogText();
 
-    // The working folder of the invoices becomes unusable for a while: a file stands in its place.
+    // The working folder of the invoices becomes unusable for a while: a file stands in its place. The two
+    // change places in one step each way, so that the service, which creates a missing folder, never finds
+    // the place empty.
     const fs::path xmlOut = root.Path() / "eFatura" / "XmlOut";
     const fs::path aside = root.Path() / "XmlOut.aside";
-    fs::rename(xmlOut, aside);
-    std::ofstream(xmlOut) << "no folder";
+    std::ofstream(aside) << "no folder";
+    ASSERT_EQ(renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, xmlOut.c_str(), RENAME_EXCHANGE), 0);
     std::this_thread::sleep_for(1500ms);
-    fs::remove(xmlOut);
-    fs::rename(aside, xmlOut);
+    ASSERT_EQ(renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, xmlOut.c_str(), RENAME_EXCHANGE), 0);
+    fs::remove(aside);
 
     // The disk fills: no file of the process may grow beyond 64 kB, the database among them.
     rlimit full{};
