@@ -194,8 +194,7 @@ std::vector<std::string> TdataModuleDocument::ExchangeSecrets() const {
 }
 
 std::string TdataModuleDocument::WithoutSecrets(const std::string& Text) const {
-    const platform::soap::KnownSecrets known(ExchangeSecrets());
-    return known.Empty() ? Text : known.Masked(Text);
+    return platform::soap::KnownSecrets(ExchangeSecrets()).Masked(Text);
 }
 
 void TdataModuleDocument::KnowSecret(const std::string& Secret) {

@@ -38,8 +38,7 @@ std::string WithoutLogSecrets(const std::string& Text) {
             }
         }
     }
-    const platform::soap::KnownSecrets known(secrets);
-    return known.Empty() ? Text : known.Masked(Text);
+    return platform::soap::KnownSecrets(secrets).Masked(Text);
 }
 
 }  // namespace morvant::foundation
