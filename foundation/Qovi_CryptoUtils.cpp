@@ -13,17 +13,21 @@ constinit const std::string_view DefaultCryptPassword = "Vq3Lx8ZpR2mT7kWcN5yB1dH
 constinit const std::string_view CryptPasswordFileName = "SYSTEM.KEY";
 std::string CryptPassword(DefaultCryptPassword);
 
-bool LoadCryptPassword(const std::filesystem::path& keyFile) {
-    std::error_code error;
-    if (!std::filesystem::exists(keyFile, error)) {
-        return false;
-    }
+std::string ReadCryptPasswordFile(const std::filesystem::path& keyFile) {
     std::string text =
         ReadSettingsFile(keyFile.string(), "anahtar dosyası", platform::host::FileRights::OwnerOnly);
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.erase(0, 3);
     }
-    CryptPassword = text.substr(0, text.find_first_of("\r\n"));
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+bool LoadCryptPassword(const std::filesystem::path& keyFile) {
+    std::error_code error;
+    if (!std::filesystem::exists(keyFile, error)) {
+        return false;
+    }
+    CryptPassword = ReadCryptPasswordFile(keyFile);
     Log("Ayar anahtarı '" + keyFile.string() + "' dosyasından alındı.", 4);
     return true;
 }

@@ -20,6 +20,8 @@ extern const std::string_view CryptPasswordFileName;
 // CryptPassword keeps its value. Without the file CryptPassword stays
 // as it is. Returns whether the file was used. The key itself is never logged.
 bool LoadCryptPassword(const std::filesystem::path& keyFile);
+// The key a key file holds, checked as LoadCryptPassword checks it; raises when the file cannot be used.
+std::string ReadCryptPasswordFile(const std::filesystem::path& keyFile);
 
 // Enciphers Text into Base64 text or deciphers Base64 text into clear text. The only block cipher is
 // "native.AES-128"; any other name raises std::invalid_argument.

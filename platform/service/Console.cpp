@@ -1,5 +1,6 @@
 #include "platform/service/Console.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -74,6 +75,26 @@ int AskOnTerminal(const std::string& Message, const std::vector<std::string>& Ca
         return DefaultIndex;
     }
     return AskChoice(std::cin, std::cout, Message, Captions, DefaultIndex);
+}
+
+bool ReadSecretLine(const std::string& Prompt, std::string& Line) {
+    termios saved{};
+    const bool terminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        std::cerr << Prompt << std::flush;
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    const bool read = static_cast<bool>(std::getline(std::cin, Line));
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::cerr << '\n';
+    }
+    if (read && Line.ends_with('\r')) {
+        Line.pop_back();
+    }
+    return read;
 }
 
 }  // namespace morvant::platform::service

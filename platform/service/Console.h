@@ -21,4 +21,9 @@ int AskChoice(std::istream& In, std::ostream& Out, const std::string& Message,
 // AskChoice on the terminal, or DefaultIndex when there is none.
 int AskOnTerminal(const std::string& Message, const std::vector<std::string>& Captions, int DefaultIndex);
 
+// Reads one line from standard input without its line break. On a terminal the prompt goes to standard error
+// and the typed characters are not shown; from a pipe the line is read as it comes. False at the end of
+// input.
+bool ReadSecretLine(const std::string& Prompt, std::string& Line);
+
 }  // namespace morvant::platform::service

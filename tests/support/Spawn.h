@@ -38,9 +38,10 @@ struct SpawnOutput {
     bool WithErrors = false;     // standard error too
 };
 
-// Starts argv[0] with `argv` and `env`, standard input from /dev/null; -1 when it cannot be started.
-inline pid_t SpawnProgram(std::vector<std::string> argv, std::vector<std::string> env,
-                          const SpawnOutput& out) {
+// Starts argv[0] with `argv` and `env`, standard input from `input` (/dev/null when empty); -1 when it cannot
+// be started.
+inline pid_t SpawnProgram(std::vector<std::string> argv, std::vector<std::string> env, const SpawnOutput& out,
+                          const std::filesystem::path& input = {}) {
     std::vector<char*> a, e;
     for (auto& s : argv) {
         a.push_back(s.data());
@@ -52,7 +53,8 @@ inline pid_t SpawnProgram(std::vector<std::string> argv, std::vector<std::string
     e.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.empty() ? "/dev/null" : input.c_str(),
+                                     O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.File.c_str(),
                                      O_WRONLY | O_CREAT | (out.Append ? O_APPEND : O_TRUNC), 0600);
     if (out.WithErrors) {

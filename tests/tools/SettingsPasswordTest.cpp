@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "foundation/Qovi_CryptoUtils.h"
+#include "platform/crypto/DDecrypt.h"
+#include "platform/host/ReadFile.h"
+#include "tests/support/Spawn.h"
+
+// The operator's way to the enciphered SQL Server password: what morvant-password prints is what the service
+// deciphers with the same key (its SYSTEM.KEY, or the built-in key without one).
+namespace morvant::tools::password::testing {
+namespace {
+
+struct ToolRun {
+    int Exit = -1;
+    std::string Output;
+};
+
+ToolRun RunTool(const std::filesystem::path& folder, const std::string& input, const std::string& keyFile) {
+    const std::filesystem::path in = folder / "in.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    std::vector<std::string> argv{
+        (std::filesystem::path(MORVANT_BINARY_DIR) / "bin" / "morvant-password").string()};
+    if (!keyFile.empty()) {
+        argv.push_back(keyFile);
+    }
+    const std::filesystem::path out = folder / "out.txt";
+    const pid_t pid = tests::SpawnProgram(argv, tests::InheritedEnvironment({}), {.File = out}, in);
+    ToolRun run;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        run.Exit = WEXITSTATUS(status);
+    }
+    run.Output = platform::host::ReadFile(out);
+    return run;
+}
+
+class SettingsPassword : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("morvant-password-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(SettingsPassword, WhatItPrintsTheServiceDeciphersWithTheSameKey) {
+    const std::filesystem::path keyFile = folder_ / "SYSTEM.KEY";
+    std::ofstream(keyFile, std::ios::binary) << "işletmenin kendi anahtarı\r\n";
+    ::chmod(keyFile.c_str(), 0600);
+    struct Case {
+        std::string Password;
+        bool WithKeyFile;
+        std::string Key;
+    };
+    const std::string ownKey = "işletmenin kendi anahtarı";
+    const std::string builtIn(foundation::DefaultCryptPassword);
+    for (const Case& c : std::vector<Case>{
+             {"kısa", false, builtIn},
+             {"Şifre;Ğüç=1 \"'<&>", true, ownKey},
+             {"uzun-bir-parola-otuz-iki-baytı-aşan-ÇÖŞİĞÜ", true, ownKey},
+             {std::string(16, 'x'), false, builtIn},
+         }) {
+        SCOPED_TRACE(c.Password);
+        const ToolRun run = RunTool(folder_, c.Password + "\n", c.WithKeyFile ? keyFile.string() : "");
+        ASSERT_EQ(run.Exit, 0);
+        ASSERT_TRUE(run.Output.starts_with("SQLPassword=")) << run.Output;
+        std::string cipher = run.Output.substr(12);
+        cipher.erase(cipher.find_last_not_of("\r\n") + 1);
+        EXPECT_EQ(platform::crypto::DDecrypt(cipher, c.Key), c.Password);
+        EXPECT_EQ(run.Output.find(c.Password), std::string::npos);
+    }
+}
+
+TEST_F(SettingsPassword, NothingToEncipherOrAKeyFileOthersCanReadIsRefused) {
+    const std::filesystem::path open = folder_ / "SYSTEM.KEY";
+    std::ofstream(open, std::ios::binary) << "anahtar\n";
+    ::chmod(open.c_str(), 0644);
+    for (const auto& [input, keyFile] :
+         std::vector<std::pair<std::string, std::string>>{{"", ""},
+                                                          {"\n", ""},
+                                                          {"parola\n", open.string()},
+                                                          {"parola\n", (folder_ / "yok.KEY").string()}}) {
+        SCOPED_TRACE(input + keyFile);
+        const ToolRun run = RunTool(folder_, input, keyFile);
+        EXPECT_EQ(run.Exit, 2);
+        EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace morvant::tools::password::testing
