@@ -409,7 +409,7 @@ void WriteBackJournal::Load() {
                         (withThem == 0 ? std::string()
                                        : ", onlarla aynı belgenin olabilecek eski biçimdeki " +
                                              std::to_string(withThem) + " satır da yürütülmedi") +
-                        "; '" + aside.string() + "' dosyasına ayrıldılar. " + HoldText(aside),
+                        "; '" + aside.string() + "' dosyasına ayrıldı. " + HoldText(aside),
                     1);
             } catch (const std::exception& e) {
                 // The journal itself is left untouched, so nothing of it is lost.

@@ -539,7 +539,9 @@ TEST(WriteBackJournal, AKeptWriteBackIsOneLineAndALineKeptAsideHoldsTheSending) 
     // operator has removed the file it went to.
     std::string changed = units[0];
     changed[changed.rfind("\t+\t") + 5] ^= 1;
-    platform::host::ReplaceFileAtomically(dbs.file, text.substr(0, text.find("U\t")) + changed + "\n", 0600);
+    platform::host::ReplaceFileAtomically(
+        dbs.file,
+        text.substr(0, text.find("U\t")) + changed + text.substr(text.find("U\t") + units[0].size()), 0600);
     const std::filesystem::path aside = dbs.file.string() + ".unreadable";
     for (int start = 0; start < 2; ++start) {
         WriteBackJournal journal;

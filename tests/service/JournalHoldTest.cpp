@@ -246,7 +246,7 @@ TEST_P(JournalHold, ADoubtfulLineHoldsTheSendingUntilTheOperatorHasLooked) {
 
     // Started anew for two ticks.
     const std::size_t logged = root.Log().size();
-    EXPECT_EQ(root.Run(2).ExitStatus, 0);
+    EXPECT_EQ(root.Run(root.Ticks() + 2).ExitStatus, 0);
     std::string log = root.Log().substr(logged);
     SCOPED_TRACE(Tail(log));
     // Its UUID, number, status text and sent mark.
@@ -290,6 +290,14 @@ TEST_P(JournalHold, ADoubtfulLineHoldsTheSendingUntilTheOperatorHasLooked) {
         return;
     }
 
+    // The installation's check says so too, and still reaches nobody.
+    const std::size_t beforeInstall = root.Log().size();
+    EXPECT_EQ(root.Install(), 0);
+    EXPECT_NE(
+        root.Log().substr(beforeInstall).find(std::string(SendingHeldText) + "'" + aside.string() + "'"),
+        std::string::npos);
+    EXPECT_EQ(integrator.dtp.server.Connections(), connectionsAtKill);
+
     // The operator checks the documents at the integrator: each one it has carries its UUID and number on
     // its row. Then the file goes, and the sending goes on.
     for (const Taken& t : integrator.TakenSoFar()) {
@@ -298,7 +306,7 @@ TEST_P(JournalHold, ADoubtfulLineHoldsTheSendingUntilTheOperatorHasLooked) {
     }
     fs::remove(aside);
     const std::size_t before = root.Log().size();
-    EXPECT_EQ(root.Run(2).ExitStatus, 0);
+    EXPECT_EQ(root.Run(root.Ticks() + 2).ExitStatus, 0);
     log = root.Log().substr(before);
     EXPECT_EQ(log.find(SendingHeldText), std::string::npos);
     EXPECT_GT(integrator.TakenSoFar().size(), takenAtKill);
@@ -346,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       }
                                   },
                                   true, kAll, "unsent"}),
-    [](const ::testing::TestParamInfo<JournalCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<JournalCase>& p) { return std::string(p.param.Name); });
 
 }  // namespace
 }  // namespace morvant::service
