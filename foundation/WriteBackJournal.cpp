@@ -25,6 +25,7 @@ using platform::db::VarType;
 constexpr const char* kKeptText =
     "Entegratörün cevabı veritabanına yazılamadı; saklandı, hesap yeniden göndermeden önce yazılacak.";
 constexpr const char* kJournalWhat = "saklanan cevaplar dosyası";
+constexpr const char* kAsideWhat = "saklanan cevapların ayrılan satırları dosyası";
 constexpr const char* kRefusedText =
     "Gönderimlerin kaydı tutulamayacağı için dosya düzeltilene kadar hiçbir belge gönderilmeyecek; "
     "düzeltildikten sonra hizmeti yeniden başlatın.";
@@ -114,13 +115,18 @@ std::uint64_t ParseId(const std::string& text) {
     return std::stoull(text);
 }
 
-// One line of the journal. "W" a kept statement and "S" a send on its way, each with its number, database,
-// account, receipt, statement and parameters; "D" the number of one that is done. Every line ends in the
-// checksum of the rest (Sealed).
+// One line of the journal. "U" a kept write-back and "S" a send on its way, each with its number, database,
+// account, receipt, statement and parameters, a "U" then with the further statements of the same write-back,
+// each after a field "+" (no name or value is ever "+"); "D" the number of one that is done. "W" is a single
+// kept statement as an earlier program wrote them, one of a write-back that may have had more. Every line
+// ends in the checksum of the rest (Sealed).
+constexpr const char* kNextStatement = "+";
+
 struct JournalLine {
-    char Kind = 'W';
+    char Kind = 'U';
     std::uint64_t Id = 0;
     PendingWriteBack Statement;
+    std::vector<PendingWriteBack> Rest;
 };
 
 JournalLine ParseLine(const std::string& line) {
@@ -134,19 +140,38 @@ JournalLine ParseLine(const std::string& line) {
         parsed.Id = ParseId(parts[1]);
         return parsed;
     }
-    if ((parts[0] != "W" && parts[0] != "S") || parts.size() < 6 || parts.size() % 2 != 0) {
+    const bool unit = parts[0] == "U";
+    if ((parts[0] != "W" && parts[0] != "S" && !unit) || parts.size() < 6 ||
+        (!unit && parts.size() % 2 != 0)) {
         throw std::runtime_error("bozuk satır");
     }
     parsed.Kind = parts[0][0];
     parsed.Id = ParseId(parts[1]);
-    parsed.Statement.Database = Decode(parts[2]);
-    constexpr std::size_t at = 3;
-    PendingWriteBack& entry = parsed.Statement;
-    entry.Account = Decode(parts[at]);
-    entry.ReceiptID = ParseReceipt(parts[at + 1]);
-    entry.Sql = Decode(parts[at + 2]);
-    for (std::size_t i = at + 3; i + 1 < parts.size(); i += 2) {
-        entry.Params.emplace_back(Decode(parts[i]), DecodeValue(parts[i + 1]));
+    PendingWriteBack& head = parsed.Statement;
+    head.Database = Decode(parts[2]);
+    head.Account = Decode(parts[3]);
+    head.ReceiptID = ParseReceipt(parts[4]);
+    PendingWriteBack* entry = &head;
+    entry->Sql = Decode(parts[5]);
+    for (std::size_t i = 6; i < parts.size();) {
+        if (unit && parts[i] == kNextStatement) {
+            if (i + 1 >= parts.size()) {
+                throw std::runtime_error("bozuk satır");
+            }
+            PendingWriteBack& next = parsed.Rest.emplace_back();
+            next.Database = head.Database;
+            next.Account = head.Account;
+            next.ReceiptID = head.ReceiptID;
+            next.Sql = Decode(parts[i + 1]);
+            entry = &next;
+            i += 2;
+            continue;
+        }
+        if (i + 1 >= parts.size()) {
+            throw std::runtime_error("bozuk satır");
+        }
+        entry->Params.emplace_back(Decode(parts[i]), DecodeValue(parts[i + 1]));
+        i += 2;
     }
     return parsed;
 }
@@ -181,14 +206,32 @@ std::string Unsealed(const std::string& line) {
     return line.substr(0, tab);
 }
 
-std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry) {
+std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry,
+                   const std::vector<PendingWriteBack>& rest = {}) {
     std::string text(1, Kind);
     text += "\t" + std::to_string(Id) + "\t" + Encode(entry.Database) + "\t" + Encode(entry.Account) + "\t" +
             std::to_string(entry.ReceiptID) + "\t" + Encode(entry.Sql);
     for (const auto& [name, value] : entry.Params) {
         text += "\t" + Encode(name) + "\t" + EncodeValue(value);
     }
+    for (const PendingWriteBack& next : rest) {
+        text += std::string("\t") + kNextStatement + "\t" + Encode(next.Sql);
+        for (const auto& [name, value] : next.Params) {
+            text += "\t" + Encode(name) + "\t" + EncodeValue(value);
+        }
+    }
     return Sealed(text);
+}
+
+// The receipt a line names, as far as it can be read; nothing in a line that failed its checksum is
+// trusted, so this only tells the operator where to look.
+std::string ReceiptNamed(const std::string& line) {
+    const std::vector<std::string> parts = SplitTabs(line);
+    if (parts.size() > 4 && (parts[0] == "W" || parts[0] == "S" || parts[0] == "U") && !parts[4].empty() &&
+        parts[4].size() <= 10 && parts[4].find_first_not_of("0123456789") == std::string::npos) {
+        return parts[4];
+    }
+    return {};
 }
 
 // Lines of the journal text with their end; the last one may lack it (a write cut short).
@@ -224,6 +267,39 @@ std::int64_t Execute(platform::db::Connection& Db, const PendingWriteBack& Entry
         statement.ParamByName(name).SetValue(value);
     }
     return statement.ExecSQL();
+}
+
+// What the operator reads while lines kept aside hold the sending: the file, its lines, the receipts they
+// name and what to do.
+std::string HoldText(const std::filesystem::path& aside) {
+    std::string lines = "bilinmeyen sayıda";
+    std::vector<std::string> receipts;
+    try {
+        std::size_t count = 0;
+        ForEachLine(ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes),
+                    [&](const std::string& line) {
+                        ++count;
+                        const std::string receipt = ReceiptNamed(line);
+                        if (!receipt.empty() && receipts.size() < 20 &&
+                            std::find(receipts.begin(), receipts.end(), receipt) == receipts.end()) {
+                            receipts.push_back(receipt);
+                        }
+                    });
+        lines = std::to_string(count);
+    } catch (const std::exception&) {
+        // Its lines cannot be counted; it holds the sending all the same.
+    }
+    std::string named;
+    for (const std::string& receipt : receipts) {
+        named += (named.empty() ? "" : ", ") + receipt;
+    }
+    return "'" + aside.string() + "' dosyasında " + lines + " satır var" +
+           (named.empty() ? std::string()
+                          : " (satırlarda yazan, doğrulanamayan RECEIPTID değerleri: " + named + ")") +
+           ". Bu dosya durdukça hiçbir belge gönderilmeyecek ve hiçbir entegratöre bağlanılmayacak. "
+           "Dosyadaki fişleri entegratörde denetleyin: entegratörde bulunan belgenin UUID'sini (ETTN) ve "
+           "numarasını fişin satırına yazın, entegratörde olmayan fiş için bir şey yapmayın. Sonra dosyayı "
+           "silin ya da adını değiştirin; gönderim bir sonraki turda sürer.";
 }
 
 }  // namespace
@@ -285,6 +361,8 @@ void WriteBackJournal::Load() {
         }
         std::string unreadable;
         std::size_t setAside = 0;
+        // The lines of the single statements of an earlier program, by their number.
+        std::map<std::uint64_t, std::string> singles;
         ForEachLine(text, [&](const std::string& line) {
             try {
                 JournalLine parsed = ParseLine(Unsealed(line));
@@ -295,23 +373,43 @@ void WriteBackJournal::Load() {
                     if (parsed.Id == 0) {
                         parsed.Id = nextId_++;
                     }
-                    stored.push_back(Entry{parsed.Id, parsed.Kind == 'S', std::move(parsed.Statement)});
+                    if (parsed.Kind == 'W') {
+                        singles[parsed.Id] = line;
+                    }
+                    stored.push_back(Entry{parsed.Id, parsed.Kind == 'S', std::move(parsed.Statement),
+                                           std::move(parsed.Rest), parsed.Kind != 'W'});
                 }
             } catch (const std::exception&) {
                 unreadable += line + "\n";
                 ++setAside;
             }
         });
+        std::size_t withThem = 0;
+        if (setAside > 0) {
+            // The failed line may have been a statement of the same write-back as one of these: executed
+            // without it, a row could say "sent" without its UUID. They go aside with it.
+            for (auto it = stored.begin(); it != stored.end();) {
+                if (it->Whole) {
+                    ++it;
+                    continue;
+                }
+                unreadable += singles[it->Id] + "\n";
+                ++withThem;
+                it = stored.erase(it);
+            }
+        }
         if (!unreadable.empty()) {
-            const std::filesystem::path aside = file_.string() + ".unreadable";
+            const std::filesystem::path aside = AsideFile();
             try {
                 platform::host::AppendFile kept;
                 kept.Open(aside);
                 kept.Append(unreadable, true);
                 Log("'" + file_.string() + "' dosyasının okunamayan ya da sağlama toplamı tutmayan " +
-                        std::to_string(setAside) + " satırı yürütülmedi, '" + aside.string() +
-                        "' dosyasına ayrıldı; bu satırların fişleri veritabanında ve entegratörde "
-                        "denetlenmeli. Diğer saklanan cevaplar yazılacak.",
+                        std::to_string(setAside) + " satırı yürütülmedi" +
+                        (withThem == 0 ? std::string()
+                                       : ", onlarla aynı belgenin olabilecek eski biçimdeki " +
+                                             std::to_string(withThem) + " satır da yürütülmedi") +
+                        "; '" + aside.string() + "' dosyasına ayrıldı. " + HoldText(aside),
                     1);
             } catch (const std::exception& e) {
                 // The journal itself is left untouched, so nothing of it is lost.
@@ -371,6 +469,34 @@ void WriteBackJournal::SetDatabase(const std::string& Identity) {
     }
 }
 
+std::size_t WriteBackJournal::Count() const {
+    std::size_t count = 0;
+    for (const Entry& entry : entries_) {
+        count += 1 + entry.Rest.size();
+    }
+    return count;
+}
+
+std::filesystem::path WriteBackJournal::AsideFile() const {
+    return file_.empty() ? file_ : std::filesystem::path(file_.string() + ".unreadable");
+}
+
+std::string WriteBackJournal::SendingHeld() const {
+    if (!refused_.empty()) {
+        return refused_ + " " + kRefusedText;
+    }
+    if (file_.empty()) {
+        return {};
+    }
+    // Whatever is there, even what cannot be looked at, holds: only its absence lets the sending go on.
+    std::error_code ec;
+    const std::filesystem::path aside = AsideFile();
+    if (std::filesystem::symlink_status(aside, ec).type() == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    return HoldText(aside);
+}
+
 bool WriteBackJournal::Mine(const Entry& E) const {
     return E.Statement.Database == database_;
 }
@@ -381,11 +507,21 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
     // waits for the tick's end: the row and the send's record hold the UUID it is built again with.
     foundation::FlushDeferredFiles(platform::host::DeferredFolders::Later);
     Statement.Database = database_;
+    const bool inUnit = unit_ && unit_->Db == &Db && IsSending(Statement.Account, Statement.ReceiptID);
+    if (inUnit && !unit_->Failed && HasPending(Statement.Account)) {
+        unit_->Written.push_back(std::move(Statement));
+        FailUnit("önceki cevaplar bekliyor");
+        return std::nullopt;
+    }
+    if (inUnit && unit_->Failed) {
+        // The rest of a write-back that could not go in goes with it, all of it or none.
+        unit_->Written.push_back(std::move(Statement));
+        return std::nullopt;
+    }
     if (HasPending(Statement.Account)) {
         Keep(std::move(Statement), "önceki cevaplar bekliyor");
         return std::nullopt;
     }
-    const bool inUnit = unit_ && unit_->Db == &Db && IsSending(Statement.Account, Statement.ReceiptID);
     try {
         if (inUnit && !unit_->Active) {
             Db.BeginWrites();
@@ -396,7 +532,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         if (!Db.Connected()) {
             if (inUnit) {
                 unit_->Written.push_back(std::move(Statement));
-                KeepUnit("veritabanı bağlantısı kayboldu");
+                FailUnit("veritabanı bağlantısı kayboldu");
             } else {
                 Keep(std::move(Statement), "veritabanı bağlantısı kayboldu");
             }
@@ -412,7 +548,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         }
         if (inUnit) {
             unit_->Written.push_back(std::move(Statement));
-            KeepUnit(e.what());
+            FailUnit(e.what());
         } else {
             Keep(std::move(Statement), e.what());
         }
@@ -422,39 +558,52 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
 
 void WriteBackJournal::BeginDocument(platform::db::Connection& Db) {
     EndDocument();
-    unit_ = Unit{&Db, false, {}};
+    unit_ = Unit{&Db, false, false, {}, {}};
 }
 
 bool WriteBackJournal::EndDocument() {
     if (!unit_) {
         return true;
     }
-    bool committed = true;
     if (unit_->Active) {
         try {
             unit_->Db->CommitWrites();
             unit_->Active = false;
         } catch (const std::exception& e) {
-            KeepUnit(e.what());
-            committed = false;
+            FailUnit(e.what());
         }
     }
+    const bool committed = !unit_->Failed;
+    KeepFailedUnit();
     unit_.reset();
     return committed;
 }
 
-// The document's transaction failed: none of its statements is in the database, so all of them are kept, in
-// their order, and the rest of the document's write-back follows them.
-void WriteBackJournal::KeepUnit(const std::string& Reason) {
+// The document's transaction failed: none of its statements is in the database. They, and the rest of the
+// document's write-back that follows, are kept together when the document ends; until then the send's
+// record on disk stands for them.
+void WriteBackJournal::FailUnit(const std::string& Reason) {
     if (unit_->Active) {
         unit_->Db->RollbackWrites();
         unit_->Active = false;
     }
+    unit_->Failed = true;
+    unit_->Reason = Reason;
+}
+
+// The failed write-back as one entry, in its order: one line, executed all or not at all.
+void WriteBackJournal::KeepFailedUnit() {
+    if (!unit_->Failed || unit_->Written.empty()) {
+        return;
+    }
     std::vector<PendingWriteBack> written = std::move(unit_->Written);
     unit_->Written.clear();
+    PendingWriteBack head = std::move(written.front());
+    written.erase(written.begin());
     for (PendingWriteBack& statement : written) {
-        Keep(std::move(statement), Reason);
+        statement.Database = head.Database;
     }
+    Keep(std::move(head), unit_->Reason, std::move(written));
 }
 
 bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Account) {
@@ -468,27 +617,53 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
             ++it;
             continue;
         }
-        const PendingWriteBack& statement = it->Statement;
+        // A write-back goes in whole, as one commit; cut short, all of it stays and is written again.
+        std::vector<const PendingWriteBack*> statements{&it->Statement};
+        for (const PendingWriteBack& next : it->Rest) {
+            statements.push_back(&next);
+        }
+        bool begun = false;
         try {
-            const std::int64_t rows = Execute(Db, statement);
-            if (!Db.Connected()) {
-                complete = false;
-                break;
+            if (!it->Rest.empty()) {
+                Db.BeginWrites();
+                begun = true;
             }
-            if (rows == 0) {
-                Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " + std::to_string(statement.ReceiptID) +
-                        "): " + statement.Sql,
-                    2);
+            for (const PendingWriteBack* statement : statements) {
+                try {
+                    const std::int64_t rows = Execute(Db, *statement);
+                    if (rows == 0 && Db.Connected()) {
+                        Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " +
+                                std::to_string(statement->ReceiptID) + "): " + statement->Sql,
+                            2);
+                    }
+                } catch (const std::exception& e) {
+                    if (IsTransientDatabaseFailure(Db, e)) {
+                        throw;
+                    }
+                    // It will never go in; the log keeps the answer for the operator.
+                    Log("Saklanan cevap yazılamadı ve bırakıldı (RECEIPTID = " +
+                            std::to_string(statement->ReceiptID) + "): " + e.what() + "\r\n" + statement->Sql,
+                        1);
+                }
+                if (!Db.Connected()) {
+                    throw platform::db::DatabaseError("Connection is lost", "08S01");
+                }
+            }
+            if (begun) {
+                Db.CommitWrites();
             }
         } catch (const std::exception& e) {
-            if (IsTransientDatabaseFailure(Db, e)) {
-                complete = false;
-                break;
+            if (begun) {
+                Db.RollbackWrites();
             }
-            // It will never go in; the log keeps the answer for the operator.
-            Log("Saklanan cevap yazılamadı ve bırakıldı (RECEIPTID = " + std::to_string(statement.ReceiptID) +
-                    "): " + e.what() + "\r\n" + statement.Sql,
-                1);
+            // The write-back stays whole, to be written before the account sends again.
+            if (!IsTransientDatabaseFailure(Db, e)) {
+                Log("Saklanan cevap yazılamadı (RECEIPTID = " + std::to_string(it->Statement.ReceiptID) +
+                        "): " + e.what(),
+                    1);
+            }
+            complete = false;
+            break;
         }
         const std::uint64_t id = it->Id;
         it = entries_.erase(it);
@@ -531,9 +706,12 @@ void WriteBackJournal::BeginSending(PendingWriteBack Doubt) {
     if (!refused_.empty()) {
         throw std::runtime_error(refused_);
     }
+    if (const std::string held = SendingHeld(); !held.empty()) {
+        throw std::runtime_error(held);
+    }
     EndSending(Doubt.Account, Doubt.ReceiptID);
     Doubt.Database = database_;
-    Entry entry{nextId_++, true, std::move(Doubt)};
+    Entry entry{nextId_++, true, std::move(Doubt), {}, true};
     if (OnDisk()) {
         Append(entry, true);
     }
@@ -591,9 +769,10 @@ void WriteBackJournal::Sync() {
     }
 }
 
-void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reason) {
+void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reason,
+                            std::vector<PendingWriteBack> Rest) {
     Log(std::string(kKeptText) + " (RECEIPTID = " + std::to_string(Statement.ReceiptID) + ") " + Reason, 2);
-    entries_.push_back(Entry{nextId_++, false, std::move(Statement)});
+    entries_.push_back(Entry{nextId_++, false, std::move(Statement), std::move(Rest), true});
     if (!OnDisk()) {
         return;
     }
@@ -612,7 +791,7 @@ void WriteBackJournal::Append(const Entry& E, bool Durable) {
     if (!out_.IsOpen()) {
         out_.Open(file_);
     }
-    out_.Append(LineOf(E.Sending ? 'S' : 'W', E.Id, E.Statement), Durable);
+    out_.Append(LineOf(E.Sending ? 'S' : (E.Whole ? 'U' : 'W'), E.Id, E.Statement, E.Rest), Durable);
     ++lines_;
 }
 
@@ -645,7 +824,7 @@ void WriteBackJournal::Rewrite() {
         }
         std::string text;
         for (const Entry& entry : entries_) {
-            text += LineOf('W', entry.Id, entry.Statement);
+            text += LineOf(entry.Whole ? 'U' : 'W', entry.Id, entry.Statement, entry.Rest);
         }
         for (const Entry& entry : sending_) {
             text += LineOf('S', entry.Id, entry.Statement);
@@ -661,7 +840,7 @@ std::string WriteBackJournal::Serialize(const std::vector<PendingWriteBack>& Ent
     std::string text;
     std::uint64_t id = 0;
     for (const auto& entry : Entries) {
-        text += LineOf('W', ++id, entry);
+        text += LineOf('U', ++id, entry);
     }
     return text;
 }
@@ -674,6 +853,9 @@ std::vector<PendingWriteBack> WriteBackJournal::Parse(const std::string& Text) {
             std::erase_if(live, [&](const auto& e) { return e.first == parsed.Id; });
         } else {
             live.emplace_back(parsed.Id, std::move(parsed.Statement));
+            for (PendingWriteBack& next : parsed.Rest) {
+                live.emplace_back(parsed.Id, std::move(next));
+            }
         }
     });
     std::vector<PendingWriteBack> entries;

@@ -48,7 +48,10 @@ class WriteBackJournal {
     // Where the journal is kept; the entries of a file already there are taken over (a restart), and a send
     // that was on its way when the process ended becomes a statement to write. A line that cannot be read,
     // or whose checksum does not hold (or that has none), is never executed: it is kept aside in
-    // "<file>.unreadable" (added to, never overwritten), the log says so, and the others are taken.
+    // "<file>.unreadable" (added to, never overwritten), the log says so, and sending waits (SendingHeld).
+    // A line holds a document's whole write-back, so nothing of a document is executed without the rest;
+    // the single statements an earlier program wrote one a line go aside with a line that fails, since
+    // nothing tells to which document the failed one belonged.
     // A file that is no regular file (a folder, a device, a named pipe; a symbolic link to a regular file is
     // followed) or is larger than MaxWriteBackJournalBytes is refused without being read or waited on: the
     // log says why, it is left as it is, and no send may begin (BeginSending raises) until a later SetFile
@@ -76,7 +79,15 @@ class WriteBackJournal {
     bool HasPending(const std::string& Account) const;
     bool HasPending(const std::string& Account, int ReceiptID) const;
     // Kept statements, of any database.
-    std::size_t Count() const { return entries_.size(); }
+    std::size_t Count() const;
+
+    // Why no document may be sent now, or empty: the journal file was refused, or lines were kept aside in
+    // "<file>.unreadable" and that file is still there (a restart keeps the hold; removing or renaming the
+    // file ends it). What a line that failed its checksum says cannot be trusted, not even its receipt or
+    // its database, so nothing is sent and no account logs in while it holds.
+    std::string SendingHeld() const;
+    // The file the lines that were kept aside go to.
+    std::filesystem::path AsideFile() const;
 
     // ---- sends on their way
     // Keeps the statement that records the account's receipt as sent with an unclear outcome, on disk before
@@ -102,29 +113,38 @@ class WriteBackJournal {
     // Makes the journal's last changes durable (a dropped record is not flushed at once).
     void Sync();
 
-    // The journal's text form and back (one entry a line); exposed for tests. Parse raises on a line it
-    // cannot read or whose checksum does not hold.
+    // The journal's text form and back (one entry a line, each a write-back of its own); exposed for tests.
+    // Parse raises on a line it cannot read or whose checksum does not hold, and answers the statements.
     static std::string Serialize(const std::vector<PendingWriteBack>& Entries);
     static std::vector<PendingWriteBack> Parse(const std::string& Text);
 
   private:
+    // One line of the journal: a statement and the others of the same write-back, executed together.
+    // Whole is false for a line of an earlier program, which held one statement of a write-back that may
+    // have had more.
     struct Entry {
         std::uint64_t Id = 0;
         bool Sending = false;
         PendingWriteBack Statement;
+        std::vector<PendingWriteBack> Rest;
+        bool Whole = true;
     };
 
-    // The statements of the document's write-back that went into its open transaction.
+    // The statements of the document's write-back that went into its open transaction; once it failed, all
+    // of them, and those that follow, are kept as one entry when the document ends.
     struct Unit {
         platform::db::Connection* Db = nullptr;
         bool Active = false;
+        bool Failed = false;
+        std::string Reason;
         std::vector<PendingWriteBack> Written;
     };
 
-    void Keep(PendingWriteBack Statement, const std::string& Reason);
+    void Keep(PendingWriteBack Statement, const std::string& Reason, std::vector<PendingWriteBack> Rest = {});
     void Refuse(const std::string& Reason);
     bool OnDisk() const;
-    void KeepUnit(const std::string& Reason);
+    void FailUnit(const std::string& Reason);
+    void KeepFailedUnit();
     bool Mine(const Entry& E) const;
     void Append(const Entry& E, bool Durable);
     void Dropped(std::uint64_t Id);

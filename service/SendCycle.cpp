@@ -15,6 +15,7 @@
 #include "platform/db/DateTime.h"
 #include "service/ServiceGlobals.h"
 #include "service/ServiceQueries.h"
+#include "service/ServiceTexts.h"
 #include "service/eDocService.h"
 
 namespace morvant::service {
@@ -257,6 +258,12 @@ void TeDocumentSendingService::SendAccount(platform::db::Query& accounts, platfo
 }
 
 void TeDocumentSendingService::RunSendCycle() {
+    // A journal that cannot be kept, or lines of it kept aside whose documents nobody can name, hold every
+    // account of this database: nothing is sent and no account logs in until the operator has looked.
+    if (const std::string held = foundation::PendingWriteBacks().SendingHeld(); !held.empty()) {
+        HoldSending(held);
+        return;
+    }
     SendingContinue = true;
     platform::db::Query accounts("qryEntegrator");
     accounts.SetConnection(&DBCon);
@@ -310,6 +317,19 @@ void TeDocumentSendingService::RunSendCycle() {
         ++NoEntegratorWarnCount;
         Log(std::string("0.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
     }
+}
+
+void TeDocumentSendingService::HoldSending(const std::string& Reason) {
+    // The kept write-backs whose lines hold are whole and go in all the same; they need no integrator.
+    try {
+        if (foundation::PendingWriteBacks().Count() > 0 && DBCon.Connected()) {
+            foundation::PendingWriteBacks().FlushAll(DBCon);
+        }
+    } catch (const std::exception& e) {
+        Log(std::string("Saklanan cevaplar yazılamadı: ") + e.what(), 1);
+    }
+    Log(std::string(SendingHeldText) + Reason, 1);
+    Log("Gönderim için entegratör bilgileri alındı. eBelge gönderim işlemleri tamamlandı.", 0);
 }
 
 }  // namespace morvant::service

@@ -30,6 +30,8 @@ struct InstallationSite {
         ConnectionErrors;                // the connection's error descriptions, each ending in CR LF
     std::function<int()> CountAccounts;  // accounts with a registration date; may throw
     std::function<bool(const std::string&)> Confirm;  // the installing user's answer: true to go on
+    // Why the service will send nothing once installed (the write-back journal), or empty; may be unset.
+    std::function<std::string()> SendingHeld;
     std::string ServerName;
     std::string DataBaseName;
     std::string SQlUserName;

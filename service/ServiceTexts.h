@@ -19,6 +19,9 @@ inline constexpr const char* AlreadyInstalledText =
 inline constexpr const char* OnlyAsServiceSuffix = " sadece servis olarak çalışır.";
 inline constexpr const char* StartedSuffix = " çalıştı.";
 
+// Begins the log line of a tick, and of the installation's check, while sending waits for the operator.
+inline constexpr const char* SendingHeldText = "Gönderim bekliyor, hiçbir hesap gönderim yapmıyor: ";
+
 inline constexpr const char* ExportOpeningText = "Log dosyası açılıyor. Lütfen bekleyiniz...";
 inline constexpr const char* ExportEmptyText = "Henüz herhangi bir olay meydana gelmemiş.";
 inline constexpr const char* ExportFailedText =

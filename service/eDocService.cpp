@@ -331,6 +331,7 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
         return value ? foundation::VarToIntSafe(*value) : 0;
     };
     site.Confirm = Confirm;
+    site.SendingHeld = [] { return foundation::PendingWriteBacks().SendingHeld(); };
     return CheckBeforeInstall(site);
 }
 

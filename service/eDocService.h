@@ -62,6 +62,9 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
 
     // The send cycle: each due integrator account with its adapter module, company context and selection.
     void RunSendCycle();
+    // A tick while sending waits for the operator (Reason says why and what to do): kept write-backs go into
+    // the database, nothing else is done.
+    void HoldSending(const std::string& Reason);
     // One due account of the cycle: the row accounts stands on, its adapter module, company context and
     // selection (made in documents), then the send loop.
     void SendAccount(platform::db::Query& accounts, platform::db::Query& documents);

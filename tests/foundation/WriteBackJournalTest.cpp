@@ -486,6 +486,84 @@ TEST(WriteBackJournal, ADocumentsWriteBackIsOneCommit) {
     EXPECT_TRUE(journal.EndDocument());
 }
 
+// A document's write-back that could not go in is kept as one line, so it is executed whole or, when that
+// line fails its checksum, not at all. A line kept aside holds every send while its file is there, also for
+// a journal set anew (a restart); removing the file ends the hold.
+TEST(WriteBackJournal, AKeptWriteBackIsOneLineAndALineKeptAsideHoldsTheSending) {
+    TwoDatabases dbs;
+    const std::string doubt = "UPDATE T SET V = 'belirsiz' WHERE ID = 1001 AND V = ''";
+    {
+        platform::db::Connection db(platform::db::Provider::Sqlite, dbs.a.string());
+        db.Open();
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        EXPECT_EQ(journal.SendingHeld(), "");
+        journal.BeginDocument(db);
+        journal.BeginSending({"1/DTP", 1001, doubt, {}, {}});
+        ReplaceByACopy(dbs.a);
+        EXPECT_EQ(
+            journal.Write(db, {"1/DTP", 1001, "UPDATE T SET V = V || 'numara' WHERE ID = 1001", {}, {}}),
+            std::nullopt);
+        // Once the database has failed, the rest of the write-back joins what is kept.
+        EXPECT_EQ(
+            journal.Write(db, {"1/DTP", 1001, "UPDATE T SET V = V || '+durum' WHERE ID = 1001", {}, {}}),
+            std::nullopt);
+        EXPECT_FALSE(journal.EndDocument());
+        journal.EndSending("1/DTP", 1001);
+        EXPECT_EQ(journal.Count(), 2u);
+    }
+    const std::string text = ReadAll(dbs.file);
+    std::vector<std::string> units;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        if (text.compare(at, 2, "U\t") == 0) {
+            units.push_back(text.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    ASSERT_EQ(units.size(), 1u) << text;
+
+    // Whole, it goes in whole.
+    {
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        EXPECT_EQ(journal.SendingHeld(), "");
+        platform::db::Connection a(platform::db::Provider::Sqlite, dbs.a.string());
+        a.Open();
+        EXPECT_TRUE(journal.Flush(a, "1/DTP"));
+        EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "numara+durum");
+        a.ExecSQL("UPDATE T SET V = '' WHERE ID = 1001");
+    }
+
+    // One byte of its second statement changed: none of it is executed, and nothing is sent until the
+    // operator has removed the file it went to.
+    std::string changed = units[0];
+    changed[changed.rfind("\t+\t") + 5] ^= 1;
+    platform::host::ReplaceFileAtomically(
+        dbs.file,
+        text.substr(0, text.find("U\t")) + changed + text.substr(text.find("U\t") + units[0].size()), 0600);
+    const std::filesystem::path aside = dbs.file.string() + ".unreadable";
+    for (int start = 0; start < 2; ++start) {
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        EXPECT_EQ(journal.Count(), 0u);
+        platform::db::Connection a(platform::db::Provider::Sqlite, dbs.a.string());
+        a.Open();
+        EXPECT_TRUE(journal.FlushAll(a));
+        EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "");
+        const std::string held = journal.SendingHeld();
+        EXPECT_NE(held.find("'" + aside.string() + "' dosyasında 1 satır var"), std::string::npos) << held;
+        EXPECT_NE(held.find("RECEIPTID değerleri: 1001"), std::string::npos) << held;
+        EXPECT_THROW(journal.BeginSending({"1/DTP", 1002, doubt, {}, {}}), std::runtime_error);
+        if (start == 1) {
+            std::filesystem::rename(aside, aside.string() + ".bakildi");
+            EXPECT_EQ(journal.SendingHeld(), "");
+            EXPECT_NO_THROW(journal.BeginSending({"1/DTP", 1002, doubt, {}, {}}));
+        }
+    }
+    EXPECT_EQ(ReadAll(aside.string() + ".bakildi"), changed + "\n");
+}
+
 // A built document's file reaches the disk before its answer does: saved with a deferred flush it waits,
 // and any write-back, kept or written, flushes it first; the journal's own file is flushed at once. A file
 // that cannot be flushed is logged as an error with its name and the answer is written all the same.

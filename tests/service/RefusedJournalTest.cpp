@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "service/ServiceTexts.h"
 #include "tests/integrators/dtp/DtpScript.h"
 #include "tests/support/OneTick.h"
 
 // The real program whose journal of kept answers is a link to a device: it neither reads nor waits on it,
-// says why in the log, sends nothing while it cannot keep the answers, and installs and stops at once.
+// says why in the log, sends nothing while it cannot keep the answers (no account even logs in), and installs
+// and stops at once.
 namespace morvant::service {
 namespace {
 
@@ -17,6 +19,8 @@ using namespace std::chrono_literals;
 using integrators::dtp::testing::DtpScript;
 using testing::ServiceProcess;
 
+constexpr const char* kRow =
+    "SELECT IFNULL(EINVGUID, '') || '|' || IFNULL(EINVSTATUSDESC, '') FROM INVOICE WHERE RECEIPTID = 1001";
 constexpr const char* kSentCount =
     "SELECT COUNT(*) FROM INVOICE WHERE EINVSTATUSDESC = 'İşlem Başarı İle Tamamlandı. :'";
 
@@ -30,6 +34,7 @@ TEST(RefusedJournal, NothingIsSentAndTheProgramEndsInTime) {
         "'" + journal.string() + "' saklanan cevaplar dosyası okunmadı: sıradan bir dosya değil";
 
     const std::string sentBefore = root.Value(kSentCount);
+    const std::string rowBefore = root.Value(kRow);
 
     const ServiceProcess& program = root.Process();
     auto start = std::chrono::steady_clock::now();
@@ -49,10 +54,12 @@ TEST(RefusedJournal, NothingIsSentAndTheProgramEndsInTime) {
     for (const char* send : {"SendUBLInvoice", "SendEArchiveData", "SendDespatchData", "SendReceiptData"}) {
         EXPECT_TRUE(dtp.Requests(send).empty()) << send;
     }
-    EXPECT_NE(log.find("Gönderim kaydı tutulamadı, belge gönderilmedi: " + refused), std::string::npos);
-    // The row says why, and waits to be sent once the journal is put right.
-    const std::string status = root.Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1001");
-    EXPECT_NE(status.find("Gönderim kaydı tutulamadı"), std::string::npos) << status;
+    // The test integrator heard nothing at all: no log-in, no look-up, no check of the connection.
+    EXPECT_EQ(dtp.server.Connections(), 0u);
+    EXPECT_TRUE(dtp.server.Requests().empty());
+    EXPECT_NE(log.find(std::string(SendingHeldText) + refused), std::string::npos);
+    // The rows wait, as they were, to be sent once the journal is put right.
+    EXPECT_EQ(root.Value(kRow), rowBefore);
     EXPECT_EQ(root.Value(kSentCount), sentBefore);
     EXPECT_EQ(std::filesystem::read_symlink(journal), "/dev/zero");
 }
