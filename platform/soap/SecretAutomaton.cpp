@@ -15,6 +15,13 @@ void SecretAutomaton::Add(const std::vector<Symbol>& symbols) {
     if (symbols.empty()) {
         return;
     }
+    // Room for a new node per symbol, growing as a vector does, so that a long string moves no node twice.
+    if (const std::size_t needed = longest_.size() + symbols.size(); longest_.capacity() < needed) {
+        const std::size_t room = std::max(needed, 2 * longest_.capacity());
+        building_.reserve(room);
+        fail_.reserve(room);
+        longest_.reserve(room);
+    }
     std::uint32_t node = 0;
     for (const Symbol symbol : symbols) {
         auto& list = building_[node];
