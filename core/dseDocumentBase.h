@@ -197,10 +197,14 @@ class TdataModuleDocument : public TComponent,
     platform::soap::ExchangeFiles RequestFiles();
     // Such a file for stage "_Before_" or "_After_".
     std::string ExchangeFileName(const std::string& MethodName, const char* Stage) const;
-    // The secrets no saved file, log line or status text shows: the passwords of the module's accounts and
-    // every login result (ticket, token, session id, credential) the module has handed to its integrator or
-    // received from it in its life, the cached ones it took included.
+    // The secrets no saved file, log line or status text shows: the passwords of the module's accounts, every
+    // login result (ticket, token, session id, credential) the module has handed to its integrator or
+    // received from it in its life, the cached ones it took included, and the login results the process has
+    // received for any account that logs in as one of the module's users (the most recent
+    // foundation::LoginSecretsPerAccount of each).
     std::vector<std::string> ExchangeSecrets() const;
+    // Their table, built again only when they change.
+    std::shared_ptr<const platform::soap::KnownSecrets> SecretTable() const;
     // The text with every spelling of those secrets masked, as the saved files mask them.
     std::string WithoutSecrets(const std::string& Text) const;
 
@@ -269,10 +273,17 @@ class TdataModuleDocument : public TComponent,
     std::string AliciVKN;   // receiver's tax or identity number, "???" when the party has neither
     std::string AliciePosta;
 
+    // Longer than any ticket, token or session id an integrator hands out (they are a few hundred bytes): a
+    // log-in result over it is a failed log-in, never a secret to mask.
+    static constexpr std::size_t MaxLoginResultSize = 16 * 1024;
+
   protected:
     // A login result (or a credential derived from the password) that the account's texts must not show from
-    // now on; empty text is ignored.
+    // now on, nor, for as long as the process runs, those of the accounts of the same user; empty text is
+    // ignored.
     void KnowSecret(const std::string& Secret);
+    // Empty when Result can be a log-in result; otherwise the text of the failed log-in, logged.
+    std::string LoginResultRefusal(const std::string& Result, const std::string& Integrator) const;
 
     // Raises EAbstractError "Abstract Error: <ClassName>.<Operation>": the module does not offer the
     // operation.
@@ -300,8 +311,13 @@ class TdataModuleDocument : public TComponent,
 
   private:
     std::vector<std::string> fLoginSecrets;
+    // The users the module's accounts log in as.
+    std::vector<std::string> UserNames() const;
+    // SecretTable and what it was built from.
+    mutable std::shared_ptr<const platform::soap::KnownSecrets> fSecretTable;
+    mutable std::vector<std::string> fSecretTableOf;
     // Masks the lines this module's thread logs while it lives; made last, so it goes first.
-    foundation::TLogSecrets fLogSecrets{[this] { return ExchangeSecrets(); }};
+    foundation::TLogSecrets fLogSecrets{[this] { return SecretTable(); }};
 
     void RecordOutgoing(bool iseDocOffLine);
     // Builds the document that MakeDocumentQuery opened into UBL-TR XML, saves it in the kind's output folder

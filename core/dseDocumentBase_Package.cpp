@@ -11,6 +11,7 @@
 #include "core/ueDocumentProvider.h"
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
+#include "foundation/LoginSecrets.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/WriteBackJournal.h"
 #include "foundation/uProxySettings.h"
@@ -184,25 +185,72 @@ std::string TdataModuleDocument::ExchangeFileName(const std::string& MethodName,
     return folder + MethodName + "_" + FileTag + Stage + std::to_string(fReceiptID) + ".xml";
 }
 
+std::vector<std::string> TdataModuleDocument::UserNames() const {
+    std::vector<std::string> users = {WSUserName};
+    for (const tEProvider* account : {Provider(), ProviderEArsiv()}) {
+        if (account != nullptr) {
+            users.push_back(account->UserName);
+        }
+    }
+    return users;
+}
+
 std::vector<std::string> TdataModuleDocument::ExchangeSecrets() const {
     std::vector<std::string> secrets = {WSPassword};
     if (Provider() != nullptr) {
         secrets.push_back(Provider()->Password);
     }
     secrets.insert(secrets.end(), fLoginSecrets.begin(), fLoginSecrets.end());
+    for (std::string& secret : foundation::RememberedLoginSecrets(UserNames())) {
+        if (std::find(secrets.begin(), secrets.end(), secret) == secrets.end()) {
+            secrets.push_back(std::move(secret));
+        }
+    }
     return secrets;
 }
 
+std::shared_ptr<const platform::soap::KnownSecrets> TdataModuleDocument::SecretTable() const {
+    // Asked at every log line: the secrets are gathered (a copy of a few short texts), the table is built
+    // only when they are not the ones it was built from.
+    std::vector<std::string> secrets = ExchangeSecrets();
+    if (!fSecretTable || secrets != fSecretTableOf) {
+        fSecretTable = std::make_shared<const platform::soap::KnownSecrets>(secrets);
+        fSecretTableOf = std::move(secrets);
+    }
+    return fSecretTable;
+}
+
 std::string TdataModuleDocument::WithoutSecrets(const std::string& Text) const {
-    return platform::soap::KnownSecrets(ExchangeSecrets()).Masked(Text);
+    return SecretTable()->Masked(Text);
 }
 
 void TdataModuleDocument::KnowSecret(const std::string& Secret) {
+    if (Secret.empty()) {
+        return;
+    }
     // A refused login result is dropped from the cache, but the integrator's refusal may still repeat it.
-    if (!Secret.empty() &&
-        std::find(fLoginSecrets.begin(), fLoginSecrets.end(), Secret) == fLoginSecrets.end()) {
+    if (std::find(fLoginSecrets.begin(), fLoginSecrets.end(), Secret) == fLoginSecrets.end()) {
         fLoginSecrets.push_back(Secret);
     }
+    // The next tick's module, or another account of the same user, may hear it repeated as well.
+    const tEProvider* account = Provider();
+    const std::string key = account == nullptr
+                                ? std::string()
+                                : account->Provider + "\n" + std::to_string(account->CompanyID) + "\n" +
+                                      std::to_string(account->UNIID);
+    foundation::RememberLoginSecret(key, account != nullptr ? account->UserName : WSUserName, Secret);
+}
+
+std::string TdataModuleDocument::LoginResultRefusal(const std::string& Result,
+                                                    const std::string& Integrator) const {
+    if (Result.size() <= MaxLoginResultSize) {
+        return {};
+    }
+    const std::string text = "(" + Integrator + ") Giriş yapılamadı: entegratörün verdiği oturum bilgisi " +
+                             std::to_string(Result.size()) + " bayt, en çok " +
+                             std::to_string(MaxLoginResultSize) + " bayt olabilir.";
+    foundation::Log(text, 1);
+    return text;
 }
 
 platform::soap::ExchangeFiles TdataModuleDocument::RequestFiles() {
@@ -212,6 +260,7 @@ platform::soap::ExchangeFiles TdataModuleDocument::RequestFiles() {
                                                                : std::string();
     };
     files.Secrets = [this] { return ExchangeSecrets(); };
+    files.Table = [this] { return SecretTable(); };
     // The answer is read and written back all the same; the operator learns which file is missing.
     files.OnFileError = [](const std::string& text) {
         foundation::Log("Cevap dosyası yazılamadı: " + text, 1);

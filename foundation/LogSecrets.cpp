@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/soap/KnownSecrets.h"
 
@@ -26,19 +27,24 @@ TLogSecrets::~TLogSecrets() {
 }
 
 std::string WithoutLogSecrets(const std::string& Text) {
-    std::vector<std::string> secrets;
+    std::vector<const TLogSecrets*> own;
     {
-        // Only the holder's own thread asks it: its secrets are the state that thread works on.
         std::lock_guard lock(holdersMutex);
         for (const TLogSecrets* holder : holders) {
             if (holder->thread_ == std::this_thread::get_id() && holder->secrets_) {
-                for (std::string& secret : holder->secrets_()) {
-                    secrets.push_back(std::move(secret));
-                }
+                own.push_back(holder);
             }
         }
     }
-    return platform::soap::KnownSecrets(secrets).Masked(Text);
+    // Only the holder's own thread asks it (and only that thread ends it): its secrets are the state that
+    // thread works on.
+    std::string text = Text;
+    for (const TLogSecrets* holder : own) {
+        if (const std::shared_ptr<const platform::soap::KnownSecrets> table = holder->secrets_()) {
+            text = table->Masked(text);
+        }
+    }
+    return text;
 }
 
 }  // namespace morvant::foundation

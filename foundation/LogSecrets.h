@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
-#include <vector>
+
+namespace morvant::platform::soap {
+class KnownSecrets;
+}
 
 // Secrets no log line shows. Whoever talks to an integrator (an adapter module) names its secrets for as long
 // as it lives, and every line its thread logs is masked of them, whichever code writes the line.
@@ -11,7 +15,8 @@ namespace morvant::foundation {
 
 class TLogSecrets {
   public:
-    using Source = std::function<std::vector<std::string>()>;
+    // The table of the holder's secrets, built when they change (not per line); none: nothing to mask.
+    using Source = std::function<std::shared_ptr<const platform::soap::KnownSecrets>()>;
 
     // Secrets is asked at each line the constructing thread logs; it must not log itself.
     explicit TLogSecrets(Source Secrets);

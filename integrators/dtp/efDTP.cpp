@@ -50,7 +50,9 @@ std::string TdmDTP::AccountKey(TDocumentType Kind) const {
 std::string TdmDTP::TicketOf(TDocumentType Kind) {
     // A ticket of an earlier tick is this account's secret as much as a new one.
     std::string ticket = Tickets().Get(AccountKey(Kind), Kind);
-    KnowSecret(ticket);
+    if (ticket != "OFFLINEDOCUMENT") {
+        KnowSecret(ticket);
+    }
     return ticket;
 }
 
@@ -142,6 +144,10 @@ std::string TdmDTP::GetNewTicket(TDocumentType DocumentType) {
         // A service that repeats the password in its error does not bring it into the log: the log masks it.
         failure = std::string("(DTP) * Hata (GetNewTicket) : ") + e.what();
         Log(failure, 2);
+        ticket.clear();
+    }
+    if (const std::string refusal = LoginResultRefusal(ticket, "DTP"); !refusal.empty()) {
+        failure = refusal;
         ticket.clear();
     }
     if (ticket.empty()) {

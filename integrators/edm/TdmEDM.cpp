@@ -133,8 +133,11 @@ std::string TdmEDM::EdmLogin(TDocumentType Kind) {
     SetReturnMessage("Kullanıcı Bulunamadı!");
     SetReturnErrorCode("11010");
     try {
-        return Kind == TDocumentType::dteDespatch ? LoginThrough<eirsaliye::EIrsaliyeEDMPort>(*this, 1, Kind)
-                                                  : LoginThrough<efatura::EFaturaEDMPort>(*this, 0, Kind);
+        const std::string session = Kind == TDocumentType::dteDespatch
+                                        ? LoginThrough<eirsaliye::EIrsaliyeEDMPort>(*this, 1, Kind)
+                                        : LoginThrough<efatura::EFaturaEDMPort>(*this, 0, Kind);
+        LoginFailure = LoginResultRefusal(session, "EDM");
+        return LoginFailure.empty() ? session : std::string();
     } catch (const std::exception& e) {
         LoginFailure = e.what();
         return {};

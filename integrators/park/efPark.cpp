@@ -205,6 +205,10 @@ std::string TdmPark::GetNewSessionID(TDocumentType DocumentType) {
         Log(std::string("(PARK) * Hata : ") + e.what(), 1);
         result.clear();
     }
+    loginRefusal_ = LoginResultRefusal(result, "PARK");
+    if (!loginRefusal_.empty()) {
+        result.clear();
+    }
     if (result.empty()) {
         Log("(PARK) WSUserName : " + WSUserName + "\r\nWSPassword : " + "*****" +
                 " Bilgileri İle Oturum açılamadı, oturum kimliği boş döndü.",
@@ -237,7 +241,7 @@ std::string TdmPark::NoCallReason(TDocumentType DocumentType, const std::string&
         return OfflineText;
     }
     if (Session.empty()) {
-        return WSUrl.empty() ? NoAddressText : NoSessionText;
+        return WSUrl.empty() ? NoAddressText : !loginRefusal_.empty() ? loginRefusal_ : NoSessionText;
     }
     if (!HasProxy(DocumentType)) {
         return NoAddressText;

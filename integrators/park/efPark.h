@@ -77,6 +77,8 @@ class TdmPark : public core::TdataModuleDocument {
     std::string NoVerdict();
     // Drops the cached session when Park's text says it refused it.
     void DropRefusedSession(TDocumentType CacheKind, const std::string& Text);
+    // Why the last log-in's session was not taken, when Park's answer was none a session can be.
+    std::string loginRefusal_;
 
     std::string SendInvoiceDocument(int ReceiptID, const std::string& MusteriAlias,
                                     const std::string& Session, const foundation::ByteArray& Content);

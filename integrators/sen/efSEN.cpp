@@ -71,7 +71,9 @@ std::string TdmSEN::GetNewTicket(TDocumentType /*DocumentType*/) {
         if (!TokenServis) {
             throw std::runtime_error("SEN token servisi hazır değil");
         }
-        return TokenServis->Login(request).accessToken.Get();
+        const std::string token = TokenServis->Login(request).accessToken.Get();
+        LoginError = LoginResultRefusal(token, "SEN");
+        return LoginError.empty() ? token : std::string();
     } catch (const std::exception& e) {
         LoginError = e.what();
         return {};

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/host/AtomicFile.h"
+#include "platform/soap/KnownSecrets.h"
 #include "platform/soap/Masking.h"
 
 namespace morvant::platform::soap {
@@ -17,6 +18,10 @@ void Save(const ExchangeFiles& files, const std::string& operation, ExchangeStag
     }
     const std::string path = files.PathOf(operation, stage);
     if (path.empty()) {
+        return;
+    }
+    if (const std::shared_ptr<const KnownSecrets> table = files.Table ? files.Table() : nullptr) {
+        SaveMaskedFile(path, bytes, *table, charset);
         return;
     }
     SaveMaskedFile(path, bytes, files.Secrets ? files.Secrets() : std::vector<std::string>{}, charset);
@@ -43,7 +48,12 @@ void ExchangeFiles::ReportFileError(const std::string& text) const {
 
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,
                     std::string_view charset) {
-    const std::string masked = MaskSecrets(bytes, secrets, charset);
+    SaveMaskedFile(path, bytes, KnownSecrets(secrets), charset);
+}
+
+void SaveMaskedFile(const std::string& path, std::string_view bytes, const KnownSecrets& secrets,
+                    std::string_view charset) {
+    const std::string masked = MaskKnownSecrets(bytes, secrets, charset);
     try {
         const std::filesystem::path file(path);
         if (file.has_parent_path()) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The request and answer files of a client: each exchange can be saved for the operator, secrets masked.
 namespace morvant::platform::soap {
+
+class KnownSecrets;
 
 enum class ExchangeStage { Request, Answer };
 
@@ -15,6 +18,8 @@ struct ExchangeFiles {
     std::function<std::string(const std::string& operation, ExchangeStage stage)> PathOf;
     // The secrets the client knows (its credentials, its ticket): masked wherever they stand.
     std::function<std::vector<std::string>()> Secrets;
+    // The same as a table built beforehand; when given, Secrets is not asked.
+    std::function<std::shared_ptr<const KnownSecrets>()> Table;
     // Hears of an answer file that could not be written (the call goes on); none: standard error.
     std::function<void(const std::string& text)> OnFileError;
 
@@ -30,6 +35,8 @@ struct ExchangeFiles {
 // Writes the bytes, masked (MaskSecrets), whole or not at all to path, making its folder; a failure throws
 // std::runtime_error "Dosya yazılamadı: ..." naming the file.
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,
+                    std::string_view charset = {});
+void SaveMaskedFile(const std::string& path, std::string_view bytes, const KnownSecrets& secrets,
                     std::string_view charset = {});
 
 }  // namespace morvant::platform::soap

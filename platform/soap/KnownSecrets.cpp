@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "platform/host/CodePage.h"
 #include "platform/host/Utf8.h"
 #include "platform/soap/Masking.h"
+#include "platform/xml/XmlEscape.h"
 
 namespace morvant::platform::soap {
 namespace {
@@ -202,6 +204,7 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
     for (std::size_t byte = 0; byte < 256; ++byte) {
         startsAny_[byte] = starts_[Narrow][byte] || starts_[Utf16Le][byte] || starts_[Utf16Be][byte];
     }
+    BuildAutomata(secrets);
 }
 
 void KnownSecrets::SetPair(int spelling, std::size_t first, std::size_t second) {
@@ -252,6 +255,7 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
     // Where a character can end that starts at p: as itself, in the code page, as a reference.
     std::array<std::size_t, 3> ends{};
     const auto endsOf = [&](const Character& c, std::size_t p) {
+        ++reach.Steps;
         std::size_t count = 0;
         const Units& literal = c.Literal[spelling];
         if (StartsWith(bytes, p, literal.Bytes, literal.Size)) {
@@ -292,7 +296,7 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
     // position a spelling of the secret so far can reach is followed.
     std::vector<std::size_t>& reached = reach.Reached;
     std::vector<std::size_t>& next = reach.Next;
-    for (++i; i < characters.size(); ++i) {
+    for (++i; i < characters.size() && !reach.Spent(); ++i) {
         next.clear();
         for (const std::size_t from : reached) {
             const std::size_t count = endsOf(characters[i], from);
@@ -323,12 +327,14 @@ std::size_t KnownSecrets::LongestAt(Spelling spelling, std::string_view bytes, s
         }
     };
     for (const Secret& secret : secrets_) {
+        ++reach.Steps;
         if (secret.Starts[spelling][byte]) {
             take(EndOf(secret, spelling, bytes, at, reach));
         }
     }
     if (spelling == Narrow) {
         for (const std::string& raw : raw_) {
+            reach.Steps += 1 + raw.size() / 64;
             if (bytes.substr(at).starts_with(raw)) {
                 take(at + raw.size());
             }
@@ -355,20 +361,333 @@ std::size_t NextStart(std::string_view bytes, std::size_t from, const std::array
 
 }  // namespace
 
-std::vector<KnownSecrets::Span> KnownSecrets::Spelled(std::string_view bytes) const {
-    std::vector<Span> spans;
-    if (Empty()) {
-        return spans;
+namespace {
+
+constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+
+// The characters of the code page's upper half; kNoCharacter where it has none.
+const std::array<char32_t, 128>& AnsiCharacters() {
+    static const std::array<char32_t, 128> table = [] {
+        std::array<char32_t, 128> characters{};
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const std::string utf8 = host::AnsiToUtf8(std::string(1, static_cast<char>(0x80 + i)));
+            characters[i] = utf8.empty() || utf8 == "?" ? kNoCharacter : CodePoints(utf8).front();
+        }
+        return characters;
+    }();
+    return table;
+}
+
+// The length of the UTF-8 sequence at `at`; 0 where none is.
+std::size_t Utf8LengthAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || at + length > bytes.size() || !host::IsValidUtf8(bytes.substr(at, length))) {
+        return 0;
     }
-    Reach reach;
-    for (std::size_t at = NextStart(bytes, 0, starts_[Narrow]); at < bytes.size();) {
-        const std::size_t end = LongestAt(Narrow, bytes, at, reach);
-        if (end == std::string_view::npos) {
-            at = NextStart(bytes, at + 1, starts_[Narrow]);
+    return length;
+}
+
+// One reading of narrow bytes, each character handed on with where it stands: UTF-8 where the bytes are UTF-8
+// and the code page where not (ansi: the code page for every byte beyond ASCII), references resolved or not.
+template <class OnCharacter>
+void ReadNarrow(std::string_view bytes, bool resolve, bool ansi, OnCharacter&& on) {
+    for (std::size_t p = 0; p < bytes.size();) {
+        if (resolve && bytes[p] == '&') {
+            const auto [code, length] = ReferenceAt(bytes, p, 1, false);
+            if (length != 0) {
+                on(code, p, p + length);
+                p += length;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(bytes[p]);
+        const std::size_t length = byte < 0x80 ? 1 : ansi ? 0 : Utf8LengthAt(bytes, p);
+        if (length == 1) {
+            on(byte, p, p + 1);
+        } else if (length > 1) {
+            on(CodePoints(bytes.substr(p, length)).front(), p, p + length);
+        } else {
+            on(AnsiCharacters()[byte - 0x80], p, p + 1);
+        }
+        p += std::max<std::size_t>(length, 1);
+    }
+}
+
+// One reading of the bytes as UTF-16 units from `offset` on.
+template <class OnCharacter>
+void ReadUtf16(std::string_view bytes, std::size_t offset, bool bigEndian, bool resolve, OnCharacter&& on) {
+    for (std::size_t p = offset; p + 2 <= bytes.size();) {
+        const char32_t unit = UnitAt(bytes, p, 2, bigEndian).Code;
+        if (resolve && unit == '&') {
+            const auto [code, length] = ReferenceAt(bytes, p, 2, bigEndian);
+            if (length != 0) {
+                on(code, p, p + length);
+                p += length;
+                continue;
+            }
+        }
+        if (unit >= 0xD800 && unit < 0xDC00 && p + 4 <= bytes.size()) {
+            const char32_t low = UnitAt(bytes, p + 2, 2, bigEndian).Code;
+            if (low >= 0xDC00 && low < 0xE000) {
+                on(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), p, p + 4);
+                p += 4;
+                continue;
+            }
+        }
+        on(unit >= 0xD800 && unit < 0xE000 ? kNoCharacter : unit, p, p + 2);
+        p += 2;
+    }
+}
+
+// Found places of one reading, taken in the order of their ends; places that overlap become one.
+class Places {
+  public:
+    template <class Found>
+    void Add(std::vector<Found>& places, std::size_t begin, std::size_t end, int in) {
+        while (!places.empty() && places.back().Where.End > begin) {
+            if (places.back().Where.Begin <= begin) {
+                begin = places.back().Where.Begin;
+                in = places.back().In;
+            }
+            places.pop_back();
+        }
+        places.push_back({{begin, end}, static_cast<decltype(Found::In)>(in)});
+    }
+};
+
+// Two lists of places, each in order and without overlaps, as one such list.
+template <class Found>
+std::vector<Found> Joined(const std::vector<Found>& a, const std::vector<Found>& b) {
+    std::vector<Found> all;
+    all.reserve(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(all),
+               [](const Found& x, const Found& y) { return x.Where.Begin < y.Where.Begin; });
+    std::vector<Found> joined;
+    for (const Found& found : all) {
+        if (!joined.empty() && found.Where.Begin < joined.back().Where.End) {
+            joined.back().Where.End = std::max(joined.back().Where.End, found.Where.End);
+        } else {
+            joined.push_back(found);
+        }
+    }
+    return joined;
+}
+
+// Where the automaton's strings stand in one reading of the bytes; read(on) hands on the characters.
+template <class Found, class Read>
+std::vector<Found> Search(const SecretAutomaton& automaton, int in, Read&& read) {
+    std::vector<Found> places;
+    if (automaton.Empty()) {
+        return places;
+    }
+    // Where each of the last characters began, as far back as the longest string reaches.
+    std::size_t ring = 1;
+    while (ring <= automaton.MaxLength()) {
+        ring *= 2;
+    }
+    std::vector<std::size_t> begins(ring);
+    std::size_t count = 0;
+    std::uint32_t state = 0;
+    Places add;
+    read([&](char32_t code, std::size_t begin, std::size_t end) {
+        begins[count & (ring - 1)] = begin;
+        state = automaton.Step(state, code);
+        if (const std::uint32_t length = automaton.Longest(state); length != 0) {
+            add.Add(places, begins[(count + 1 - length) & (ring - 1)], end, in);
+        }
+        ++count;
+    });
+    return places;
+}
+
+std::vector<SecretAutomaton::Symbol> Symbols(std::string_view bytes) {
+    std::vector<SecretAutomaton::Symbol> symbols;
+    symbols.reserve(bytes.size());
+    for (const char c : bytes) {
+        symbols.push_back(static_cast<unsigned char>(c));
+    }
+    return symbols;
+}
+
+template <class OnCharacter>
+void ReadBytes(std::string_view bytes, OnCharacter&& on) {
+    for (std::size_t p = 0; p < bytes.size(); ++p) {
+        on(static_cast<unsigned char>(bytes[p]), p, p + 1);
+    }
+}
+
+}  // namespace
+
+void KnownSecrets::BuildAutomata(const std::vector<std::string>& secrets) {
+    std::vector<std::string> literals;
+    const auto literal = [&](std::string form) {
+        if (!form.empty() && std::find(literals.begin(), literals.end(), form) == literals.end()) {
+            literals.push_back(std::move(form));
+        }
+    };
+    for (const std::string& secret : secrets) {
+        if (secret.empty()) {
             continue;
         }
-        spans.push_back({at, end});
-        at = NextStart(bytes, end, starts_[Narrow]);
+        size_ += secret.size();
+        const std::string ansi = host::Utf8ToAnsi(secret);
+        for (const std::string& text : {secret, host::AnsiToUtf8(ansi) == secret ? ansi : std::string()}) {
+            literal(text);
+            literal(xml::EscapeText(text, xml::ControlCharacters::Keep, xml::Quotes::Keep));
+        }
+        if (!host::IsValidUtf8(secret)) {
+            rawBytes_.Add(Symbols(secret));
+            continue;
+        }
+        std::vector<SecretAutomaton::Symbol> codes;
+        for (const char32_t code : CodePoints(secret)) {
+            codes.push_back(code);
+            beyondAscii_ = beyondAscii_ || code >= 0x80;
+        }
+        codes_.Add(codes);
+        // Written as it stands where references are read, a secret that holds one reads as what it stands
+        // for.
+        std::vector<SecretAutomaton::Symbol> read;
+        ReadNarrow(secret, true, false,
+                   [&](char32_t code, std::size_t, std::size_t) { read.push_back(code); });
+        if (read != codes) {
+            codes_.Add(read);
+        }
+    }
+    for (const std::string& form : literals) {
+        literals_.Add(Symbols(form));
+    }
+    codes_.Finish();
+    rawBytes_.Finish();
+    literals_.Finish();
+}
+
+std::vector<KnownSecrets::Found> KnownSecrets::Written(std::string_view bytes, int spellings) const {
+    std::vector<Found> found;
+    const auto join = [&](std::vector<Found> more) {
+        if (!more.empty()) {
+            found = found.empty() ? std::move(more) : Joined(found, more);
+        }
+    };
+    const bool references = bytes.find('&') != std::string_view::npos;
+    const bool beyondAscii = beyondAscii_ && std::any_of(bytes.begin(), bytes.end(), [](char c) {
+                                 return static_cast<unsigned char>(c) >= 0x80;
+                             });
+    const auto narrow = [&](bool resolve, bool ansi) {
+        join(Search<Found>(codes_, Narrow, [&](auto&& on) { ReadNarrow(bytes, resolve, ansi, on); }));
+    };
+    narrow(false, false);
+    if (references) {
+        narrow(true, false);
+    }
+    if (beyondAscii) {
+        narrow(false, true);
+        if (references) {
+            narrow(true, true);
+        }
+    }
+    join(Search<Found>(rawBytes_, Narrow, [&](auto&& on) { ReadBytes(bytes, on); }));
+    // Where no character of a secret has a zero byte in UTF-16, no zero byte in the bytes: no UTF-16 there.
+    if (spellings > 1 && (beyondAscii_ || bytes.find('\0') != std::string_view::npos)) {
+        for (const bool bigEndian : {false, true}) {
+            const bool unitReferences =
+                bytes.find(bigEndian ? std::string_view("\0&", 2) : std::string_view("&\0", 2)) !=
+                std::string_view::npos;
+            for (const std::size_t offset : {0, 1}) {
+                for (const bool resolve : {false, true}) {
+                    if (resolve && !unitReferences) {
+                        continue;
+                    }
+                    join(Search<Found>(codes_, bigEndian ? Utf16Be : Utf16Le,
+                                       [&](auto&& on) { ReadUtf16(bytes, offset, bigEndian, resolve, on); }));
+                }
+            }
+        }
+    }
+    return found;
+}
+
+bool KnownSecrets::HoldsLiteral(std::string_view text) const {
+    if (literals_.Empty()) {
+        return false;
+    }
+    std::uint32_t state = 0;
+    for (const char c : text) {
+        state = literals_.Step(state, static_cast<unsigned char>(c));
+        if (literals_.Longest(state) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string KnownSecrets::LiteralsMasked(std::string_view text) const {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (const Found& found : Search<Found>(literals_, Narrow, [&](auto&& on) { ReadBytes(text, on); })) {
+        out.append(text.substr(copied, found.Where.Begin - copied));
+        out.append(MaskedSecret);
+        copied = found.Where.End;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+bool KnownSecrets::FollowEvery(std::string_view bytes, int spellings, std::vector<Found>& found) const {
+    // Following every mix costs a few steps a byte on bytes a writer produced; many more only where the
+    // bytes are made to look like a secret almost everywhere.
+    Reach reach;
+    reach.Budget = 4 * bytes.size() + 4096;
+    const std::array<bool, 256>& starts = spellings == 1 ? starts_[Narrow] : startsAny_;
+    for (std::size_t at = NextStart(bytes, 0, starts); at < bytes.size();) {
+        if (reach.Spent()) {
+            return false;
+        }
+        if (spellings > 1 && !MayStartAt(SpellingCount, bytes, at)) {
+            at = NextStart(bytes, at + 1, starts);
+            continue;
+        }
+        std::size_t end = std::string_view::npos;
+        int in = Narrow;
+        for (int spelling = Narrow; spelling < spellings; ++spelling) {
+            const std::size_t e = LongestAt(static_cast<Spelling>(spelling), bytes, at, reach);
+            if (e != std::string_view::npos && (end == std::string_view::npos || e > end)) {
+                end = e;
+                in = spelling;
+            }
+        }
+        if (end == std::string_view::npos) {
+            at = NextStart(bytes, at + 1, starts);
+            continue;
+        }
+        found.push_back({{at, end}, static_cast<Spelling>(in)});
+        at = NextStart(bytes, end, starts);
+    }
+    return !reach.Spent();
+}
+
+std::vector<KnownSecrets::Found> KnownSecrets::FoundIn(std::string_view bytes, int spellings) const {
+    std::vector<Found> found;
+    if (Empty()) {
+        return found;
+    }
+    if (!FollowEvery(bytes, spellings, found)) {
+        found = Written(bytes, spellings);
+    }
+    return found;
+}
+
+std::vector<KnownSecrets::Span> KnownSecrets::Spelled(std::string_view bytes) const {
+    std::vector<Span> spans;
+    for (const Found& found : FoundIn(bytes, 1)) {
+        spans.push_back(found.Where);
     }
     return spans;
 }
@@ -389,29 +708,10 @@ std::string KnownSecrets::Masked(std::string_view bytes) const {
     std::string out;
     out.reserve(bytes.size());
     std::size_t copied = 0;
-    Reach reach;
-    for (std::size_t at = NextStart(bytes, 0, startsAny_); at < bytes.size();) {
-        if (!MayStartAt(SpellingCount, bytes, at)) {
-            at = NextStart(bytes, at + 1, startsAny_);
-            continue;
-        }
-        std::size_t end = std::string_view::npos;
-        int found = Narrow;
-        for (int spelling = Narrow; spelling < SpellingCount; ++spelling) {
-            const std::size_t e = LongestAt(static_cast<Spelling>(spelling), bytes, at, reach);
-            if (e != std::string_view::npos && (end == std::string_view::npos || e > end)) {
-                end = e;
-                found = spelling;
-            }
-        }
-        if (end == std::string_view::npos) {
-            at = NextStart(bytes, at + 1, startsAny_);
-            continue;
-        }
-        out.append(bytes.substr(copied, at - copied));
-        out.append(kMasks[static_cast<std::size_t>(found)]);
-        copied = end;
-        at = NextStart(bytes, end, startsAny_);
+    for (const Found& found : FoundIn(bytes, SpellingCount)) {
+        out.append(bytes.substr(copied, found.Where.Begin - copied));
+        out.append(kMasks[static_cast<std::size_t>(found.In)]);
+        copied = found.Where.End;
     }
     out.append(bytes.substr(copied));
     return out;

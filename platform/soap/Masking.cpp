@@ -43,59 +43,15 @@ bool IsNamespaceDeclaration(std::string_view qualified) {
     return qualified == "xmlns" || qualified.starts_with("xmlns:");
 }
 
-// The forms a known secret can take in the bytes: as given (UTF-8), in the Turkish code page, XML-escaped.
-std::vector<std::string> SecretForms(const std::vector<std::string>& secrets) {
-    std::vector<std::string> forms;
-    const auto add = [&](std::string form) {
-        if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end()) {
-            forms.push_back(std::move(form));
-        }
-    };
-    for (const std::string& secret : secrets) {
-        if (secret.empty()) {
-            continue;
-        }
-        const std::string ansi = host::Utf8ToAnsi(secret);
-        for (const std::string& text : {secret, host::AnsiToUtf8(ansi) == secret ? ansi : std::string()}) {
-            add(text);
-            add(xml::EscapeText(text, xml::ControlCharacters::Keep, xml::Quotes::Keep));
-        }
-    }
-    // A secret that holds another is replaced first.
-    std::sort(forms.begin(), forms.end(),
-              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    return forms;
+// Whether the text holds a known secret in a form a value can take: as given (UTF-8), in the Turkish code
+// page, XML-escaped.
+bool HoldsAny(std::string_view text, const KnownSecrets& forms) {
+    return forms.HoldsLiteral(text);
 }
 
-bool HoldsAny(std::string_view text, const std::vector<std::string>& forms) {
-    return std::any_of(forms.begin(), forms.end(),
-                       [&](const std::string& form) { return text.find(form) != std::string_view::npos; });
-}
-
-// Each form in turn, longest first, replaced wherever it stands; every pass copies the text once, so a text
-// that is one long run of a short secret costs no more than any other.
-std::string ReplaceForms(std::string text, const std::vector<std::string>& forms) {
-    for (const std::string& form : forms) {
-        std::size_t at = text.find(form);
-        if (at == std::string::npos) {
-            continue;
-        }
-        std::size_t count = 0;
-        for (std::size_t k = at; k != std::string::npos; k = text.find(form, k + form.size())) {
-            ++count;
-        }
-        std::string replaced;
-        replaced.reserve(text.size() - count * form.size() + count * MaskedSecret.size());
-        std::size_t copied = 0;
-        for (; at != std::string::npos; at = text.find(form, copied)) {
-            replaced.append(text, copied, at - copied);
-            replaced.append(MaskedSecret);
-            copied = at + form.size();
-        }
-        replaced.append(text, copied);
-        text = std::move(replaced);
-    }
-    return text;
+// Each such form replaced wherever it stands, left to right, in one pass whatever the forms are.
+std::string ReplaceForms(const std::string& text, const KnownSecrets& forms) {
+    return forms.LiteralsMasked(text);
 }
 
 // The text of a value with its character references resolved, for finding a secret written with them.
@@ -451,8 +407,7 @@ void MaskSplitSecrets(const std::vector<std::string_view>& pieces, const KnownSe
 
 // A value that holds a known secret: the secret masked where it is written as such, else (written with
 // character references) the whole value.
-std::optional<std::string> MaskedValue(std::string_view raw, bool references,
-                                       const std::vector<std::string>& forms) {
+std::optional<std::string> MaskedValue(std::string_view raw, bool references, const KnownSecrets& forms) {
     if (HoldsAny(raw, forms)) {
         return ReplaceForms(std::string(raw), forms);
     }
@@ -475,7 +430,7 @@ struct Piece {
     std::size_t Edit;
 };
 
-std::string MaskMarkup(std::string_view bytes, bool tolerant, const std::vector<std::string>& forms,
+std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets& forms,
                        const KnownSecrets& secrets) {
     constexpr std::size_t kNone = std::string_view::npos;
     std::vector<Edit> edits;
@@ -572,7 +527,7 @@ std::string MaskMarkup(std::string_view bytes, bool tolerant, const std::vector<
 
 // ---- the masked tree, written out
 
-void MaskNodeValue(xmlNode* node, bool masked, const std::vector<std::string>& forms) {
+void MaskNodeValue(xmlNode* node, bool masked, const KnownSecrets& forms) {
     xmlChar* content = xmlNodeGetContent(node);
     const std::string text = content != nullptr ? reinterpret_cast<const char*>(content) : "";
     xmlFree(content);
@@ -619,7 +574,7 @@ void MaskNamespaces(xmlNs* first, const KnownSecrets& secrets) {
 }
 
 struct TreeMasking {
-    const std::vector<std::string>& Forms;
+    const KnownSecrets& Forms;
     const KnownSecrets& Secrets;
     std::vector<xmlNode*> CharacterData;  // text and CDATA nodes in document order
 };
@@ -661,7 +616,7 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
     }
 }
 
-std::string WriteMaskedTree(xmlDoc* doc, const std::vector<std::string>& forms, const KnownSecrets& secrets) {
+std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& forms, const KnownSecrets& secrets) {
     TreeMasking masking{forms, secrets, {}};
     MaskTree(doc->children, false, masking);
     std::vector<std::string_view> texts;
@@ -735,8 +690,11 @@ bool NamesSecret(std::string_view localName) {
 
 std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& knownSecrets,
                         std::string_view charset) {
-    const std::vector<std::string> forms = SecretForms(knownSecrets);
-    const KnownSecrets secrets(knownSecrets);
+    return MaskKnownSecrets(bytes, KnownSecrets(knownSecrets), charset);
+}
+
+std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets, std::string_view charset) {
+    const KnownSecrets& forms = secrets;
     std::optional<xml::Document> doc;
     try {
         if (WorthParsing(bytes, charset)) {

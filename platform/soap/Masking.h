@@ -7,6 +7,8 @@
 // Masking of secrets in saved requests and answers: what an operator may read.
 namespace morvant::platform::soap {
 
+class KnownSecrets;
+
 inline constexpr std::string_view MaskedSecret = "********";
 
 // Whether an element or attribute of that local name carries a secret: a password, ticket, token or session
@@ -27,5 +29,8 @@ bool NamesSecret(std::string_view localName);
 // Turkish code page, with character references or entities in any mix, or in UTF-16 (see KnownSecrets).
 std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& knownSecrets = {},
                         std::string_view charset = {});
+// The same with the table of the known secrets built beforehand, as a client that saves many files keeps it.
+std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets,
+                             std::string_view charset = {});
 
 }  // namespace morvant::platform::soap

@@ -15,6 +15,7 @@
 #include "platform/host/Environment.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/service/SysLog.h"
+#include "platform/soap/KnownSecrets.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/SysLogCatcher.h"
 
@@ -200,7 +201,10 @@ TEST_F(LogFileTest, SecretsOfALiveHolderNeverReachALineOfItsThread) {
     tests::SysLogCatcher catcher((folder_.Path() / "log.sock").string());
     std::string ticket = "BLT-1";
     {
-        const TLogSecrets holder([&] { return std::vector<std::string>{"Gizli&Şifre<1>", ticket}; });
+        const TLogSecrets holder([&] {
+            return std::make_shared<const platform::soap::KnownSecrets>(
+                std::vector<std::string>{"Gizli&Şifre<1>", ticket});
+        });
         ticket = "BLT-2";  // asked at each line: a ticket had later is masked as well
         Log("parola Gizli&Şifre<1>, kaçışlı Gizli&amp;&#350;ifre&lt;1>, bilet BLT-2", 1);
         LogToFile("dosyaya Gizli&Şifre<1>");

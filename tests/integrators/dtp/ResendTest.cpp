@@ -163,10 +163,11 @@ struct ResendCase {
     std::string Name;
     const Kind* Of;
     Shape Answer;
-    Outcome Row;             // after each tick
-    std::string Text;        // the refusal, or the start of the doubt's reason
-    std::string Number;      // the number the row shows ("" for none)
-    bool SentAgain = false;  // the second tick sends it again, under a new UUID
+    Outcome Row;              // after each tick
+    std::string Text;         // the refusal, or the start of the doubt's reason
+    std::string Number;       // the number the row shows ("" for none)
+    bool SentAgain = false;   // the second tick sends it again, under a new UUID
+    bool LongTicket = false;  // the log-in hands out a ticket longer than any real one
 
     friend void PrintTo(const ResendCase& c, std::ostream* os) { *os << c.Name; }
 };
@@ -200,6 +201,12 @@ std::vector<ResendCase> Cases() {
             add("ProcessedBefore", Shape::AlreadyHeld, Outcome::Sent, "", number);
         }
         add("LogInRefused", Shape::LogInRefused, Outcome::Refused, kLogInFailure, "");
+        // A failed log-in like any other, with its reason: nothing is sent, the row waits for the next tick.
+        cases.push_back(
+            {prefix + "_LogInTooLong", kind, Shape::LogInRefused, Outcome::Refused,
+             "(DTP) Giriş yapılamadı: entegratörün verdiği oturum bilgisi 16385 bayt, en çok 16384 "
+             "bayt olabilir.",
+             "", false, true});
         add("ConnectionRefused", Shape::ConnectionRefused, Outcome::Refused, kLogInFailure, "");
         add("TestMode", Shape::TestMode, Outcome::HeldBack, "", "");
     }
@@ -258,7 +265,10 @@ TEST_P(DtpResend, TwoTicks) {
         sends->Add(document, request.Body);
         return ReplyFor(kind, shape, document);
     });
-    if (c.Answer == Shape::LogInRefused) {
+    if (c.LongTicket) {
+        dtp.Answer(kind.Path, logInOperation,
+                   OperationAnswer(logInOperation, std::string(16385, 'T'), growers));
+    } else if (c.Answer == Shape::LogInRefused) {
         dtp.Answer(kind.Path, logInOperation, Reply::Fault("Kullanıcı adı veya şifre hatalı", {}, growers));
     }
 

@@ -150,10 +150,12 @@ const std::vector<AdapterCase> kAdapters = {
     FitSpeaking("FIT"),
 };
 
-// The integrator of the table: it remembers what it handed out and what it was shown.
+// The integrator of the table: it remembers what it handed out and what it was shown. Its refusals name the
+// tickets the request carries, or (everyEarlier) every ticket it has handed out so far, to any account, and
+// then say the session is no good, so that the adapters that drop a refused ticket log in again.
 class RepeatingIntegrator {
   public:
-    explicit RepeatingIntegrator(const AdapterCase& adapter) {
+    explicit RepeatingIntegrator(const AdapterCase& adapter, bool everyEarlier = false) {
         server.OnOther(Reply{});  // the internet check and the address checks
         if (adapter.Describe) {
             adapter.Describe(server);
@@ -169,12 +171,12 @@ class RepeatingIntegrator {
             });
         }
         for (const std::string& key : adapter.Sends) {
-            server.On(key, [this](const RecordedRequest& r) {
+            server.On(key, [this, everyEarlier](const RecordedRequest& r) {
                 std::lock_guard guard(lock_);
                 // The ticket the request carries: each account is shown its own.
-                std::string named;
+                std::string named = everyEarlier ? "oturum geçersiz; " : "";
                 for (const std::string& ticket : tickets_) {
-                    bool carried = r.Body.find(ticket) != std::string::npos;
+                    bool carried = everyEarlier || r.Body.find(ticket) != std::string::npos;
                     for (const auto& [name, value] : r.Headers) {
                         carried = carried || value.find(ticket) != std::string::npos;
                     }
@@ -230,18 +232,15 @@ void PrintTo(const AdapterCase& adapter, std::ostream* out) {
     *out << adapter.Name;
 }
 
-class SecretsOfEveryAdapter : public ::testing::TestWithParam<AdapterCase> {};
-
-TEST_P(SecretsOfEveryAdapter, NeverReachTheLogTheRowsOrTheSavedFiles) {
-    const AdapterCase& adapter = GetParam();
-    RepeatingIntegrator integrator(adapter);
-    const tests::OneTickRoot root(integrator.server, adapter.AccountsSql, adapter.Marks);
+// Runs the program for `ticks` ticks against the integrator and finds none of its secrets anywhere the
+// program writes: the log, the status columns, every file under the program's folder.
+void ExpectNoSecretWritten(const AdapterCase& adapter, RepeatingIntegrator& integrator,
+                           const tests::OneTickRoot& root, int ticks) {
     std::string quoted = kPassword;
     tests::ReplaceAll(quoted, "'", "''");
     root.Exec("UPDATE EINVENTEGRATOR SET PASSWORD = '" + quoted + "'");
     ASSERT_EQ(root.Install(), 0) << root.Log();
-    // The second tick takes the tickets the first one left in the cache.
-    const tests::TickResult run = root.Run(2, std::chrono::seconds(120));
+    const tests::TickResult run = root.Run(ticks, std::chrono::seconds(60 * ticks));
     EXPECT_EQ(run.ExitStatus, 0);
     ASSERT_TRUE(run.Ticked);
     const std::vector<std::string> secrets = integrator.Secrets();
@@ -276,6 +275,31 @@ TEST_P(SecretsOfEveryAdapter, NeverReachTheLogTheRowsOrTheSavedFiles) {
         ExpectNoSecret(entry.path().string(), std::string(std::istreambuf_iterator<char>(in), {}), secrets);
     }
     EXPECT_GT(written, 0u);
+}
+
+class SecretsOfEveryAdapter : public ::testing::TestWithParam<AdapterCase> {};
+
+TEST_P(SecretsOfEveryAdapter, NeverReachTheLogTheRowsOrTheSavedFiles) {
+    const AdapterCase& adapter = GetParam();
+    RepeatingIntegrator integrator(adapter);
+    const tests::OneTickRoot root(integrator.server, adapter.AccountsSql, adapter.Marks);
+    // The second tick takes the tickets the first one left in the cache.
+    ExpectNoSecretWritten(adapter, integrator, root, 2);
+}
+
+// The modules of each tick are new, and an account's log-in results are not another's to use; yet a ticket,
+// session or token the process took ticks ago, for this account or for another of the same user, stays a
+// secret of both: the integrator's refusals name every one it has handed out.
+TEST_P(SecretsOfEveryAdapter, EarlierLogInResultsOfTheUserNeverReachAnything) {
+    const AdapterCase& adapter = GetParam();
+    RepeatingIntegrator integrator(adapter, true);
+    const tests::OneTickRoot root(integrator.server, adapter.AccountsSql, adapter.Marks);
+    root.Exec("UPDATE EINVENTEGRATOR SET USERNAME = 'ortak.kullanici'");
+    ExpectNoSecretWritten(adapter, integrator, root, 3);
+    if (!adapter.Logins.empty()) {
+        // More than one log-in result was handed out, so that later ticks heard earlier ones.
+        EXPECT_GE(integrator.Secrets().size(), 3u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, SecretsOfEveryAdapter, ::testing::ValuesIn(kAdapters),
