@@ -216,26 +216,24 @@ TEST(WrongSetup, WithoutTemplatesEveryAdapterNamesTheMissingFile) {
     std::set<std::string> named;
     for (const tests::WaitingDocument& w : waiting) {
         SCOPED_TRACE(w.Account + " " + w.ReceiptNo);
-        const std::string guid = w.Table == "INVOICE"    ? "IFNULL(EINVGUID, '') || IFNULL(EARCHGUID, '')"
-                                 : w.Table == "DELIVERY" ? "EDESGUID"
-                                                         : "EGROWGUID";
         const std::string status = w.Table == "INVOICE"    ? "EINVSTATUSDESC"
                                    : w.Table == "DELIVERY" ? "EDESSTATUSDESC"
                                                            : "EGROWSTATUS";
         platform::db::Query q;
         q.SetConnection(&db);
-        q.SetSQL("SELECT IFNULL(" + guid + ", ''), IFNULL(" + status + ", '') FROM " + w.Table +
-                 " WHERE COMPANYID = " + std::to_string(w.Company) +
-                 " AND RECEIPTID = " + std::to_string(w.Receipt));
+        q.SetSQL("SELECT IFNULL(" + status + ", '') FROM " + w.Table + " WHERE COMPANYID = " +
+                 std::to_string(w.Company) + " AND RECEIPTID = " + std::to_string(w.Receipt));
         q.Open();
-        EXPECT_EQ(q.Fields(0).AsString(), "") << "sent without a template";
-        const std::string text = q.Fields(1).AsString();
+        const std::string text = q.Fields(0).AsString();
         if (text.find("KAYNAK " + (run.Root() / "").string()) != std::string::npos) {
             EXPECT_NE(text.find("/XMLTemp/ Bulunamadı)"), std::string::npos) << text;
             named.insert(w.Integrator());
         }
     }
     EXPECT_EQ(named, (std::set<std::string>{"DTP", "EDM", "SEN", "PARK", "EFB", "ING", "FIT"}));
+    std::error_code ec;
+    EXPECT_TRUE(!fs::exists(run.Received(), ec) || fs::is_empty(run.Received(), ec))
+        << "sent without a template";
     EXPECT_EQ(tick.Log.find("** HATA ** ()"), std::string::npos);
     EXPECT_NE(tick.Log.find("UBL belge oluşturulamadı. (Hata : KAYNAK " + folder +
                             "Fatura.Govde.xml yüklenemedi! (" + folder + " Bulunamadı))"),
