@@ -19,4 +19,8 @@ class UBLError : public std::runtime_error {
 // Appends "\r\neDocErrMsg - (UblContract) : <message>" to UBLErrorText and throws UBLError.
 [[noreturn]] void RaiseUBLError(std::string_view message);
 
+// The messages of UBLErrorText, one a line without their prefix, taken out of it (it is left empty); the
+// text of a document's build failure.
+std::string TakeUBLErrorMessages();
+
 }  // namespace morvant::core

@@ -52,8 +52,7 @@ void TUBLWriter::LoadTemplate() {
         }
     }
     if (foundation::TrimStr(loaded.Content).empty()) {
-        const std::string folder = std::filesystem::path(loaded.FileName).parent_path().string() + "/";
-        RaiseUBLError("KAYNAK " + loaded.FileName + " yüklenemedi! (" + folder + " Bulunamadı)");
+        RaiseUBLError("KAYNAK " + loaded.FileName + " yüklenemedi! (" + TemplateFault(loaded.FileName) + ")");
     }
     if (FKindWord == "eArsiv") {
         FDoc->isEArchive = true;

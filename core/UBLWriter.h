@@ -35,6 +35,9 @@ bool IsCountableUnit(const std::string& UnitCode);
 // Finds the kind's body template in the kind's template folder; a template still lying in the root folder
 // is moved there first. Content stays empty when there is no file.
 void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, TInvoiceResultType& Result);
+// Why the template FileName gave no text, for the error that names it: its folder followed by " Bulunamadı"
+// when there is no such file, otherwise what kept it from being read, or that it is empty.
+std::string TemplateFault(const std::string& FileName);
 
 // ---- DOM operations shared by every step of the writer
 

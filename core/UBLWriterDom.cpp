@@ -45,6 +45,28 @@ void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, 
     }
 }
 
+std::string TemplateFault(const std::string& FileName) {
+    namespace fs = std::filesystem;
+    const fs::path path(FileName);
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) {
+        return path.parent_path().string() + "/ Bulunamadı";
+    }
+    if (ec) {
+        return "okunamadı: " + ec.message();
+    }
+    if (status.type() != fs::file_type::regular) {
+        return "sıradan bir dosya değil";
+    }
+    try {
+        platform::host::ReadFile(path);
+    } catch (const platform::host::ReadFileError& e) {
+        return std::string("okunamadı: ") + e.what();
+    }
+    return "dosya boş";
+}
+
 void SetChildText(xml::Node Node, std::string_view Name, std::string_view NamespaceURI,
                   const std::string& Value) {
     xml::Node child = Node.FindChild(Name, NamespaceURI);

@@ -8,6 +8,7 @@
 #include "core/DocumentFolders.h"
 #include "core/ScalarSQL.h"
 #include "core/UBLContractNames.h"
+#include "core/UBLErrors.h"
 #include "core/UBLWriter.h"
 #include "core/dseDocumentBase.h"
 #include "core/ueDocumentProvider.h"
@@ -97,9 +98,12 @@ void CheckWellFormed(const std::string& xml) {
 
 }  // namespace
 
+// The writer leaves the reason of its failures in UBLErrorText only; the failure of the document carries it,
+// so that each adapter's status text and log line say what went wrong (a missing template, say) rather than
+// an empty "** HATA ** ()".
 std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::string& FaturaSenaryo,
                                                  bool iseDocOffLine, const std::string& UseExistsETTN,
-                                                 TDocumentType DocumentType) {
+                                                 TDocumentType DocumentType) try {
     const std::uint8_t senaryoIndex = StrToSenaryo(FaturaSenaryo);
     if (senaryoIndex == 255) {
         foundation::Log("MakeDocumentUBL.Result :  Senaryo Algılanamadı.", 2);
@@ -160,6 +164,9 @@ std::string TdataModuleDocument::MakeDocumentUBL(int ReceiptID_, const std::stri
     }
     RecordOutgoing(iseDocOffLine);
     return xml;
+} catch (const UBLError& e) {
+    const std::string messages = TakeUBLErrorMessages();
+    throw std::runtime_error(messages.empty() ? std::string(e.what()) : messages);
 }
 
 }  // namespace morvant::core

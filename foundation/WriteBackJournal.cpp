@@ -23,7 +23,11 @@ using platform::db::Variant;
 using platform::db::VarType;
 
 constexpr const char* kKeptText =
-    "Entegratörün cevabı veritabanına yazılamadı; saklandı, hesap yeniden göndermeden önce yazılacak.";
+    "Entegratörün cevabı veritabanına yazılamadı; dosyaya saklandı, hesap yeniden göndermeden önce "
+    "yazılacak.";
+constexpr const char* kNotKeptText =
+    "Entegratörün cevabı veritabanına yazılamadı ve dosyaya saklanamadı; yalnızca bellekte tutuluyor: hizmet "
+    "çalıştıkça hesap yeniden göndermeden önce yazılacak, hizmet bundan önce durursa cevap kaybolur.";
 constexpr const char* kJournalWhat = "saklanan cevaplar dosyası";
 constexpr const char* kAsideWhat = "saklanan cevapların ayrılan satırları dosyası";
 constexpr const char* kRefusedText =
@@ -769,18 +773,23 @@ void WriteBackJournal::Sync() {
     }
 }
 
+// One line says where the answer is, once that is known: on disk, or only in memory.
 void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reason,
                             std::vector<PendingWriteBack> Rest) {
-    Log(std::string(kKeptText) + " (RECEIPTID = " + std::to_string(Statement.ReceiptID) + ") " + Reason, 2);
+    const std::string receipt = " (RECEIPTID = " + std::to_string(Statement.ReceiptID) + ") ";
     entries_.push_back(Entry{nextId_++, false, std::move(Statement), std::move(Rest), true});
-    if (!OnDisk()) {
-        return;
+    std::string notKept = file_.empty() ? std::string("saklanan cevaplar dosyası yok") : refused_;
+    if (OnDisk()) {
+        try {
+            Append(entries_.back(), true);
+        } catch (const std::exception& e) {
+            notKept = std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what();
+        }
     }
-    try {
-        Append(entries_.back(), true);
-    } catch (const std::exception& e) {
-        // The entry stays in memory and is written before the account sends again all the same.
-        Log(std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what(), 1);
+    if (notKept.empty()) {
+        Log(std::string(kKeptText) + receipt + Reason + "\r\n" + file_.string(), 2);
+    } else {
+        Log(std::string(kNotKeptText) + receipt + Reason + "\r\n" + notKept, 1);
     }
 }
 

@@ -38,6 +38,18 @@ bool DatabaseSettings::IsSqlite() const {
     return platform::host::EqualsIgnoringAsciiCase(Provider, "sqlite");
 }
 
+bool DatabaseSettings::IsKnownProvider() const {
+    return Provider.empty() || IsSqlite() || platform::host::EqualsIgnoringAsciiCase(Provider, "sqlserver");
+}
+
+std::string ProviderFault(const DatabaseSettings& Settings, const std::string& IniFile) {
+    if (Settings.IsKnownProvider()) {
+        return {};
+    }
+    return "'" + IniFile + "' ayar dosyası [DataBase] bölümündeki Provider=" + Settings.Provider +
+           " tanınmıyor: SQLite ya da SQLServer olmalı (yazılmazsa SQL Server). Veritabanına bağlanılmadı.";
+}
+
 std::string OdbcConnectionString(const DatabaseSettings& Settings) {
     return ConnectionString(Settings, Braced(Settings.SQLUserPasswd));
 }
@@ -68,6 +80,22 @@ std::string ResolveProgramPath(const std::string& ServerPrgPath, const std::file
         }
     }
     return path;
+}
+
+std::string MissingProgramPathText(const std::string& ServerPrgPath, const std::string& Resolved) {
+    if (ServerPrgPath.empty() || ServerPrgPath == "-") {
+        return {};
+    }
+    std::string given = ServerPrgPath;
+    std::replace(given.begin(), given.end(), '\\', '/');
+    if (given.back() != '/') {
+        given += '/';
+    }
+    if (given == Resolved) {
+        return {};
+    }
+    return "[DataBase] ServerPrgPath klasörü mevcut değil: '" + ServerPrgPath +
+           "'. Çalışma klasörleri programın klasöründe kullanılacak: '" + Resolved + "'";
 }
 
 std::uint32_t SendingTimeToMilliseconds(std::int64_t Minutes) {

@@ -14,11 +14,18 @@ struct DatabaseSettings {
     bool UseWindowsAuth = false;
     std::string SQlUserName = "sa";
     std::string SQLUserPasswd;  // in clear; never logged
-    std::string Provider;       // "SQLite" selects the embedded database, anything else SQL Server over ODBC
+    std::string Provider;       // "SQLite": the embedded database; "SQLServer" or none: SQL Server over ODBC
     std::string OdbcDriver = "FreeTDS";
 
     bool IsSqlite() const;
+    // "SQLite" or "SQLServer" in any case, or no value at all (settings files older than the key mean SQL
+    // Server). Any other value is refused rather than taken for SQL Server: a misspelt "SQLite" must not
+    // quietly send the service to another database.
+    bool IsKnownProvider() const;
 };
+
+// Why the settings cannot be used as they are written, naming the file and the value; empty when they can.
+std::string ProviderFault(const DatabaseSettings& Settings, const std::string& IniFile);
 
 // The ODBC connection string for SQL Server. Every value is braced, with "}" doubled inside, so no value can
 // add or change an attribute. Windows authentication sends no user or password.
@@ -34,6 +41,10 @@ std::filesystem::path SqliteDatabasePath(const DatabaseSettings& Settings,
 // The root folder of the working folders, ending in "/": ServerPrgPath with backslashes turned into "/",
 // or the executable's folder when that folder does not exist (also for an empty value).
 std::string ResolveProgramPath(const std::string& ServerPrgPath, const std::filesystem::path& ExeDir);
+
+// The warning for a ServerPrgPath that names no folder, with the folder the working folders go to instead
+// (Resolved); empty when the key is unset ("-" or empty) or names the folder in use.
+std::string MissingProgramPathText(const std::string& ServerPrgPath, const std::string& Resolved);
 
 // MAX(SENDINGTIME) minutes as the timer's milliseconds, computed in 64 bits and kept within the timer's
 // range; 0 (keep the interval) for a value of 0 or below.

@@ -181,6 +181,11 @@ void TeDocumentSendingService::ReadSettings() {
     s.SQlUserName = ini.ReadString(section, "SQLUserName", "sa");
     s.Provider = ini.ReadString(section, "Provider", "");
     s.OdbcDriver = ini.ReadString(section, "OdbcDriver", "FreeTDS");
+    // Before anything is opened: the first line about a misspelt value names it, not a driver's "unknown
+    // host".
+    if (const std::string fault = ProviderFault(s, iniFile); !fault.empty()) {
+        throw std::runtime_error(fault);
+    }
 
     core::ReadSpecialBuyerSettings(ini);
     // Fixed addresses of the send loop, as settings with their usual values.
@@ -193,6 +198,9 @@ void TeDocumentSendingService::ReadSettings() {
         static_cast<std::size_t>(answerLimitMB > 0 ? answerLimitMB : DefaultMaxAnswerMB) << 20;
 
     PrgPath = ResolveProgramPath(s.ServerPrgPath, platform::host::ExeDir());
+    if (const std::string missing = MissingProgramPathText(s.ServerPrgPath, PrgPath); !missing.empty()) {
+        Log("'" + iniFile + "' " + missing, 2);
+    }
     foundation::ServerProgramPath = PrgPath;
     foundation::PendingWriteBacks().SetFile(std::filesystem::path(PrgPath) / WriteBackJournalFileName);
 

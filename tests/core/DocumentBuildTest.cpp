@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "DemoModule.h"
 #include "UBLSchemas.h"
+#include "core/UBLErrors.h"
 #include "core/UBLWriter.h"
 #include "core/dseDocumentBaseLines.h"
 #include "core/ueDocumentProvider.h"
@@ -336,6 +338,59 @@ TEST_F(DocumentBuildTest, WithholdingWithZeroDivisorFailsClearly) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("TAKEUPDIV"), std::string::npos) << e.what();
     }
+}
+
+// A body template that gives no text fails the build with the file, the folder it was looked for in and why,
+// in the failure's own text: that is what every adapter puts into the status text and the log.
+TEST_F(DocumentBuildTest, ATemplateThatCannotBeLoadedIsNamedWithItsCause) {
+    const fs::path folder = root_ / "eFatura/XMLTemp";
+    const fs::path file = folder / "Fatura.Govde.xml";
+    const fs::path aside = root_ / "XMLTemp.aside";
+    const std::string original = ReadFile(file);
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::string cause;
+    } cases[] = {
+        {"no file", [&] { fs::remove(file); }, folder.string() + "/ Bulunamadı"},
+        {"no folder", [&] { fs::rename(folder, aside); }, folder.string() + "/ Bulunamadı"},
+        {"empty", [&] { std::ofstream(file, std::ios::trunc) << " \r\n"; }, "dosya boş"},
+        {"a folder in its place",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         "sıradan bir dosya değil"},
+        {"a link to itself",
+         [&] {
+             fs::remove(file);
+             fs::create_symlink(file, file);
+         },
+         "okunamadı: Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        Read(TDocumentType::dteInvoice, 1001, "TEMELFATURA");
+        UBLErrorText.clear();
+        try {
+            module_->GenerateEDocumentByte_Data(1001, "TEMELFATURA", "", TDocumentType::dteInvoice, false,
+                                                std::string());
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "KAYNAK " + file.string() + " yüklenemedi! (" + c.cause + ")");
+        }
+        // Told once: nothing of it is left to be added to the text again.
+        EXPECT_EQ(UBLErrorText, "");
+        if (fs::exists(aside)) {
+            fs::rename(aside, folder);
+        } else {
+            fs::remove_all(file);
+            std::ofstream(file, std::ios::binary) << original;
+        }
+    }
+    EXPECT_NO_THROW(module_->GenerateEDocumentByte_Data(1001, "TEMELFATURA", "", TDocumentType::dteInvoice,
+                                                        false, std::string()));
 }
 
 // The line discount case: 10 % and 5 % of 200 explain 29 of a discount total of 30; the rest is spread in

@@ -44,6 +44,39 @@ TEST(DatabaseSettings, ProviderAndSqlitePath) {
     EXPECT_EQ(SqliteDatabasePath(s, "/opt/morvant"), "/var/lib/morvant/erp.db");
 }
 
+// Only the names the settings know pick a database; anything else is refused with the file and the value.
+TEST(DatabaseSettings, ProviderIsOneOfTheKnownNamesOrNone) {
+    const struct {
+        const char* value;
+        bool known;
+        bool sqlite;
+    } cases[] = {{"", true, false},
+                 {"SQLite", true, true},
+                 {"sqlite", true, true},
+                 {"SQLServer", true, false},
+                 {"sqlserver", true, false},
+                 {"SQLLite", false, false},
+                 {"SQL Server", false, false},
+                 {"MSSQL", false, false},
+                 {"SQLite3", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        DatabaseSettings s;
+        s.Provider = c.value;
+        EXPECT_EQ(s.IsKnownProvider(), c.known);
+        EXPECT_EQ(s.IsSqlite(), c.sqlite);
+        const std::string fault = ProviderFault(s, "/opt/morvant/SYSTEM.INI");
+        if (c.known) {
+            EXPECT_EQ(fault, "");
+        } else {
+            EXPECT_EQ(fault, "'/opt/morvant/SYSTEM.INI' ayar dosyası [DataBase] bölümündeki Provider=" +
+                                 std::string(c.value) +
+                                 " tanınmıyor: SQLite ya da SQLServer olmalı (yazılmazsa SQL Server). "
+                                 "Veritabanına bağlanılmadı.");
+        }
+    }
+}
+
 TEST(ResolveProgramPath, ExistingFolderOrExecutableFolder) {
     std::string pattern = (std::filesystem::temp_directory_path() / "morvant-root-XXXXXX").string();
     const std::string root = mkdtemp(pattern.data());
@@ -52,6 +85,14 @@ TEST(ResolveProgramPath, ExistingFolderOrExecutableFolder) {
     EXPECT_EQ(ResolveProgramPath(root + "/missing", "/opt/x"), "/opt/x/");
     EXPECT_EQ(ResolveProgramPath("", "/opt/x"), "/opt/x/");
     EXPECT_EQ(ResolveProgramPath("-", "/opt/x/"), "/opt/x/");
+    // A folder that is not there is said, with the folder used instead; an unset key is not.
+    EXPECT_EQ(MissingProgramPathText(root + "/missing", "/opt/x/"),
+              "[DataBase] ServerPrgPath klasörü mevcut değil: '" + root +
+                  "/missing'. Çalışma klasörleri programın klasöründe kullanılacak: '/opt/x/'");
+    EXPECT_EQ(MissingProgramPathText(root, root + "/"), "");
+    EXPECT_EQ(MissingProgramPathText(root + "/", root + "/"), "");
+    EXPECT_EQ(MissingProgramPathText("", "/opt/x/"), "");
+    EXPECT_EQ(MissingProgramPathText("-", "/opt/x/"), "");
     std::filesystem::remove_all(root);
 }
 

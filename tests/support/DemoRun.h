@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -121,6 +122,15 @@ JOIN EINVENTEGRATOR A ON A.COMPANYID = W.COMPANYID
          OR (W.SUFFIX <> '' AND SUBSTR(A.ENTEGRATORCODE, -LENGTH(W.SUFFIX)) = W.SUFFIX))
 ORDER BY W.COMPANYID, W.RECEIPTID)";
 
+// How a demo tick runs; the defaults are scripts/demo's.
+struct DemoTickOptions {
+    // After the installation, before the service starts: what an operator changes of a working set-up.
+    std::function<void()> BeforeStart;
+    // The log line the run waits for, and how long.
+    std::string Until = "eBelge gönderim işlemleri tamamlandı.";
+    std::chrono::seconds Limit{240};
+};
+
 // What became of a demo tick.
 struct DemoTick {
     bool Ticked = false;  // the tick ended in time
@@ -172,21 +182,26 @@ class DemoRun {
         return waiting;
     }
 
-    // Installs the service in the root folder and runs it until one tick has handled every due document;
-    // then stops it and the integrator.
-    DemoTick Tick(std::chrono::seconds limit = std::chrono::seconds(240)) {
+    // Installs the service in the root folder and runs it until one tick has handled every due document (or
+    // until the log line the options name); then stops it and the integrator.
+    DemoTick Tick(const DemoTickOptions& options = {}) {
         DemoTick tick;
-        root_.WriteIni("[Service]\r\nInternetCheckURL=" + url_ + "/\r\n");
+        const std::chrono::seconds limit = options.Limit;
+        root_.WriteIni(IniExtraLines());
         std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
                               std::filesystem::copy_options::recursive);
         const service::testing::ServiceProcess service(root_);
         EXPECT_EQ(service.Run({"/install"}), 0) << service.LogText();
+        if (options.BeforeStart) {
+            options.BeforeStart();
+        }
         const pid_t pid = service.Start({"-FC"});
-        tick.Ticked = service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", limit);
+        tick.Ticked = service.WaitForLog(options.Until, limit);
         if (!tick.Ticked) {
             // What the service and the demo integrator were doing, so that a tick that stalls explains
             // itself.
-            ADD_FAILURE() << "The tick did not end in " << limit.count() << " s.\n--- the end of the log:\n"
+            ADD_FAILURE() << "The run did not log \"" << options.Until << "\" in " << limit.count()
+                          << " s.\n--- the end of the log:\n"
                           << TailOf(service.LogText(), 60) << "\n--- the end of the integrator's output:\n"
                           << TailOf(integrator_.Output(), 30) << "\n--- the service, "
                           << ThreadsOf(pid, root_.Path() / "service-threads.txt") << "--- the integrator, "
@@ -198,6 +213,9 @@ class DemoRun {
         tick.Log = service.LogText();
         return tick;
     }
+
+    // The lines SYSTEM.INI holds after the section DataBase of ServiceRoot::WriteIni.
+    std::string IniExtraLines() const { return "[Service]\r\nInternetCheckURL=" + url_ + "/\r\n"; }
 
   private:
     service::testing::ServiceRoot root_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UBLNamespaces.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/host/ReadFile.h"
@@ -78,8 +79,15 @@ TEST(DemoRun, OneTickSendsOrRefusesEveryDueDocumentOfEveryIntegrator) {
         } else {
             EXPECT_FALSE(value(w, "DOCUMENTNO").empty()) << status;
         }
-        // The integrator kept what it received.
-        EXPECT_TRUE(std::filesystem::exists(run.Received() / w.ReceivedName()));
+        // The integrator kept what it received, and the row holds the ETTN inside it: one id per document in
+        // the table, the received file and its view.
+        const std::filesystem::path received = run.Received() / w.ReceivedName();
+        ASSERT_TRUE(std::filesystem::exists(received));
+        const auto document = platform::xml::Document::Parse(platform::host::ReadFile(received),
+                                                             platform::xml::ParseMode::Outside);
+        const platform::xml::Node ettn = document.Root().FindChild("UUID", core::NsCbc);
+        ASSERT_TRUE(ettn);
+        EXPECT_EQ(uuid, ettn.Text());
     }
     EXPECT_EQ(refusedPerIntegrator,
               (std::map<std::string, int>{

@@ -149,7 +149,10 @@ DemoIntegrator::Accepted DemoIntegrator::Accept(const std::string& prefix, const
     char digits[16];
     std::snprintf(digits, sizeof digits, "%09d", sequence);
     Poco::UUIDGenerator& uuids = Poco::UUIDGenerator::defaultGenerator();
-    const std::string uuid = platform::host::AsciiUpper(uuids.createRandom().toString());
+    // The document keeps its ETTN, as at a real integrator: the row, the received file and its view show one
+    // id. Only a document that carries none gets one here.
+    const std::string uuid =
+        document.Uuid.empty() ? platform::host::AsciiUpper(uuids.createRandom().toString()) : document.Uuid;
     const std::string envelope = platform::host::AsciiUpper(uuids.createRandom().toString());
     return {prefix + document.Year + digits, uuid, envelope};
 }

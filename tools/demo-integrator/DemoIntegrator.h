@@ -10,8 +10,8 @@
 
 // The seven integrators of the demo on one server: each answers under its own path (/dtp, /edm, /sen, /park,
 // /fb, /ing, /fit) the operations the service calls, as that integrator answers them. An accepted document
-// gets a number and UUIDs of the demo integrator's own; the documents of Refusals() are refused with their
-// reason. Every received UBL document is kept in the store.
+// gets a number and an envelope UUID of the demo integrator's own and keeps its ETTN as its UUID; the
+// documents of Refusals() are refused with their reason. Every received UBL document is kept in the store.
 namespace morvant::tools::demo {
 
 // Document number -> the reason the integrator gives for refusing it.
@@ -23,7 +23,8 @@ class DemoIntegrator {
 
     Reply Answer(const RecordedRequest& request);
 
-    // What an accepted document gets: the integrator's number, a document UUID and an envelope UUID.
+    // What an accepted document gets: the integrator's number, its UUID (the ETTN it carries) and an envelope
+    // UUID.
     struct Accepted {
         std::string Number;
         std::string Uuid;

@@ -1,0 +1,247 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "tests/support/DemoRun.h"
+
+// The demo installed as scripts/demo installs it, then one thing of its set-up put wrong as an operator
+// might, and the real program run on it: the first line of the log about the fault names its cause, and no
+// line claims what did not happen.
+namespace morvant::tools::demo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole entry of the log (its numbered line and the lines indented under it) in which `marker` first
+// stands; empty when it stands nowhere.
+std::string FirstEntryWith(const std::string& log, const std::string& marker) {
+    const std::size_t at = log.find(marker);
+    if (at == std::string::npos) {
+        return {};
+    }
+    static const std::regex numbered(R"(^ *[0-9]+ : )");
+    std::size_t from = log.rfind('\n', at);
+    from = from == std::string::npos ? 0 : from + 1;
+    while (from > 0 && !std::regex_search(log.substr(from, 16), numbered)) {
+        const std::size_t before = log.rfind('\n', from - 2);
+        from = before == std::string::npos ? 0 : before + 1;
+    }
+    std::size_t to = log.find('\n', at);
+    while (to != std::string::npos && !std::regex_search(log.substr(to + 1, 16), numbered)) {
+        to = log.find('\n', to + 1);
+    }
+    return log.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// A folder in which nothing can be created or removed while this lives, whoever the program runs as: for
+// the superuser through the file system's immutable flag, for anyone else through the folder's mode.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+        if (::geteuid() != 0) {
+            made_ = ::chmod(folder_.c_str(), 0555) == 0;
+            return;
+        }
+        made_ = SetImmutable(true);
+    }
+    ~ReadOnlyFolder() {
+        if (made_) {
+            if (::geteuid() != 0) {
+                ::chmod(folder_.c_str(), 0700);
+            } else {
+                SetImmutable(false);
+            }
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Made() const { return made_; }
+
+  private:
+    bool SetImmutable(bool on) const {
+        const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    fs::path folder_;
+    bool made_ = false;
+};
+
+constexpr const char* kTickDone = "eBelge gönderim işlemleri tamamlandı.";
+
+struct WrongSetup {
+    const char* name;
+    // What is put wrong in the installed demo's root folder; the SYSTEM.INI lines that follow the section
+    // DataBase are given.
+    std::function<void(const fs::path& root, const std::string& iniExtra)> spoil;
+    bool readOnly;                   // and the root folder made read-only
+    std::string until;               // the log line that shows the service met it
+    std::string marker;              // stands in every line about the fault
+    std::vector<std::string> cause;  // what the first of them says; "<root>" stands for the root folder
+    std::vector<std::string> never;  // what no line of the log says
+};
+
+void PrintTo(const WrongSetup& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Rooted(const std::string& text, const fs::path& root) {
+    return std::regex_replace(text, std::regex("<root>"), root.string());
+}
+
+void WriteIni(const fs::path& root, const std::string& dataBaseLines, const std::string& iniExtra) {
+    std::ofstream(root / "SYSTEM.INI", std::ios::binary) << "[DataBase]\r\n" << dataBaseLines << iniExtra;
+}
+
+const WrongSetup kWrongSetups[] = {
+    {"NoTemplates",
+     [](const fs::path& root, const std::string&) {
+         for (const char* kind : {"eFatura", "eIrsaliye", "eMustahsil"}) {
+             fs::remove_all(root / kind / "XMLTemp");
+         }
+     },
+     false,
+     kTickDone,
+     "yüklenemedi",
+     {"KAYNAK <root>/", "/XMLTemp/", "yüklenemedi! (<root>/", "/XMLTemp/ Bulunamadı)"},
+     {"** HATA ** ()"}},
+    {"ProviderTypo",
+     [](const fs::path& root, const std::string& iniExtra) {
+         WriteIni(root, "Provider=SQLLite\r\nDatabaseName=erp.db\r\nServerPrgPath=" + root.string() + "\r\n",
+                  iniExtra);
+     },
+     false,
+     "Provider=SQLLite",
+     "SQLLite",
+     {"'<root>/SYSTEM.INI'", "Provider=SQLLite tanınmıyor: SQLite ya da SQLServer olmalı"},
+     {"Unknown host", "FreeTDS", "ODBC"}},
+    {"MissingServerPrgPath",
+     [](const fs::path& root, const std::string& iniExtra) {
+         WriteIni(root,
+                  "Provider=SQLite\r\nDatabaseName=erp.db\r\nServerPrgPath=" + root.string() + "/yok\r\n",
+                  iniExtra);
+     },
+     false,
+     kTickDone,
+     "ServerPrgPath",
+     {"ServerPrgPath klasörü mevcut değil: '<root>/yok'", "programın klasöründe kullanılacak: '<root>/'"},
+     {}},
+    {"ReadOnlyFolder",
+     [](const fs::path&, const std::string&) {},
+     true,
+     kTickDone,
+     "veritabanına yazılamadı",
+     {"dosyaya saklanamadı; yalnızca bellekte tutuluyor", "<root>/writeback.journal"},
+     {"veritabanına yazılamadı; saklandı"}},
+};
+
+class WrongSetupRun : public ::testing::TestWithParam<WrongSetup> {};
+
+TEST_P(WrongSetupRun, TheFirstLineAboutItNamesTheCause) {
+    const WrongSetup& c = GetParam();
+    tests::DemoRun run;
+    ASSERT_TRUE(run.Started());
+    const fs::path root = run.Root();
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    tests::DemoTickOptions options;
+    options.Until = c.until;
+    options.Limit = std::chrono::seconds(120);
+    options.BeforeStart = [&] {
+        c.spoil(root, run.IniExtraLines());
+        if (c.readOnly) {
+            readOnly = std::make_unique<ReadOnlyFolder>(root);
+        }
+    };
+    const tests::DemoTick tick = run.Tick(options);
+    if (readOnly && !readOnly->Made()) {
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    }
+    readOnly.reset();
+    const std::string& log = tick.Log;
+    SCOPED_TRACE(log);
+    ASSERT_TRUE(tick.Ticked);
+    EXPECT_EQ(tick.ServiceExit, 0);
+
+    const std::string first = FirstEntryWith(log, c.marker);
+    ASSERT_FALSE(first.empty());
+    for (const std::string& cause : c.cause) {
+        EXPECT_NE(first.find(Rooted(cause, root)), std::string::npos) << Rooted(cause, root) << "\n" << first;
+    }
+    for (const std::string& never : c.never) {
+        EXPECT_EQ(log.find(never), std::string::npos) << never;
+    }
+}
+
+// Without templates nothing is sent, and every adapter's status text names the file it missed and the folder.
+// A batch of one document logs its text instead of writing it.
+TEST(WrongSetup, WithoutTemplatesEveryAdapterNamesTheMissingFile) {
+    tests::DemoRun run;
+    ASSERT_TRUE(run.Started());
+    const std::vector<tests::WaitingDocument> waiting = run.Waiting();
+    tests::DemoTickOptions options;
+    options.BeforeStart = [&] { kWrongSetups[0].spoil(run.Root(), {}); };
+    const tests::DemoTick tick = run.Tick(options);
+    SCOPED_TRACE(tick.Log);
+    ASSERT_TRUE(tick.Ticked);
+    const std::string folder = (run.Root() / "eFatura/XMLTemp/").string();
+    platform::db::Connection db(platform::db::Provider::Sqlite, run.Database().string());
+    db.Open();
+    std::set<std::string> named;
+    for (const tests::WaitingDocument& w : waiting) {
+        SCOPED_TRACE(w.Account + " " + w.ReceiptNo);
+        const std::string status = w.Table == "INVOICE"    ? "EINVSTATUSDESC"
+                                   : w.Table == "DELIVERY" ? "EDESSTATUSDESC"
+                                                           : "EGROWSTATUS";
+        platform::db::Query q;
+        q.SetConnection(&db);
+        q.SetSQL("SELECT IFNULL(" + status + ", '') FROM " + w.Table + " WHERE COMPANYID = " +
+                 std::to_string(w.Company) + " AND RECEIPTID = " + std::to_string(w.Receipt));
+        q.Open();
+        const std::string text = q.Fields(0).AsString();
+        if (text.find("KAYNAK " + (run.Root() / "").string()) != std::string::npos) {
+            EXPECT_NE(text.find("/XMLTemp/ Bulunamadı)"), std::string::npos) << text;
+            named.insert(w.Integrator());
+        }
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"DTP", "EDM", "SEN", "PARK", "EFB", "ING", "FIT"}));
+    std::error_code ec;
+    EXPECT_TRUE(!fs::exists(run.Received(), ec) || fs::is_empty(run.Received(), ec))
+        << "sent without a template";
+    EXPECT_EQ(tick.Log.find("** HATA ** ()"), std::string::npos);
+    EXPECT_NE(tick.Log.find("UBL belge oluşturulamadı. (Hata : KAYNAK " + folder +
+                            "Fatura.Govde.xml yüklenemedi! (" + folder + " Bulunamadı))"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, WrongSetupRun, ::testing::ValuesIn(kWrongSetups),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace morvant::tools::demo::testing
