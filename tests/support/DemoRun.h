@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -172,14 +173,24 @@ class DemoRun {
         return waiting;
     }
 
+    // Lays out what the service runs with in the root folder: the settings, the body templates and the
+    // program. Tick does it when it was not done.
+    void Prepare() {
+        if (service_) {
+            return;
+        }
+        root_.WriteIni("[Service]\r\nInternetCheckURL=" + url_ + "/\r\n");
+        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
+                              std::filesystem::copy_options::recursive);
+        service_.emplace(root_);
+    }
+
     // Installs the service in the root folder and runs it until one tick has handled every due document;
     // then stops it and the integrator.
     DemoTick Tick(std::chrono::seconds limit = std::chrono::seconds(240)) {
         DemoTick tick;
-        root_.WriteIni("[Service]\r\nInternetCheckURL=" + url_ + "/\r\n");
-        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
-                              std::filesystem::copy_options::recursive);
-        const service::testing::ServiceProcess service(root_);
+        Prepare();
+        const service::testing::ServiceProcess& service = *service_;
         EXPECT_EQ(service.Run({"/install"}), 0) << service.LogText();
         const pid_t pid = service.Start({"-FC"});
         tick.Ticked = service.WaitForLog("eBelge gönderim işlemleri tamamlandı.", limit);
@@ -203,6 +214,7 @@ class DemoRun {
     service::testing::ServiceRoot root_;
     DemoIntegratorProcess integrator_{Received(), root_.Path() / "integrator.out"};
     std::string url_;
+    std::optional<service::testing::ServiceProcess> service_;
 };
 
 }  // namespace morvant::tests
