@@ -62,11 +62,13 @@ std::map<fs::path, ino_t> Entries(const fs::path& root) {
     return entries;
 }
 
-// Files that only the service's user reads, by design.
+// Files that only the service's user reads, by design: saved requests and answers (also the query dumps in
+// Sorgula), the write-back journal and the settings.
 bool PrivateByDesign(const fs::path& path) {
     const std::string name = path.filename().string();
     return name.find("_Before") != std::string::npos || name.find("_After") != std::string::npos ||
-           name.rfind("writeback.journal", 0) == 0 || name == "SYSTEM.INI";
+           path.parent_path().filename() == "Sorgula" || name.rfind("writeback.journal", 0) == 0 ||
+           name == "SYSTEM.INI";
 }
 
 class FileModes : public ::testing::TestWithParam<ModeCase> {};
