@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "foundation/WriteBackJournal.h"
@@ -20,6 +21,13 @@ struct TSendRecord {
     TDocumentType Kind = TDocumentType::dteInvoice;
     int ReceiptID = 0;
     std::string PreparedGuid;  // the UUID of an offline preparation ("OFFL"); empty otherwise
+};
+
+// The record that the document is on its way could not be kept (the write-back journal refused it): the
+// request must not leave, and nothing of the document has. Its text says so and why.
+class SendRecordRefused : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 // The words every unclear outcome's status text starts with, so that an operator finds such documents.

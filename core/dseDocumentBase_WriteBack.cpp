@@ -92,7 +92,7 @@ void TdataModuleDocument::RecordOutgoing(bool iseDocOffLine) {
     try {
         foundation::PendingWriteBacks().BeginSending(UnclearOutcomeWriteBack(*fSendRecord, UID, text, true));
     } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("Gönderim kaydı tutulamadı, belge gönderilmedi: ") + e.what());
+        throw SendRecordRefused(std::string("Gönderim kaydı tutulamadı, belge gönderilmedi: ") + e.what());
     }
     fSentUUID = UID;
 }

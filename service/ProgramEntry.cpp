@@ -14,6 +14,7 @@
 #include "platform/host/HostIdentity.h"
 #include "platform/service/Console.h"
 #include "platform/service/ControlSignals.h"
+#include "platform/service/FileCreationMask.h"
 #include "platform/service/JournalExport.h"
 #include "platform/service/RunLoop.h"
 #include "platform/service/SysLog.h"
@@ -66,6 +67,8 @@ int ExportEventLog() {
 }
 
 int ProgramMain(int argc, char** argv) {
+    // Before anything is created, and while this is the only thread.
+    platform::service::KeepNewFilesFromOthers();
     platform::host::TuneHeap();
     // The program's environment: its command line, and the system log's socket when it is redirected.
     const platform::host::ScopedEnvironment environment([&](platform::host::Environment& e) {

@@ -1,5 +1,7 @@
 #include "integrators/sen/SenTexts.h"
 
+#include "core/SendRecord.h"
+
 namespace morvant::integrators::sen {
 namespace {
 
@@ -10,6 +12,17 @@ void Bind(platform::db::Query& Query, const std::vector<platform::db::Variant>& 
 }
 
 }  // namespace
+
+std::string BuildFailureText(const std::exception& Error) {
+    if (dynamic_cast<const core::SendRecordRefused*>(&Error) != nullptr) {
+        return Error.what();
+    }
+    return std::string(UblFailedText) + Error.what() + ")";
+}
+
+std::string SendFailureText(TDocumentType Kind, const char* Failed, const std::string& Reason) {
+    return std::string(foundation::DocumentTypeCaptions[Kind]) + Failed + Reason;
+}
 
 std::int64_t ExecBound(platform::db::Connection* Db, const std::string& Sql,
                        const std::vector<platform::db::Variant>& Values) {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "foundation/uUtility_eBelge.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Variant.h"
 
 // The texts the SEN adapter logs and answers, and its small SQL helpers.
 namespace morvant::integrators::sen {
+
+using foundation::TDocumentType;
 
 inline constexpr const char* OfflineDocumentToken = "OFFLINEDOCUMENT";
 inline constexpr const char* MissingDefinitionsText = "Özel Entegratör Tanımlarınız Eksik";
@@ -34,6 +38,14 @@ inline constexpr const char* ReconcileFailedText =
     "SEN belgenin daha önce gönderildiğini bildirdi, ancak SEN listesi sorgulanamadı : ";
 inline constexpr const char* UnknownStatusText = "SEN cevabındaki durum tanınmıyor : ";
 inline constexpr const char* NoProxyText = "servis adresi tanımlı değil";
+
+// What a send whose document could not be built answers: UblFailedText with the reason, but the refused
+// record of the send (the write-back journal's) in its own words, since the document itself was sound.
+std::string BuildFailureText(const std::exception& Error);
+// What a send answers that failed on its way (SEN's fault, a failure before the request left, or one after,
+// whose doubt the send loop names instead) or after SEN's answer: the kind's caption, Failed (SendFailedText
+// or ArchiveSendFailedText) and the reason.
+std::string SendFailureText(TDocumentType Kind, const char* Failed, const std::string& Reason);
 
 // Runs a statement on the connection, the values bound to :P0, :P1, ...; the number of rows changed.
 std::int64_t ExecBound(platform::db::Connection* Db, const std::string& Sql,

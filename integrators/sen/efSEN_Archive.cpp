@@ -82,17 +82,23 @@ std::string TdmSEN::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
     }
     CurrentToken = token;
 
+    core::ByteArray content;
+    try {
+        content =
+            GenerateEDocumentByte_Data(ReceiptID, FaturaTipi, "", DocumentType, iseDocOffLine, UseExistsETTN);
+    } catch (const std::exception& e) {
+        return BuildFailureText(e);
+    }
+    if (testMode) {
+        Log(NoSendText, 1);
+        return "ok";
+    }
+    if (token.empty()) {
+        return TokenFailureText();
+    }
+
     std::optional<earchive::SendInvoiceResponse> answer;
     try {
-        const core::ByteArray content =
-            GenerateEDocumentByte_Data(ReceiptID, FaturaTipi, "", DocumentType, iseDocOffLine, UseExistsETTN);
-        if (testMode) {
-            Log(NoSendText, 1);
-            return "ok";
-        }
-        if (token.empty()) {
-            return TokenFailureText();
-        }
         earchive::SendEArchiveInvoiceRequest request;
         request.SendingType = earchive::SendingType::KAGIT;
         request.IsOnlineSale = false;
@@ -116,14 +122,13 @@ std::string TdmSEN::SendEArchiveData(int ReceiptID, const std::string& FaturaTip
         // This invoice keeps the reason and the tick goes on; a failure after the request went out was marked
         // as a doubt.
         ForgetRefusedToken(DocumentType, e);
-        return std::string(UblFailedText) + e.what() + ")";
+        return SendFailureText(DocumentType, ArchiveSendFailedText, e.what());
     }
 
     try {
         result = HandleArchiveAnswer(*answer, DocumentType);
     } catch (const std::exception& e) {
-        result =
-            std::string(foundation::DocumentTypeCaptions[DocumentType]) + ArchiveSendFailedText + e.what();
+        result = SendFailureText(DocumentType, ArchiveSendFailedText, e.what());
         Log(result, 1);
         return result;
     }

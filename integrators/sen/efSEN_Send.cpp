@@ -102,7 +102,6 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
     CurrentToken = token;
 
     std::string result;
-    const std::string caption(foundation::DocumentTypeCaptions[DocumentType]);
     try {
         FileTag = std::string(foundation::DocumentFilePrefixes[DocumentType]);
         result = "ok";
@@ -129,7 +128,7 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
             content = GenerateEDocumentByte_Data(ReceiptID, FaturaSenaryo, MusteriAlias, DocumentType,
                                                  iseDocOffLine, ettn);
         } catch (const std::exception& e) {
-            return std::string(UblFailedText) + e.what() + ")";
+            return BuildFailureText(e);
         }
         if (iseDocOffLine) {
             return "ok";
@@ -201,7 +200,7 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
             }
         } catch (const std::exception& e) {
             ForgetRefusedToken(DocumentType, e);
-            return std::string(UblFailedText) + e.what() + ")";
+            return SendFailureText(DocumentType, SendFailedText, e.what());
         }
 
         // 9. SEN's answer, by kind.
@@ -215,7 +214,7 @@ std::string TdmSEN::SendeDocumentData(int ReceiptID, const std::string& MusteriT
     } catch (const std::exception& e) {
         // A failure after SEN may have accepted the document (answer handling, write-back, reconciliation):
         // the document keeps the reason and is found again on the next tick.
-        result = caption + SendFailedText + e.what();
+        result = SendFailureText(DocumentType, SendFailedText, e.what());
         Log(result, 1);
     }
     return result;

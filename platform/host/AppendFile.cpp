@@ -51,8 +51,6 @@ void AppendFile::Open(const std::filesystem::path& path, mode_t mode) {
         Raise(EINVAL, path, "is no regular file");
     }
     if (created) {
-        // Exactly the permissions asked for, whatever the umask took away.
-        ::fchmod(fd, mode);
         ::fsync(fd);
         const std::filesystem::path folder = path.parent_path();
         const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

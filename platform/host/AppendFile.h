@@ -16,10 +16,10 @@ class AppendFile {
     AppendFile(const AppendFile&) = delete;
     AppendFile& operator=(const AppendFile&) = delete;
 
-    // Opens the file for appending, creating it with exactly `mode` when it is missing (its folder is then
-    // flushed, so the new name outlives a power cut). Only a regular file is taken (a symbolic link to one is
-    // followed): a folder, device or named pipe is refused without waiting on it. Raises std::system_error
-    // naming the file.
+    // Opens the file for appending, creating it with `mode` less the umask when it is missing (its folder is
+    // then flushed, so the new name outlives a power cut). Only a regular file is taken (a symbolic link to
+    // one is followed): a folder, device or named pipe is refused without waiting on it. Raises
+    // std::system_error naming the file.
     void Open(const std::filesystem::path& path, mode_t mode = 0600);
     bool IsOpen() const { return fd_ >= 0; }
     void Close();

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <random>
 #include <string>
@@ -31,25 +30,6 @@ void SyncFolder(const std::filesystem::path& folder) {
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-// The process's umask, read once without changing it (the service never sets it); -1 when unknown.
-int ProcessUmask() {
-    static const int umask = [] {
-        std::ifstream status("/proc/self/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("Umask:", 0) == 0) {
-                try {
-                    return std::stoi(line.substr(6), nullptr, 8);
-                } catch (const std::exception&) {
-                    return -1;
-                }
-            }
-        }
-        return -1;
-    }();
-    return umask;
 }
 
 // ".morvant-" and six letters or digits, different in every call of the process.
@@ -170,12 +150,6 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, const ReplaceOpti
             if (fd_ < 0 && (errno != EEXIST || attempt >= 100)) {
                 Raise(errno, path_, "için geçici dosya oluşturulamadı");
             }
-        }
-        // The umask took bits away that the mode asks for, or it is not known.
-        const int umask = ProcessUmask();
-        if ((umask < 0 || (options.Mode & static_cast<mode_t>(umask)) != 0) &&
-            ::fchmod(fd_, options.Mode) != 0) {
-            Fail(errno, "dosyasının izinleri ayarlanamadı");
         }
     } catch (...) {
         ::close(folder_);  // no destructor runs for a writer that was never made

@@ -24,7 +24,9 @@ enum class FileFlush {
 };
 
 struct ReplaceOptions {
-    mode_t Mode = 0644;  // exactly these permissions, whatever the process's umask
+    // The permissions a new file may have at most: the process's umask takes away what it withholds, so that
+    // the file is no more open than the process allows (see KeepNewFilesFromOthers).
+    mode_t Mode = 0666;
     FileFlush Flush = FileFlush::Now;
     bool CreateFolders = false;  // a missing folder of the file is created (only then is it looked at)
 };
@@ -56,7 +58,7 @@ class AtomicFileWriter {
 };
 
 // The whole content at once, as AtomicFileWriter.
-void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content, mode_t mode = 0644);
+void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content, mode_t mode = 0666);
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content,
                            const ReplaceOptions& options);
 

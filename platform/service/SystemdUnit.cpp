@@ -1,6 +1,7 @@
 #include "platform/service/SystemdUnit.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -82,6 +83,8 @@ std::string UnitFileText(const std::string& DisplayName, const std::string& Long
     text += "KillSignal=SIGTERM\n";
     // A stop waits for the document being sent: its integrator call (time-outs of 200 s) and write-back.
     text += "TimeoutStopSec=" + std::to_string(StopTimeoutSeconds) + "\n";
+    // What the service creates is the group's to read (the ERP reads the built documents), never others'.
+    text += "UMask=" + std::string(UnitUMask) + "\n";
     text += "\n";
     text += "[Install]\n";
     text += "WantedBy=multi-user.target\n";
@@ -100,6 +103,14 @@ void WriteUnitFile(const std::filesystem::path& UnitDir, const std::string& Text
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         ThrowSystemError("cannot create", temp, errno);
+    }
+    // Configuration without secrets, readable by all as systemd expects of a unit file (it warns about one
+    // that others cannot read), whatever the process's umask withholds from what it writes.
+    if (::fchmod(fd, 0644) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        ThrowSystemError("cannot write", temp, error);
     }
     size_t written = 0;
     while (written < Text.size()) {

@@ -13,6 +13,8 @@ namespace morvant::platform::service {
 inline constexpr const char* UnitFileName = "eDocumentSendingService.service";
 // How long systemd waits for the service to end after SIGTERM: the document being sent is finished first.
 inline constexpr int StopTimeoutSeconds = 300;
+// The file creation mask the unit gives the service: its group may read what it creates, others nothing.
+inline constexpr const char* UnitUMask = "0027";
 
 // The folder of the unit file: MORVANT_UNIT_DIR when set and not empty, else /etc/systemd/system.
 std::filesystem::path UnitDirectory();
@@ -20,14 +22,15 @@ std::filesystem::path UnitDirectory();
 std::filesystem::path UnitFilePath(const std::filesystem::path& UnitDir);
 
 // The unit's text: Description= the display name, ExecStart= the quoted absolute executable path followed by
-// " -FC". Throws std::invalid_argument for a path that a unit file cannot carry (relative, or with a line
-// break).
+// " -FC", UMask= UnitUMask. Throws std::invalid_argument for a path that a unit file cannot carry (relative,
+// or with a line break).
 std::string UnitFileText(const std::string& DisplayName, const std::string& LongDescription,
                          const std::filesystem::path& Executable);
 
 bool IsUnitInstalled(const std::filesystem::path& UnitDir);
 
-// Writes the unit file through a temporary file renamed over the old one. Throws std::runtime_error.
+// Writes the unit file (mode 0644) through a temporary file renamed over the old one. Throws
+// std::runtime_error.
 void WriteUnitFile(const std::filesystem::path& UnitDir, const std::string& Text);
 
 // Removes the unit file; false when there was none. Throws std::runtime_error when it cannot be removed.

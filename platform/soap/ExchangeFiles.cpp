@@ -60,8 +60,11 @@ void SaveMaskedFile(const std::string& path, std::string_view bytes, const Known
             std::filesystem::create_directories(file.parent_path());
         }
         // A record for the operator, not the document of record: replaced whole, flushed when the system
-        // flushes it.
+        // flushes it. Only the service's user reads it: it shows the traffic with the integrator, whose
+        // credentials are masked only as far as they were known when it was written, and the group that
+        // reads the built documents has no use for it.
         host::ReplaceOptions options;
+        options.Mode = 0600;
         options.Flush = host::FileFlush::Never;
         host::ReplaceFileAtomically(file, masked, options);
     } catch (const std::exception& e) {

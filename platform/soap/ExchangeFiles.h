@@ -32,8 +32,9 @@ struct ExchangeFiles {
     void ReportFileError(const std::string& text) const;
 };
 
-// Writes the bytes, masked (MaskSecrets), whole or not at all to path, making its folder; a failure throws
-// std::runtime_error "Dosya yazılamadı: ..." naming the file.
+// Writes the bytes, masked (MaskSecrets), whole or not at all to path (a new file readable by the process's
+// user alone), making its folder; a failure throws std::runtime_error "Dosya yazılamadı: ..." naming the
+// file.
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,
                     std::string_view charset = {});
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const KnownSecrets& secrets,

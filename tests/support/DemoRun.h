@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -182,15 +183,25 @@ class DemoRun {
         return waiting;
     }
 
+    // Lays out what the service runs with in the root folder: the settings, the body templates and the
+    // program. Tick does it when it was not done.
+    void Prepare() {
+        if (service_) {
+            return;
+        }
+        root_.WriteIni(IniExtraLines());
+        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
+                              std::filesystem::copy_options::recursive);
+        service_.emplace(root_);
+    }
+
     // Installs the service in the root folder and runs it until one tick has handled every due document (or
     // until the log line the options name); then stops it and the integrator.
     DemoTick Tick(const DemoTickOptions& options = {}) {
         DemoTick tick;
         const std::chrono::seconds limit = options.Limit;
-        root_.WriteIni(IniExtraLines());
-        std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root_.Path(),
-                              std::filesystem::copy_options::recursive);
-        const service::testing::ServiceProcess service(root_);
+        Prepare();
+        const service::testing::ServiceProcess& service = *service_;
         EXPECT_EQ(service.Run({"/install"}), 0) << service.LogText();
         if (options.BeforeStart) {
             options.BeforeStart();
@@ -221,6 +232,7 @@ class DemoRun {
     service::testing::ServiceRoot root_;
     DemoIntegratorProcess integrator_{Received(), root_.Path() / "integrator.out"};
     std::string url_;
+    std::optional<service::testing::ServiceProcess> service_;
 };
 
 }  // namespace morvant::tests

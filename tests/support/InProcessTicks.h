@@ -340,12 +340,15 @@ enum class Shape {
     LogInRefused,
     ConnectionRefused,
     TestMode,
+    BuildFailed,     // the document cannot be built (an exchange rate of 0)
+    JournalRefused,  // the write-back journal cannot keep the record of the send
 };
 
 // What two ticks must show for an answer case (its Answer, Row, Text, Number and SentAgain) of the kind's
 // document of that company. `heldGuid`: the UUID the integrator's record gives the row (empty: the one it
 // went with). A refused log-in, an unreachable address and test mode keep the first tick's request from the
-// integrator. Log-ins are the caller's.
+// integrator, and so do a build that fails and a journal that cannot keep the send's record. Log-ins are the
+// caller's.
 template <class Case>
 TwoTicks ExpectedTicks(const Case& c, TDocumentType kind, int company, int receipt,
                        const std::string& heldGuid) {
@@ -358,7 +361,8 @@ TwoTicks ExpectedTicks(const Case& c, TDocumentType kind, int company, int recei
     expected.Number = c.Number;
     expected.HeldGuid = heldGuid;
     expected.Reaches = c.Answer != Shape::LogInRefused && c.Answer != Shape::ConnectionRefused &&
-                       c.Answer != Shape::TestMode;
+                       c.Answer != Shape::TestMode && c.Answer != Shape::BuildFailed &&
+                       c.Answer != Shape::JournalRefused;
     expected.SentAgain = c.SentAgain;
     expected.Companion = kind != TDocumentType::dteGrowers;
     return expected;

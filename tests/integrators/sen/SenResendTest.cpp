@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "SenFixture.h"
+#include "foundation/WriteBackJournal.h"
+#include "foundation/uUtility_eBelge.h"
 #include "integrators/sen/SenTexts.h"
 #include "platform/host/Environment.h"
 #include "tests/support/InProcessTicks.h"
@@ -191,8 +194,10 @@ std::vector<ResendCase> Cases() {
         add("UnusedElementMissingOrUnreadable", Shape::UnusedElementUnreadable, Outcome::Sent, "", number);
         add("EmptyAnswer", Shape::EmptyAnswer, Outcome::Unclear, noAnswer, "");
         add("UnreadableAnswer", Shape::UnreadableAnswer, Outcome::Unclear, noAnswer, "");
-        add("Fault", Shape::Fault, Outcome::Refused,
-            "UBL belge oluşturulamadı. (Hata : Şema hatası: 'ID' eksik \"İĞÜ\")", "", true);
+        // SEN's refusal names the send and SEN's reason, never a build that went well.
+        const std::string failed = std::string(foundation::DocumentTypeCaptions[kind->Type]) +
+                                   (kind == &kArchive ? ArchiveSendFailedText : SendFailedText);
+        add("Fault", Shape::Fault, Outcome::Refused, failed + "Şema hatası: 'ID' eksik \"İĞÜ\"", "", true);
         add("ServerError", Shape::ServerError, Outcome::Unclear, noAnswer, "");
         add("ConnectionDropped", Shape::ConnectionDropped, Outcome::Unclear, noAnswer, "");
         if (kind != &kGrowers) {
@@ -207,6 +212,11 @@ std::vector<ResendCase> Cases() {
             "Token alma başarısız!! (Kullanıcı bulunamadı", "");
         add("ConnectionRefused", Shape::ConnectionRefused, Outcome::Refused, "Token alma başarısız!! (", "");
         add("TestMode", Shape::TestMode, Outcome::HeldBack, "", "");
+        // Nothing leaves, and the row says why: the build's own reason, or the journal's.
+        add("BuildFailed", Shape::BuildFailed, Outcome::Refused,
+            std::string(UblFailedText) + "Döviz kuru (CURREXC) sıfır", "");
+        add("JournalRefused", Shape::JournalRefused, Outcome::Refused,
+            "Gönderim kaydı tutulamadı, belge gönderilmedi: ", "");
     }
     return cases;
 }
@@ -253,6 +263,17 @@ TEST_P(SenResend, TwoTicks) {
         service.Exec("UPDATE DELIVERY SET DOCUMENTNO = '" + SenNumber(kind.Number) + "', EDESGUID = '" +
                      kPreparedUuid + "', EDESSTATUS = 'OFFL' WHERE COMPANYID = 2 AND RECEIPTID = " +
                      std::to_string(kind.Subject) + ";");
+    }
+    if (c.Answer == Shape::BuildFailed) {
+        service.Exec("UPDATE " + std::string(foundation::DocumentFields[kind.Type].TableName) +
+                     " SET CURREXC = 0 WHERE COMPANYID = 2 AND RECEIPTID = " + std::to_string(kind.Subject) +
+                     ";");
+    }
+    if (c.Answer == Shape::JournalRefused) {
+        // A journal that is no regular file is refused, and with it every send.
+        const std::filesystem::path journal = service.Path() / "writeback.journal";
+        std::filesystem::create_symlink("/dev/zero", journal);
+        foundation::PendingWriteBacks().SetFile(journal);
     }
     const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 

@@ -345,7 +345,7 @@ TEST_F(SenAdapterTest, RetailReceiptGoesThroughSendEReceipt) {
 
 TEST_F(SenAdapterTest, ArchiveFaultIsThatInvoicesReason) {
     server.On("SendDocument", SenFault("Geçersiz imza", EArchiveNs()));
-    EXPECT_EQ(SendArchive(), std::string(UblFailedText) + "Geçersiz imza)");
+    EXPECT_EQ(SendArchive(), std::string("e-Arşiv Fatura") + ArchiveSendFailedText + "Geçersiz imza");
     EXPECT_EQ(Value("SELECT EARCHGUID FROM INVOICE WHERE COMPANYID = 1 AND RECEIPTID = 1011"), "<NULL>");
 }
 
@@ -388,7 +388,7 @@ TEST_F(SenAdapterTest, FailedLoginSendsNothing) {
 
 TEST_F(SenAdapterTest, RefusedTokenIsDroppedAndTheNextSendLogsInAgain) {
     server.On("SendInvoice", SenFault("Token geçersiz veya süresi dolmuş", EInvoiceNs()));
-    EXPECT_EQ(SendInvoice(), std::string(UblFailedText) + "Token geçersiz veya süresi dolmuş)");
+    EXPECT_EQ(SendInvoice(), std::string("e-Fatura") + SendFailedText + "Token geçersiz veya süresi dolmuş");
     server.On("Login", LoginAnswer("tok-2"));
     server.On("SendInvoice", Answer("SendInvoiceResponse", EInvoiceNs(), kIds + El("StatusEnumValue", "0")));
     EXPECT_EQ(SendInvoice(), "ok");
@@ -398,9 +398,9 @@ TEST_F(SenAdapterTest, RefusedTokenIsDroppedAndTheNextSendLogsInAgain) {
 
 TEST_F(SenAdapterTest, OtherFaultsKeepTheToken) {
     server.On("SendInvoice", SenFault("Şema hatası", EInvoiceNs()));
-    EXPECT_EQ(SendInvoice(), std::string(UblFailedText) + "Şema hatası)");
+    EXPECT_EQ(SendInvoice(), std::string("e-Fatura") + SendFailedText + "Şema hatası");
     server.On("SendInvoice", Reply::Http(503, "bakım"));
-    EXPECT_EQ(SendInvoice().rfind(UblFailedText, 0), 0u);
+    EXPECT_EQ(SendInvoice().rfind(std::string("e-Fatura") + SendFailedText, 0), 0u);
     EXPECT_EQ(Calls("Login").size(), 1u);
 }
 

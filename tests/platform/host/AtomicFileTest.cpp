@@ -208,6 +208,7 @@ TEST_F(AtomicFile, ADeferredReplacementTakesOnlyAFilesPlace) {
 struct ModeCase {
     const char* name;
     mode_t mode;
+    mode_t umask;
     FileFlush flush;
 };
 
@@ -215,11 +216,31 @@ void PrintTo(const ModeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class AtomicFileMode : public AtomicFile, public ::testing::WithParamInterface<ModeCase> {};
+class AtomicFileMode : public AtomicFile, public ::testing::WithParamInterface<ModeCase> {
+  protected:
+    void SetUp() override {
+        AtomicFile::SetUp();
+        saved_ = ::umask(GetParam().umask);
+    }
+    void TearDown() override {
+        ::umask(saved_);
+        AtomicFile::TearDown();
+    }
 
-// The file gets exactly the permissions asked for, whatever the umask takes away, and its missing folders
-// when asked for; otherwise a missing folder is an error and nothing is made.
-TEST_P(AtomicFileMode, PermissionsAndFoldersAreAsAskedFor) {
+  private:
+    mode_t saved_ = 0;
+};
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// The file and its missing folders get what the mode asks for less what the umask withholds, never more
+// (when asked to make the folders); otherwise a missing folder is an error and nothing is made. A file that
+// is replaced gets the new file's permissions.
+TEST_P(AtomicFileMode, PermissionsAreTheModeLessTheUmask) {
     const ModeCase& c = GetParam();
     const fs::path file = folder_ / "yeni" / "alt" / "belge.xml";
     ReplaceOptions options{c.mode, c.flush};
@@ -228,17 +249,20 @@ TEST_P(AtomicFileMode, PermissionsAndFoldersAreAsAskedFor) {
     options.CreateFolders = true;
     ReplaceFileAtomically(file, "içerik", options);
     EXPECT_EQ(Read(file), "içerik");
-    struct stat info {};
-    ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(ModeOf(file), c.mode & ~c.umask);
+    EXPECT_EQ(ModeOf(folder_ / "yeni"), 0777 & ~c.umask);
+    EXPECT_EQ(ModeOf(folder_ / "yeni" / "alt"), 0777 & ~c.umask);
+    fs::permissions(file, fs::perms::all);
+    ReplaceFileAtomically(file, "yeni", options);
+    EXPECT_EQ(ModeOf(file), c.mode & ~c.umask);
     FlushDeferredFiles();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AtomicFileMode,
-                         ::testing::Values(ModeCase{"Private", 0600, FileFlush::Now},
-                                           ModeCase{"Shared", 0644, FileFlush::Deferred},
-                                           ModeCase{"GroupWritable", 0664, FileFlush::Now},
-                                           ModeCase{"WorldWritable", 0666, FileFlush::Deferred}),
+                         ::testing::Values(ModeCase{"Private", 0600, 022, FileFlush::Now},
+                                           ModeCase{"GroupReads", 0666, 027, FileFlush::Deferred},
+                                           ModeCase{"OwnerOnly", 0666, 077, FileFlush::Never},
+                                           ModeCase{"GroupWritable", 0664, 002, FileFlush::Now}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 struct XmlTextCase {

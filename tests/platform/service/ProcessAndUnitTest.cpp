@@ -46,6 +46,7 @@ TEST(SystemdUnit, TextForPathWithBlanks) {
               "ExecStart=\"/opt/Pelorix Hizmet/bin \\\"x\\\"/morvant$$1%%n\" -FC\n"
               "KillSignal=SIGTERM\n"
               "TimeoutStopSec=300\n"
+              "UMask=0027\n"
               "\n"
               "[Install]\n"
               "WantedBy=multi-user.target\n");
