@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/host/CaseFold.h"
+#include "platform/host/StopRequest.h"
 #include "platform/http/UrlProbe.h"
 
 namespace morvant::platform::http {
@@ -49,6 +50,7 @@ struct Transfer {
     bool UploadDone = false;
     bool TooLarge = false;
     bool BodyStarted = false;  // a byte of the body was handed to the connection
+    bool Stopped = false;      // the service was asked to stop
     std::string TimeoutReason;
 };
 
@@ -75,8 +77,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 // libcurl has no per-phase idle limits, so the progress callback watches the pauses itself.
+// It also ends the exchange when the service is asked to stop: a peer that answers slowly must not hold the
+// service past its stop limit. libcurl calls it at least once a second.
 int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
     auto& t = *static_cast<Transfer*>(user);
+    if (host::StopRequested()) {
+        t.Stopped = true;
+        return 1;
+    }
     const auto now = Clock::now();
     if (static_cast<std::size_t>(sent) != t.SentBefore ||
         static_cast<std::size_t>(received) != t.ReceivedBefore) {
@@ -317,6 +325,9 @@ HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
             throw TransportError("Yanıt, MaxAnswerMB sınırı olan " + Megabytes(options.MaxAnswerBytes) +
                                      " MB'tan büyük (" + request.Url + ")",
                                  true);
+        }
+        if (transfer.Stopped) {
+            throw TransportError("stopped on the service's stop request (" + request.Url + ")", sent);
         }
         if (!transfer.TimeoutReason.empty()) {
             throw TransportError(transfer.TimeoutReason + " (" + request.Url + ")", sent);
