@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/host/CaseFold.h"
 #include "platform/host/StopRequest.h"
@@ -50,7 +51,8 @@ struct Transfer {
     bool UploadDone = false;
     bool TooLarge = false;
     bool BodyStarted = false;  // a byte of the body was handed to the connection
-    bool Stopped = false;      // the service was asked to stop
+    bool Stopped = false;      // ended on the service's stop request
+    std::optional<Clock::time_point> StopSeen;
     std::string TimeoutReason;
 };
 
@@ -77,15 +79,21 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 // libcurl has no per-phase idle limits, so the progress callback watches the pauses itself.
-// It also ends the exchange when the service is asked to stop: a peer that answers slowly must not hold the
-// service past its stop limit. libcurl calls it at least once a second.
+// It also ends the exchange when the service has been asked to stop and the exchange is still not over a
+// few seconds later: a peer that answers slowly must not hold the service past its stop limit, while an
+// exchange about to end is let end. libcurl calls it at least once a second.
 int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
     auto& t = *static_cast<Transfer*>(user);
-    if (host::StopRequested()) {
-        t.Stopped = true;
-        return 1;
-    }
     const auto now = Clock::now();
+    if (host::StopRequested()) {
+        constexpr auto kStopGrace = std::chrono::seconds(5);
+        if (!t.StopSeen) {
+            t.StopSeen = now;
+        } else if (now - *t.StopSeen > kStopGrace) {
+            t.Stopped = true;
+            return 1;
+        }
+    }
     if (static_cast<std::size_t>(sent) != t.SentBefore ||
         static_cast<std::size_t>(received) != t.ReceivedBefore) {
         t.SentBefore = static_cast<std::size_t>(sent);

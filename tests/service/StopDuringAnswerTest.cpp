@@ -16,7 +16,8 @@
 // An integrator that answers with a comment full of "--" (which libxml2 reads in time growing with the
 // square of its size when it reports every later error), the second time after a long pause: the answer
 // read takes no time worth waiting for, and a stop request that comes while the service waits for the slow
-// answer ends it within seconds, the documents keeping their UUIDs with an unclear outcome.
+// answer ends it within seconds (the exchange is given five to end by itself), the documents keeping their
+// UUIDs with an unclear outcome.
 namespace morvant::service {
 namespace {
 
@@ -63,7 +64,7 @@ TEST(StopDuringAnswer, TheProgramEndsInSecondsAndTheDocumentsStayUnclear) {
     std::this_thread::sleep_for(500ms);
     const auto stop = std::chrono::steady_clock::now();
     EXPECT_EQ(started.End(SIGTERM), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - stop, 15s);
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, 20s);
 
     std::vector<Taken> taken;
     {
