@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/host/CaseFold.h"
+#include "platform/host/StopRequest.h"
 #include "platform/http/UrlProbe.h"
 
 namespace morvant::platform::http {
@@ -49,6 +51,8 @@ struct Transfer {
     bool UploadDone = false;
     bool TooLarge = false;
     bool BodyStarted = false;  // a byte of the body was handed to the connection
+    bool Stopped = false;      // ended on the service's stop request
+    std::optional<Clock::time_point> StopSeen;
     std::string TimeoutReason;
 };
 
@@ -75,9 +79,21 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 // libcurl has no per-phase idle limits, so the progress callback watches the pauses itself.
+// It also ends the exchange when the service has been asked to stop and the exchange is still not over a
+// few seconds later: a peer that answers slowly must not hold the service past its stop limit, while an
+// exchange about to end is let end. libcurl calls it at least once a second.
 int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
     auto& t = *static_cast<Transfer*>(user);
     const auto now = Clock::now();
+    if (host::StopRequested()) {
+        constexpr auto kStopGrace = std::chrono::seconds(5);
+        if (!t.StopSeen) {
+            t.StopSeen = now;
+        } else if (now - *t.StopSeen > kStopGrace) {
+            t.Stopped = true;
+            return 1;
+        }
+    }
     if (static_cast<std::size_t>(sent) != t.SentBefore ||
         static_cast<std::size_t>(received) != t.ReceivedBefore) {
         t.SentBefore = static_cast<std::size_t>(sent);
@@ -317,6 +333,9 @@ HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
             throw TransportError("Yanıt, MaxAnswerMB sınırı olan " + Megabytes(options.MaxAnswerBytes) +
                                      " MB'tan büyük (" + request.Url + ")",
                                  true);
+        }
+        if (transfer.Stopped) {
+            throw TransportError("stopped on the service's stop request (" + request.Url + ")", sent);
         }
         if (!transfer.TimeoutReason.empty()) {
             throw TransportError(transfer.TimeoutReason + " (" + request.Url + ")", sent);

@@ -10,6 +10,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/host/StopRequest.h"
+
 // The service manager's control requests arrive as signals: SIGTERM and SIGINT stop the service, SIGUSR1
 // pauses it, SIGUSR2 lets it continue. One thread waits for them with sigwait and hands them to the main
 // thread, which runs every handler, so the database is only ever touched there.
@@ -33,7 +35,8 @@ class ControlSignals {
     // only the latest waiting one counts, so a storm of them neither delays a stop nor floods the log.
     void Post(ControlRequest Request);
 
-    // True from the arrival of a stop request on; safe from any thread.
+    // True from the arrival of a stop request on; safe from any thread. While this object lives,
+    // host::StopRequested() says the same to the layers below the service.
     bool StopPending() const { return stopPending_; }
 
   private:
@@ -46,6 +49,7 @@ class ControlSignals {
     std::deque<ControlRequest> queue_;
     std::atomic<bool> ending_{false};
     std::atomic<bool> stopPending_{false};
+    host::StopFlagScope stopScope_{stopPending_};
     std::thread listener_;
 };
 

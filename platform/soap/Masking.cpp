@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -13,6 +12,7 @@
 #include "platform/host/Utf8.h"
 #include "platform/soap/KnownSecrets.h"
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlEscape.h"
 
 // The masked file must keep every byte that is no secret, so the parsed document only decides: libxml2 has
@@ -120,14 +120,7 @@ struct Token {
 class Markup {
   public:
     // tolerant: a '<' that starts no markup is read as text and the walk goes on; otherwise it fails.
-    // measure: ParserEffort is counted.
-    Markup(std::string_view bytes, bool tolerant, bool measure = false)
-        : s_(bytes), tolerant_(tolerant), measure_(measure) {}
-
-    // Roughly the steps libxml2 takes over the names of the tags read so far: it looks each prefix up in a
-    // list of the namespaces declared around the tag, and checks each attribute against the tag's others one
-    // by one, so a tag of many attributes or declarations costs it the square of their number.
-    std::size_t ParserEffort() const { return effort_; }
+    Markup(std::string_view bytes, bool tolerant) : s_(bytes), tolerant_(tolerant) {}
 
     // onToken(const Token&) returns whether to go on; text runs are handed on whole. False when stopped or
     // (not tolerant) when the bytes are no markup.
@@ -223,10 +216,6 @@ class Markup {
                 return std::nullopt;
             }
             token_ = {Kind::End, s_.substr(pos + 2, nameEnd - pos - 2), pos, close + 1, {}};
-            if (measure_ && !scopes_.empty()) {
-                inScope_ -= scopes_.back();
-                scopes_.pop_back();
-            }
             return close + 1;
         }
         std::size_t p = NameEnd(pos + 1);
@@ -235,8 +224,6 @@ class Markup {
         }
         attributes_.clear();
         const std::string_view name = s_.substr(pos + 1, p - pos - 1);
-        std::size_t declared = 0;  // namespaces the tag declares
-        effort_ += 1 + inScope_;
         for (;;) {
             const std::size_t before = p;
             p = SkipSpace(p);
@@ -246,10 +233,6 @@ class Markup {
             if (s_[p] == '>' || s_.substr(p).starts_with("/>")) {
                 const bool start = s_[p] == '>';
                 token_ = {start ? Kind::Start : Kind::Empty, name, pos, p + (start ? 1 : 2), attributes_};
-                if (measure_ && start) {
-                    scopes_.push_back(declared);
-                    inScope_ += declared;
-                }
                 return token_.End;
             }
             const std::size_t nameEnd = NameEnd(p);
@@ -257,12 +240,6 @@ class Markup {
                 return std::nullopt;  // attributes are separated by white space
             }
             Attribute attribute{s_.substr(p, nameEnd - p), 0, 0};
-            effort_ += attributes_.size();
-            if (attribute.Name.find(':') != std::string_view::npos ||
-                IsNamespaceDeclaration(attribute.Name)) {
-                effort_ += inScope_ + declared;
-                declared += IsNamespaceDeclaration(attribute.Name) ? 1 : 0;
-            }
             p = SkipSpace(nameEnd);
             if (p >= s_.size() || s_[p] != '=') {
                 return std::nullopt;
@@ -285,10 +262,6 @@ class Markup {
 
     std::string_view s_;
     bool tolerant_;
-    bool measure_;
-    std::size_t effort_ = 0;
-    std::vector<std::size_t> scopes_;  // measured: the namespaces each open element declares
-    std::size_t inScope_ = 0;          // and all of them
     Token token_;
     std::vector<Attribute> attributes_;  // the last tag's
     Search instructionEnd_;
@@ -616,7 +589,10 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
     }
 }
 
-std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& forms, const KnownSecrets& secrets) {
+// Written in the encoding the bytes came in: text of two or four bytes a character was read in the encoding
+// detected, whether or not it declares one.
+std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& forms, const KnownSecrets& secrets,
+                            const xml::TextEncoding& encoding) {
     TreeMasking masking{forms, secrets, {}};
     MaskTree(doc->children, false, masking);
     std::vector<std::string_view> texts;
@@ -633,43 +609,13 @@ std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& forms, const KnownS
     }
     xmlChar* memory = nullptr;
     int size = 0;
-    const char* encoding = doc->encoding != nullptr ? reinterpret_cast<const char*>(doc->encoding) : "UTF-8";
-    xmlDocDumpMemoryEnc(doc, &memory, &size, encoding);
+    const char* name = encoding.UnitBytes != 1    ? encoding.Name.c_str()
+                       : doc->encoding != nullptr ? reinterpret_cast<const char*>(doc->encoding)
+                                                  : "UTF-8";
+    xmlDocDumpMemoryEnc(doc, &memory, &size, name);
     std::string out(reinterpret_cast<const char*>(memory), static_cast<std::size_t>(std::max(size, 0)));
     xmlFree(memory);
     return out;
-}
-
-// Whether the markup characters of the bytes are single ASCII bytes (UTF-8, the Turkish code pages ...).
-bool AsciiMarkup(std::string_view bytes, std::string_view charset) {
-    std::string name;
-    for (char c : charset) {
-        name += host::AsciiLower(c);
-    }
-    if (name.starts_with("utf-16") || name.starts_with("utf-32") || name.starts_with("ucs") ||
-        name == "unicode") {
-        return false;
-    }
-    if (!name.empty()) {
-        return true;
-    }
-    return bytes.size() < 2 || (bytes[0] != '\0' && bytes[1] != '\0' && !bytes.starts_with("\xFE\xFF") &&
-                                !bytes.starts_with("\xFF\xFE"));
-}
-
-// Whether libxml2 can parse the bytes in time of the order of reading them. Where its lists would make it
-// slower (thousands of attributes or namespace declarations in a tag), the bytes are walked as markup that
-// may not be XML instead, which masks the same elements and attributes wherever the bytes are well-formed.
-bool WorthParsing(std::string_view bytes, std::string_view charset) {
-    std::string narrow;  // markup of two or four bytes a character, its zero bytes left out
-    if (!AsciiMarkup(bytes, charset)) {
-        std::copy_if(bytes.begin(), bytes.end(), std::back_inserter(narrow),
-                     [](char c) { return c != '\0'; });
-        bytes = narrow;
-    }
-    Markup walk(bytes, true, true);
-    walk.Read([](const Token&) { return true; });
-    return walk.ParserEffort() <= 16 * bytes.size() + (std::size_t{1} << 20);
 }
 
 }  // namespace
@@ -695,20 +641,20 @@ std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& 
 
 std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets, std::string_view charset) {
     const KnownSecrets& forms = secrets;
+    // The encoding as the parser decides it, so that both read the same characters.
+    const xml::TextEncoding encoding = xml::DetectEncoding(bytes, charset);
     std::optional<xml::Document> doc;
     try {
-        if (WorthParsing(bytes, charset)) {
-            doc = xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
-        }
+        doc = xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
     } catch (const xml::XmlError&) {
         doc.reset();
     }
     std::string masked;
-    if (doc && AsciiMarkup(bytes, charset) && SameAsTree(bytes, doc->Raw())) {
+    if (doc && encoding.UnitBytes == 1 && SameAsTree(bytes, doc->Raw())) {
         doc.reset();  // the tree has shown the bytes well-formed; the walk masks them
         masked = MaskMarkup(bytes, false, forms, secrets);
     } else if (doc) {
-        masked = WriteMaskedTree(doc->Raw(), forms, secrets);
+        masked = WriteMaskedTree(doc->Raw(), forms, secrets, encoding);
     } else {
         // No XML: whatever markup there is still masks its secrets.
         masked = MaskMarkup(bytes, true, forms, secrets);

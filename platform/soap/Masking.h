@@ -18,15 +18,15 @@ inline constexpr std::string_view MaskedSecret = "********";
 bool NamesSecret(std::string_view localName);
 
 // The bytes with every secret replaced by MaskedSecret and everything else left byte for byte as it was.
-// The bytes are parsed as XML (no network, no DTD, no entities; charset as the HTTP header names it, else
-// the document's own): the text and CDATA content of each element that NamesSecret, the value of each such
-// attribute, and every text, CDATA, attribute, comment or instruction that holds one of the known secrets
-// (empty ones ignored) are masked, as is each piece of text and CDATA that comments, child elements or
-// section ends split a known secret into. Bytes that are not XML are masked as far as their markup can be
-// followed, as are bytes whose tags libxml2 would take more than linear time to check (thousands of
-// attributes or namespace declarations in one tag). Last, every spelling of a known secret still left
-// anywhere in the bytes (a name, a namespace, a stretch the parser passed over) is replaced: in UTF-8 or the
-// Turkish code page, with character references or entities in any mix, or in UTF-16 (see KnownSecrets).
+// The bytes are parsed as XML (no network, no DTD, no entities; in the encoding xml::DetectEncoding decides
+// from them and the HTTP header's charset, as the answer's reader does): the text and CDATA content of each
+// element that NamesSecret, the value of each such attribute, and every text, CDATA, attribute, comment or
+// instruction that holds one of the known secrets (empty ones ignored) are masked, as is each piece of text
+// and CDATA that comments, child elements or section ends split a known secret into. Bytes that are not XML
+// are masked as far as their markup can be followed, as are bytes the parser refuses for a shape it would
+// take more than linear time over (see xml::RefuseCostlyShape). Last, every spelling of a known secret still
+// left anywhere in the bytes (a name, a namespace, a stretch the parser passed over) is replaced: in UTF-8 or
+// the Turkish code page, with character references or entities in any mix, or in UTF-16 (see KnownSecrets).
 std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& knownSecrets = {},
                         std::string_view charset = {});
 // The same with the table of the known secrets built beforehand, as a client that saves many files keeps it.

@@ -13,8 +13,10 @@
 
 #include "platform/host/ReadFile.h"
 #include "platform/host/Utf8.h"
+#include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlLibrary.h"
 #include "platform/xml/XmlOutput.h"
+#include "platform/xml/XmlShape.h"
 
 namespace morvant::platform::xml {
 
@@ -407,11 +409,25 @@ Document Document::Parse(std::string_view text, ParseMode mode) {
 
 Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string_view charset) {
     UseLibrary();
-    const std::string encoding(charset);
+    const TextEncoding detected = DetectEncoding(text, charset);
+    if (mode == ParseMode::Outside) {
+        if (detected.UnitBytes == 1) {
+            RefuseCostlyShape(text.substr(detected.MarkBytes));
+        } else {
+            RefuseCostlyShape(NarrowMarkup(text, detected));
+        }
+    }
+    // A mark of a wide encoding is left out: the parser is given that encoding by name, and would not skip a
+    // UTF-32 one.
+    if (detected.UnitBytes != 1) {
+        text.remove_prefix(detected.MarkBytes);
+    }
+    const std::string encoding = detected.Name;
     std::unique_ptr<xmlParserCtxt, ParserContextDeleter> ctxt(xmlNewParserCtxt());
     if (!ctxt) {
         throw XmlError("cannot create an XML parser");
     }
+    StopAtFirstError(ctxt.get());
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDoc* doc = nullptr;
     TakeConversionFailure();
@@ -425,7 +441,7 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
         if (doc != nullptr) {
             xmlFreeDoc(doc);
         }
-        ThrowParseError(ctxt.get(), conversionFailed, encoding);
+        ThrowParseError(ctxt.get(), conversionFailed, charset.empty() ? std::string_view() : encoding);
     }
     Document result(doc);
     if (mode == ParseMode::Outside && doc->intSubset != nullptr) {
@@ -459,6 +475,7 @@ class CheckingParser {
             events->initialized = XML_SAX2_MAGIC;
             xmlFree(ctxt->sax);
             ctxt->sax = events;
+            StopAtFirstError(ctxt.get());
             ctxt_ = std::move(ctxt);
         }
         return ctxt_.get();

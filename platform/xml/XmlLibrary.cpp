@@ -37,6 +37,14 @@ void DropStructured(void*, xmlError* error) {
 }
 void DropGeneric(void*, const char*, ...) {}
 
+void StopOnError(void* data, xmlError* error) {
+    DropStructured(data, error);
+    if (error != nullptr && error->level >= XML_ERR_ERROR && error->domain == XML_FROM_PARSER &&
+        data != nullptr) {
+        xmlStopParser(static_cast<xmlParserCtxt*>(data));
+    }
+}
+
 void QuietThisThread() {
     xmlSetStructuredErrorFunc(nullptr, DropStructured);
     xmlSetGenericErrorFunc(nullptr, DropGeneric);
@@ -68,6 +76,12 @@ RefuseExternalScope::RefuseExternalScope(bool on) : previous_(refuseExternal) {
 
 RefuseExternalScope::~RefuseExternalScope() {
     refuseExternal = previous_;
+}
+
+void StopAtFirstError(xmlParserCtxt* ctxt) {
+    // The parser hands its own reports to its handlers with its user data, which is the parser itself.
+    ctxt->userData = ctxt;
+    ctxt->sax->serror = StopOnError;
 }
 
 bool TakeConversionFailure() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libxml/parser.h>
+
 #include <string>
 
 // libxml2 as the program uses it: initialised once, every external resource refused while text from outside
@@ -24,6 +26,11 @@ class RefuseExternalScope {
   private:
     bool previous_;
 };
+
+// Makes the parser stop at the first error that makes the text not well-formed. libxml2 would read on to
+// the end, reporting every later error with a copy of the text around it, which for some texts costs time
+// growing with the square of their size. Errors of namespaces do not stop it: the tree is kept with them.
+void StopAtFirstError(xmlParserCtxt* ctxt);
 
 // Whether libxml2 failed to turn bytes into characters in their encoding on this thread since the last call.
 // Such a failure belongs to no parser: the parser that was reading only sees its text end early.

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/soap/Client.h"
+#include "tests/platform/soap/SoapTestTypes.h"
+#include "tests/support/HostileXml.h"
+#include "tests/support/TestIntegratorServer.h"
+
+// Answers shaped to be slow to read, at 2 MiB (where libxml2's quadratic reading took minutes), through the
+// client: each is read or refused with a clear text within seconds, and its saved file holds the known
+// secret masked in whatever encoding the answer came (a UTF-32 answer without a charset among them).
+namespace morvant::platform::soap {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class HostileAnswer : public testing::TestWithParam<tests::HostileXml> {};
+
+TEST_P(HostileAnswer, IsReadOrRefusedInTimeAndItsFileMasked) {
+    const tests::HostileXml& shape = GetParam();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("morvant-hostile-" + std::to_string(::getpid()) + "-" + shape.Name);
+    std::filesystem::remove_all(folder);
+    const std::string secret(tests::kHostileSecret);
+    tests::TestIntegratorServer server;
+    tests::Reply reply;
+    reply.Body = shape.Make(2u << 20);
+    reply.ContentType = shape.ContentType;
+    server.On("LoginRequest", reply);
+    Client client(Port{testtypes::kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/"));
+    const std::filesystem::path answerFile = folder / "answer.xml";
+    client.Files.PathOf = [&](const std::string&, ExchangeStage stage) {
+        return (folder / (stage == ExchangeStage::Answer ? "answer.xml" : "request.xml")).string();
+    };
+    client.Files.Secrets = [&] { return std::vector<std::string>{secret}; };
+
+    // Seconds here, even in a sanitizer build on a busy machine; the quadratic reading took minutes.
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        const auto answer =
+            client.Call<testtypes::LoginResponse>({"Login"}, {Part::Body(testtypes::LoginRequest{})});
+        EXPECT_TRUE(shape.Readable);
+        EXPECT_EQ(answer.SESSION_ID.Get(), "S-1");
+    } catch (const UnreadableAnswer& e) {
+        EXPECT_FALSE(shape.Readable) << e.what();
+        EXPECT_NE(std::string(e.what()).find(shape.Refusal), std::string::npos) << e.what();
+        EXPECT_TRUE(MayHaveBeenCarriedOut(e));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
+
+    const std::string saved = ReadAll(answerFile);
+    EXPECT_GT(saved.size(), reply.Body.size() / 2);
+    for (const std::size_t unit : {1, 2, 4}) {
+        for (const bool bigEndian : {false, true}) {
+            const std::string spelling = unit == 1 ? secret : tests::WideText(secret, unit, bigEndian);
+            EXPECT_EQ(saved.find(spelling), std::string::npos) << "unit " << unit << " big " << bigEndian;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HostileAnswer, testing::ValuesIn(tests::HostileXmlShapes()),
+                         [](const testing::TestParamInfo<tests::HostileXml>& shapeInfo) {
+                             std::string name = shapeInfo.param.Name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace morvant::platform::soap

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Answers built to be slow to read: the shapes libxml2 reads in time growing with the square of their size,
+// or that a reader might search through again and again, grown to any size, each with a known secret near
+// its start. For the tests of what the client and the masking make of them and the benchmark of how long
+// they take; nothing this large is kept as a file.
+namespace morvant::tests {
+
+inline constexpr std::string_view kHostileSecret = "gizli-Parola";
+
+struct HostileXml {
+    std::string Name;
+    std::function<std::string(std::size_t)> Make;  // bytes of about that size
+    std::string ContentType = "text/xml; charset=utf-8";
+    bool Readable = false;  // an answer the client reads; otherwise it is refused with Refusal in the text
+    std::string Refusal;
+};
+
+// A shape as a test's parameter is named, not dumped.
+inline void PrintTo(const HostileXml& shape, std::ostream* out) {
+    *out << shape.Name;
+}
+
+inline std::string RepeatedTo(std::string bytes, std::string_view unit, std::size_t size) {
+    bytes.reserve(size + unit.size());
+    while (bytes.size() < size) {
+        bytes += unit;
+    }
+    return bytes;
+}
+
+// The bytes, then before + i + after for i = 0, 1 ... until the size.
+inline std::string NumberedTo(std::string bytes, std::string_view before, std::string_view after,
+                              std::size_t size) {
+    for (std::size_t i = 0; bytes.size() < size; ++i) {
+        bytes.append(before).append(std::to_string(i)).append(after);
+    }
+    return bytes;
+}
+
+// An answer the test types read: a log-in answer with the session S-1, the secret in a comment and the
+// filler given in between.
+inline std::string HostileEnvelope(std::string_view attributes, std::string_view filler) {
+    return std::string(
+               "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+               "<r:LoginResponse xmlns:r=\"urn:morvant:test\"") +
+           std::string(attributes) + "><!--" + std::string(kHostileSecret) + "--><r:Note>" +
+           std::string(filler) +
+           "</r:Note><r:SESSION_ID>S-1</r:SESSION_ID></r:LoginResponse></soap:Body></soap:Envelope>";
+}
+
+// ASCII text in UTF-16 or UTF-32 of either byte order.
+inline std::string WideText(std::string_view ascii, std::size_t unit, bool bigEndian) {
+    std::string out;
+    out.reserve(ascii.size() * unit);
+    for (const char c : ascii) {
+        if (bigEndian) {
+            out.append(unit - 1, '\0');
+            out += c;
+        } else {
+            out += c;
+            out.append(unit - 1, '\0');
+        }
+    }
+    return out;
+}
+
+inline std::vector<HostileXml> HostileXmlShapes() {
+    const std::string secret(kHostileSecret);
+    const std::string head = "<m>" + secret;
+    std::vector<HostileXml> shapes;
+    // refusal: a part of the text the client refuses the answer with; empty: the answer is read.
+    const auto add = [&](std::string name, std::function<std::string(std::size_t)> make, std::string refusal,
+                         std::string contentType = "text/xml; charset=utf-8") {
+        const bool readable = refusal.empty();
+        shapes.push_back(
+            {std::move(name), std::move(make), std::move(contentType), readable, std::move(refusal)});
+    };
+    const std::string notWellFormed = "not well-formed";
+    add(
+        "comment-dashes", [=](std::size_t n) { return RepeatedTo("<m><!--" + secret, "<!--", n); },
+        notWellFormed);
+    add(
+        "attributes",
+        [=](std::size_t n) { return NumberedTo("<m p=\"" + secret + "\"", " a", "=\"\"", n) + "/>"; },
+        "attributes in one tag is refused");
+    add(
+        "namespaces",
+        [=](std::size_t n) {
+            std::string bytes = head;
+            while (bytes.size() < n) {
+                const std::size_t tag = bytes.size() + 200 * 14;
+                bytes = NumberedTo(std::move(bytes) + "<e", " xmlns:p", "=\"u\"", tag);
+                bytes += ">";
+            }
+            return bytes;
+        },
+        "namespace declarations in scope is refused");
+    add(
+        "deep", [=](std::size_t n) { return RepeatedTo(head, "<a>", n); }, "iç içe");
+    add(
+        "long-name", [=](std::size_t n) { return head + "<" + std::string(n, 'a') + "/></m>"; },
+        notWellFormed);
+    add(
+        "long-attribute-value",
+        [=](std::size_t n) { return HostileEnvelope(" a=\"" + std::string(n, 'x') + "\"", ""); }, "");
+    add(
+        "character-references",
+        [=](std::size_t n) { return HostileEnvelope("", RepeatedTo("", "&#65;&lt;", n)); }, "");
+    add(
+        "split-text", [=](std::size_t n) { return HostileEnvelope("", RepeatedTo("", "a<!---->", n)); }, "");
+    add(
+        "unterminated-comment", [=](std::size_t n) { return head + "<!--" + std::string(n, 'x'); },
+        notWellFormed);
+    add(
+        "unterminated-cdata", [=](std::size_t n) { return RepeatedTo(head, "<![CDATA[", n); }, notWellFormed);
+    add(
+        "unterminated-instruction", [=](std::size_t n) { return RepeatedTo(head, "<?x ", n); },
+        notWellFormed);
+    add(
+        "unterminated-value", [=](std::size_t n) { return RepeatedTo(head + "<a b=\"", "<", n); },
+        notWellFormed);
+    add(
+        "unterminated-tags", [=](std::size_t n) { return RepeatedTo(head, "<a ", n); }, notWellFormed);
+    // Wide text without a declaration or a charset: only its zero bytes say what it is.
+    for (const std::size_t unit : {2, 4}) {
+        for (const bool bigEndian : {false, true}) {
+            add(
+                std::string(unit == 2 ? "utf16" : "utf32") + (bigEndian ? "be" : "le"),
+                [=](std::size_t n) {
+                    return WideText(HostileEnvelope("", std::string(n / unit, 'x')), unit, bigEndian);
+                },
+                "", "text/xml");
+        }
+    }
+    return shapes;
+}
+
+}  // namespace morvant::tests
