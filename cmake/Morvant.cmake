@@ -1,10 +1,21 @@
+# The scripts build in unity mode (CMAKE_UNITY_BUILD, batch size 0): the sources of a target are compiled as one
+# translation unit, so that the library and GoogleTest headers are parsed once per target. Names in a file's
+# anonymous namespace then meet those of every other file of its folder. A file whose helpers share a name with
+# another file's is listed after SEPARATE in its folder's CMakeLists.txt and compiled on its own.
+function(morvant_compile_separately)
+  foreach(file ${ARGN})
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # One static library per source folder: every .cpp in the folder belongs to it. A folder that has no
 # sources yet is an interface library, so dependants can already name it.
 function(morvant_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
+    morvant_compile_separately(${ARG_SEPARATE})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
@@ -16,12 +27,13 @@ endfunction()
 
 # One test executable per test folder: every .cpp in the folder, linked with GoogleTest's main.
 function(morvant_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
+  morvant_compile_separately(${ARG_SEPARATE})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     MORVANT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
