@@ -8,10 +8,12 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "platform/host/ReadFile.h"
+#include "platform/host/StopRequest.h"
 #include "platform/host/Utf8.h"
 #include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlLibrary.h"
@@ -407,6 +409,30 @@ Document Document::Parse(std::string_view text, ParseMode mode) {
     return ParseBytes(text, mode, "UTF-8");
 }
 
+namespace {
+
+// The text handed to the parser a piece at a time, so that a stop request ends the reading of a huge text
+// within seconds; the parser's own reading is linear, so the pieces cost nothing.
+struct ChunkedInput {
+    std::string_view Rest;
+    bool Stopped = false;
+
+    static int Read(void* context, char* buffer, int length) {
+        auto& self = *static_cast<ChunkedInput*>(context);
+        if (host::StopOverdue()) {
+            self.Stopped = true;
+            return -1;
+        }
+        const std::size_t n = std::min(self.Rest.size(), static_cast<std::size_t>(std::max(length, 0)));
+        std::memcpy(buffer, self.Rest.data(), n);
+        self.Rest.remove_prefix(n);
+        return static_cast<int>(n);
+    }
+    static int Close(void*) { return 0; }
+};
+
+}  // namespace
+
 Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string_view charset) {
     UseLibrary();
     const TextEncoding detected = DetectEncoding(text, charset);
@@ -430,13 +456,20 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
     StopAtFirstError(ctxt.get());
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDoc* doc = nullptr;
+    ChunkedInput input{text};
     TakeConversionFailure();
     {
         RefuseExternalScope guard(mode == ParseMode::Outside);
-        doc = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr,
-                                encoding.empty() ? nullptr : encoding.c_str(), options);
+        doc = xmlCtxtReadIO(ctxt.get(), &ChunkedInput::Read, &ChunkedInput::Close, &input, nullptr,
+                            encoding.empty() ? nullptr : encoding.c_str(), options);
     }
     const bool conversionFailed = TakeConversionFailure();
+    if (input.Stopped) {
+        if (doc != nullptr) {
+            xmlFreeDoc(doc);
+        }
+        throw XmlError("XML reading stopped on the service's stop request");
+    }
     if (doc == nullptr || !ctxt->wellFormed) {
         if (doc != nullptr) {
             xmlFreeDoc(doc);

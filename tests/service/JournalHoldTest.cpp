@@ -176,7 +176,7 @@ void ExpectNoSentRowWithoutUuid(const fs::path& database, const std::array<std::
     }
 }
 
-void ExpectSentOnce(const std::vector<Taken>& taken) {
+void ExpectHeldSentOnce(const std::vector<Taken>& taken) {
     std::map<std::string, std::set<std::string>> uuids;
     std::map<std::string, int> times;
     for (const Taken& t : taken) {
@@ -257,7 +257,7 @@ TEST_P(JournalHold, ADoubtfulLineHoldsTheSendingUntilTheOperatorHasLooked) {
         std::to_string(left.Receipt);
     const std::vector<std::string> row = Fields(root.Value(heldRow));
     ASSERT_EQ(row.size(), 4u);
-    ExpectSentOnce(integrator.TakenSoFar());
+    ExpectHeldSentOnce(integrator.TakenSoFar());
     ExpectNoSentRowWithoutUuid(database, waiting);
     if (c.Holds) {
         // Nothing went out, and nothing came to the integrator at all, log-ins included.
@@ -313,7 +313,7 @@ TEST_P(JournalHold, ADoubtfulLineHoldsTheSendingUntilTheOperatorHasLooked) {
     platform::db::Connection db(platform::db::Provider::Sqlite, database.string());
     db.Open();
     EXPECT_TRUE(NothingWaits(db));
-    ExpectSentOnce(integrator.TakenSoFar());
+    ExpectHeldSentOnce(integrator.TakenSoFar());
     ExpectNoSentRowWithoutUuid(database, waiting);
     EXPECT_EQ(Fields(root.Value(heldRow))[0], left.Held.UUID);
 }

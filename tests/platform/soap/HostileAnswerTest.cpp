@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string ReadAll(const std::filesystem::path& path) {
+std::string ReadSavedAnswer(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -58,7 +58,7 @@ TEST_P(HostileAnswer, IsReadOrRefusedInTimeAndItsFileMasked) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 
-    const std::string saved = ReadAll(answerFile);
+    const std::string saved = ReadSavedAnswer(answerFile);
     EXPECT_GT(saved.size(), reply.Body.size() / 2);
     for (const std::size_t unit : {1, 2, 4}) {
         for (const bool bigEndian : {false, true}) {

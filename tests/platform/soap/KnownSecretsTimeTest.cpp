@@ -18,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string Utf16Le(const std::string& ascii) {
+std::string Utf16LeText(const std::string& ascii) {
     std::string out;
     for (const char c : ascii) {
         out += c;
@@ -87,7 +87,7 @@ TEST_P(KnownSecretsTime, LinearInTheTextPlusTheSecrets) {
     const std::string filler = GetParam().Filler(secrets);
     const std::string half = filler.substr(0, filler.size() / 2);
     const std::string text = half + "<" + secret + ">" + half + "<" + References(secret) + ">" + half + "<" +
-                             Utf16Le(secret) + ">" + half;
+                             Utf16LeText(secret) + ">" + half;
 
     const auto start = Clock::now();
     const KnownSecrets known(secrets);
@@ -99,8 +99,8 @@ TEST_P(KnownSecretsTime, LinearInTheTextPlusTheSecrets) {
     // The secrets went, in each spelling, and nothing else: the near misses stay as they were. (Compared
     // whole: looking for a long secret in the text the plain way would itself take minutes.)
     const std::string mask(MaskedSecret);
-    EXPECT_TRUE(masked ==
-                half + "<" + mask + ">" + half + "<" + mask + ">" + half + "<" + Utf16Le(mask) + ">" + half);
+    EXPECT_TRUE(masked == half + "<" + mask + ">" + half + "<" + mask + ">" + half + "<" + Utf16LeText(mask) +
+                              ">" + half);
     EXPECT_TRUE(saved == "<e><m>" + half + mask + half + "</m></e>");
 }
 
