@@ -443,9 +443,9 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
             RefuseCostlyShape(NarrowMarkup(text, detected));
         }
     }
-    // A mark of a wide encoding is left out: the parser is given that encoding by name, and would not skip a
-    // UTF-32 one.
-    if (detected.UnitBytes != 1) {
+    // A byte order mark is left out: the parser is given its encoding by name, and skips no UTF-32 mark, nor
+    // a UTF-8 one that reaches it after the encoding was set, as it does when the text comes in pieces.
+    if (!detected.Name.empty()) {
         text.remove_prefix(detected.MarkBytes);
     }
     const std::string encoding = detected.Name;

@@ -39,7 +39,9 @@ void DropGeneric(void*, const char*, ...) {}
 
 void StopOnError(void* data, xmlError* error) {
     DropStructured(data, error);
-    if (error != nullptr && error->level >= XML_ERR_ERROR && error->domain == XML_FROM_PARSER &&
+    // Only a fatal error breaks well-formedness; stopping at a recoverable one would hand back a tree cut
+    // short that still counts as well-formed.
+    if (error != nullptr && error->level == XML_ERR_FATAL && error->domain == XML_FROM_PARSER &&
         data != nullptr) {
         xmlStopParser(static_cast<xmlParserCtxt*>(data));
     }

@@ -103,22 +103,6 @@ void ExpectWrittenBack(const fs::path& database, const std::vector<Taken>& taken
     }
 }
 
-// No document reached the integrator twice, nor under two UUIDs, but those in `except`.
-void ExpectSentOnce(const std::vector<Taken>& taken, const std::set<std::string>& except = {}) {
-    std::map<std::string, std::set<std::string>> uuids;
-    std::map<std::string, int> times;
-    for (const Taken& t : taken) {
-        uuids[t.Number].insert(t.UUID);
-        ++times[t.Number];
-    }
-    for (const auto& [number, count] : times) {
-        if (except.count(number) == 0) {
-            EXPECT_EQ(count, 1) << number << " sent twice";
-            EXPECT_EQ(uuids[number].size(), 1u) << number << " sent under two UUIDs";
-        }
-    }
-}
-
 // The program sending the demo's documents and copies of its first e-invoice to the test integrator, in a
 // root folder of its own.
 class Sending {

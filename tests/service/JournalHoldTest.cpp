@@ -176,19 +176,6 @@ void ExpectNoSentRowWithoutUuid(const fs::path& database, const std::array<std::
     }
 }
 
-void ExpectHeldSentOnce(const std::vector<Taken>& taken) {
-    std::map<std::string, std::set<std::string>> uuids;
-    std::map<std::string, int> times;
-    for (const Taken& t : taken) {
-        uuids[t.Number].insert(t.UUID);
-        ++times[t.Number];
-    }
-    for (const auto& [number, count] : times) {
-        EXPECT_EQ(count, 1) << number << " sent twice";
-        EXPECT_EQ(uuids[number].size(), 1u) << number << " sent under two UUIDs";
-    }
-}
-
 TEST_P(JournalHold, ADoubtfulLineHoldsTheSendingUntilTheOperatorHasLooked) {
     const JournalCase& c = GetParam();
     RecordingIntegrator integrator;
@@ -257,7 +244,7 @@ TEST_P(JournalHold, ADoubtfulLineHoldsTheSendingUntilTheOperatorHasLooked) {
         std::to_string(left.Receipt);
     const std::vector<std::string> row = Fields(root.Value(heldRow));
     ASSERT_EQ(row.size(), 4u);
-    ExpectHeldSentOnce(integrator.TakenSoFar());
+    ExpectSentOnce(integrator.TakenSoFar());
     ExpectNoSentRowWithoutUuid(database, waiting);
     if (c.Holds) {
         // Nothing went out, and nothing came to the integrator at all, log-ins included.
@@ -313,7 +300,7 @@ TEST_P(JournalHold, ADoubtfulLineHoldsTheSendingUntilTheOperatorHasLooked) {
     platform::db::Connection db(platform::db::Provider::Sqlite, database.string());
     db.Open();
     EXPECT_TRUE(NothingWaits(db));
-    ExpectHeldSentOnce(integrator.TakenSoFar());
+    ExpectSentOnce(integrator.TakenSoFar());
     ExpectNoSentRowWithoutUuid(database, waiting);
     EXPECT_EQ(Fields(root.Value(heldRow))[0], left.Held.UUID);
 }

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -59,6 +60,22 @@ struct Taken {
     std::string Number;
     std::string UUID;
 };
+
+// No document reached the integrator twice, nor under two UUIDs, but those in `except`.
+inline void ExpectSentOnce(const std::vector<Taken>& taken, const std::set<std::string>& except = {}) {
+    std::map<std::string, std::set<std::string>> uuids;
+    std::map<std::string, int> times;
+    for (const Taken& t : taken) {
+        uuids[t.Number].insert(t.UUID);
+        ++times[t.Number];
+    }
+    for (const auto& [number, count] : times) {
+        if (except.count(number) == 0) {
+            EXPECT_EQ(count, 1) << number << " sent twice";
+            EXPECT_EQ(uuids[number].size(), 1u) << number << " sent under two UUIDs";
+        }
+    }
+}
 
 // The number and UUID of the UBL document a request carries; nothing when the request is not whole (the
 // sender died while it went out), which an integrator does not take.

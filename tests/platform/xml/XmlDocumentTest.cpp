@@ -321,5 +321,27 @@ TEST(SchemaValidator, ReportsSchemaErrorsWithLines) {
     EXPECT_THROW(SchemaValidator("/nonexistent/schema.xsd"), XmlError);
 }
 
+// A byte order mark before the declaration is no content, whichever way the encoding is decided; the text
+// reaches the parser in pieces, after its encoding was set.
+TEST(XmlDocumentMark, AByteOrderMarkIsSkippedWithOrWithoutACharset) {
+    std::string body = "<a>";
+    for (int i = 0; i < 5000; ++i) {
+        body +=
+            "<b>\xC5\x9F"
+            "eker</b>";
+    }
+    body += "</a>";
+    const std::string text = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>" + body;
+    for (const char* charset : {"", "UTF-8", "utf-8"}) {
+        SCOPED_TRACE(charset);
+        const Document doc = Document::ParseBytes(text, ParseMode::Outside, charset);
+        EXPECT_EQ(doc.Root().LocalName(), "a");
+        EXPECT_EQ(doc.Root().FirstChild().Text(),
+                  "\xC5\x9F"
+                  "eker");
+    }
+    EXPECT_EQ(Document::Parse(text, ParseMode::Outside).Root().LocalName(), "a");
+}
+
 }  // namespace
 }  // namespace morvant::platform::xml
