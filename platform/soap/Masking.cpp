@@ -6,9 +6,11 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 #include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
+#include "platform/host/StopRequest.h"
 #include "platform/host/Utf8.h"
 #include "platform/soap/KnownSecrets.h"
 #include "platform/xml/XmlDocument.h"
@@ -128,7 +130,12 @@ class Markup {
     bool Read(OnToken&& onToken) {
         std::size_t pos = 0;
         std::size_t text = 0;  // where the text not yet handed on begins
+        std::size_t steps = 0;
         while (pos < s_.size()) {
+            // A huge text of tiny markup takes seconds to walk; a stop request must not wait for it.
+            if (++steps % 4096 == 0 && host::StopOverdue()) {
+                throw std::runtime_error("stopped on the service's stop request");
+            }
             if (s_[pos] != '<') {
                 pos = std::min(s_.find('<', pos), s_.size());
                 continue;

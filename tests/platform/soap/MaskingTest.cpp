@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <thread>
 
 #include "platform/host/CodePage.h"
+#include "platform/host/StopRequest.h"
 #include "platform/soap/Client.h"
 #include "tests/platform/soap/SoapTestTypes.h"
 #include "tests/support/TestIntegratorServer.h"
@@ -386,6 +390,22 @@ TEST(ExchangeFiles, AnAnswerThatCannotBeConvertedIsReadAndSavedQuietly) {
         EXPECT_EQ(saved.find("gizli"), std::string::npos) << saved;
     }
     std::filesystem::remove_all(folder);
+}
+
+// Walking a huge text of tiny markup takes seconds; a stop request ends it once its grace has passed, and the
+// caller then writes no file (a request that is not saved does not leave).
+TEST(MaskingStop, AStopRequestEndsTheWalkOfAHugeTextOnceItsGraceHasPassed) {
+    std::string text = "<m>";
+    for (int i = 0; i < 200000; ++i) {
+        text += "a<b";  // no XML: the tolerant walk reads it all
+    }
+    std::atomic<bool> stop{true};
+    const host::StopFlagScope scope(stop);
+    EXPECT_NO_THROW(MaskSecrets(text, {"gizli"})) << "within the grace";
+    std::this_thread::sleep_for(std::chrono::milliseconds(5200));
+    EXPECT_THROW(MaskSecrets(text, {"gizli"}), std::runtime_error);
+    stop = false;
+    EXPECT_NO_THROW(MaskSecrets(text, {"gizli"}));
 }
 
 }  // namespace
