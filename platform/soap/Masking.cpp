@@ -16,6 +16,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlEscape.h"
+#include "platform/xml/XmlShape.h"
 
 // The masked file must keep every byte that is no secret, so the parsed document only decides: libxml2 has
 // proved the bytes well-formed and names the elements and attributes; a markup walk over the same bytes,
@@ -28,12 +29,8 @@
 namespace morvant::platform::soap {
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), IsSpace);
+    return std::all_of(text.begin(), text.end(), xml::IsMarkupSpace);
 }
 
 std::string_view LocalPart(std::string_view qualified) {
@@ -186,20 +183,8 @@ class Markup {
         return end + close.size();
     }
 
-    std::size_t SkipSpace(std::size_t p) const {
-        while (p < s_.size() && IsSpace(s_[p])) {
-            ++p;
-        }
-        return p;
-    }
-
-    std::size_t NameEnd(std::size_t p) const {
-        while (p < s_.size() && !IsSpace(s_[p]) && s_[p] != '/' && s_[p] != '>' && s_[p] != '=' &&
-               s_[p] != '<') {
-            ++p;
-        }
-        return p;
-    }
+    std::size_t SkipSpace(std::size_t p) const { return xml::SkipMarkupSpace(s_, p); }
+    std::size_t NameEnd(std::size_t p) const { return xml::MarkupNameEnd(s_, p); }
 
     // The markup at pos into token_; where it ends.
     std::optional<std::size_t> ReadMarkup(std::size_t pos) {

@@ -8,10 +8,6 @@
 namespace morvant::platform::xml {
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool StartsWith(std::string_view s, std::size_t at, std::string_view prefix) {
     return s.substr(at, prefix.size()) == prefix;
 }
@@ -39,20 +35,8 @@ class ShapeCheck {
         return at == std::string_view::npos ? at : at + close.size();
     }
 
-    std::size_t SkipSpace(std::size_t p) const {
-        while (p < s_.size() && IsSpace(s_[p])) {
-            ++p;
-        }
-        return p;
-    }
-
-    std::size_t NameEnd(std::size_t p) const {
-        while (p < s_.size() && !IsSpace(s_[p]) && s_[p] != '/' && s_[p] != '>' && s_[p] != '=' &&
-               s_[p] != '<') {
-            ++p;
-        }
-        return p;
-    }
+    std::size_t SkipSpace(std::size_t p) const { return SkipMarkupSpace(s_, p); }
+    std::size_t NameEnd(std::size_t p) const { return MarkupNameEnd(s_, p); }
 
     // The markup whose '<' is just before p; where the text after it starts, or npos where the look ends.
     std::size_t Markup(std::size_t p) {
@@ -143,6 +127,24 @@ class ShapeCheck {
 
 void RefuseCostlyShape(std::string_view markup) {
     ShapeCheck(markup).Run();
+}
+
+bool IsMarkupSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::size_t SkipMarkupSpace(std::string_view s, std::size_t p) {
+    while (p < s.size() && IsMarkupSpace(s[p])) {
+        ++p;
+    }
+    return p;
+}
+
+std::size_t MarkupNameEnd(std::string_view s, std::size_t p) {
+    while (p < s.size() && !IsMarkupSpace(s[p]) && s[p] != '/' && s[p] != '>' && s[p] != '=' && s[p] != '<') {
+        ++p;
+    }
+    return p;
 }
 
 }  // namespace morvant::platform::xml

@@ -19,4 +19,10 @@ inline constexpr std::size_t MaxNamespacesInScope = 256;
 // the markup stops being well-formed: the parser stops there too.
 void RefuseCostlyShape(std::string_view markup);
 
+// The scanning both walkers of raw markup share (this check and the masking of saved files): white space as
+// XML counts it, the first byte at or after `p` that is none, and the end of a tag or attribute name there.
+bool IsMarkupSpace(char c);
+std::size_t SkipMarkupSpace(std::string_view s, std::size_t p);
+std::size_t MarkupNameEnd(std::string_view s, std::size_t p);
+
 }  // namespace morvant::platform::xml
