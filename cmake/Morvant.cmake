@@ -25,6 +25,13 @@ function(morvant_library name)
   endif()
 endfunction()
 
+# In a Release build the tests' own code (the expanded test macros, fixtures and helpers) is compiled at -O1:
+# optimising the harness fully took most of the Release build's time and tests nothing more. The libraries and
+# programs under test keep the release flags.
+function(morvant_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+endfunction()
+
 # One test executable per test folder: every .cpp in the folder, linked with GoogleTest's main.
 function(morvant_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;SEPARATE" ${ARGN})
@@ -35,13 +42,19 @@ function(morvant_test name)
   add_executable(${name} ${sources})
   morvant_compile_separately(${ARG_SEPARATE})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  morvant_test_optimisation(${name})
   target_compile_definitions(${name} PRIVATE
     MORVANT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     MORVANT_BINARY_DIR="${PROJECT_BINARY_DIR}"
     MORVANT_UBL_XSD_DIR="${PROJECT_SOURCE_DIR}/third_party/ubl/xsdrt"
     MORVANT_UBL_SCHEMATRON="${PROJECT_SOURCE_DIR}/third_party/ubl/schematron/UBL-TR-EInvoice-Schematron.xsl")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES TIMEOUT 300)
+  # ctest runs each GoogleTest suite of the program as one test, in the program's build folder.
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  file(GENERATE OUTPUT ${suites} CONTENT "set(MORVANT_TEST_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(MORVANT_TEST_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites})
 endfunction()
 
 # Benchmarks are built with the tree but are not part of ctest.
