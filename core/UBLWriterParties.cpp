@@ -12,15 +12,15 @@ using foundation::TDocumentType;
 namespace {
 
 // An element that carries its attribute even when its value is empty.
-xml::Node CbcWithAttribute(xml::Node parent, std::string_view tag, const std::string& value,
-                           std::string_view attribute, std::string_view attributeValue) {
+xml::Node CbcKeepingAttribute(xml::Node parent, std::string_view tag, const std::string& value,
+                              std::string_view attribute, std::string_view attributeValue) {
     xml::Node node = Cbc(parent, tag, value);
     node.SetAttribute(attribute, attributeValue);
     return node;
 }
 
 void Identification(xml::Node party, const std::string& value, std::string_view scheme) {
-    CbcWithAttribute(Cac(party, "cac:PartyIdentification"), "cbc:ID", value, "schemeID", scheme);
+    CbcKeepingAttribute(Cac(party, "cac:PartyIdentification"), "cbc:ID", value, "schemeID", scheme);
 }
 
 // The scheme of a tax number (10 characters) or identity number (11); empty for any other length.
@@ -143,7 +143,7 @@ void TUBLWriter::AddSignature(TMuhatap* Party, xml::Node Signature, std::string_
     if (foundation::Utf8Length(number) < 10) {
         RaiseUBLError("Göndrici VKNTCKN biçimi geçersiz (10 veya 11 hane olmalı)!");
     }
-    CbcWithAttribute(Signature, "cbc:ID", number, "schemeID", "VKN_TCKN");
+    CbcKeepingAttribute(Signature, "cbc:ID", number, "schemeID", "VKN_TCKN");
 
     xml::Node signatory = AddUBLNode(Signature, NamespaceURI, "cac:SignatoryParty");
     xml::Node id = Cbc(Cac(signatory, "cac:PartyIdentification"), "cbc:ID", number);
@@ -311,7 +311,7 @@ void TUBLWriter::WriteDespatchShipment(xml::Node Shipment) {
     }
     auto addVehicle = [](xml::Node into, const TPlateNumber& plate) {
         xml::Node road = Cac(Cac(into, "cac:TransportMeans"), "cac:RoadTransport");
-        CbcWithAttribute(road, "cbc:LicensePlateID", plate.PlateNumber, "schemeID", "PLAKA");
+        CbcKeepingAttribute(road, "cbc:LicensePlateID", plate.PlateNumber, "schemeID", "PLAKA");
     };
     if (!vehicles.empty()) {
         addVehicle(stage, *vehicles.front());
@@ -363,8 +363,8 @@ void TUBLWriter::WriteDespatchShipment(xml::Node Shipment) {
         xml::Node unit = Cac(Shipment, "cac:TransportHandlingUnit");
         // A transport equipment has one ID: one equipment per trailer plate.
         for (const TPlateNumber* plate : trailers) {
-            CbcWithAttribute(Cac(unit, "cac:TransportEquipment"), "cbc:ID", plate->PlateNumber, "schemeID",
-                             "DORSEPLAKA");
+            CbcKeepingAttribute(Cac(unit, "cac:TransportEquipment"), "cbc:ID", plate->PlateNumber, "schemeID",
+                                "DORSEPLAKA");
         }
     }
 }

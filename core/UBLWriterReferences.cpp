@@ -13,7 +13,7 @@ using foundation::TDocumentType;
 
 namespace {
 
-std::string IsoDate(TDateTime value) {
+std::string YearMonthDay(TDateTime value) {
     return foundation::FormatDateTime("yyyy-mm-dd", value);
 }
 
@@ -32,7 +32,7 @@ xml::Node InsertAfterLastOf(xml::Node root, xml::OwnedNode node,
 
 void IdAndDate(xml::Node reference, const std::string& id, TDateTime date) {
     SetCbcValue(reference, NsCbc, "cbc:ID", id);
-    SetCbcValue(reference, NsCbc, "cbc:IssueDate", IsoDate(date));
+    SetCbcValue(reference, NsCbc, "cbc:IssueDate", YearMonthDay(date));
 }
 
 }  // namespace

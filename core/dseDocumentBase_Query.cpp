@@ -16,7 +16,7 @@ using foundation::TDocumentType;
 
 namespace {
 
-std::string Text(const platform::db::DataSet& table, const char* field) {
+std::string FieldAsText(const platform::db::DataSet& table, const char* field) {
     return table.FieldByName(field).AsString();
 }
 
@@ -46,26 +46,26 @@ std::string TdataModuleDocument::MakeDocumentQuery(int _ReceiptId, const std::st
     fManualReceiver.Archive = false;
     fManualReceiver.Invoice = false;
     if (DocumentType != TDocumentType::dteGrowers) {
-        const std::string name = Text(header, "RECEIVER_NAME");
-        const std::string taxNo = Text(header, "RECEIVER_TAXNO");
-        const std::string alias = Text(header, "RECEIVER_GIBINVTAG");
+        const std::string name = FieldAsText(header, "RECEIVER_NAME");
+        const std::string taxNo = FieldAsText(header, "RECEIVER_TAXNO");
+        const std::string alias = FieldAsText(header, "RECEIVER_GIBINVTAG");
         fManualReceiver.Archive = !name.empty() && !taxNo.empty() && alias.empty();
         fManualReceiver.Invoice = !name.empty() && !taxNo.empty() && !alias.empty();
     }
     if (fManualReceiver.Archive || fManualReceiver.Invoice) {
-        AliciVKN = Text(header, "RECEIVER_TAXNO");
-        AliciePosta = Text(header, "RECEIVER_EMAIL");
+        AliciVKN = FieldAsText(header, "RECEIVER_TAXNO");
+        AliciePosta = FieldAsText(header, "RECEIVER_EMAIL");
     } else {
         fQueries.OpenAct(header.FieldByName("ACTID").AsInteger());
         const platform::db::DataSet& act = fQueries.Act();
-        AliciVKN = Text(act, "TAXNO");
+        AliciVKN = FieldAsText(act, "TAXNO");
         if (AliciVKN.empty()) {
-            AliciVKN = Text(act, "TCNO");
+            AliciVKN = FieldAsText(act, "TCNO");
         }
         if (AliciVKN.empty()) {
             AliciVKN = "???";
         }
-        AliciePosta = Text(act, "EMAIL");
+        AliciePosta = FieldAsText(act, "EMAIL");
     }
     return "ok";
 }

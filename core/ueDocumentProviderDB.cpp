@@ -19,10 +19,10 @@ using platform::db::DataSet;
 
 namespace {
 
-std::string Text(const DataSet& row, const std::string& column) {
+std::string ColumnText(const DataSet& row, const std::string& column) {
     return row.FieldByName(column).AsString();
 }
-bool Flag(const DataSet& row, const std::string& column) {
+bool ColumnFlag(const DataSet& row, const std::string& column) {
     return row.FieldByName(column).AsBoolean();
 }
 
@@ -57,7 +57,7 @@ void TakeCompanyAddress(tEProvider& provider) {
         {"MERSISNO", &provider.MERSISNO},
     };
     for (const auto& [column, target] : columns) {
-        *target = Text(company, column);
+        *target = ColumnText(company, column);
     }
 }
 
@@ -86,49 +86,49 @@ std::string CompanyTaxNumber() {
 }
 
 std::unique_ptr<tEProvider> CreateProviderFromRow(const DataSet& row, const std::string& companyTaxNo) {
-    const std::string code = Text(row, "ENTEGRATORCODE");
+    const std::string code = ColumnText(row, "ENTEGRATORCODE");
     auto p = std::make_unique<tEProvider>(code);
-    p->Corporate = Text(row, "CORPORATECODE");
-    p->CompanyName = Text(row, "COMPANYNAME");
+    p->Corporate = ColumnText(row, "CORPORATECODE");
+    p->CompanyName = ColumnText(row, "COMPANYNAME");
     p->UNIID = row.FieldByName("UNIID").AsInteger();
     p->CompanyID = row.FieldByName("COMPANYID").AsInteger();
-    p->Description = Text(row, "DESCRIPTION");
-    (companyTaxNo.empty() ? p->TCK : p->VKN) = Text(row, "TCVKN");
+    p->Description = ColumnText(row, "DESCRIPTION");
+    (companyTaxNo.empty() ? p->TCK : p->VKN) = ColumnText(row, "TCVKN");
     if (p->VKN.empty()) {
         p->VKN = companyTaxNo;
     }
-    p->Etiket = Text(row, "ETIKET");
-    p->EtiketPK = Text(row, "ETIKETPK");
-    p->UserName = Text(row, "USERNAME");
-    p->SubeKodu = Text(row, "SUBEKODU");
-    p->Password = Text(row, "PASSWORD");
-    p->TempCode = Text(row, "TEMPCODE");
-    p->wsURL = Text(row, "WSURL");
-    p->TokenURL = Text(row, "TOKENURL");
-    p->PDFFileDateFormat = Text(row, "PDFFILEDATEFORMAT");
-    p->XMLFileDateFormat = Text(row, "XMLFILEDATEFORMAT");
-    p->GULURL = Text(row, "GULURL");
-    p->IrsWsURL = Text(row, "DESPATCH_WSURL");
-    p->MusWsURL = Text(row, "GROWER_WSURL");
-    p->wsUserURL = Text(row, "WSUSERURL");
-    p->IsDefault = Flag(row, "ISDEFAULT");
-    p->DataMapperFile = Text(row, "DATAMAPPER");
+    p->Etiket = ColumnText(row, "ETIKET");
+    p->EtiketPK = ColumnText(row, "ETIKETPK");
+    p->UserName = ColumnText(row, "USERNAME");
+    p->SubeKodu = ColumnText(row, "SUBEKODU");
+    p->Password = ColumnText(row, "PASSWORD");
+    p->TempCode = ColumnText(row, "TEMPCODE");
+    p->wsURL = ColumnText(row, "WSURL");
+    p->TokenURL = ColumnText(row, "TOKENURL");
+    p->PDFFileDateFormat = ColumnText(row, "PDFFILEDATEFORMAT");
+    p->XMLFileDateFormat = ColumnText(row, "XMLFILEDATEFORMAT");
+    p->GULURL = ColumnText(row, "GULURL");
+    p->IrsWsURL = ColumnText(row, "DESPATCH_WSURL");
+    p->MusWsURL = ColumnText(row, "GROWER_WSURL");
+    p->wsUserURL = ColumnText(row, "WSUSERURL");
+    p->IsDefault = ColumnFlag(row, "ISDEFAULT");
+    p->DataMapperFile = ColumnText(row, "DATAMAPPER");
     p->RegisterDate = row.FieldByName("EFATURAREGISTERDATE").AsDateTime();
     p->RegisterDateeArsiv = row.FieldByName("EARSIVREGISTERDATE").AsDateTime();
     p->RegisterDateeDesPatch = row.FieldByName("EIRSALIYEREGISTERDATE").AsDateTime();
     if (p->RegisterDate.IsZero() && p->RegisterDateeDesPatch.IsZero()) {
         p->RegisterDate = ServerDateMinusDays(360);
     }
-    p->TempFromReceipt = Flag(row, "TEMPFROMRECEIPT");
-    p->SerieFromGroup = Flag(row, "SERIEFROMGROUP");
-    p->SerieFromReceiptType = Flag(row, "SERIEFROMRECEIPTTYPE");
-    p->TempManual = Flag(row, "TEMPMANUAL");
+    p->TempFromReceipt = ColumnFlag(row, "TEMPFROMRECEIPT");
+    p->SerieFromGroup = ColumnFlag(row, "SERIEFROMGROUP");
+    p->SerieFromReceiptType = ColumnFlag(row, "SERIEFROMRECEIPTTYPE");
+    p->TempManual = ColumnFlag(row, "TEMPMANUAL");
     p->ProviderId = std::max(row.FieldByName("PROVIDERID").AsInteger(), 0);
     p->ProviderEarsiv = code.find("eArsiv") != std::string::npos;
-    p->eDocSendNow = Flag(row, "EDOCSENDNOW");
-    p->isOffLine = Flag(row, "OFFLINE");
-    p->DocSendToDraft = Flag(row, "DOCSENDTODRAFT");
-    p->TestAccount = Flag(row, "TESTACCOUNT");
+    p->eDocSendNow = ColumnFlag(row, "EDOCSENDNOW");
+    p->isOffLine = ColumnFlag(row, "OFFLINE");
+    p->DocSendToDraft = ColumnFlag(row, "DOCSENDTODRAFT");
+    p->TestAccount = ColumnFlag(row, "TESTACCOUNT");
     const std::pair<const char*, std::string*> texts[] = {
         {"A_CONTACTNAME", &p->A_ContactName},
         {"A_WEB", &p->A_WEB},
@@ -161,7 +161,7 @@ std::unique_ptr<tEProvider> CreateProviderFromRow(const DataSet& row, const std:
         {"S_TICSICILINO", &p->S_TicSicNo},
     };
     for (const auto& [column, target] : texts) {
-        *target = Text(row, column);
+        *target = ColumnText(row, column);
     }
     if (p->A_Country.empty()) {
         TakeCompanyAddress(*p);

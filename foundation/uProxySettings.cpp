@@ -5,6 +5,7 @@
 
 #include "foundation/LogFile.h"
 #include "foundation/uIniUtils.h"
+#include "foundation/uUtility_eBelge.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/Utf8.h"
 
@@ -16,17 +17,7 @@ namespace {
 
 constexpr std::string_view kSection = "Proxy";
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string ResolveFileName(const std::string& fileName) {
+std::string IniFileOrDefault(const std::string& fileName) {
     return fileName.empty() ? GetDefaultIniFile() : fileName;
 }
 
@@ -64,7 +55,7 @@ void ScramblePassword(std::string& S, std::string_view Mode) {
 bool LoadProxySettings(const std::string& FileName) {
     ProxySettings = TProxySettings();
     try {
-        const MemIniFile ini = LoadIni(ResolveFileName(FileName));
+        const MemIniFile ini = LoadIni(IniFileOrDefault(FileName));
         TProxySettings loaded;
         loaded.UseProxy = ini.ReadBool(kSection, "VekilKullan", false);
         loaded.BasicAuth = ini.ReadBool(kSection, "TemelYetkilendirme", false);
@@ -152,7 +143,7 @@ TfrmProxySetting::TModalResult TfrmProxySetting::BitBtnKabulEtClick() {
         ModalResult = TModalResult::None;
         return ModalResult;
     }
-    const std::string file = ResolveFileName(fileName_);
+    const std::string file = IniFileOrDefault(fileName_);
     const std::string server(TrimBlanks(edtIP));
     MemIniFile ini = LoadIni(file);
     ini.WriteBool(kSection, "VekilKullan", useProxy);

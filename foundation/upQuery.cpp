@@ -18,8 +18,6 @@ TChangeLogContext* ChangeLogContext = nullptr;
 
 namespace {
 
-using platform::host::Utf8Length;
-
 // Texts in a driver's message that mean the server is out of reach. Compared with case.
 constexpr std::array<const char*, 9> kConnectionLostTexts = {"ConnectionOpen (Connect())",
                                                              "[DBNETLIB][ConnectionWrite",
@@ -38,7 +36,7 @@ std::string Utf8Prefix(const std::string& s, std::size_t chars) {
 }
 
 std::string PadRight(std::string s, std::size_t width) {
-    const std::size_t length = Utf8Length(s);
+    const std::size_t length = platform::host::Utf8Length(s);
     if (length < width) {
         s.append(width - length, ' ');
     }
@@ -162,7 +160,7 @@ void TupQuery::CleanUpFields() {
         }
         if (IsTextField(type) && field.Size() > 0) {
             const std::string text = field.AsString();
-            if (Utf8Length(text) > static_cast<std::size_t>(field.Size())) {
+            if (platform::host::Utf8Length(text) > static_cast<std::size_t>(field.Size())) {
                 field.SetValue(Variant(Utf8Prefix(text, static_cast<std::size_t>(field.Size()))));
             }
         }

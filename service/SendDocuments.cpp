@@ -53,15 +53,15 @@ std::string ProfileOf(TDocumentType Kind, int TypeValue) {
     return std::string(profiles.BasicProfile);
 }
 
-std::string FieldText(const platform::db::DataSet& Query, const std::string& Name) {
+std::string NullableFieldText(const platform::db::DataSet& Query, const std::string& Name) {
     const platform::db::Field* field = Query.FindField(Name);
     return field == nullptr || field->IsNull() ? std::string() : field->AsString();
 }
 
-std::string RefusalText(const platform::db::DataSet& Query, const std::string& Reason) {
-    const std::string id = FieldText(Query, "RECEIPTID");
+std::string DocumentRefusalText(const platform::db::DataSet& Query, const std::string& Reason) {
+    const std::string id = NullableFieldText(Query, "RECEIPTID");
     return "RECEIPTID = " + id + " olan fiş gönderilemedi.\r\nFiş RECEIPTID : " + id +
-           "\r\nFiş RECEIPTNO : \"" + FieldText(Query, "RECEIPTNO") +
+           "\r\nFiş RECEIPTNO : \"" + NullableFieldText(Query, "RECEIPTNO") +
            "\"\r\nŞirket Kimlik No : " + std::to_string(foundation::CurrentCompanyID) +
            "\r\nŞirket Kimlik No : " + std::to_string(foundation::CurrentPeriodID) +
            "\r\n\r\nGönderilememe Nedeni : \"" + Reason + "\"";
@@ -248,7 +248,7 @@ TDocumentSend TSendBatch::ReadDocument() {
         doc.TypeValue = 1;
     }
     doc.Scenario = ProfileOf(kind_, doc.TypeValue);
-    doc.PreparedGuid = FieldText(query_, guidField_);
+    doc.PreparedGuid = NullableFieldText(query_, guidField_);
     return doc;
 }
 
@@ -267,11 +267,11 @@ void TSendBatch::MarkTypeColumns(TDocumentSend& Doc) {
 }
 
 bool TSendBatch::CheckReceiptNo() {
-    const std::string receiptNo = FieldText(query_, "RECEIPTNO");
+    const std::string receiptNo = NullableFieldText(query_, "RECEIPTNO");
     const int receiptNoLength = foundation::Utf8Length(receiptNo);
     if (receiptNoLength < 16) {
-        Log(RefusalText(query_, "RECEIPTNO alanının uzunluğu 16 olması gerekirken, şu anda sadece " +
-                                    std::to_string(receiptNoLength) + " karakter."),
+        Log(DocumentRefusalText(query_, "RECEIPTNO alanının uzunluğu 16 olması gerekirken, şu anda sadece " +
+                                            std::to_string(receiptNoLength) + " karakter."),
             2);
         result_ = {TeDocumentSendResultType::seDataLengthIsNotEnough, "RECEIPTNO 16 haneden küçük olmaz"};
         return false;
@@ -293,7 +293,7 @@ bool TSendBatch::PrepareSending() {
 
     const std::string reason = service_.CheckDocumentRequirements(query_, &account_);
     if (!reason.empty()) {
-        Log(RefusalText(query_, reason), 2);
+        Log(DocumentRefusalText(query_, reason), 2);
         result_ = {TeDocumentSendResultType::seRequriedFieldsAreNotEnough,
                    "Yeterlillik koşullarından biri sağlanmıyor."};
         return false;
@@ -314,11 +314,11 @@ void TSendBatch::ReadReceiver(TDocumentSend& Doc) {
     card.SetSQL(CustomerQuerySql(kind_));
     OpenQuery(card, {Variant(Doc.ReceiptID), Variant(Doc.CompanyID)});
     if (card.Active() && !card.IsEmpty()) {
-        Doc.TaxNo = FieldText(card, "TAXNO");
+        Doc.TaxNo = NullableFieldText(card, "TAXNO");
         if (Doc.TaxNo.empty() && !card.FieldByName("TCNO").IsNull()) {
             Doc.TaxNo = card.FieldByName("TCNO").AsString();
         }
-        Doc.Alias = FieldText(card, "GIBETIKET");
+        Doc.Alias = NullableFieldText(card, "GIBETIKET");
     }
     card.Close();
     if (foundation::TrimStr(Doc.TaxNo).empty()) {
@@ -348,7 +348,7 @@ bool TSendBatch::ChooseScenario(TDocumentSend& Doc) {
     }
     // A foreign buyer has no Turkish number; everyone else needs a full one.
     if (!Doc.IsExport && (foundation::TrimStr(Doc.TaxNo).empty() || foundation::Utf8Length(Doc.TaxNo) < 10)) {
-        Log(RefusalText(query_, "Cari Vergi/TC Numarası Hatalı veya Eksik!"), 1);
+        Log(DocumentRefusalText(query_, "Cari Vergi/TC Numarası Hatalı veya Eksik!"), 1);
         return false;
     }
     return true;
@@ -374,7 +374,7 @@ std::string TSendBatch::Guarded(const std::function<std::string()>& Call) {
         if (text.empty()) {
             text = "Belge gönderilemedi.";
         }
-        Log(RefusalText(query_, text), 1);
+        Log(DocumentRefusalText(query_, text), 1);
         return text;
     }
 }
@@ -391,7 +391,7 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
                 Doc.Alias = TestAlias;
             }
             if (Doc.Alias == BranchAlias) {
-                Log(RefusalText(query_, "Şubeli Alıcı, manuel gönderilecek."), 2);
+                Log(DocumentRefusalText(query_, "Şubeli Alıcı, manuel gönderilecek."), 2);
                 return false;
             } else if ((!Doc.Alias.empty() && Doc.Alias != NoSendAlias) || Doc.IsExport) {
                 if (account_.Provider == "FIT" && Doc.IsExport) {
@@ -413,7 +413,7 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
             module.DocDirection = foundation::TeDocDirection::edocOut;
             Doc.Answer = Guarded([&] {
                 return module.SendEArchiveData(Doc.ReceiptID, Doc.Scenario, false,
-                                               FieldText(query_, "EARCHGUID"),
+                                               NullableFieldText(query_, "EARCHGUID"),
                                                TDocumentType::dteArchiveInvoice);
             });
             break;
@@ -456,7 +456,7 @@ TSendStep TSendBatch::WriteUnclear(TDocumentSend& Doc) {
     core::TdataModuleDocument& module = *service_.Module();
     const std::string uuid = !module.SentUUID().empty() ? module.SentUUID() : module.UID;
     const std::string text = module.WithoutSecrets(core::UnclearOutcomeText(module.AnswerUnclear(), uuid));
-    Log(RefusalText(query_, text), 2);
+    Log(DocumentRefusalText(query_, text), 2);
     Doc.NotSent = true;
     const core::TSendRecord record{journalAccount_, Doc.CompanyID, kind_, Doc.ReceiptID, Doc.PreparedGuid};
     const auto rows =
@@ -606,7 +606,7 @@ void TSendBatch::Loop() {
             if (foundation::IsTransientDatabaseFailure(service_.DBCon, e)) {
                 throw;
             }
-            Log(RefusalText(query_, e.what()), 1);
+            Log(DocumentRefusalText(query_, e.what()), 1);
             step = TSendStep::Handled;
         }
         if (step == TSendStep::EndBatch) {

@@ -1,6 +1,7 @@
 #include "integrators/sen/SenTexts.h"
 
 #include "core/SendRecord.h"
+#include "foundation/CompanyContext.h"
 
 namespace morvant::integrators::sen {
 namespace {
@@ -40,6 +41,10 @@ void OpenBound(platform::db::Query& Query, platform::db::Connection* Db, const s
     Query.SetSQL(Sql);
     Bind(Query, Values);
     Query.Open();
+}
+
+std::string ReceiptFilter(int ReceiptID) {
+    return " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID);
 }
 
 }  // namespace morvant::integrators::sen

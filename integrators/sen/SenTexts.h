@@ -53,5 +53,7 @@ std::int64_t ExecBound(platform::db::Connection* Db, const std::string& Sql,
 // Opens a SELECT the same way.
 void OpenBound(platform::db::Query& Query, platform::db::Connection* Db, const std::string& Sql,
                const std::vector<platform::db::Variant>& Values);
+// " WHERE " with the filter of the company and period at work and the receipt's ID.
+std::string ReceiptFilter(int ReceiptID);
 
 }  // namespace morvant::integrators::sen

@@ -41,6 +41,16 @@ std::int32_t StatusLow32(std::int64_t Value) {
         static_cast<std::uint32_t>(static_cast<std::uint64_t>(Value) & 0xFFFFFFFFu));
 }
 
+bool IsStatusOk(std::int64_t Value) {
+    const std::int32_t low = StatusLow32(Value);
+    return low == 0 || low == 1;
+}
+
+platform::soap::DateTime ToSoap(platform::db::DateTime Value) {
+    const platform::db::DateParts p = Value.Parts();
+    return platform::soap::DateTime{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond};
+}
+
 TdmSEN::TdmSEN(platform::db::Connection* Connection) : TdataModuleDocument(Connection) {}
 
 service::AuthorizationTickets& TdmSEN::Tickets() const {

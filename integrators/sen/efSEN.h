@@ -12,7 +12,9 @@
 #include "integrators/sen/bindings/SENeDesSvc.h"
 #include "integrators/sen/bindings/SENeGrwSvc.h"
 #include "integrators/sen/bindings/SENeInvSvc.h"
+#include "platform/db/DateTime.h"
 #include "platform/soap/Client.h"
+#include "platform/soap/Values.h"
 #include "service/AuthorizationTickets.h"
 
 // The adapter of the SEN integrator. SEN offers one SOAP service per document kind, a GİB user-list service
@@ -135,5 +137,10 @@ using foundation::FoldTurkish;
 
 // The low 32 bits of a SEN status value as a signed number: SEN classifies its answers by them.
 std::int32_t StatusLow32(std::int64_t Value);
+// Whether SEN took the request: the low 32 bits of its status are 0 or 1.
+bool IsStatusOk(std::int64_t Value);
+
+// A date and time of the database as SEN's services take it.
+platform::soap::DateTime ToSoap(platform::db::DateTime Value);
 
 }  // namespace morvant::integrators::sen

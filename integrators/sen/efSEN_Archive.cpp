@@ -19,20 +19,6 @@ using platform::db::Variant;
 
 namespace {
 
-bool IsStatusOk(std::int64_t Value) {
-    const std::int32_t low = StatusLow32(Value);
-    return low == 0 || low == 1;
-}
-
-platform::soap::DateTime ToSoap(platform::db::DateTime Value) {
-    const platform::db::DateParts p = Value.Parts();
-    return platform::soap::DateTime{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond};
-}
-
-std::string ReceiptFilter(int ReceiptID) {
-    return " WHERE " + foundation::GetCompanyPeriodFilter() + " AND RECEIPTID = " + std::to_string(ReceiptID);
-}
-
 // "(description/details)" when SEN gave a description.
 std::string Detail(const earchive::SendInvoiceResponse& Answer) {
     if (Answer.StatusDescription.Get().empty()) {

@@ -20,11 +20,6 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 
-bool IsStatusOk(std::int64_t Value) {
-    const std::int32_t low = StatusLow32(Value);
-    return low == 0 || low == 1;
-}
-
 bool IsStatusRefused(std::int64_t Value) {
     const std::int32_t low = StatusLow32(Value);
     return low == -1 || low == -2;
@@ -40,17 +35,8 @@ std::string StatusErrorText(std::int64_t Value, const Opt<std::string>& TraceId,
            Details.Get();
 }
 
-platform::soap::DateTime ToSoap(platform::db::DateTime Value) {
-    const platform::db::DateParts p = Value.Parts();
-    return platform::soap::DateTime{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond};
-}
-
 std::string Filter() {
     return foundation::GetCompanyPeriodFilter();
-}
-
-std::string ReceiptFilter(int ReceiptID) {
-    return " WHERE " + Filter() + " AND RECEIPTID = " + std::to_string(ReceiptID);
 }
 
 // The two receipt kinds of a document view, by TRANSTYPE, with their names.

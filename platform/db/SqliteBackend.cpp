@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 // Enough for the texts of a document build and of the send cycle; texts with literal values in them pass
 // through without pushing those out for long.
-constexpr std::size_t kCachedStatements = 128;
+constexpr std::size_t kCachedSqliteStatements = 128;
 
 class Statement {
   public:
@@ -60,7 +60,7 @@ class SqliteBackend final : public Backend {
     explicit SqliteBackend(const std::string& path)
         : path_(path),
           journal_(path),
-          statements_(kCachedStatements, [this](sqlite3_stmt* stmt) { Finalize(stmt); }) {
+          statements_(kCachedSqliteStatements, [this](sqlite3_stmt* stmt) { Finalize(stmt); }) {
         static std::once_flag once;
         std::call_once(once, [] { Poco::Data::SQLite::Connector::registerConnector(); });
         Probe(path);

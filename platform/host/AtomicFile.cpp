@@ -19,7 +19,7 @@ namespace morvant::platform::host {
 
 namespace {
 
-[[noreturn]] void Raise(int error, const std::filesystem::path& path, const char* what) {
+[[noreturn]] void ThrowFileError(int error, const std::filesystem::path& path, const char* what) {
     throw std::system_error(error, std::generic_category(), "'" + path.string() + "' " + what);
 }
 
@@ -135,12 +135,12 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, const ReplaceOpti
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec) {
-            Raise(ec.value(), path_, "dosyasının klasörü oluşturulamadı");
+            ThrowFileError(ec.value(), path_, "dosyasının klasörü oluşturulamadı");
         }
         folder_ = ::open(folderName, O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     if (folder_ < 0) {
-        Raise(errno, path_, "için geçici dosya oluşturulamadı");
+        ThrowFileError(errno, path_, "için geçici dosya oluşturulamadı");
     }
     try {
         for (int attempt = 0; fd_ < 0; ++attempt) {
@@ -148,7 +148,7 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, const ReplaceOpti
             fd_ =
                 ::openat(folder_, temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.Mode);
             if (fd_ < 0 && (errno != EEXIST || attempt >= 100)) {
-                Raise(errno, path_, "için geçici dosya oluşturulamadı");
+                ThrowFileError(errno, path_, "için geçici dosya oluşturulamadı");
             }
         }
     } catch (...) {
@@ -171,7 +171,7 @@ void AtomicFileWriter::Fail(int error, const char* what) {
     ::close(fd_);
     fd_ = -1;
     ::unlinkat(folder_, temporary_.c_str(), 0);
-    Raise(error, path_, what);
+    ThrowFileError(error, path_, what);
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {
@@ -195,7 +195,7 @@ void AtomicFileWriter::Commit() {
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlinkat(folder_, temporary_.c_str(), 0);
-        Raise(error, path_, "dosyası kapatılamadı");
+        ThrowFileError(error, path_, "dosyası kapatılamadı");
     }
     if (flush_ != FileFlush::Now && ExchangedWithFile(folder_, temporary_, path_)) {
         if (flush_ == FileFlush::Deferred) {
@@ -206,7 +206,7 @@ void AtomicFileWriter::Commit() {
     if (::renameat(folder_, temporary_.c_str(), AT_FDCWD, path_.c_str()) != 0) {
         const int error = errno;
         ::unlinkat(folder_, temporary_.c_str(), 0);
-        Raise(error, path_, "dosyası değiştirilemedi");
+        ThrowFileError(error, path_, "dosyası değiştirilemedi");
     }
     if (flush_ == FileFlush::Now) {
         SyncFolder(path_.parent_path());

@@ -8,7 +8,6 @@ namespace {
 constexpr const char* kSoap11Namespace = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr const char* kSoap12Namespace = "http://www.w3.org/2003/05/soap-envelope";
 constexpr const char* kXsdNamespace = "http://www.w3.org/2001/XMLSchema";
-constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
 
 bool IsEnvelopeNamespace(std::string_view ns) {
     return ns == kSoap11Namespace || ns == kSoap12Namespace;

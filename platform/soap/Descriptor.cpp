@@ -3,8 +3,6 @@
 namespace morvant::platform::soap {
 namespace {
 
-constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-
 template <class Visit>
 void ForEachField(const TypeInfo& type, const void* object, Visit&& visit) {
     if (type.Base != nullptr) {

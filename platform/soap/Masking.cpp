@@ -267,7 +267,7 @@ bool SameName(std::string_view written, const xmlChar* parsed) {
     return LocalPart(written) == name || written == name;
 }
 
-const xmlNode* FirstElement(const xmlNode* node) {
+const xmlNode* ElementAtOrAfter(const xmlNode* node) {
     while (node != nullptr && node->type != XML_ELEMENT_NODE) {
         node = node->next;
     }
@@ -276,11 +276,11 @@ const xmlNode* FirstElement(const xmlNode* node) {
 
 // The element after this one in document order, without a list of them all.
 const xmlNode* FollowingElement(const xmlNode* element) {
-    if (const xmlNode* child = FirstElement(element->children)) {
+    if (const xmlNode* child = ElementAtOrAfter(element->children)) {
         return child;
     }
     for (const xmlNode* n = element; n != nullptr && n->type == XML_ELEMENT_NODE; n = n->parent) {
-        if (const xmlNode* sibling = FirstElement(n->next)) {
+        if (const xmlNode* sibling = ElementAtOrAfter(n->next)) {
             return sibling;
         }
     }
@@ -289,7 +289,7 @@ const xmlNode* FollowingElement(const xmlNode* element) {
 
 // Whether the walk over the bytes sees the elements and attributes the parser built, in the same order.
 bool SameAsTree(std::string_view bytes, const xmlDoc* doc) {
-    const xmlNode* element = FirstElement(doc->children);
+    const xmlNode* element = ElementAtOrAfter(doc->children);
     bool same = true;
     const bool read = Markup(bytes, false).Read([&](const Token& token) {
         if (token.Type != Kind::Start && token.Type != Kind::Empty) {

@@ -4,8 +4,6 @@
 
 namespace morvant::platform::soap {
 namespace {
-constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-
 std::string_view View(const xmlChar* s) {
     return s != nullptr ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
 }

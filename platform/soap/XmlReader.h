@@ -10,6 +10,9 @@
 // Reading side of the SOAP layer: a parsed answer and the few node look-ups the deserialiser needs.
 namespace morvant::platform::soap {
 
+// The namespace of xsi:nil and xsi:type.
+inline constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+
 // Parses an answer as text from outside (no network, no DTD, no entities). The bytes are in charset when one
 // is given (the HTTP header's), else in the encoding their byte-order mark or declaration names, else UTF-8.
 // Throws MessageError when they are not well-formed.

@@ -18,7 +18,7 @@ constexpr std::size_t MaxIndentLevels = 30;
 
 class Unsupported {};
 
-std::string_view View(const xmlChar* s) {
+std::string_view ViewOrEmpty(const xmlChar* s) {
     return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
 }
 
@@ -81,19 +81,19 @@ class TreeWriter {
                     if (node->name == xmlStringTextNoenc) {
                         throw Unsupported();
                     }
-                    Text(View(node->content));
+                    Text(ViewOrEmpty(node->content));
                 }
                 break;
             case XML_COMMENT_NODE:
                 if (node->content != nullptr) {
                     Indent(level);
                     out_ += "<!--";
-                    out_ += View(node->content);
+                    out_ += ViewOrEmpty(node->content);
                     out_ += "-->";
                 }
                 break;
             case XML_CDATA_SECTION_NODE:
-                CData(View(node->content));
+                CData(ViewOrEmpty(node->content));
                 break;
             default:
                 throw Unsupported();
@@ -109,10 +109,10 @@ class TreeWriter {
 
     void Name(const xmlNode* node) {
         if (node->ns != nullptr && node->ns->prefix != nullptr) {
-            out_ += View(node->ns->prefix);
+            out_ += ViewOrEmpty(node->ns->prefix);
             out_ += ':';
         }
-        out_ += View(node->name);
+        out_ += ViewOrEmpty(node->name);
     }
 
     void Element(const xmlNode* node, std::size_t level) {
@@ -160,16 +160,16 @@ class TreeWriter {
         if (ns->type != XML_LOCAL_NAMESPACE || ns->href == nullptr) {
             return;
         }
-        if (ns->prefix != nullptr && View(ns->prefix) == "xml") {
+        if (ns->prefix != nullptr && ViewOrEmpty(ns->prefix) == "xml") {
             return;
         }
-        const std::string_view href = View(ns->href);
+        const std::string_view href = ViewOrEmpty(ns->href);
         if (href.find('"') != std::string_view::npos) {
             throw Unsupported();  // libxml2 switches to other quotes
         }
         if (ns->prefix != nullptr) {
             out_ += " xmlns:";
-            out_ += View(ns->prefix);
+            out_ += ViewOrEmpty(ns->prefix);
         } else {
             out_ += " xmlns";
         }
@@ -181,17 +181,17 @@ class TreeWriter {
     void Attribute(const xmlAttr* attr) {
         out_ += ' ';
         if (attr->ns != nullptr && attr->ns->prefix != nullptr) {
-            out_ += View(attr->ns->prefix);
+            out_ += ViewOrEmpty(attr->ns->prefix);
             out_ += ':';
         }
-        out_ += View(attr->name);
+        out_ += ViewOrEmpty(attr->name);
         out_ += "=\"";
         for (const xmlNode* c = attr->children; c != nullptr; c = c->next) {
             if (c->type != XML_TEXT_NODE) {
                 throw Unsupported();
             }
             if (c->content != nullptr) {
-                AttributeText(View(c->content));
+                AttributeText(ViewOrEmpty(c->content));
             }
         }
         out_ += '"';

@@ -32,14 +32,10 @@ using fixtures::SchematronType;
 using foundation::TDocumentType;
 namespace fs = std::filesystem;
 
-// The writer's own namespace names, under the prefixes the tests' XPath uses.
-const std::map<std::string, std::string> kNs = {{"cbc", std::string(core::NsCbc)},
-                                                {"cac", std::string(core::NsCac)}};
-
 using Root = platform::xml::Node;
 
 std::string At(const Root& root, const std::string& path) {
-    const Root node = root.SelectSingleNode(path, kNs);
+    const Root node = root.SelectSingleNode(path, fixtures::UblPrefixes);
     return node ? node.Text() : "(none)";
 }
 
@@ -80,7 +76,7 @@ const DemoVariant kDemoVariants[] = {
          {"EDM_EGE2026000000201.xml",
           [](const Root& root) {
               ExpectProfile(root, "TICARIFATURA");
-              EXPECT_FALSE(root.SelectSingleNode("cac:BuyerCustomerParty", kNs));
+              EXPECT_FALSE(root.SelectSingleNode("cac:BuyerCustomerParty", fixtures::UblPrefixes));
           }},
          {"DTP_IRS2026000000031.xml", [](const Root& root) { ExpectProfile(root, "TEMELIRSALIYE"); }},
      }},
@@ -112,10 +108,10 @@ const DemoVariant kDemoVariants[] = {
               EXPECT_EQ(At(root, "cac:TaxRepresentativeParty/cac:PartyName/cbc:Name"),
                         "Çukurova Gıda Dağıtım Ltd. Şti.");
               EXPECT_EQ(At(root, "cac:BuyerCustomerParty/cac:Party/cac:Person/cbc:FamilyName"), "Schmidt");
-              EXPECT_EQ(
-                  root.SelectNodes("cac:BuyerCustomerParty//cbc:ID[starts-with(@schemeID, 'ARACI')]", kNs)
-                      .size(),
-                  0u);
+              EXPECT_EQ(root.SelectNodes("cac:BuyerCustomerParty//cbc:ID[starts-with(@schemeID, 'ARACI')]",
+                                         fixtures::UblPrefixes)
+                            .size(),
+                        0u);
               EXPECT_EQ(At(root, "cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:TaxExemptionReasonCode"),
                         "501");
           }},
@@ -186,7 +182,7 @@ std::string ExpectedEArchiveProfile(const tests::WaitingDocument& w) {
 // of its kind.
 void CheckReceivedDocument(const tests::WaitingDocument& w, const std::string& xml) {
     auto doc = platform::xml::Document::Parse(xml, platform::xml::ParseMode::Outside);
-    const bool numbered = static_cast<bool>(doc.Root().SelectSingleNode("cbc:ID", kNs));
+    const bool numbered = static_cast<bool>(doc.Root().SelectSingleNode("cbc:ID", fixtures::UblPrefixes));
     EXPECT_EQ(numbered, !NumberedByIntegrator(w));
     if (!numbered) {
         PutIntegratorNumber(doc, w.ReceiptNo);
@@ -330,7 +326,7 @@ TEST_P(TextFromDatabase, ReachesTheDocumentUnchanged) {
     const auto doc = platform::xml::Document::Parse(xml);
     std::vector<std::string> shown;
     bool found = false;
-    for (const auto& node : doc.Root().SelectNodes(c.path, kNs)) {
+    for (const auto& node : doc.Root().SelectNodes(c.path, fixtures::UblPrefixes)) {
         shown.push_back(node.Text());
         found = found || node.Text().find(kHostile) != std::string::npos;
     }

@@ -29,10 +29,6 @@ using fixtures::Schema;
 using foundation::TDocumentType;
 namespace fs = std::filesystem;
 
-// The writer's own namespace names, under the prefixes the tests' XPath uses.
-const std::map<std::string, std::string> kNs = {{"cbc", std::string(core::NsCbc)},
-                                                {"cac", std::string(core::NsCac)}};
-
 std::string Md5Hex(std::string_view bytes) {
     Poco::MD5Engine md5;
     md5.update(bytes.data(), static_cast<unsigned>(bytes.size()));
@@ -123,18 +119,20 @@ TEST_P(DocumentEndToEnd, BuildsValidDocumentAndPackages) {
 
     const auto doc = platform::xml::Document::Parse(xml);
     const platform::xml::Node root = doc.Root();
-    EXPECT_EQ(root.SelectSingleNode("cbc:UUID", kNs).Text(), uid);
+    EXPECT_EQ(root.SelectSingleNode("cbc:UUID", fixtures::UblPrefixes).Text(), uid);
     const std::string lineName = c.kind == TDocumentType::dteDespatch  ? "DespatchLine"
                                  : c.kind == TDocumentType::dteGrowers ? "CreditNoteLine"
                                                                        : "InvoiceLine";
-    const auto lines = root.SelectNodes("cac:" + lineName, kNs);
+    const auto lines = root.SelectNodes("cac:" + lineName, fixtures::UblPrefixes);
     ASSERT_FALSE(lines.empty());
     if (c.kind != TDocumentType::dteDespatch) {
         double sum = 0;
         for (const auto& line : lines) {
-            sum += Number(line.SelectSingleNode("cbc:LineExtensionAmount", kNs));
+            sum += Number(line.SelectSingleNode("cbc:LineExtensionAmount", fixtures::UblPrefixes));
         }
-        EXPECT_NEAR(sum, Number(root.SelectSingleNode("cac:LegalMonetaryTotal/cbc:LineExtensionAmount", kNs)),
+        EXPECT_NEAR(sum,
+                    Number(root.SelectSingleNode("cac:LegalMonetaryTotal/cbc:LineExtensionAmount",
+                                                 fixtures::UblPrefixes)),
                     0.005)
             << c.name;
     }
@@ -231,7 +229,8 @@ TEST_F(DocumentBuildTest, UnitsOfLinesThatShareAStockAreReadAfreshForEachBuild) 
             1001, "TEMELFATURA", "", TDocumentType::dteInvoice, false, std::string());
         const auto doc = platform::xml::Document::Parse(std::string(bytes.begin(), bytes.end()));
         std::vector<std::string> codes;
-        for (const auto& quantity : doc.Root().SelectNodes("cac:InvoiceLine/cbc:InvoicedQuantity", kNs)) {
+        for (const auto& quantity :
+             doc.Root().SelectNodes("cac:InvoiceLine/cbc:InvoicedQuantity", fixtures::UblPrefixes)) {
             codes.push_back(quantity.Attribute("unitCode") + " " + quantity.Text());
         }
         return codes;
@@ -251,7 +250,7 @@ TEST_F(DocumentBuildTest, NotesAndOrderReferenceOfTheHeader) {
                                                            false, std::string());
     const auto doc = platform::xml::Document::Parse(std::string(bytes.begin(), bytes.end()));
     std::vector<std::string> notes;
-    for (const auto& note : doc.Root().SelectNodes("cbc:Note", kNs)) {
+    for (const auto& note : doc.Root().SelectNodes("cbc:Note", fixtures::UblPrefixes)) {
         notes.push_back(note.Text());
     }
     for (const char* expected : {"Ödeme vadesi fatura tarihinden itibaren 30 gündür.",
@@ -260,7 +259,7 @@ TEST_F(DocumentBuildTest, NotesAndOrderReferenceOfTheHeader) {
     }
     EXPECT_EQ(std::count(notes.begin(), notes.end(), std::string()), 0) << testing::PrintToString(notes);
     const auto order = doc.Root().SelectSingleNode(
-        "cac:AdditionalDocumentReference[cbc:DocumentType='ORDERREFERENCE']/cbc:ID", kNs);
+        "cac:AdditionalDocumentReference[cbc:DocumentType='ORDERREFERENCE']/cbc:ID", fixtures::UblPrefixes);
     ASSERT_TRUE(order);
     EXPECT_EQ(order.Text(), "MM-SP-2026-0118");
 }
@@ -281,9 +280,9 @@ TEST_F(DocumentBuildTest, LineExemptionFromTheCodeListAndNoneForABlankCode) {
         std::vector<std::string> reasons;
         for (const auto& category : doc.Root().SelectNodes("cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/"
                                                            "cac:TaxCategory",
-                                                           kNs)) {
-            const auto code = category.SelectSingleNode("cbc:TaxExemptionReasonCode", kNs);
-            const auto reason = category.SelectSingleNode("cbc:TaxExemptionReason", kNs);
+                                                           fixtures::UblPrefixes)) {
+            const auto code = category.SelectSingleNode("cbc:TaxExemptionReasonCode", fixtures::UblPrefixes);
+            const auto reason = category.SelectSingleNode("cbc:TaxExemptionReason", fixtures::UblPrefixes);
             reasons.push_back((code ? code.Text() : "-") + " " + (reason ? reason.Text() : "-"));
         }
         return reasons;

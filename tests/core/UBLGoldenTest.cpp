@@ -262,7 +262,7 @@ const GoldenCase kCases[] = {
      }},
 };
 
-std::string ReadFile(const std::string& path) {
+std::string ReadGolden(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -285,7 +285,7 @@ TEST_P(UBLGolden, MatchesReviewedOutputAndValidates) {
     if (std::getenv("MORVANT_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(golden, std::ios::binary) << xml;
     }
-    EXPECT_EQ(xml, ReadFile(golden)) << "golden file " << golden;
+    EXPECT_EQ(xml, ReadGolden(golden)) << "golden file " << golden;
 
     const auto errors = Schema(SchemaOf(c.kind)).Validate(xml);
     for (const auto& error : errors) {

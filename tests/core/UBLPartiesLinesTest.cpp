@@ -17,8 +17,6 @@ namespace {
 
 using namespace fixtures;
 
-const std::map<std::string, std::string> kNs{{"cbc", std::string(NsCbc)}, {"cac", std::string(NsCac)}};
-
 // Exposes the signature step alone.
 class SignatureWriter : public TUBLWriter {
   public:
@@ -51,7 +49,7 @@ class UBLPartiesLinesTest : public ::testing::Test {
         const std::size_t at = path.find("/@");
         const std::string elements = at == std::string::npos ? path : path.substr(0, at);
         std::vector<std::string> texts;
-        for (const auto& node : dom.Root().SelectNodes(elements, kNs)) {
+        for (const auto& node : dom.Root().SelectNodes(elements, fixtures::UblPrefixes)) {
             if (at == std::string::npos) {
                 texts.push_back(node.Text());
             } else if (node.HasAttribute(path.substr(at + 2))) {
@@ -62,7 +60,7 @@ class UBLPartiesLinesTest : public ::testing::Test {
     }
 
     static std::size_t Count(const xml::Document& dom, const std::string& path) {
-        return dom.Root().SelectNodes(path, kNs).size();
+        return dom.Root().SelectNodes(path, fixtures::UblPrefixes).size();
     }
 
     testsupport::TemplateRoot root_{std::string(MORVANT_BINARY_DIR) + "/templates"};
@@ -122,10 +120,12 @@ TEST_F(UBLPartiesLinesTest, SignatoryNumberCarriesItsSchemeByLength) {
         writer.LoadTemplate();
         writer.AddSignature(doc->Gonderici.get(), writer.Root().FindChild("cac:Signature", NsCac), NsCac);
         const xml::Node id = writer.Root().SelectSingleNode(
-            "cac:Signature/cac:SignatoryParty/cac:PartyIdentification/cbc:ID", kNs);
+            "cac:Signature/cac:SignatoryParty/cac:PartyIdentification/cbc:ID", fixtures::UblPrefixes);
         EXPECT_EQ(id.Text(), number);
         EXPECT_EQ(id.Attribute("schemeID"), scheme) << number;
-        EXPECT_EQ(writer.Root().SelectSingleNode("cac:Signature/cbc:ID", kNs).Attribute("schemeID"),
+        EXPECT_EQ(writer.Root()
+                      .SelectSingleNode("cac:Signature/cbc:ID", fixtures::UblPrefixes)
+                      .Attribute("schemeID"),
                   "VKN_TCKN");
     }
 }
@@ -204,7 +204,7 @@ TEST_F(UBLPartiesLinesTest, CarrierByTaxNumberWhenItHasNoIdentityNumber) {
     AddLine(*doc, "Palet", 1, "C62", 0);
     auto dom = Build(*doc, "eİrsaliye");
     const xml::Node id = dom.Root().SelectSingleNode(
-        "cac:Shipment/cac:Delivery/cac:CarrierParty/cac:PartyIdentification/cbc:ID", kNs);
+        "cac:Shipment/cac:Delivery/cac:CarrierParty/cac:PartyIdentification/cbc:ID", fixtures::UblPrefixes);
     EXPECT_EQ(id.Text(), "3333333333");
     EXPECT_EQ(id.Attribute("schemeID"), "VKN");
     // The receiver's address ID defaults as the sender's does.

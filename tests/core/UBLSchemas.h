@@ -12,11 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "core/UBLNamespaces.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/xml/XmlSchema.h"
 
 // The UBL 2.1 schemas and the GİB UBL-TR schematron the documents are checked against.
 namespace morvant::core::fixtures {
+
+// The writer's own namespace names, under the prefixes the tests' XPath uses.
+inline const std::map<std::string, std::string> UblPrefixes{{"cbc", std::string(NsCbc)},
+                                                            {"cac", std::string(NsCac)}};
 
 // An e-invoice or e-archive invoice is an Invoice, a despatch advice a DespatchAdvice, a producer receipt a
 // CreditNote.

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "UBLSchemas.h"
 #include "core/DocumentFolders.h"
 #include "core/UBLWriter.h"
 #include "tests/core/UBLFixtures.h"
@@ -16,8 +17,6 @@ namespace {
 
 using namespace fixtures;
 namespace fs = std::filesystem;
-
-const std::map<std::string, std::string> kNs{{"cbc", std::string(NsCbc)}, {"cac", std::string(NsCac)}};
 
 class UBLWriterTest : public ::testing::Test {
   protected:
@@ -37,7 +36,7 @@ class UBLWriterTest : public ::testing::Test {
 
     static std::vector<std::string> Texts(const xml::Document& dom, const std::string& path) {
         std::vector<std::string> texts;
-        for (const auto& node : dom.Root().SelectNodes(path, kNs)) {
+        for (const auto& node : dom.Root().SelectNodes(path, fixtures::UblPrefixes)) {
             texts.push_back(node.Text());
         }
         return texts;
@@ -211,7 +210,7 @@ TEST_F(UBLWriterTest, DocumentTaxesGroupByCodeAndRateInOrderOfTheirPosition) {
               (std::vector<std::string>{"50.00:4.00", "300.00:54.00"}));
     // The tax-base notes follow the first note, the later subtotal first.
     EXPECT_EQ(Texts(dom, "cbc:Note"), (std::vector<std::string>{"Bakiye : ---", "18:300.00", "8:50.00"}));
-    EXPECT_FALSE(root.SelectSingleNode("cbc:Note[2]/@languageID", kNs));
+    EXPECT_FALSE(root.SelectSingleNode("cbc:Note[2]/@languageID", fixtures::UblPrefixes));
 
     // A return keeps the zero-rated VAT with its exemption; a sale writes only the empty subtotal.
     for (TBelgeTipi tipi : {TBelgeTipi::IADE, TBelgeTipi::SATIS}) {
@@ -267,7 +266,9 @@ TEST_F(UBLWriterTest, LineWithholdingIsTheRateOfTheVatInEachCurrency) {
                              lineNode, false, doc.get());
         EXPECT_FALSE(doc->MasterVats);
         EXPECT_TRUE(doc->Matrahlar.empty());  // line subtotals make no tax-base notes
-        auto text = [&](const char* path) { return lineNode.SelectSingleNode(path, kNs).Text(); };
+        auto text = [&](const char* path) {
+            return lineNode.SelectSingleNode(path, fixtures::UblPrefixes).Text();
+        };
         EXPECT_EQ(text("cac:WithholdingTaxTotal/cbc:TaxAmount"), c.amount) << c.currency;
         EXPECT_EQ(text("cac:WithholdingTaxTotal/cac:TaxSubtotal/cbc:TaxableAmount"), c.taxable) << c.currency;
         EXPECT_EQ(text("cac:WithholdingTaxTotal/cac:TaxSubtotal/cbc:Percent"), "50");

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "UBLSchemas.h"
 #include "core/DocumentFolders.h"
 #include "core/UBLWriter.h"
 #include "core/UBLXsltView.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace fixtures;
 namespace fs = std::filesystem;
-
-const std::map<std::string, std::string> kNs{{"cbc", std::string(NsCbc)}, {"cac", std::string(NsCac)}};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,7 +58,7 @@ class UBLXsltViewTest : public ::testing::Test {
         const xml::Node object = dom.Root().SelectSingleNode(
             "cac:AdditionalDocumentReference[cbc:DocumentType='XSLT']/cac:Attachment/"
             "cbc:EmbeddedDocumentBinaryObject",
-            kNs);
+            fixtures::UblPrefixes);
         if (!object) {
             return {};
         }
@@ -231,12 +230,14 @@ TEST_F(UBLXsltViewTest, PlaceholdersLogosAndReferences) {
         EXPECT_EQ(Embedded(text), c.expected) << c.name;
 
         const auto dom = xml::Document::Parse(text);
-        const auto references = dom.Root().SelectNodes("cac:AdditionalDocumentReference/cbc:ID", kNs);
+        const auto references =
+            dom.Root().SelectNodes("cac:AdditionalDocumentReference/cbc:ID", fixtures::UblPrefixes);
         ASSERT_GE(references.size(), 2u) << c.name;
         EXPECT_EQ(references[references.size() - 2].Text(), "IsInternetSale") << c.name;
         EXPECT_EQ(references.back().Text(), "1") << c.name;
         EXPECT_EQ(references.back().Parent().NextSibling().LocalName(), "Signature") << c.name;
-        const xml::Node object = dom.Root().SelectSingleNode("//cbc:EmbeddedDocumentBinaryObject", kNs);
+        const xml::Node object =
+            dom.Root().SelectSingleNode("//cbc:EmbeddedDocumentBinaryObject", fixtures::UblPrefixes);
         EXPECT_EQ(object.Attribute("filename"), "MRV2024000000001.xslt");
         EXPECT_EQ(object.Attribute("mimeCode"), "application/xml");
     }
@@ -245,7 +246,7 @@ TEST_F(UBLXsltViewTest, PlaceholdersLogosAndReferences) {
     auto doc = NewDocument(TDocumentType::dteInvoice);
     doc->InternetSatisi = true;
     const auto dom = xml::Document::Parse(Build(*doc));
-    EXPECT_TRUE(dom.Root().SelectNodes("cac:AdditionalDocumentReference", kNs).empty());
+    EXPECT_TRUE(dom.Root().SelectNodes("cac:AdditionalDocumentReference", fixtures::UblPrefixes).empty());
 }
 
 TEST_F(UBLXsltViewTest, Base64LinesOf76Characters) {

@@ -82,7 +82,7 @@ const std::vector<std::string> kPlaceholders = {
     "#COMPANY_SIGN#",
 };
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadStylesheet(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -122,7 +122,7 @@ TEST(ViewReplacements, ShippedStylesheetsFillAsTheyWouldPlaceholderByPlaceholder
     }
     ASSERT_GE(sheets.size(), 5u);
     for (const fs::path& sheet : sheets) {
-        const std::string text = ReadFile(sheet);
+        const std::string text = ReadStylesheet(sheet);
         for (const ValueCase& c : cases) {
             Pairs pairs = c.first;
             for (std::size_t i = 0; i < kPlaceholders.size(); ++i) {

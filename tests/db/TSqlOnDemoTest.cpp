@@ -21,7 +21,7 @@ using morvant::platform::db::Provider;
 using morvant::platform::db::Query;
 using Ids = std::set<std::string>;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadFileOrEmpty(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -43,8 +43,8 @@ class DemoOnConnection : public ::testing::Test {
         fs::create_directories(folder_);
         connection_ = std::make_unique<Connection>(Provider::Sqlite, (folder_ / "demo.db").string());
         connection_->Open();
-        connection_->ExecScript(ReadFile(fs::path(MORVANT_SOURCE_DIR) / "db" / "schema-sqlite.sql"));
-        connection_->ExecScript(ReadFile(fs::path(MORVANT_SOURCE_DIR) / "db" / "demo.sql"));
+        connection_->ExecScript(ReadFileOrEmpty(fs::path(MORVANT_SOURCE_DIR) / "db" / "schema-sqlite.sql"));
+        connection_->ExecScript(ReadFileOrEmpty(fs::path(MORVANT_SOURCE_DIR) / "db" / "demo.sql"));
     }
     void TearDown() override {
         connection_.reset();

@@ -27,7 +27,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -95,13 +95,13 @@ TEST_F(IniUtilsTest, EveryStoredFormIsRecognised) {
             EXPECT_NE(form.bytes.find("\r\n") == std::string::npos,
                       std::string(form.name).ends_with("breaks"));
         }
-        WriteBytes(File(), form.bytes);
+        WriteFileBytes(File(), form.bytes);
         ExpectSettingsOfIniText(LoadIni(File()));
     }
 }
 
 TEST_F(IniUtilsTest, PlainTextWithoutDataBaseSectionIsTakenForEnciphered) {
-    WriteBytes(File(), "[Proxy]\r\nVekilKullan=1\r\n");
+    WriteFileBytes(File(), "[Proxy]\r\nVekilKullan=1\r\n");
     EXPECT_THROW(LoadIni(File()), std::runtime_error);
     // Without a password the enciphered form does not exist, so the same file is plain.
     IniPassword.clear();
@@ -109,14 +109,14 @@ TEST_F(IniUtilsTest, PlainTextWithoutDataBaseSectionIsTakenForEnciphered) {
 }
 
 TEST_F(IniUtilsTest, WrongKeyIsAnErrorNotEmptySettings) {
-    WriteBytes(File(), EncryptText(kIniText, "başka bir anahtar") + "\r\n");
+    WriteFileBytes(File(), EncryptText(kIniText, "başka bir anahtar") + "\r\n");
     EXPECT_THROW(LoadIni(File()), std::runtime_error);
 }
 
 TEST_F(IniUtilsTest, EveryFormIsStoredEncipheredAfterOneWrite) {
     for (const StoredForm& form : EveryReadableForm()) {
         SCOPED_TRACE(form.name);
-        WriteBytes(File(), form.bytes);
+        WriteFileBytes(File(), form.bytes);
         MemIniFile expected = LoadIni(File());
         expected.WriteBool("Proxy", "VekilKullan", true);
         IniWriteBool("Proxy", "VekilKullan", true, File());
@@ -136,7 +136,7 @@ TEST_F(IniUtilsTest, EveryFormIsStoredEncipheredAfterOneWrite) {
 }
 
 TEST_F(IniUtilsTest, SaveReplacesTheFileWithAPrivateOne) {
-    WriteBytes(File(), platform::host::Utf8ToAnsi(kIniText));
+    WriteFileBytes(File(), platform::host::Utf8ToAnsi(kIniText));
     ::chmod(File().c_str(), 0644);
     IniWriteString("DataBase", "ServerName", "yeni", File());
 
@@ -159,7 +159,7 @@ TEST_F(IniUtilsTest, FailedSaveLeavesNoTemporaryFile) {
 TEST_F(IniUtilsTest, Utf16WithoutByteOrderMarkIsNamedAsSuch) {
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
-        WriteBytes(File(), Utf16(kIniText, bigEndian));
+        WriteFileBytes(File(), Utf16(kIniText, bigEndian));
         try {
             LoadIni(File());
             ADD_FAILURE() << "no error";
@@ -187,13 +187,13 @@ TEST_F(IniUtilsTest, MissingFileOrKeyReadsAsDefault) {
     EXPECT_TRUE(IniReadBool("Proxy", "VekilKullan", true, File()));
     EXPECT_FALSE(std::filesystem::exists(File()));
 
-    WriteBytes(File(), platform::host::Utf8ToAnsi(kIniText));
+    WriteFileBytes(File(), platform::host::Utf8ToAnsi(kIniText));
     EXPECT_EQ(IniReadString("DataBase", "SQLUserName", "sa", File()), "sa");
     EXPECT_EQ(IniReadString("Yok", "ServerName", "-", File()), "-");
 }
 
 TEST_F(IniUtilsTest, BooleansAndIntegersAsTheyParse) {
-    WriteBytes(File(), "[DataBase]\r\nSifir=0\r\nBes=5\r\nYazi=abc\r\nHex=$1F\r\nEksi=-12\r\nBos=\r\n");
+    WriteFileBytes(File(), "[DataBase]\r\nSifir=0\r\nBes=5\r\nYazi=abc\r\nHex=$1F\r\nEksi=-12\r\nBos=\r\n");
     const struct {
         const char* key;
         bool whenDefaultFalse;

@@ -103,7 +103,7 @@ TEST(WriteBackJournal, KeepsWhatTheDatabaseCannotTakeUntilItCan) {
     EXPECT_EQ(restarted.Count(), 0u);
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
+std::string ReadFileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -159,7 +159,7 @@ TEST(WriteBackJournal, AnEntryIsOnlyEverWrittenIntoItsOwnDatabase) {
     }
     WriteBackJournal restarted;
     restarted.SetFile(dbs.file);
-    const std::size_t logged = ReadAll(GetLogFileName()).size();
+    const std::size_t logged = ReadFileBytes(GetLogFileName()).size();
     restarted.SetDatabase(TwoDatabases::Identity(dbs.b));
     restarted.SetDatabase(TwoDatabases::Identity(dbs.b));
     platform::db::Connection b(platform::db::Provider::Sqlite, dbs.b.string());
@@ -167,7 +167,7 @@ TEST(WriteBackJournal, AnEntryIsOnlyEverWrittenIntoItsOwnDatabase) {
     EXPECT_FALSE(restarted.HasPending("1/DTP"));
     EXPECT_TRUE(restarted.FlushAll(b));
     EXPECT_EQ(ValueOf(b, "SELECT V FROM T WHERE ID = 1001"), "");
-    const std::string log = ReadAll(GetLogFileName()).substr(logged);
+    const std::string log = ReadFileBytes(GetLogFileName()).substr(logged);
     const std::string said = "başka bir veritabanına ait";
     ASSERT_NE(log.find(said), std::string::npos);
     EXPECT_EQ(log.find(said, log.find(said) + 1), std::string::npos) << "said once";
@@ -215,7 +215,7 @@ TEST(WriteBackJournal, AnUnreadableLineIsKeptAsideAndTheRestIsWritten) {
     WriteBackJournal journal;
     journal.SetFile(dbs.file);
     EXPECT_EQ(journal.Count(), 2u);
-    EXPECT_EQ(ReadAll(aside), "earlier\n" + broken + "W\t78\tyarım\n");
+    EXPECT_EQ(ReadFileBytes(aside), "earlier\n" + broken + "W\t78\tyarım\n");
     platform::db::Connection a(platform::db::Provider::Sqlite, dbs.a.string());
     a.Open();
     EXPECT_TRUE(journal.FlushAll(a));
@@ -287,7 +287,7 @@ TEST(WriteBackJournal, AChangedLineIsKeptAsideNotExecuted) {
         EXPECT_THROW(WriteBackJournal::Parse(line + "\n"), std::exception);
         platform::host::ReplaceFileAtomically(file, line + "\n" + rest, 0600);
 
-        const std::size_t logged = ReadAll(GetLogFileName()).size();
+        const std::size_t logged = ReadFileBytes(GetLogFileName()).size();
         WriteBackJournal journal;
         journal.SetFile(file);
         EXPECT_EQ(journal.Count(), 2u);
@@ -295,8 +295,8 @@ TEST(WriteBackJournal, AChangedLineIsKeptAsideNotExecuted) {
         EXPECT_EQ(ValueOf(db, "SELECT V FROM T WHERE ID = 1011"), "");
         EXPECT_EQ(ValueOf(db, "SELECT V FROM T WHERE ID = 1012"), "cevap-1012");
         EXPECT_EQ(ValueOf(db, "SELECT V FROM T WHERE ID = 1013"), "cevap-1013");
-        EXPECT_EQ(ReadAll(file.string() + ".unreadable"), line + "\n");
-        const std::string log = ReadAll(GetLogFileName()).substr(logged);
+        EXPECT_EQ(ReadFileBytes(file.string() + ".unreadable"), line + "\n");
+        const std::string log = ReadFileBytes(GetLogFileName()).substr(logged);
         EXPECT_NE(log.find("'" + file.string() +
                            "' dosyasının okunamayan ya da sağlama toplamı tutmayan 1 "
                            "satırı yürütülmedi"),
@@ -333,12 +333,12 @@ TEST(WriteBackJournal, AJournalThatIsNoSaneFileIsRefusedAndNoSendBegins) {
         }
         const auto type = std::filesystem::symlink_status(dbs.file).type();
 
-        const std::size_t logged = ReadAll(GetLogFileName()).size();
+        const std::size_t logged = ReadFileBytes(GetLogFileName()).size();
         const auto start = std::chrono::steady_clock::now();
         WriteBackJournal journal;
         journal.SetFile(dbs.file);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-        const std::string log = ReadAll(GetLogFileName()).substr(logged);
+        const std::string log = ReadFileBytes(GetLogFileName()).substr(logged);
         EXPECT_NE(log.find("'" + dbs.file.string() + "' saklanan cevaplar dosyası okunmadı: " + odd.reason),
                   std::string::npos)
             << log;
@@ -512,7 +512,7 @@ TEST(WriteBackJournal, AKeptWriteBackIsOneLineAndALineKeptAsideHoldsTheSending) 
         journal.EndSending("1/DTP", 1001);
         EXPECT_EQ(journal.Count(), 2u);
     }
-    const std::string text = ReadAll(dbs.file);
+    const std::string text = ReadFileBytes(dbs.file);
     std::vector<std::string> units;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
@@ -561,7 +561,7 @@ TEST(WriteBackJournal, AKeptWriteBackIsOneLineAndALineKeptAsideHoldsTheSending) 
             EXPECT_NO_THROW(journal.BeginSending({"1/DTP", 1002, doubt, {}, {}}));
         }
     }
-    EXPECT_EQ(ReadAll(aside.string() + ".bakildi"), changed + "\n");
+    EXPECT_EQ(ReadFileBytes(aside.string() + ".bakildi"), changed + "\n");
 }
 
 // A built document's file reaches the disk before its answer does: saved with a deferred flush it waits,
@@ -579,7 +579,7 @@ TEST(WriteBackJournal, AnswersAreWrittenBackAfterTheBuiltFilesReachTheDisk) {
 
     const std::filesystem::path built = folder.Path() / "eFatura" / "XmlOut" / "ANA2026000000001.xml";
     platform::host::ReplaceFileAtomically(built, "<Invoice/>", DeferredFileOptions());
-    EXPECT_EQ(ReadAll(built), "<Invoice/>");
+    EXPECT_EQ(ReadFileBytes(built), "<Invoice/>");
     EXPECT_EQ(platform::host::DeferredFileCount(), 1u);
     WriteBackJournal journal;
     journal.SetFile(folder.Path() / "writeback.journal");
@@ -598,12 +598,12 @@ TEST(WriteBackJournal, AnswersAreWrittenBackAfterTheBuiltFilesReachTheDisk) {
     platform::host::ReplaceFileAtomically(loop, "<Invoice/>", DeferredFileOptions());
     std::filesystem::remove(loop);
     std::filesystem::create_symlink(loop.filename(), loop);
-    const std::size_t logged = ReadAll(GetLogFileName()).size();
+    const std::size_t logged = ReadFileBytes(GetLogFileName()).size();
     platform::db::Connection fresh(platform::db::Provider::Sqlite, database.string());
     fresh.Open();
     fresh.ExecScript(schema);
     EXPECT_TRUE(journal.Flush(fresh, "1/DTP"));
-    EXPECT_NE(ReadAll(GetLogFileName()).substr(logged).find(loop.string()), std::string::npos);
+    EXPECT_NE(ReadFileBytes(GetLogFileName()).substr(logged).find(loop.string()), std::string::npos);
     platform::db::Query q;
     q.SetConnection(&fresh);
     q.SetSQL("SELECT V FROM T WHERE ID = 1");

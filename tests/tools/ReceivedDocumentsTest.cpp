@@ -24,21 +24,21 @@ std::string Zipped(const std::string& name, const std::string& bytes) {
     return out.str();
 }
 
-struct Case {
+struct ReceivedCase {
     const char* name;
     std::string body;
     std::string root;  // empty: no document found
     std::string number;
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
+void PrintTo(const ReceivedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ReceivedDocuments : public ::testing::TestWithParam<Case> {};
+class ReceivedDocuments : public ::testing::TestWithParam<ReceivedCase> {};
 
 TEST_P(ReceivedDocuments, FindsTheUblDocument) {
-    const Case& c = GetParam();
+    const ReceivedCase& c = GetParam();
     const auto documents = DocumentsIn(c.body);
     if (c.root.empty()) {
         EXPECT_TRUE(documents.empty());
@@ -71,46 +71,50 @@ std::string Altered(const std::function<void(std::string&)>& change) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, ReceivedDocuments,
     ::testing::Values(
-        Case{"Base64", Request(Base64(Ubl("Invoice", kId))), "Invoice", "ANA2026000000101"},
-        Case{"Base64WithCarriageReturns", Request([] {
-                 std::string text = Base64(Ubl("DespatchAdvice", kId));
-                 for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 6)) {
-                     text.replace(at, 1, "&#13;\n");
-                 }
-                 return text;
-             }()),
-             "DespatchAdvice", "ANA2026000000101"},
-        Case{"ZippedBase64", Request(Base64(Zipped("a.xml", Ubl("Invoice", kId)))), "Invoice",
-             "ANA2026000000101"},
-        Case{"NumberedByTheIntegrator",
-             Request(Base64(Ubl("Invoice",
-                                "<cac:AdditionalDocumentReference><cbc:ID>DKF2026000000001</cbc:ID>"
-                                "<cbc:DocumentTypeCode>CUST_INV_ID</cbc:DocumentTypeCode>"
-                                "</cac:AdditionalDocumentReference>"))),
-             "Invoice", "DKF2026000000001"},
-        Case{"DocumentTypeDeclarationRefused", Request(Base64(kEntity)), "", ""},
-        Case{"Base64OfNoXml", Request(Base64(std::string(300, '\x01') + "<&>")), "", ""},
-        Case{"XmlThatIsNoUbl",
-             Request(Base64("<Other><cbc:ID>1</cbc:ID>" + std::string(100, ' ') + "</Other>")), "", ""},
-        Case{"BrokenZip", Request(Base64(std::string("PK\x03\x04", 4) + std::string(200, 'Z'))), "", ""},
-        Case{"BrokenRequest", "<soap:Envelope><Content>" + Base64(Ubl("Invoice", kId)), "", ""},
-        Case{"HugeText", Request(std::string(1 << 20, 'A')), "", ""},
-        Case{"Base64WithTabsBlanksAndLineBreaks", Altered([](std::string& text) {
-                 for (std::size_t at = 10; at < text.size(); at += 50) {
-                     text.insert(at, " \t&#9;&#13;&#10; ");
-                 }
-             }),
-             "Invoice", "ANA2026000000101"},
-        Case{"Base64WithAForeignCharacter",
-             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "ç"); }), "", ""},
-        Case{"Base64WithAMarkupCharacter",
-             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "&amp;"); }), "", ""},
-        Case{"Base64WithAControlCharacter",
-             Altered([](std::string& text) { text.replace(text.size() / 2, 1, "&#1;"); }), "", ""},
-        Case{"TruncatedBase64", Altered([](std::string& text) { text.resize(text.size() - 3); }), "", ""},
-        Case{"EmptyContent", Request(""), "", ""},
-        Case{"OnlyPadding", Request(std::string(400, '=')), "", ""}),
-    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+        ReceivedCase{"Base64", Request(Base64(Ubl("Invoice", kId))), "Invoice", "ANA2026000000101"},
+        ReceivedCase{"Base64WithCarriageReturns", Request([] {
+                         std::string text = Base64(Ubl("DespatchAdvice", kId));
+                         for (auto at = text.find('\n'); at != std::string::npos;
+                              at = text.find('\n', at + 6)) {
+                             text.replace(at, 1, "&#13;\n");
+                         }
+                         return text;
+                     }()),
+                     "DespatchAdvice", "ANA2026000000101"},
+        ReceivedCase{"ZippedBase64", Request(Base64(Zipped("a.xml", Ubl("Invoice", kId)))), "Invoice",
+                     "ANA2026000000101"},
+        ReceivedCase{"NumberedByTheIntegrator",
+                     Request(Base64(Ubl("Invoice",
+                                        "<cac:AdditionalDocumentReference><cbc:ID>DKF2026000000001</cbc:ID>"
+                                        "<cbc:DocumentTypeCode>CUST_INV_ID</cbc:DocumentTypeCode>"
+                                        "</cac:AdditionalDocumentReference>"))),
+                     "Invoice", "DKF2026000000001"},
+        ReceivedCase{"DocumentTypeDeclarationRefused", Request(Base64(kEntity)), "", ""},
+        ReceivedCase{"Base64OfNoXml", Request(Base64(std::string(300, '\x01') + "<&>")), "", ""},
+        ReceivedCase{"XmlThatIsNoUbl",
+                     Request(Base64("<Other><cbc:ID>1</cbc:ID>" + std::string(100, ' ') + "</Other>")), "",
+                     ""},
+        ReceivedCase{"BrokenZip", Request(Base64(std::string("PK\x03\x04", 4) + std::string(200, 'Z'))), "",
+                     ""},
+        ReceivedCase{"BrokenRequest", "<soap:Envelope><Content>" + Base64(Ubl("Invoice", kId)), "", ""},
+        ReceivedCase{"HugeText", Request(std::string(1 << 20, 'A')), "", ""},
+        ReceivedCase{"Base64WithTabsBlanksAndLineBreaks", Altered([](std::string& text) {
+                         for (std::size_t at = 10; at < text.size(); at += 50) {
+                             text.insert(at, " \t&#9;&#13;&#10; ");
+                         }
+                     }),
+                     "Invoice", "ANA2026000000101"},
+        ReceivedCase{"Base64WithAForeignCharacter",
+                     Altered([](std::string& text) { text.replace(text.size() / 2, 1, "ç"); }), "", ""},
+        ReceivedCase{"Base64WithAMarkupCharacter",
+                     Altered([](std::string& text) { text.replace(text.size() / 2, 1, "&amp;"); }), "", ""},
+        ReceivedCase{"Base64WithAControlCharacter",
+                     Altered([](std::string& text) { text.replace(text.size() / 2, 1, "&#1;"); }), "", ""},
+        ReceivedCase{"TruncatedBase64", Altered([](std::string& text) { text.resize(text.size() - 3); }), "",
+                     ""},
+        ReceivedCase{"EmptyContent", Request(""), "", ""},
+        ReceivedCase{"OnlyPadding", Request(std::string(400, '=')), "", ""}),
+    [](const ::testing::TestParamInfo<ReceivedCase>& param) { return std::string(param.param.name); });
 
 TEST(DocumentStore, NamesFilesByTheLettersAndDigitsOfTheNumber) {
     const auto folder = std::filesystem::temp_directory_path() /

@@ -285,19 +285,19 @@ TEST(DtpBinding, ListResultItemsAreEnvelopeStates) {
     EXPECT_EQ(states[1].ServiceResultDescription.Get(), "iki");
 }
 
-struct FailureCase {
+struct BindingFailureCase {
     std::string name;
     Reply reply;
     std::string text;  // what the exception says
 
-    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const BindingFailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DtpFailure : public ::testing::TestWithParam<FailureCase> {};
+class DtpFailure : public ::testing::TestWithParam<BindingFailureCase> {};
 
 // Faults of both SOAP versions, an HTTP error and a stalled service reach the caller as exceptions.
 TEST_P(DtpFailure, RaisesWithItsText) {
-    const FailureCase& c = GetParam();
+    const BindingFailureCase& c = GetParam();
     DtpScript dtp;
     const bool soap12 = c.name.find("12") != std::string::npos;
     dtp.Answer("/servis", soap12 ? "SendReceiptData" : "SendUBLInvoice", c.reply);
@@ -322,10 +322,10 @@ TEST_P(DtpFailure, RaisesWithItsText) {
 INSTANTIATE_TEST_SUITE_P(
     Dtp, DtpFailure,
     ::testing::Values(
-        FailureCase{"Fault11", Reply::Fault("Geçersiz belge & <imza>"), "Geçersiz belge & <imza>"},
-        FailureCase{"Fault12", Reply::Fault("Şema hatası", {}, true, "soap:Receiver"), "Şema hatası"},
-        FailureCase{"Http500", Reply::Http(500, "<html>Sunucu hatası</html>"), "500"},
-        FailureCase{"TimeOut", Reply{200, "text/xml", "", std::chrono::milliseconds(3000)}, ""}),
+        BindingFailureCase{"Fault11", Reply::Fault("Geçersiz belge & <imza>"), "Geçersiz belge & <imza>"},
+        BindingFailureCase{"Fault12", Reply::Fault("Şema hatası", {}, true, "soap:Receiver"), "Şema hatası"},
+        BindingFailureCase{"Http500", Reply::Http(500, "<html>Sunucu hatası</html>"), "500"},
+        BindingFailureCase{"TimeOut", Reply{200, "text/xml", "", std::chrono::milliseconds(3000)}, ""}),
     [](const auto& param) { return param.param.name; });
 
 }  // namespace

@@ -21,7 +21,6 @@ using foundation::TDocumentType;
 using tests::ExpectedRow;
 using tests::Outcome;
 using tests::Reply;
-using tests::SentDocument;
 
 // A kind as company 1 sends it through its DTP account: the document the answers are tried on, and a second
 // one of the kind that DTP always accepts (so that the send loop writes the refusals into the status texts).
@@ -83,7 +82,8 @@ using tests::Shape;
 
 // DTP's answer for a document of the kind: accepted under its own UUID (marked invalid when asked), with
 // DTP's number; Unused spoils a value the adapter never reads.
-std::string AcceptedResult(const Kind& kind, const SentDocument& document, bool invalidUuid, bool unused) {
+std::string AcceptedResult(const Kind& kind, const tests::SentDocument& document, bool invalidUuid,
+                           bool unused) {
     const std::string uuid = invalidUuid ? "AA-11-2222-33-BB" : document.UUID;
     const std::string number = DtpNumber(document.Number);
     std::string result;
@@ -133,7 +133,7 @@ Reply Answer(const Kind& kind, const std::string& result) {
     return OperationAnswer(kind.Operation, result, kind.Type == TDocumentType::dteGrowers);
 }
 
-Reply ReplyFor(const Kind& kind, Shape shape, const SentDocument& document) {
+Reply ReplyFor(const Kind& kind, Shape shape, const tests::SentDocument& document) {
     switch (shape) {
         case Shape::AcceptedWithoutIdentifiers:
             return Answer(kind, WithoutIdentifiers(kind));
@@ -257,7 +257,7 @@ TEST_P(DtpResend, TwoTicks) {
     dtp.server.OnOther(Reply{});  // the internet check and the address checks
     const auto sends = std::make_shared<tests::FollowedSends>();
     dtp.server.On(std::string(kNs) + kind.Operation, [&kind, shape = c.Answer, sends](const auto& request) {
-        const SentDocument document = tests::SentDocumentOf(request.Body, kind.Element);
+        const tests::SentDocument document = tests::SentDocumentOf(request.Body, kind.Element);
         if (document.Number != kind.Number) {
             sends->AddOther();
             return ReplyFor(kind, Shape::Accepted, document);

@@ -147,7 +147,7 @@ void PrintTo(const OperationCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class EdmOperation : public testing::TestWithParam<OperationCase> {};
+class EdmOperation : public ::testing::TestWithParam<OperationCase> {};
 
 TEST_P(EdmOperation, TravelsWithItsActionAndBodyElement) {
     TestIntegratorServer server;
@@ -166,8 +166,10 @@ TEST_P(EdmOperation, TravelsWithItsActionAndBodyElement) {
     EXPECT_EQ(platform::soap::NamespaceOf(element), GetParam().Namespace);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllOperations, EdmOperation, testing::ValuesIn(kOperations),
-                         [](const testing::TestParamInfo<OperationCase>& param) { return param.param.Name; });
+INSTANTIATE_TEST_SUITE_P(AllOperations, EdmOperation, ::testing::ValuesIn(kOperations),
+                         [](const ::testing::TestParamInfo<OperationCase>& param) {
+                             return param.param.Name;
+                         });
 
 TEST(EdmBinding, SendInvoiceRequestPutsPartiesBeforeTheInlineInvoiceAndWritesAlwaysFields) {
     TestIntegratorServer server;

@@ -41,7 +41,7 @@ std::string Md5Hex(const std::string& bytes) {
 }
 
 // The body's first element as indented lines "alias:name=text"; texts in Replace print as placeholders.
-std::string Shape(const std::string& envelope, const std::map<std::string, std::string>& Replace = {}) {
+std::string BodyShape(const std::string& envelope, const std::map<std::string, std::string>& Replace = {}) {
     const std::map<std::string, std::string> aliases = {{kFitEInvoiceNs, "fit"},
                                                         {kFitArchiveInvoiceNs, "inv"}};
     std::string out;
@@ -194,7 +194,7 @@ TEST_F(IngFixture, SendUblRequestCarriesTheZipAndTheBasicHeader) {
     EXPECT_EQ(request.Header("authorization"), "Basic " + Base64(userName_ + ":" + password_));
     const std::string data = ElementText(request.Body, "DocData");
     EXPECT_EQ(Unbase64(data).substr(0, 2), "PK");
-    EXPECT_EQ(Shape(request.Body, {{data, "<zip>"}}),
+    EXPECT_EQ(BodyShape(request.Body, {{data, "<zip>"}}),
               "fit:sendUBLRequest\n"
               "  fit:VKN_TCKN=0680012345\n"
               "  fit:SenderIdentifier=urn:mail:defaultgb@anadolugida.com.tr\n"
@@ -216,7 +216,7 @@ TEST_F(IngFixture, SendInvoiceRequestCarriesTheZipAndItsMd5) {
     const std::string data = ElementText(request.Body, "binaryData");
     const std::string hash = ElementText(request.Body, "hash");
     EXPECT_EQ(Md5Hex(Unbase64(data)), hash);
-    EXPECT_EQ(Shape(request.Body, {{data, "<zip>"}, {hash, "<md5>"}}),
+    EXPECT_EQ(BodyShape(request.Body, {{data, "<zip>"}, {hash, "<md5>"}}),
               "inv:sendInvoiceRequestType\n"
               "  senderID=0680012345\n"
               "  receiverID=" +
@@ -272,7 +272,7 @@ TEST_F(IngFixture, OnlyASendInvoiceListRequestIsRewritten) {
         << rewritten;
     EXPECT_EQ(rewritten.substr(rewritten.size() - 2), "\r\n");
     // FIT reads it as the envelope it was: the invoice and its profile arrive.
-    const std::string shape = Shape(rewritten);
+    const std::string shape = BodyShape(rewritten);
     EXPECT_EQ(
         shape.rfind("fit:sendInvoiceListRequest\n  fit:Invoice\n    fit:ProfileID=" + kHostile + "\n", 0), 0u)
         << shape;

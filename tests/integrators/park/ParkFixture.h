@@ -33,6 +33,9 @@ using tests::Reply;
 // Outside text that must travel and be stored unchanged.
 inline const std::string kHostile = "Ağ & <ışık> \"tırnak\" 'tek' \x01\t";
 
+// Park's fault text for a document whose UUID or number it has already taken.
+inline const std::string kDuplicate = "Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.";
+
 inline std::string XmlEscaped(const std::string& text) {
     return platform::xml::EscapeText(text, platform::xml::ControlCharacters::Drop);
 }

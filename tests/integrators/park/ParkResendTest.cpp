@@ -85,7 +85,6 @@ std::string Accepted(const ParkKind& k, const tests::RecordedRequest& r, const s
     return inner;
 }
 
-const std::string kDuplicate = "Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.";
 const std::string kFault = "Alıcı & <etiket> 'bulunamadı'";
 
 using Shape = tests::AnswerShape;
@@ -111,7 +110,7 @@ std::pair<std::string, std::string> Refusal(const ParkKind& k) {
     return {RequestReturn(1, 8), "Park belgeyi kabul etmedi (RETURN_CODE : 1)..."};
 }
 
-std::vector<ParkCase> Cases() {
+std::vector<ParkCase> ResendCases() {
     std::vector<ParkCase> cases;
     for (const ParkKind& k : {kInvoice, kDraft, kArchive, kDespatch}) {
         const std::string name = k.Draft ? "Draft" : k.Code == "PARK" ? "Invoice" : k.Code.substr(5);
@@ -199,7 +198,7 @@ TEST_P(ParkResend, TwoTicks) {
     EXPECT_EQ(ticks.Log().find("Gizli"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnswerShapes, ParkResend, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(AnswerShapes, ParkResend, ::testing::ValuesIn(ResendCases()),
                          [](const auto& param) { return param.param.Case.Name; });
 
 }  // namespace

@@ -69,7 +69,6 @@ Reply FaultReply(const std::string& text) {
 
 const std::string kTurkishDuplicate =
     "FATURA UUID/ID DAHA ÖNCE GÖNDERİLMİŞ BİR FATURAYLA EŞLEŞMEKTEDİR (ETTN)";
-const std::string kDuplicate = "Fatura UUID/ID daha önce gönderilmiş bir faturayla eşleşmektedir.";
 const std::string kBig = std::to_string((std::int64_t{1} << 32) + 5);
 // The hostile text as it can travel in XML at all.
 const std::string kClean = "Ağ & <ışık> \"tırnak\" 'tek' \t";
@@ -77,7 +76,7 @@ const std::string kWarning = " " + kClean;
 const std::string kNoNumber =
     "Park e-arşiv faturayı kabul etti, ancak cevapta fatura numarası (INVOICE_ID) yok (INTL_TXN_ID : ";
 
-std::vector<AnswerCase> Cases() {
+std::vector<AnswerCase> AnswerCases() {
     using K = TDocumentType;
     const std::string sent = "ANA2026000000101|<uuid>|<uuid>||";
     return {
@@ -218,7 +217,7 @@ TEST_P(ParkAnswer, ResultTextAndRowWritten) {
     EXPECT_EQ(LogText().find(password_), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ParkAnswer, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Answers, ParkAnswer, ::testing::ValuesIn(AnswerCases()),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // A session that Park no longer accepts is dropped: the next send logs in once more, and the one after

@@ -23,6 +23,11 @@ namespace morvant::integrators::sen::testing {
 using tests::RecordedRequest;
 using tests::Reply;
 
+// An element of an answer with its text; the text goes as it is given.
+inline std::string El(const std::string& name, const std::string& value) {
+    return "<" + name + ">" + value + "</" + name + ">";
+}
+
 // A SEN answer element (prefixed, in its service's namespace) around the given children.
 inline Reply Answer(const std::string& element, const std::string& ns, const std::string& children) {
     return Reply::Envelope("<s:" + element + " xmlns:s=\"" + ns + "\">" + children + "</s:" + element + ">");

@@ -25,10 +25,6 @@ std::string Element(const std::string& body, const std::string& name) {
                                                                                               : std::string();
 }
 
-std::string El(const std::string& name, const std::string& value) {
-    return "<" + name + ">" + value + "</" + name + ">";
-}
-
 TEST(SenProcess, OneTickSendsEveryKindThroughSen) {
     tests::TestIntegratorServer sen;
     sen.OnOther(Reply{});  // the internet check and the address checks

@@ -23,10 +23,6 @@ namespace {
 using tests::Outcome;
 using tests::SentDocument;
 
-std::string El(const std::string& name, const std::string& value) {
-    return "<" + name + ">" + value + "</" + name + ">";
-}
-
 // A kind as company 2 sends it through its SEN account: the document the answers are tried on, and a second
 // one of the kind that SEN always accepts (so that the send loop writes the refusals into the status texts).
 struct Kind {

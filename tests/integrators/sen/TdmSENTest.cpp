@@ -12,10 +12,6 @@ namespace {
 const std::string kHostile = "Ağır hata: &lt;x&gt; \"q\" 'O''Neil'; DROP TABLE INVOICE;--";
 const std::string kHostileText = "Ağır hata: <x> \"q\" 'O''Neil'; DROP TABLE INVOICE;--";
 
-std::string El(const std::string& name, const std::string& value) {
-    return "<" + name + ">" + value + "</" + name + ">";
-}
-
 // ---- e-invoices: (status value, status text, description) -> (result, row written)
 
 struct InvoiceCase {

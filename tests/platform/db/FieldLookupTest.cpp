@@ -12,14 +12,14 @@
 namespace morvant::platform::db {
 namespace {
 
-const char* const kSchema = R"(
+const char* const kFieldLookupSchema = R"(
 CREATE TABLE T (ID INT PRIMARY KEY, NAME NVARCHAR(40), "ŞUBE" NVARCHAR(10), QTY FLOAT);
 INSERT INTO T VALUES (1, 'Çay & <şeker>', 'Ankara', 2.5), (2, NULL, 'İzmir', NULL);
 )";
 
 class FieldLookup : public platform::test::ConnectorFixture {
   protected:
-    FieldLookup() : ConnectorFixture(kSchema) {}
+    FieldLookup() : ConnectorFixture(kFieldLookupSchema) {}
 };
 
 struct LookupCase {

@@ -12,7 +12,7 @@
 namespace morvant::platform::db {
 namespace {
 
-const char* const kSchema = R"(
+const char* const kStatementReuseSchema = R"(
 CREATE TABLE T (ID INT PRIMARY KEY, NAME NVARCHAR(40), QTY FLOAT);
 INSERT INTO T VALUES (1, 'Çay & "şeker"', 2.5), (2, NULL, NULL);
 CREATE TABLE D (ID INT NOT NULL, LINENO INT NOT NULL, TEXT1 NVARCHAR(20), PRIMARY KEY (ID, LINENO));
@@ -21,7 +21,7 @@ INSERT INTO D VALUES (1, 1, 'a'), (1, 2, 'b'), (2, 1, 'c');
 
 class StatementReuse : public platform::test::ConnectorFixture {
   protected:
-    StatementReuse() : ConnectorFixture(kSchema) {}
+    StatementReuse() : ConnectorFixture(kStatementReuseSchema) {}
 };
 
 TEST_P(StatementReuse, TheSameTextIsPreparedOnceAndRunsWithEachUsesValues) {
@@ -94,7 +94,7 @@ TEST_P(StatementReuse, ClosingTheConnectionReleasesItsStatements) {
 // Only SQLite's own connector notices a schema change made by another connection.
 TEST(SqliteStatementReuse, AStatementKeptBeforeAnotherConnectionChangedTheTableReadsTheNewTable) {
     platform::test::TempDatabase db;
-    auto connection = db.ConnectWithSchema(kSchema, Provider::Sqlite);
+    auto connection = db.ConnectWithSchema(kStatementReuseSchema, Provider::Sqlite);
     Query q;
     q.SetConnection(connection.get());
     q.SetSQL("SELECT * FROM T ORDER BY ID");
@@ -113,7 +113,7 @@ TEST(SqliteStatementReuse, AStatementKeptBeforeAnotherConnectionChangedTheTableR
 // columns under other names and types.
 TEST(SqliteStatementReuse, AKeptStatementDescribesTheColumnsOfTheTableItNowReads) {
     platform::test::TempDatabase db;
-    auto connection = db.ConnectWithSchema(kSchema, Provider::Sqlite);
+    auto connection = db.ConnectWithSchema(kStatementReuseSchema, Provider::Sqlite);
     Query q;
     q.SetConnection(connection.get());
     q.SetSQL("SELECT * FROM T ORDER BY ID");

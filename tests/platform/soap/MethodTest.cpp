@@ -73,7 +73,7 @@ const std::string kHostile = "kullanıcı & <x> \" ' ĞÜŞ";
 const std::string kResponse =
     "<LoginResponse xmlns=\"urn:morvant:test\"><SESSION_ID>S&amp;1</SESSION_ID></LoginResponse>";
 
-const MethodCase kCases[] = {
+const MethodCase kMethodCases[] = {
     {"BareBody",
      kResponse,
      [](const Shops& s) {
@@ -161,7 +161,7 @@ TEST_P(MethodCall, SendsItsPartsAndReadsItsResult) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Method, MethodCall, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Method, MethodCall, testing::ValuesIn(kMethodCases),
                          [](const testing::TestParamInfo<MethodCase>& param) { return param.param.name; });
 
 TEST(Method, FaultRaisesThePortsFaultClass) {

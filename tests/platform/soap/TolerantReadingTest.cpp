@@ -68,7 +68,7 @@ std::ostream& operator<<(std::ostream& out, const Case& c) {
 // "Şişli Ğüçö" in ISO-8859-9 (and Windows-1254, which agrees on these letters).
 const std::string kLatin5 = "\xDE\x69\xFE\x6C\x69 \xD0\xFC\xE7\xF6";
 
-const Case kCases[] = {
+const Case kAnswerCases[] = {
     {"EmptyNumbersAreAbsent", "text/xml; charset=utf-8",
      Answer("<a:Code/><a:Id></a:Id><a:Amount> </a:Amount><a:Stamp/><a:Status/><a:Text/>"), false,
      "Code=absent Id=0 Amount=absent Stamp=absent Status=absent Text=[]"},
@@ -141,7 +141,7 @@ TEST_P(TolerantReading, AnswerGivesTheTableValue) {
     EXPECT_EQ(got, c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TolerantReading, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Answers, TolerantReading, testing::ValuesIn(kAnswerCases),
                          [](const testing::TestParamInfo<Case>& param) { return param.param.Name; });
 
 TEST(TolerantReading, UnknownEnumerationNeverPassesForAListedValue) {
