@@ -1,28 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/soap/KnownSecrets.h"
 #include "platform/soap/Masking.h"
+#include "tests/support/RandomTicket.h"
 
 // Masking of known secrets an integrator chose long, over texts made of near misses of them: the time to
 // build the table of the secrets, and to mask a text with it, a log line's way and a saved file's way.
 namespace bench {
 
 using morvant::platform::soap::KnownSecrets;
-
-std::string Ticket(std::size_t size, unsigned seed) {
-    static constexpr std::string_view kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::mt19937 random(seed);
-    std::string ticket;
-    for (std::size_t i = 0; i < size; ++i) {
-        ticket += kAlphabet[random() % kAlphabet.size()];
-    }
-    return ticket;
-}
+using morvant::tests::RandomTicket;
 
 // 1 MiB of the secret cut short by one character, over and over.
 std::string NearMisses(const std::string& secret) {
@@ -37,7 +27,8 @@ std::string NearMisses(const std::string& secret) {
 std::vector<std::string> Secrets(const benchmark::State& state) {
     std::vector<std::string> secrets;
     for (long i = 0; i < state.range(1); ++i) {
-        secrets.push_back(Ticket(static_cast<std::size_t>(state.range(0)) * 1024, static_cast<unsigned>(i)));
+        secrets.push_back(
+            RandomTicket(static_cast<std::size_t>(state.range(0)) * 1024, static_cast<unsigned>(i)));
     }
     return secrets;
 }

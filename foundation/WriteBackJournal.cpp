@@ -213,16 +213,17 @@ std::string Unsealed(const std::string& line) {
 std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry,
                    const std::vector<PendingWriteBack>& rest = {}) {
     std::string text(1, Kind);
-    text += "\t" + std::to_string(Id) + "\t" + Encode(entry.Database) + "\t" + Encode(entry.Account) + "\t" +
-            std::to_string(entry.ReceiptID) + "\t" + Encode(entry.Sql);
-    for (const auto& [name, value] : entry.Params) {
-        text += "\t" + Encode(name) + "\t" + EncodeValue(value);
-    }
-    for (const PendingWriteBack& next : rest) {
-        text += std::string("\t") + kNextStatement + "\t" + Encode(next.Sql);
-        for (const auto& [name, value] : next.Params) {
+    const auto params = [&](const PendingWriteBack& statement) {
+        for (const auto& [name, value] : statement.Params) {
             text += "\t" + Encode(name) + "\t" + EncodeValue(value);
         }
+    };
+    text += "\t" + std::to_string(Id) + "\t" + Encode(entry.Database) + "\t" + Encode(entry.Account) + "\t" +
+            std::to_string(entry.ReceiptID) + "\t" + Encode(entry.Sql);
+    params(entry);
+    for (const PendingWriteBack& next : rest) {
+        text += std::string("\t") + kNextStatement + "\t" + Encode(next.Sql);
+        params(next);
     }
     return Sealed(text);
 }
@@ -604,9 +605,6 @@ void WriteBackJournal::KeepFailedUnit() {
     unit_->Written.clear();
     PendingWriteBack head = std::move(written.front());
     written.erase(written.begin());
-    for (PendingWriteBack& statement : written) {
-        statement.Database = head.Database;
-    }
     Keep(std::move(head), unit_->Reason, std::move(written));
 }
 

@@ -445,21 +445,18 @@ void ReadUtf16(std::string_view bytes, std::size_t offset, bool bigEndian, bool 
     }
 }
 
-// Found places of one reading, taken in the order of their ends; places that overlap become one.
-class Places {
-  public:
-    template <class Found>
-    void Add(std::vector<Found>& places, std::size_t begin, std::size_t end, int in) {
-        while (!places.empty() && places.back().Where.End > begin) {
-            if (places.back().Where.Begin <= begin) {
-                begin = places.back().Where.Begin;
-                in = places.back().In;
-            }
-            places.pop_back();
+// A found place of one reading, taken in the order of their ends; places that overlap become one.
+template <class Found>
+void AddPlace(std::vector<Found>& places, std::size_t begin, std::size_t end, int in) {
+    while (!places.empty() && places.back().Where.End > begin) {
+        if (places.back().Where.Begin <= begin) {
+            begin = places.back().Where.Begin;
+            in = places.back().In;
         }
-        places.push_back({{begin, end}, static_cast<decltype(Found::In)>(in)});
+        places.pop_back();
     }
-};
+    places.push_back({{begin, end}, static_cast<decltype(Found::In)>(in)});
+}
 
 // Two lists of places, each in order and without overlaps, as one such list.
 template <class Found>
@@ -494,12 +491,11 @@ std::vector<Found> Search(const SecretAutomaton& automaton, int in, Read&& read)
     std::vector<std::size_t> begins(ring);
     std::size_t count = 0;
     std::uint32_t state = 0;
-    Places add;
     read([&](char32_t code, std::size_t begin, std::size_t end) {
         begins[count & (ring - 1)] = begin;
         state = automaton.Step(state, code);
         if (const std::uint32_t length = automaton.Longest(state); length != 0) {
-            add.Add(places, begins[(count + 1 - length) & (ring - 1)], end, in);
+            AddPlace(places, begins[(count + 1 - length) & (ring - 1)], end, in);
         }
         ++count;
     });
@@ -535,7 +531,6 @@ void KnownSecrets::BuildAutomata(const std::vector<std::string>& secrets) {
         if (secret.empty()) {
             continue;
         }
-        size_ += secret.size();
         const std::string ansi = host::Utf8ToAnsi(secret);
         for (const std::string& text : {secret, host::AnsiToUtf8(ansi) == secret ? ansi : std::string()}) {
             literal(text);

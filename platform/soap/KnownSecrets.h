@@ -99,8 +99,7 @@ class KnownSecrets {
     StartBytes starts_{};
     std::array<bool, 256> startsAny_{};  // starts_ of every spelling
     std::vector<std::uint64_t> pairs_;   // a bit for each two bytes a spelling can start with, and for any
-    std::size_t size_ = 0;               // of all secrets, in bytes
-    // Reversed, so that a pass over the bytes from their end finds the longest that starts at each place.
+    // For the writers' spellings, each read in one pass over the bytes.
     SecretAutomaton codes_;     // the secrets as characters, and as their references would read
     SecretAutomaton rawBytes_;  // the secrets that are no UTF-8
     SecretAutomaton literals_;  // the literal forms

@@ -42,17 +42,6 @@ bool IsNamespaceDeclaration(std::string_view qualified) {
     return qualified == "xmlns" || qualified.starts_with("xmlns:");
 }
 
-// Whether the text holds a known secret in a form a value can take: as given (UTF-8), in the Turkish code
-// page, XML-escaped.
-bool HoldsAny(std::string_view text, const KnownSecrets& forms) {
-    return forms.HoldsLiteral(text);
-}
-
-// Each such form replaced wherever it stands, left to right, in one pass whatever the forms are.
-std::string ReplaceForms(const std::string& text, const KnownSecrets& forms) {
-    return forms.LiteralsMasked(text);
-}
-
 // The text of a value with its character references resolved, for finding a secret written with them.
 std::string Unescaped(std::string_view raw) {
     std::string out;
@@ -372,11 +361,11 @@ void MaskSplitSecrets(const std::vector<std::string_view>& pieces, const KnownSe
 
 // A value that holds a known secret: the secret masked where it is written as such, else (written with
 // character references) the whole value.
-std::optional<std::string> MaskedValue(std::string_view raw, bool references, const KnownSecrets& forms) {
-    if (HoldsAny(raw, forms)) {
-        return ReplaceForms(std::string(raw), forms);
+std::optional<std::string> MaskedValue(std::string_view raw, bool references, const KnownSecrets& secrets) {
+    if (secrets.HoldsLiteral(raw)) {
+        return secrets.LiteralsMasked(raw);
     }
-    if (references && raw.find('&') != std::string_view::npos && HoldsAny(Unescaped(raw), forms)) {
+    if (references && raw.find('&') != std::string_view::npos && secrets.HoldsLiteral(Unescaped(raw))) {
         return std::string(MaskedSecret);
     }
     return std::nullopt;
@@ -395,8 +384,7 @@ struct Piece {
     std::size_t Edit;
 };
 
-std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets& forms,
-                       const KnownSecrets& secrets) {
+std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets& secrets) {
     constexpr std::size_t kNone = std::string_view::npos;
     std::vector<Edit> edits;
     std::vector<Piece> pieces;  // only where there are known secrets to find split
@@ -410,7 +398,7 @@ std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets
                 text = std::string(MaskedSecret);
             }
         } else {
-            text = MaskedValue(raw, references, forms);
+            text = MaskedValue(raw, references, secrets);
         }
         if (characters && !secrets.Empty()) {
             pieces.push_back({begin, end, text ? edits.size() : kNone});
@@ -492,12 +480,12 @@ std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets
 
 // ---- the masked tree, written out
 
-void MaskNodeValue(xmlNode* node, bool masked, const KnownSecrets& forms) {
+void MaskNodeValue(xmlNode* node, bool masked, const KnownSecrets& secrets) {
     xmlChar* content = xmlNodeGetContent(node);
     const std::string text = content != nullptr ? reinterpret_cast<const char*>(content) : "";
     xmlFree(content);
-    if (masked ? !text.empty() : HoldsAny(text, forms)) {
-        const std::string replaced = masked ? std::string(MaskedSecret) : ReplaceForms(text, forms);
+    if (masked ? !text.empty() : secrets.HoldsLiteral(text)) {
+        const std::string replaced = masked ? std::string(MaskedSecret) : secrets.LiteralsMasked(text);
         if (node->type == XML_ATTRIBUTE_NODE) {
             // An attribute's new content is read as markup; a text node's is taken as it stands.
             xmlChar* escaped =
@@ -539,7 +527,6 @@ void MaskNamespaces(xmlNs* first, const KnownSecrets& secrets) {
 }
 
 struct TreeMasking {
-    const KnownSecrets& Forms;
     const KnownSecrets& Secrets;
     std::vector<xmlNode*> CharacterData;  // text and CDATA nodes in document order
 };
@@ -552,7 +539,7 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
                 MaskNamespaces(n->nsDef, masking.Secrets);
                 for (xmlAttr* a = n->properties; a != nullptr; a = a->next) {
                     MaskNodeValue(reinterpret_cast<xmlNode*>(a),
-                                  NamesSecret(reinterpret_cast<const char*>(a->name)), masking.Forms);
+                                  NamesSecret(reinterpret_cast<const char*>(a->name)), masking.Secrets);
                     MaskName(reinterpret_cast<xmlNode*>(a), masking.Secrets);
                 }
                 MaskTree(n->children, NamesSecret(reinterpret_cast<const char*>(n->name)), masking);
@@ -560,20 +547,20 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
             case XML_TEXT_NODE: {
                 const bool blank =
                     n->content == nullptr || IsBlank(reinterpret_cast<const char*>(n->content));
-                MaskNodeValue(n, inSecret && !blank, masking.Forms);
+                MaskNodeValue(n, inSecret && !blank, masking.Secrets);
                 masking.CharacterData.push_back(n);
                 break;
             }
             case XML_CDATA_SECTION_NODE:
-                MaskNodeValue(n, inSecret, masking.Forms);
+                MaskNodeValue(n, inSecret, masking.Secrets);
                 masking.CharacterData.push_back(n);
                 break;
             case XML_PI_NODE:
                 MaskName(n, masking.Secrets);
-                MaskNodeValue(n, false, masking.Forms);
+                MaskNodeValue(n, false, masking.Secrets);
                 break;
             case XML_COMMENT_NODE:
-                MaskNodeValue(n, false, masking.Forms);
+                MaskNodeValue(n, false, masking.Secrets);
                 break;
             default:
                 break;
@@ -583,9 +570,8 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
 
 // Written in the encoding the bytes came in: text of two or four bytes a character was read in the encoding
 // detected, whether or not it declares one.
-std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& forms, const KnownSecrets& secrets,
-                            const xml::TextEncoding& encoding) {
-    TreeMasking masking{forms, secrets, {}};
+std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& secrets, const xml::TextEncoding& encoding) {
+    TreeMasking masking{secrets, {}};
     MaskTree(doc->children, false, masking);
     std::vector<std::string_view> texts;
     texts.reserve(masking.CharacterData.size());
@@ -632,7 +618,6 @@ std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& 
 }
 
 std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets, std::string_view charset) {
-    const KnownSecrets& forms = secrets;
     // The encoding as the parser decides it, so that both read the same characters.
     const xml::TextEncoding encoding = xml::DetectEncoding(bytes, charset);
     std::optional<xml::Document> doc;
@@ -644,12 +629,12 @@ std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets
     std::string masked;
     if (doc && encoding.UnitBytes == 1 && SameAsTree(bytes, doc->Raw())) {
         doc.reset();  // the tree has shown the bytes well-formed; the walk masks them
-        masked = MaskMarkup(bytes, false, forms, secrets);
+        masked = MaskMarkup(bytes, false, secrets);
     } else if (doc) {
-        masked = WriteMaskedTree(doc->Raw(), forms, secrets, encoding);
+        masked = WriteMaskedTree(doc->Raw(), secrets, encoding);
     } else {
         // No XML: whatever markup there is still masks its secrets.
-        masked = MaskMarkup(bytes, true, forms, secrets);
+        masked = MaskMarkup(bytes, true, secrets);
     }
     return secrets.Masked(masked);
 }

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/soap/KnownSecrets.h"
 #include "platform/soap/Masking.h"
+#include "tests/support/RandomTicket.h"
 
 // Secrets an integrator chooses can be long, and its answers can be made of near misses of them: masking
 // still takes time of the order of the text plus the secrets, in every spelling. The bound is generous (a
@@ -17,6 +17,7 @@ namespace morvant::platform::soap {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using tests::RandomTicket;
 
 std::string Utf16LeText(const std::string& ascii) {
     std::string out;
@@ -33,17 +34,6 @@ std::string References(const std::string& ascii) {
         out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
     }
     return out;
-}
-
-std::string RandomTicket(std::size_t size, unsigned seed) {
-    static constexpr std::string_view kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::mt19937 random(seed);
-    std::string ticket;
-    for (std::size_t i = 0; i < size; ++i) {
-        ticket += kAlphabet[random() % kAlphabet.size()];
-    }
-    return ticket;
 }
 
 struct TimeCase {
