@@ -4,6 +4,7 @@
 #include "foundation/ServerProgramPath.h"
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace morvant::core {
@@ -22,6 +23,26 @@ std::string UygulamaYanitiDir = "eFatura/UygulamaYaniti";
 
 namespace {
 
+// The folders that could not be made in this tick: each is logged once, not once per document that needs it.
+std::set<std::string>& ReportedFolderFailures() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+// The folder that stands in the way of `path`: the first one below its deepest existing ancestor (the one
+// that could not be made), or that ancestor itself when it is not a folder.
+std::filesystem::path FolderInTheWay(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path missing = path;
+    for (std::filesystem::path at = path; !at.empty() && at != at.parent_path(); at = at.parent_path()) {
+        if (std::filesystem::exists(at, error)) {
+            return std::filesystem::is_directory(at, error) ? missing : at;
+        }
+        missing = at;
+    }
+    return missing;
+}
+
 void CreateFolder(const std::string& relative) {
     const std::filesystem::path path = foundation::ServerProgramPath + relative;
     std::error_code error;
@@ -31,8 +52,18 @@ void CreateFolder(const std::string& relative) {
     }
     error.clear();
     std::filesystem::create_directories(path, error);
-    if (error || !std::filesystem::is_directory(path)) {
-        foundation::Log("Klasör oluşturulamadı : " + path.string() + " (" + error.message() + ")", 1);
+    std::error_code again;
+    if (!error && std::filesystem::is_directory(path, again)) {
+        return;
+    }
+    if (!error) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    // Every working folder below a root that cannot take one fails for the same reason: one line names
+    // the folder in the way.
+    const std::filesystem::path blocked = FolderInTheWay(path);
+    if (ReportedFolderFailures().insert(blocked.string()).second) {
+        foundation::Log("Klasör oluşturulamadı : " + blocked.string() + " (" + error.message() + ")", 1);
     }
 }
 
@@ -65,6 +96,10 @@ void SetDocumentFolders(TDocumentType kind) {
         UygulamaYanitiDir = root + "UygulamaYaniti";
     }
     ForceDocumentFolders();
+}
+
+void ForgetFolderFailures() {
+    ReportedFolderFailures().clear();
 }
 
 void ForceDocumentFolders() {

@@ -21,8 +21,11 @@ extern std::string UygulamaYanitiDir;  // application responses
 // Sets the folders of a kind (both invoice kinds share theirs) and creates them.
 void SetDocumentFolders(foundation::TDocumentType kind);
 
-// Creates the current folders below ServerProgramPath with their parents; a folder that cannot be made is
-// logged with its path.
+// Creates the current folders below ServerProgramPath with their parents. A folder that cannot be made is
+// logged with the folder in the way and the system's reason, once until ForgetFolderFailures.
 void ForceDocumentFolders();
+
+// Starts a new round of folder reports (each tick): a folder still missing is logged again once.
+void ForgetFolderFailures();
 
 }  // namespace morvant::core

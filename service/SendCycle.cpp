@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/DocumentFolders.h"
 #include "core/eDocumentIntf.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
@@ -264,6 +265,8 @@ void TeDocumentSendingService::RunSendCycle() {
         HoldSending(held);
         return;
     }
+    // A working folder that cannot be made is told once a tick, however many documents need it.
+    core::ForgetFolderFailures();
     SendingContinue = true;
     platform::db::Query accounts("qryEntegrator");
     accounts.SetConnection(&DBCon);

@@ -174,6 +174,8 @@ struct TDocumentSend {
     std::string Alias;      // the receiver's GİB alias
     bool IsExport = false;  // export or passenger invoice: no Turkish receiver number needed
     std::string Answer;     // the adapter's answer; "ok" when it went out
+    std::string Cause;      // why it was not handed over when the adapter gave no answer
+    bool CauseLogged = false;  // a line naming the document and why it was not sent is in the log
     bool NotSent = false;
 };
 
@@ -213,9 +215,10 @@ class TSendBatch {
     void ReadReceiver(TDocumentSend& Doc);
     bool ChooseScenario(TDocumentSend& Doc);
     bool SendToIntegrator(TDocumentSend& Doc);
-    std::string Guarded(const std::function<std::string()>& Call);
+    std::string Guarded(TDocumentSend& Doc, const std::function<std::string()>& Call);
     TSendStep WriteBack(TDocumentSend& Doc);
     TSendStep WriteUnclear(TDocumentSend& Doc);
+    void LogNotSent(TDocumentSend& Doc, const std::string& Cause);
     void Loop();
     void Finish();
 
@@ -355,7 +358,7 @@ bool TSendBatch::ChooseScenario(TDocumentSend& Doc) {
 }
 
 // An error of the adapter (a broken document, an unreadable answer) is this document's failure.
-std::string TSendBatch::Guarded(const std::function<std::string()>& Call) {
+std::string TSendBatch::Guarded(TDocumentSend& Doc, const std::function<std::string()>& Call) {
     try {
         return Call();
     } catch (const std::exception& e) {
@@ -375,6 +378,7 @@ std::string TSendBatch::Guarded(const std::function<std::string()>& Call) {
             text = "Belge gönderilemedi.";
         }
         Log(DocumentRefusalText(query_, text), 1);
+        Doc.CauseLogged = true;
         return text;
     }
 }
@@ -398,20 +402,23 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
                     Doc.Alias = CustomsExportAlias;
                 }
                 module.DocDirection = foundation::TeDocDirection::edocOut;
-                Doc.Answer = Guarded([&] {
+                Doc.Answer = Guarded(Doc, [&] {
                     return module.SendeDocumentData(Doc.ReceiptID, Doc.TaxNo, Doc.Alias, Doc.Scenario,
                                                     TDocumentType::dteInvoice, false);
                 });
             } else if (Doc.Alias == NoSendAlias) {
                 return false;
             } else {
-                Log(Doc.TaxNo + " Vergi Numaralı Müşterinizin GIB Alici Posta Kutusuna Ulaşılamadı", 2);
+                // Written back with an empty answer; the line names the document it was for.
+                Doc.Cause = Doc.TaxNo + " Vergi Numaralı Müşterinizin GIB Alici Posta Kutusuna Ulaşılamadı";
+                Log(DocumentRefusalText(query_, Doc.Cause), 2);
+                Doc.CauseLogged = true;
             }
             break;
         case TDocumentType::dteArchiveInvoice:
             module.SetMethodClass(TDocumentType::dteArchiveInvoice);
             module.DocDirection = foundation::TeDocDirection::edocOut;
-            Doc.Answer = Guarded([&] {
+            Doc.Answer = Guarded(Doc, [&] {
                 return module.SendEArchiveData(Doc.ReceiptID, Doc.Scenario, false,
                                                NullableFieldText(query_, "EARCHGUID"),
                                                TDocumentType::dteArchiveInvoice);
@@ -424,7 +431,7 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
             }
             if (Doc.Alias != NoSendAlias) {
                 module.DocDirection = foundation::TeDocDirection::edocOut;
-                Doc.Answer = Guarded([&] {
+                Doc.Answer = Guarded(Doc, [&] {
                     return module.SendeDocumentData(Doc.ReceiptID, Doc.TaxNo, Doc.Alias, Doc.Scenario,
                                                     TDocumentType::dteDespatch, false);
                 });
@@ -437,7 +444,7 @@ bool TSendBatch::SendToIntegrator(TDocumentSend& Doc) {
         case TDocumentType::dteGrowers:
             module.SetMethodClass(TDocumentType::dteGrowers);
             module.DocDirection = foundation::TeDocDirection::edocOut;
-            Doc.Answer = Guarded([&] {
+            Doc.Answer = Guarded(Doc, [&] {
                 return module.SendeDocumentData(Doc.ReceiptID, Doc.TaxNo, Doc.Alias, Doc.Scenario,
                                                 TDocumentType::dteGrowers, false);
             });
@@ -471,6 +478,16 @@ TSendStep TSendBatch::WriteUnclear(TDocumentSend& Doc) {
     return TSendStep::Handled;
 }
 
+// One line that names the document and why it was not sent, unless one is in the log already.
+void TSendBatch::LogNotSent(TDocumentSend& Doc, const std::string& Cause) {
+    if (Doc.CauseLogged) {
+        return;
+    }
+    const std::string& cause = !Cause.empty() ? Cause : Doc.Cause;
+    Log(DocumentRefusalText(query_, cause.empty() ? "Belge gönderilemedi." : cause), 1);
+    Doc.CauseLogged = true;
+}
+
 TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
     std::vector<std::pair<std::string, Variant>> values;
     const bool ok = Doc.Answer == "ok";
@@ -494,10 +511,11 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
             values.emplace_back(guidField_, Variant(Doc.PreparedGuid));
         }
         if (oneRow_) {
-            if (personEmpty) {
-                Log(invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText, 1);
-            } else if (!ok && invoiceKind_ && !Doc.Answer.empty()) {
-                Log(Doc.Answer, 1);
+            // A batch of one reports in the log, naming the document.
+            if (!ok) {
+                LogNotSent(Doc, personEmpty
+                                    ? (invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText)
+                                    : Doc.Answer);
             }
         } else if (ok) {
             values.emplace_back(statusField_, Variant(SuccessStatusText));
@@ -506,10 +524,14 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
                                 Variant(invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText));
         } else {
             // The integrator's text may repeat what the module logged in with.
-            values.emplace_back(statusField_, Variant(service_.Module()->WithoutSecrets(Doc.Answer)));
+            values.emplace_back(
+                statusField_,
+                Variant(service_.Module()->WithoutSecrets(Doc.Answer.empty() ? Doc.Cause : Doc.Answer)));
         }
     } else if (!ok) {
+        // A producer receipt has no status text of its own: the log tells why it was not sent.
         Doc.NotSent = true;
+        LogNotSent(Doc, Doc.Answer);
     }
     if (!Doc.NotSent && query_.FindField("AUTOSENDED") != nullptr) {
         values.emplace_back("AUTOSENDED", Variant(true));
@@ -533,9 +555,7 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
         return TSendStep::EndBatch;
     }
     if (accepted) {
-        if (invoiceKind_) {
-            ++service_.sentCount;
-        }
+        ++service_.sentCount;
         if (oneRow_ && kind_ != TDocumentType::dteGrowers) {
             Log(SuccessText, 0);
         }
@@ -620,9 +640,11 @@ void TSendBatch::Loop() {
             ++service_.groupCount;
         }
         query_.Next();
-        if (step == TSendStep::Handled && !query_.Eof() &&
-            query_.FieldByName("TRANSTYPE").AsInteger() != transType_) {
-            service_.LogTransTypeSummary(transType_);
+        // A group ends also after a document that was passed over: the next group counts only its own.
+        if (!query_.Eof() && query_.FieldByName("TRANSTYPE").AsInteger() != transType_) {
+            if (service_.groupCount > 0) {
+                service_.LogTransTypeSummary(transType_);
+            }
             service_.groupCount = 0;
             service_.sentCount = 0;
         }

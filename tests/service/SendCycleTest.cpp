@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "SendFixture.h"
 #include "core/eDocumentIntf.h"
+#include "platform/host/Environment.h"
 #include "service/SendCycle.h"
 #include "service/ServiceGlobals.h"
 
@@ -204,6 +207,36 @@ TEST_F(CycleTest, AccountsSkippedAndFailedSelection) {
     EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1011"), "True");    // e-archive sent
     EXPECT_EQ(Value("SELECT AUTOSENDED FROM MUSTAHSIL WHERE RECEIPTID = 4001"), "True");  // producer receipt
     EXPECT_EQ(log.find("hesabı için gönderilecek belge seçimi tanımlı değil"), std::string::npos);
+}
+
+// A working folder that cannot be made (a file stands where it belongs, as a read-only root would refuse it)
+// is told once a tick, with the folder and the system's reason, not once for each document that needs it.
+TEST_F(CycleTest, AFolderThatCannotBeMadeIsToldOncePerTick) {
+    std::ofstream(root.Path() / "eFatura") << "a file where the folder belongs";
+    {
+        // Test mode keeps the documents due for the second tick.
+        const platform::host::ScopedEnvironment testMode([](platform::host::Environment& e) {
+            e.CommandLineParams = {"-FC", "/NOSEND"};
+        });
+        service->RunSendCycle();
+        service->RunSendCycle();
+    }
+    const std::string log = LogText();
+    SCOPED_TRACE(log);
+    const std::string line = "Klasör oluşturulamadı : ";
+    int lines = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+        ++lines;
+        const std::string text = log.substr(at, log.find('\n', at) - at);
+        EXPECT_NE(text.find((root.Path() / "eFatura").string() + " ("), std::string::npos) << text;
+        EXPECT_NE(text.find(std::make_error_code(std::errc::not_a_directory).message()), std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(lines, 2);
+    // Both ticks reached the e-invoices and e-archive invoices whose folders these are.
+    const std::string held = "olan fiş test kipinde (/NOSEND) gönderilmedi";
+    EXPECT_NE(log.find("RECEIPTID = 1011 " + held, log.find("RECEIPTID = 1011 " + held) + 1),
+              std::string::npos);
 }
 
 TEST_F(CycleTest, NoDueAccountWarnsOnce) {

@@ -261,6 +261,81 @@ TEST_F(SendDocumentsTest, TestModeHoldsDocumentsBack) {
     EXPECT_EQ(log.find("İşlem Başarı İle Tamamlandı."), std::string::npos);
 }
 
+// A document that is not sent and gets no status text (alone in its batch, or a producer receipt, which has
+// none) names itself and its cause in one line of the log; its row stays to be selected again as before.
+TEST_F(SendDocumentsTest, ADocumentNotSentWithoutStatusTextNamesItsCauseInOneLine) {
+    struct Case {
+        TDocumentType kind;
+        int receipt;
+        std::string answer;  // the adapter's; "!" raises
+        std::string cause;   // the reason the line gives
+    };
+    const std::string hostile = "Şablon <Fatura.Govde.xml> & \"yok\" 'İĞÜ'\t~";
+    const std::string missing =
+        "KAYNAK /kök/eIrsaliye/XMLTemp/Irsaliye.govde.xml yüklenemedi! (/kök/eIrsaliye/XMLTemp/ Bulunamadı)";
+    const std::vector<Case> cases = {
+        {TDocumentType::dteInvoice, 1001, hostile, hostile},
+        {TDocumentType::dteInvoice, 1001, "!" + missing, missing},
+        {TDocumentType::dteInvoice, 1001, "", "Belge gönderilemedi."},
+        {TDocumentType::dteArchiveInvoice, 1011, "UBL belge oluşturulamadı. (Hata : " + missing + ")",
+         "UBL belge oluşturulamadı. (Hata : " + missing + ")"},
+        {TDocumentType::dteDespatch, 2001, "UBL belge oluşturulamadı. (Hata : " + missing + ")",
+         "UBL belge oluşturulamadı. (Hata : " + missing + ")"},
+        {TDocumentType::dteDespatch, 2001, "!" + hostile, hostile},
+        {TDocumentType::dteDespatch, 2001, "", "Belge gönderilemedi."},
+        {TDocumentType::dteGrowers, 4001, hostile, hostile},
+        {TDocumentType::dteGrowers, 4001, "!" + missing, missing},
+    };
+    for (const Case& c : cases) {
+        const auto& fields = foundation::DocumentFields[c.kind];
+        const std::string where = std::string(" FROM ") + std::string(fields.TableName) +
+                                  " WHERE COMPANYID = 1 AND RECEIPTID = " + std::to_string(c.receipt);
+        const std::string guidBefore =
+            Value("SELECT IFNULL(" + std::string(fields.GuidField) + ", '')" + where);
+        const std::string statusBefore = Value("SELECT " + std::string(fields.StatusField) + where);
+        const std::size_t logged = LogText().size();
+        adapter->Answers = {{c.receipt, c.answer}};
+        adapter->Calls.clear();
+        Send(c.kind, std::to_string(c.receipt));
+        const std::string log = LogText().substr(logged);
+        SCOPED_TRACE(std::to_string(c.receipt) + " answer " + c.answer + "\n" + log);
+        ASSERT_EQ(adapter->Calls.size(), 1u);
+        const std::string named = "RECEIPTID = " + std::to_string(c.receipt) + " olan fiş gönderilemedi.";
+        const std::size_t at = log.find(named);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(log.find(named, at + 1), std::string::npos) << "named twice";
+        EXPECT_NE(log.find("Gönderilememe Nedeni : \"" + c.cause + "\""), std::string::npos);
+        EXPECT_EQ(Value("SELECT AUTOSENDED" + where), "False");
+        // Selected again at the next tick with the UUID it had: nothing of the selection's columns changed.
+        EXPECT_EQ(Value("SELECT IFNULL(" + std::string(fields.GuidField) + ", '')" + where), guidBefore);
+        EXPECT_EQ(Value("SELECT " + std::string(fields.StatusField) + where), statusBefore);
+    }
+}
+
+// The summary of a group counts what the integrator accepted, of every kind; a group ends also after a
+// document that was passed over, and the next group counts only its own.
+TEST_F(SendDocumentsTest, SummariesCountWhatWasSent) {
+    Send(TDocumentType::dteDespatch, "2001,2002");
+    EXPECT_NE(
+        LogText().find("Satış İrsaliyesi işlemleri  tamamlandı. Toplamda 2 adetten 2 adedi gönderildi."),
+        std::string::npos)
+        << LogText();
+
+    // 1002's receiver must not be sent to: it is passed over at the end of the sales group.
+    service->DBCon.ExecSQL("UPDATE ACT SET GIBETIKET = 'NoSend!' WHERE COMPANYID = 1 AND ACTID = 5");
+    service->DBCon.ExecSQL("UPDATE INVOICE SET TRANSTYPE = 204 WHERE RECEIPTID = 1004");
+    const std::size_t logged = LogText().size();
+    Send(TDocumentType::dteInvoice, "1001,1002,1004");
+    const std::string log = LogText().substr(logged);
+    SCOPED_TRACE(log);
+    EXPECT_EQ(adapter->Calls.size(), 4u);  // the despatches, 1001 and 1004
+    EXPECT_NE(log.find("Satış Faturası işlemleri  tamamlandı. Toplamda 1 adetten 1 adedi gönderildi."),
+              std::string::npos);
+    EXPECT_NE(
+        log.find("Satınalma İade Faturası işlemleri  tamamlandı. Toplamda 1 adetten 1 adedi gönderildi."),
+        std::string::npos);
+}
+
 // A document prepared offline keeps its stored UUID when its send fails.
 TEST_F(SendDocumentsTest, FailedOfflineDocumentKeepsItsUuid) {
     const std::string stored = Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");

@@ -53,7 +53,7 @@ TEST(SendProcess, OneTickWritesBackAndLogsTheSummary) {
 
     for (const std::string line :
          {"Satış Faturası işlemleri  tamamlandı. Toplamda 4 adetten 3 adedi gönderildi.",
-          "Satış İrsaliyesi işlemleri  tamamlandı. Toplamda 2 adetten 0 adedi gönderildi.",
+          "Satış İrsaliyesi işlemleri  tamamlandı. Toplamda 2 adetten 1 adedi gönderildi.",
           "eBelge (EDM) Dağıtım modülü yüklenemedi! Hesap atlandı.",
           "eBelge (SEN_eArsiv) Dağıtım modülü yüklenemedi! Hesap atlandı.",
           "Gönderim için entegratör bilgileri alındı. eBelge gönderim işlemleri tamamlandı."}) {
