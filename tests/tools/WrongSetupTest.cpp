@@ -200,7 +200,8 @@ TEST_P(WrongSetupRun, TheFirstLineAboutItNamesTheCause) {
 }
 
 // Without templates nothing is sent, and every adapter's status text names the file it missed and the folder.
-// A batch of one document logs its text instead of writing it.
+// A document without a status text (alone in its batch, or a producer receipt) has one entry of the log that
+// names it and the file: every document of every kind says why it was not sent.
 TEST(WrongSetup, WithoutTemplatesEveryAdapterNamesTheMissingFile) {
     tests::DemoRun run;
     ASSERT_TRUE(run.Started());
@@ -228,6 +229,13 @@ TEST(WrongSetup, WithoutTemplatesEveryAdapterNamesTheMissingFile) {
         if (text.find("KAYNAK " + (run.Root() / "").string()) != std::string::npos) {
             EXPECT_NE(text.find("/XMLTemp/ Bulunamadı)"), std::string::npos) << text;
             named.insert(w.Integrator());
+        } else {
+            const std::string entry = FirstEntryWith(
+                tick.Log, "RECEIPTID = " + std::to_string(w.Receipt) + " olan fiş gönderilemedi.");
+            EXPECT_NE(entry.find("Fiş RECEIPTNO : \"" + w.ReceiptNo + "\""), std::string::npos)
+                << "neither its status text nor the log names the document: [" << text << "]";
+            EXPECT_NE(entry.find("KAYNAK " + (run.Root() / "").string()), std::string::npos) << entry;
+            EXPECT_NE(entry.find("/XMLTemp/ Bulunamadı)"), std::string::npos) << entry;
         }
     }
     EXPECT_EQ(named, (std::set<std::string>{"DTP", "EDM", "SEN", "PARK", "EFB", "ING", "FIT"}));
