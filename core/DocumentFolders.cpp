@@ -3,9 +3,13 @@
 #include "foundation/LogFile.h"
 #include "foundation/ServerProgramPath.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace morvant::core {
 
@@ -43,28 +47,29 @@ std::filesystem::path FolderInTheWay(const std::filesystem::path& path) {
     return missing;
 }
 
-void CreateFolder(const std::string& relative) {
+// A folder that could not be made: the folder in the way and the system's reason.
+struct FolderFailure {
+    std::string Folder;
+    std::string Reason;
+};
+
+std::optional<FolderFailure> CreateFolder(const std::string& relative) {
     const std::filesystem::path path = foundation::ServerProgramPath + relative;
     std::error_code error;
     // Made on the first document already: one look at it each time after that.
     if (std::filesystem::is_directory(path, error)) {
-        return;
+        return std::nullopt;
     }
     error.clear();
     std::filesystem::create_directories(path, error);
     std::error_code again;
     if (!error && std::filesystem::is_directory(path, again)) {
-        return;
+        return std::nullopt;
     }
     if (!error) {
         error = std::make_error_code(std::errc::not_a_directory);
     }
-    // Every working folder below a root that cannot take one fails for the same reason: one line names
-    // the folder in the way.
-    const std::filesystem::path blocked = FolderInTheWay(path);
-    if (ReportedFolderFailures().insert(blocked.string()).second) {
-        foundation::Log("Klasör oluşturulamadı : " + blocked.string() + " (" + error.message() + ")", 1);
-    }
+    return FolderFailure{FolderInTheWay(path).string(), error.message()};
 }
 
 }  // namespace
@@ -103,11 +108,27 @@ void ForgetFolderFailures() {
 }
 
 void ForceDocumentFolders() {
+    // Folders not yet told of in this tick, in the order met, with the folders of each reason together: the
+    // working folders below a root that takes none fail alike and make one line.
+    std::vector<std::pair<std::string, std::string>> failed;  // reason, folders
     // The offline package folder is made too: a package written there must not fail for want of it.
     for (const std::string* folder :
          {&DataInDir, &DataOutDir, &XMLTempDir, &XmlInDir, &XmlOutDir, &SorgulaDir, &UygulamaYanitiDir,
           &XmlOutOffLineDir, &DataOutOffLineDir}) {
-        CreateFolder(*folder);
+        const std::optional<FolderFailure> failure = CreateFolder(*folder);
+        if (!failure || !ReportedFolderFailures().insert(failure->Folder).second) {
+            continue;
+        }
+        auto same = std::find_if(failed.begin(), failed.end(),
+                                 [&](const auto& entry) { return entry.first == failure->Reason; });
+        if (same == failed.end()) {
+            failed.emplace_back(failure->Reason, failure->Folder);
+        } else {
+            same->second += ", " + failure->Folder;
+        }
+    }
+    for (const auto& [reason, folders] : failed) {
+        foundation::Log("Klasör oluşturulamadı : " + folders + " (" + reason + ")", 1);
     }
 }
 

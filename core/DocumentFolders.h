@@ -21,8 +21,8 @@ extern std::string UygulamaYanitiDir;  // application responses
 // Sets the folders of a kind (both invoice kinds share theirs) and creates them.
 void SetDocumentFolders(foundation::TDocumentType kind);
 
-// Creates the current folders below ServerProgramPath with their parents. A folder that cannot be made is
-// logged with the folder in the way and the system's reason, once until ForgetFolderFailures.
+// Creates the current folders below ServerProgramPath with their parents. Folders that cannot be made are
+// logged by the folder in the way, one line per reason, each folder once until ForgetFolderFailures.
 void ForceDocumentFolders();
 
 // Starts a new round of folder reports (each tick): a folder still missing is logged again once.

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -246,6 +248,67 @@ TEST(WrongSetup, WithoutTemplatesEveryAdapterNamesTheMissingFile) {
     EXPECT_NE(tick.Log.find("UBL belge oluşturulamadı. (Hata : KAYNAK " + folder +
                             "Fatura.Govde.xml yüklenemedi! (" + folder + " Bulunamadı))"),
               std::string::npos);
+}
+
+// A read-only root folder with the database elsewhere: in a tick, each working folder that cannot be made is
+// named in one line with the system's reason, not once for each document that needs it.
+TEST(WrongSetup, AReadOnlyRootNamesEachFolderOnceInATick) {
+    tests::DemoRun run;
+    ASSERT_TRUE(run.Started());
+    const fs::path root = run.Root();
+    const fs::path elsewhere = root.string() + "-database";
+    // The root and each kind's folder, which holds its templates.
+    std::vector<std::unique_ptr<ReadOnlyFolder>> readOnly;
+    tests::DemoTickOptions options;
+    options.Limit = std::chrono::seconds(120);
+    options.BeforeStart = [&] {
+        fs::create_directories(elsewhere);
+        fs::rename(root / "erp.db", elsewhere / "erp.db");
+        WriteIni(root,
+                 "Provider=SQLite\r\nDatabaseName=" + (elsewhere / "erp.db").string() +
+                     "\r\nServerPrgPath=" + root.string() + "\r\n",
+                 run.IniExtraLines());
+        for (const fs::path& folder : {root, root / "eFatura", root / "eIrsaliye", root / "eMustahsil"}) {
+            readOnly.push_back(std::make_unique<ReadOnlyFolder>(folder));
+        }
+    };
+    const tests::DemoTick tick = run.Tick(options);
+    bool made = !readOnly.empty();
+    for (const auto& folder : readOnly) {
+        made = made && folder->Made();
+    }
+    readOnly.clear();
+    std::error_code ec;
+    fs::remove_all(elsewhere, ec);
+    if (!made) {
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    }
+    SCOPED_TRACE(tick.Log);
+    ASSERT_TRUE(tick.Ticked);
+    const std::string firstTick = tick.Log.substr(0, tick.Log.find(kTickDone));
+    const std::string marker = "Klasör oluşturulamadı : ";
+    std::map<std::string, int> named;  // folder, lines naming it
+    int lines = 0;
+    for (std::size_t at = firstTick.find(marker); at != std::string::npos;
+         at = firstTick.find(marker, at + 1)) {
+        ++lines;
+        const std::string line =
+            firstTick.substr(at + marker.size(), firstTick.find('\n', at) - at - marker.size());
+        const std::size_t reason = line.rfind(" (");
+        ASSERT_NE(reason, std::string::npos) << line;
+        EXPECT_GT(line.size(), reason + 3) << "no reason: " << line;
+        std::stringstream folders(line.substr(0, reason));
+        for (std::string folder; std::getline(folders, folder, ',');) {
+            ++named[folder.substr(folder.find_first_not_of(' '))];
+        }
+    }
+    // One line for each kind's folders at most, although every kind has several documents waiting.
+    EXPECT_GE(lines, 1);
+    EXPECT_LE(lines, 3);
+    EXPECT_EQ(named.count((root / "eFatura/XmlOut").string()), 1u);
+    for (const auto& [folder, count] : named) {
+        EXPECT_EQ(count, 1) << folder;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, WrongSetupRun, ::testing::ValuesIn(kWrongSetups),
