@@ -527,6 +527,10 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
             values.emplace_back(
                 statusField_,
                 Variant(service_.Module()->WithoutSecrets(Doc.Answer.empty() ? Doc.Cause : Doc.Answer)));
+            // An adapter that answers nothing leaves the status text empty: the log names the document.
+            if (Doc.Answer.empty() && Doc.Cause.empty()) {
+                LogNotSent(Doc, {});
+            }
         }
     } else if (!ok) {
         // A producer receipt has no status text of its own: the log tells why it was not sent.

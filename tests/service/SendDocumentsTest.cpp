@@ -60,7 +60,7 @@ TEST_F(SendDocumentsTest, WriteBackByRowsAnswerAndKind) {
         {TDocumentType::dteDespatch, false, "", "<NULL>", "", "False", ""},
         {TDocumentType::dteDespatch, true, "ok", okStatus, "<NULL>", "True", ""},
         {TDocumentType::dteDespatch, true, "Hata 17", "Hata 17", "", "False", ""},
-        {TDocumentType::dteDespatch, true, "", "", "", "False", ""},
+        {TDocumentType::dteDespatch, true, "", "", "", "False", "RECEIPTID = 2002 olan fiş gönderilemedi."},
     };
     for (const Case& c : cases) {
         const bool invoice = c.kind == TDocumentType::dteInvoice;
