@@ -105,6 +105,11 @@ int ProgramMain(int argc, char** argv) {
         }
         return 1;
     }
+    // Installing and removing are done by someone waiting for the outcome, often through a script or sudo
+    // without a terminal: what they log is their answer.
+    if (gate.Action == ProgramAction::Install || gate.Action == ProgramAction::Uninstall) {
+        foundation::SetLogEcho(true);
+    }
     LogToFile(gate.LogText);
     if (!keyError.empty()) {
         LogToFile("Ayar anahtarı kullanılamadığı için program durdu: " + keyError, 1);

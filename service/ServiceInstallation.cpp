@@ -52,8 +52,12 @@ bool ConfirmOnTerminal(const std::string& Question) {
 int CheckBeforeInstall(const InstallationSite& Site) {
     if (!Site.Connect()) {
         Log("1.Entegratör Ayarları Açma Hatası : (Bağlantı mevcut Değil!)", 1);
-        if (!Site.Confirm(NoConnectionQuestion)) {
-            const std::string errors = Site.ConnectionErrors ? Site.ConnectionErrors() : std::string();
+        const std::string errors = Site.ConnectionErrors ? Site.ConnectionErrors() : std::string();
+        // The one who answers sees why, not only that, the connection failed.
+        const std::string question =
+            errors.empty() ? std::string(NoConnectionQuestion)
+                           : "Hata içeriği : " + errors + "\r\n" + std::string(NoConnectionQuestion);
+        if (!Site.Confirm(question)) {
             Log(RefusalText(ExitNoDatabaseConnection), 2);
             Log("Sunucu parametreleri : \r\n\r\nSunucu Adı : " + Site.ServerName +
                     "\r\nVeritabanı : " + Site.DataBaseName + "\r\nKullanıcı  : " + Site.SQlUserName +
