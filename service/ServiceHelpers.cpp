@@ -17,7 +17,17 @@ bool CheckURLAccess(const std::string& Url, bool Report) {
     if (probe.Transferred && probe.StatusCode == 429) {
         return true;
     }
-    foundation::Log("!! İnternet Bağlantısı Mevcut Değil !!", 2);
+    // The address and the reason: the default address is an outside web site a server may not be let reach.
+    std::string text = "!! İnternet Bağlantısı Mevcut Değil !!\r\nDenenen adres: " + Url;
+    if (Url == InternetCheckURL) {
+        text += " ([Service] InternetCheckURL)";
+    }
+    const std::string reason =
+        probe.Error.empty() && probe.Transferred ? "HTTP " + std::to_string(probe.StatusCode) : probe.Error;
+    if (!reason.empty()) {
+        text += ": " + reason;
+    }
+    foundation::Log(text, 2);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <Poco/Net/ServerSocket.h>
 #include <gtest/gtest.h>
 
+#include "ServiceRoot.h"
 #include "service/ServiceHelpers.h"
 
 namespace morvant::service {
@@ -60,6 +61,27 @@ TEST(CheckURLAccess, AgainstLocalServer) {
     EXPECT_FALSE(CheckURLAccess(base + "/200", true));
     EXPECT_TRUE(CheckInternetConnection(false, "", base + "/200"));
     EXPECT_FALSE(CheckURLAccess("file:///etc/passwd", true));
+}
+
+// A failed check names the address it tried, the setting that names it and the reason: the default address is
+// an outside web site that a server may not be let reach.
+TEST(CheckURLAccess, AFailureNamesTheAddressAndTheReason) {
+    testing::ServiceRoot root;
+    const testing::ExecutableInRoot inRoot(root);
+    Poco::Net::ServerSocket socket(Poco::Net::SocketAddress("127.0.0.1", 0));
+    Poco::Net::HTTPServer server(new StatusFactory, socket, new Poco::Net::HTTPServerParams);
+    server.start();
+    const std::string refused = "http://127.0.0.1:" + std::to_string(socket.address().port()) + "/503";
+    const std::string saved = InternetCheckURL;
+    InternetCheckURL = refused;
+    EXPECT_FALSE(CheckInternetConnection(true));
+    InternetCheckURL = saved;
+    server.stop();
+    const std::string log = root.LogText();
+    EXPECT_NE(log.find("!! İnternet Bağlantısı Mevcut Değil !!"), std::string::npos) << log;
+    EXPECT_NE(log.find("Denenen adres: " + refused + " ([Service] InternetCheckURL): "), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("503"), std::string::npos) << log;
 }
 
 }  // namespace
