@@ -57,6 +57,10 @@ int ExportEventLog() {
         platform::service::WriteConsoleText(ExportFailedText);
         return 1;
     }
+    if (result == platform::service::JournalExportResult::NoJournal) {
+        platform::service::WriteConsoleText(ExportNoJournalText + foundation::GetLogFileName());
+        return 1;
+    }
     platform::service::WriteConsoleText(ExportOpeningText);
     if (result == platform::service::JournalExportResult::Written) {
         platform::service::WriteConsoleText(target);
