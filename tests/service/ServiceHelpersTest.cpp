@@ -74,14 +74,28 @@ TEST(CheckURLAccess, AFailureNamesTheAddressAndTheReason) {
     const std::string refused = "http://127.0.0.1:" + std::to_string(socket.address().port()) + "/503";
     const std::string saved = InternetCheckURL;
     InternetCheckURL = refused;
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    const std::string named = "Denenen adres: " + refused + " ([Service] InternetCheckURL): ";
+    ForgetReportedCheckFailures();
+    // Every batch of a tick checks: the reason is said with the first failure of the tick only.
+    EXPECT_FALSE(CheckInternetConnection(true));
+    EXPECT_FALSE(CheckInternetConnection(true));
+    std::string log = root.LogText();
+    EXPECT_EQ(count(log, "!! İnternet Bağlantısı Mevcut Değil !!"), 2u) << log;
+    EXPECT_EQ(count(log, named), 1u) << log;
+    EXPECT_NE(log.find("503", log.find(named)), std::string::npos) << log;
+    ForgetReportedCheckFailures();
     EXPECT_FALSE(CheckInternetConnection(true));
     InternetCheckURL = saved;
     server.stop();
-    const std::string log = root.LogText();
-    EXPECT_NE(log.find("!! İnternet Bağlantısı Mevcut Değil !!"), std::string::npos) << log;
-    EXPECT_NE(log.find("Denenen adres: " + refused + " ([Service] InternetCheckURL): "), std::string::npos)
-        << log;
-    EXPECT_NE(log.find("503"), std::string::npos) << log;
+    log = root.LogText();
+    EXPECT_EQ(count(log, named), 2u) << log;
 }
 
 }  // namespace
