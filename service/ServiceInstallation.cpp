@@ -66,11 +66,10 @@ int CheckBeforeInstall(const InstallationSite& Site) {
             return ExitNoDatabaseConnection;
         }
     }
-    // Installing goes on: the service is needed to send once the operator has looked. Said here, so that the
-    // one who installs knows why nothing goes out.
+    // Installing goes on: the service is needed to send once the operator has looked. Said here (and by the
+    // installer's echo on its standard error, once), so that the one who installs knows why nothing goes out.
     if (const std::string held = Site.SendingHeld ? Site.SendingHeld() : std::string(); !held.empty()) {
         Log(std::string(SendingHeldText) + held, 1);
-        ps::WriteConsoleText(std::string(SendingHeldText) + held);
     }
     try {
         if (Site.CountAccounts() == 0 && !Site.Confirm(NoAccountQuestion)) {
