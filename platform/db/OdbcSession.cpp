@@ -5,15 +5,17 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <algorithm>
+
 #include "platform/db/Connection.h"
 
 namespace morvant::platform::db {
 namespace {
 
-// As long as a log-in may take before the connection is given up (the driver's own limit otherwise).
+// A server that does not answer a log-in is given up after this long; the next tick tries again.
 constexpr SQLULEN kOdbcLoginTimeoutSeconds = 60;
 
-// Every diagnostic record of the handle, one line each.
+// Every diagnostic record of the handle, one line each (a driver may repeat one).
 std::string OdbcSessionMessages(SQLSMALLINT handleType, SQLHANDLE handle, int& native) {
     std::string text;
     native = 0;
@@ -29,10 +31,14 @@ std::string OdbcSessionMessages(SQLSMALLINT handleType, SQLHANDLE handle, int& n
         if (record == 1) {
             native = static_cast<int>(code);
         }
+        const std::string line = reinterpret_cast<const char*>(message);
+        if (("\n" + text + "\n").find("\n" + line + "\n") != std::string::npos) {
+            continue;
+        }
         if (!text.empty()) {
             text += '\n';
         }
-        text += reinterpret_cast<const char*>(message);
+        text += line;
     }
     return text;
 }
