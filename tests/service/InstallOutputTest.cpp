@@ -23,6 +23,9 @@ TEST(InstallOutput, TheCauseIsPrintedWithoutATerminal) {
         {"misspelt provider", "Provider=SQLLite\r\nDatabaseName=erp.db", "Provider=SQLLite tanınmıyor"},
         {"missing database", "Provider=SQLite\r\nDatabaseName=/yok/erp.db",
          "'/yok/erp.db' veritabanı dosyası mevcut değil."},
+        // Nothing listens on port 1 of this machine: the driver's own words reach the output.
+        {"SQL Server not reachable", "Provider=SQLServer\r\nServerName=127.0.0.1,1\r\nDatabaseName=erp",
+         "[FreeTDS][SQL Server]Unable to connect"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
