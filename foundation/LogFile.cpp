@@ -1,5 +1,7 @@
 #include "foundation/LogFile.h"
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -46,11 +48,51 @@ std::filesystem::path BackupName(const std::filesystem::path& file, platform::db
     return candidate;
 }
 
+std::atomic<bool> echoToStandardError{false};
+// The last reason the log file could not be written, said once on standard error rather than after every
+// line.
+std::string lastLogFailure;
+
+std::string ForStandardError(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 void WriteToStandardError(const std::string& text, const std::exception& error) {
     try {
-        std::cerr << text << "\n  (log: " << error.what() << ")" << std::endl;
+        std::lock_guard lock(fileMutex);
+        std::cerr << ForStandardError(text) << '\n';
+        if (lastLogFailure != error.what()) {
+            lastLogFailure = error.what();
+            std::cerr << "  (log: " << lastLogFailure << ")\n";
+        }
+        std::cerr.flush();
     } catch (...) {
     }
+}
+
+void EchoToStandardError(const std::string& text) {
+    if (!echoToStandardError) {
+        return;
+    }
+    try {
+        std::lock_guard lock(fileMutex);
+        std::cerr << ForStandardError(text) << std::endl;
+    } catch (...) {
+    }
+}
+
+// The operating system's reason for the last failed file operation.
+std::string LastFileErrorText() {
+    const int code = errno;
+    return code == 0 ? std::string("unknown error")
+                     : std::error_code(code, std::generic_category()).message();
 }
 
 // The message as it may be written: without the secrets of the thread's integrator. A masking that fails
@@ -123,16 +165,18 @@ void WriteLogToFile(const std::string& Message, const std::string& FileName) {
         std::filesystem::rename(FileName, BackupName(FileName, now), error);
         // A failed rename leaves the lines where they are; this line is appended to them.
     }
+    errno = 0;
     std::ofstream out(FileName, std::ios::binary | std::ios::app);
     if (!out) {
-        throw std::runtime_error("Cannot open the log file " + FileName);
+        throw std::runtime_error("Cannot open the log file " + FileName + ": " + LastFileErrorText());
     }
     // UTF-8, as text files people read on Linux are; the lines keep their CR LF.
     const std::string bytes = text + "\r\n";
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    errno = 0;
     out.close();
     if (!out) {
-        throw std::runtime_error("Cannot write the log file " + FileName);
+        throw std::runtime_error("Cannot write the log file " + FileName + ": " + LastFileErrorText());
     }
 }
 
@@ -142,7 +186,13 @@ void LogToFile(const std::string& original, int /*level*/) {
         WriteLogToFile(message, GetLogFileName());
     } catch (const std::exception& error) {
         WriteToStandardError(message, error);
+        return;
     }
+    EchoToStandardError(message);
+}
+
+void SetLogEcho(bool On) {
+    echoToStandardError = On;
 }
 
 void Log(const std::string& original, int level) {
@@ -150,6 +200,7 @@ void Log(const std::string& original, int level) {
     try {
         if (!TEventLog::GetUseThis()) {
             WriteLogToFile(message, GetLogFileName());
+            EchoToStandardError(message);
             return;
         }
         const std::string text = FormatLogLine(LogLineCounter(), platform::db::DateTime::Now(), message);
@@ -163,7 +214,9 @@ void Log(const std::string& original, int level) {
             }
         } catch (const std::exception& error) {
             WriteToStandardError(text, error);
+            return;
         }
+        EchoToStandardError(message);
     } catch (const std::exception& error) {
         WriteToStandardError(message, error);
     }

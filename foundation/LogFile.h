@@ -17,6 +17,12 @@ void Log(const std::string& message, int level = 0);
 // change the line. Never throws and masks secrets, like Log.
 void LogToFile(const std::string& message, int level = 0);
 
+// While on, every line that Log and LogToFile write is also written to standard error, masked as in the log:
+// the installer's checks and the cause of a refusal reach the one who runs it, at a terminal or not. A line
+// that cannot be written goes to standard error in any case, with the reason said once (again only when it
+// changes).
+void SetLogEcho(bool On);
+
 // <executable folder>/logs/<host>_<user>_<executable name>.LOG; the executable's folder itself when the
 // logs folder cannot be made.
 std::string GetLogFileName();

@@ -2,7 +2,21 @@
 
 #include <stdexcept>
 
+#include "platform/host/HostIdentity.h"
+
 namespace morvant::foundation {
+namespace {
+
+std::string ReasonAndUser(const platform::host::ReadFileError& error) {
+    std::string reason = error.SystemErrorText();
+    if (reason.empty()) {
+        reason = "bilinmeyen hata";
+    }
+    const std::string user = platform::host::EffectiveUserName();
+    return reason + " (hizmetin kullanıcısı: " + (user.empty() ? std::string("bilinmiyor") : user) + ").";
+}
+
+}  // namespace
 
 std::string ReadSettingsFile(const std::string& fileName, std::string_view what,
                              platform::host::FileRights rights) {
@@ -18,7 +32,8 @@ std::string ReadOwnFile(const std::string& fileName, std::string_view what, std:
         const std::string file = "'" + fileName + "' " + std::string(what);
         switch (error.FailedAt()) {
             case Stage::Open:
-                throw std::runtime_error(file + " açılamadı.");
+                // Most often the file belongs to another user: the reason and who asked say so.
+                throw std::runtime_error(file + " açılamadı: " + ReasonAndUser(error));
             case Stage::NotRegular:
                 throw std::runtime_error(file +
                                          " okunmadı: sıradan bir dosya değil (klasör, aygıt ya da "
@@ -33,7 +48,7 @@ std::string ReadOwnFile(const std::string& fileName, std::string_view what, std:
             case Stage::Read:
                 break;
         }
-        throw std::runtime_error(file + " okunamadı.");
+        throw std::runtime_error(file + " okunamadı: " + ReasonAndUser(error));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 #include "foundation/LogFile.h"
 #include "foundation/uIniUtils.h"
@@ -66,7 +67,16 @@ bool LoadProxySettings(const std::string& FileName) {
         ProxySettings = std::move(loaded);
         return true;
     } catch (const std::exception& error) {
-        Log(std::string("Vekil sunucu ayarları okunamadı: ") + error.what(), 1);
+        // The file's own fault comes first: the same file holds the database settings, and the reason is
+        // not the proxy's. Read twice at start, it is said once.
+        static std::mutex reportedMutex;
+        static std::string reported;
+        const std::string text = std::string(error.what()) + " Vekil sunucu ayarları da okunamadı.";
+        std::lock_guard lock(reportedMutex);
+        if (text != reported) {
+            reported = text;
+            Log(text, 1);
+        }
         return false;
     }
 }

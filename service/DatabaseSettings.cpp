@@ -2,17 +2,28 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/host/CaseFold.h"
 
 namespace morvant::service {
 namespace {
 
-std::string Braced(const std::string& value) {
+// FreeTDS ends a braced value at the first "}" that a ";" or the end of the text follows, and keeps every
+// other "}" as it stands: a doubled "}" would reach the server doubled. Other drivers read "}}" as one "}".
+bool IsFreeTdsDriver(const DatabaseSettings& s) {
+    return platform::host::EqualsIgnoringAsciiCase(s.OdbcDriver, "FreeTDS") ||
+           s.OdbcDriver.find("libtdsodbc") != std::string::npos;
+}
+
+std::string Braced(const DatabaseSettings& s, const std::string& value) {
+    const bool freeTds = IsFreeTdsDriver(s);
     std::string out = "{";
     for (char c : value) {
         out += c;
-        if (c == '}') {
+        if (c == '}' && !freeTds) {
             out += '}';
         }
     }
@@ -21,15 +32,35 @@ std::string Braced(const std::string& value) {
 }
 
 std::string ConnectionString(const DatabaseSettings& s, const std::string& password) {
-    std::string text = "DRIVER=" + Braced(s.OdbcDriver) + ";SERVER=" + Braced(s.ServerName) +
-                       ";DATABASE=" + Braced(s.DataBaseName);
+    std::string text = "DRIVER=" + Braced(s, s.OdbcDriver) + ";SERVER=" + Braced(s, s.ServerName) +
+                       ";DATABASE=" + Braced(s, s.DataBaseName);
     if (s.UseWindowsAuth) {
         text += ";Trusted_Connection=Yes";
     } else {
-        text += ";UID=" + Braced(s.SQlUserName) + ";PWD=" + password;
+        text += ";UID=" + Braced(s, s.SQlUserName) + ";PWD=" + password;
     }
     text += ";APP={QOVI};ClientCharset=UTF-8";
     return text;
+}
+
+// The key of the first value FreeTDS could not be given as it is written ("}" followed by ";" would end it
+// there and start an attribute of the rest); empty when every value can.
+std::string UnbracableFreeTdsKey(const DatabaseSettings& s) {
+    if (!IsFreeTdsDriver(s)) {
+        return {};
+    }
+    std::vector<std::pair<const char*, const std::string*>> values{{"ServerName", &s.ServerName},
+                                                                   {"DatabaseName", &s.DataBaseName}};
+    if (!s.UseWindowsAuth) {
+        values.insert(values.end(),
+                      {{"SQLUserName", &s.SQlUserName}, {"SQLPassword (SQLUserPsw)", &s.SQLUserPasswd}});
+    }
+    for (const auto& [key, value] : values) {
+        if (value->find("};") != std::string::npos) {
+            return key;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -51,7 +82,14 @@ std::string ProviderFault(const DatabaseSettings& Settings, const std::string& I
 }
 
 std::string OdbcConnectionString(const DatabaseSettings& Settings) {
-    return ConnectionString(Settings, Braced(Settings.SQLUserPasswd));
+    if (const std::string key = UnbracableFreeTdsKey(Settings); !key.empty()) {
+        throw std::runtime_error(
+            "[DataBase] " + key +
+            " değeri \"};\" içeriyor: FreeTDS sürücüsü bu değeri bağlantı metninde "
+            "olduğu gibi taşıyamaz. Değeri (SQL Server'da da) \"};\" içermeyecek şekilde "
+            "değiştirin. Veritabanına bağlanılmadı.");
+    }
+    return ConnectionString(Settings, Braced(Settings, Settings.SQLUserPasswd));
 }
 
 std::string MaskedOdbcConnectionString(const DatabaseSettings& Settings) {

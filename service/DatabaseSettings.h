@@ -27,8 +27,10 @@ struct DatabaseSettings {
 // Why the settings cannot be used as they are written, naming the file and the value; empty when they can.
 std::string ProviderFault(const DatabaseSettings& Settings, const std::string& IniFile);
 
-// The ODBC connection string for SQL Server. Every value is braced, with "}" doubled inside, so no value can
-// add or change an attribute. Windows authentication sends no user or password.
+// The ODBC connection string for SQL Server. Every value is braced, so no value can add or change an
+// attribute: inside, "}" is doubled as ODBC asks, but kept single for FreeTDS, which reads it so. FreeTDS has
+// no way to carry "};" in a value: such a value raises, naming its key (never the value). Windows
+// authentication sends no user or password.
 std::string OdbcConnectionString(const DatabaseSettings& Settings);
 
 // The same text with the password replaced by asterisks, for messages.

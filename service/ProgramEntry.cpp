@@ -57,6 +57,10 @@ int ExportEventLog() {
         platform::service::WriteConsoleText(ExportFailedText);
         return 1;
     }
+    if (result == platform::service::JournalExportResult::NoJournal) {
+        platform::service::WriteConsoleText(ExportNoJournalText + foundation::GetLogFileName());
+        return 1;
+    }
     platform::service::WriteConsoleText(ExportOpeningText);
     if (result == platform::service::JournalExportResult::Written) {
         platform::service::WriteConsoleText(target);
@@ -104,6 +108,11 @@ int ProgramMain(int argc, char** argv) {
             LogToFile(gate.LogText);
         }
         return 1;
+    }
+    // Installing and removing are done by someone waiting for the outcome, often through a script or sudo
+    // without a terminal: what they log is their answer.
+    if (gate.Action == ProgramAction::Install || gate.Action == ProgramAction::Uninstall) {
+        foundation::SetLogEcho(true);
     }
     LogToFile(gate.LogText);
     if (!keyError.empty()) {

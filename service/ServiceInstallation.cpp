@@ -52,8 +52,12 @@ bool ConfirmOnTerminal(const std::string& Question) {
 int CheckBeforeInstall(const InstallationSite& Site) {
     if (!Site.Connect()) {
         Log("1.Entegratör Ayarları Açma Hatası : (Bağlantı mevcut Değil!)", 1);
-        if (!Site.Confirm(NoConnectionQuestion)) {
-            const std::string errors = Site.ConnectionErrors ? Site.ConnectionErrors() : std::string();
+        const std::string errors = Site.ConnectionErrors ? Site.ConnectionErrors() : std::string();
+        // The one who answers sees why, not only that, the connection failed.
+        const std::string question =
+            errors.empty() ? std::string(NoConnectionQuestion)
+                           : "Hata içeriği : " + errors + "\r\n" + std::string(NoConnectionQuestion);
+        if (!Site.Confirm(question)) {
             Log(RefusalText(ExitNoDatabaseConnection), 2);
             Log("Sunucu parametreleri : \r\n\r\nSunucu Adı : " + Site.ServerName +
                     "\r\nVeritabanı : " + Site.DataBaseName + "\r\nKullanıcı  : " + Site.SQlUserName +
@@ -62,11 +66,10 @@ int CheckBeforeInstall(const InstallationSite& Site) {
             return ExitNoDatabaseConnection;
         }
     }
-    // Installing goes on: the service is needed to send once the operator has looked. Said here, so that the
-    // one who installs knows why nothing goes out.
+    // Installing goes on: the service is needed to send once the operator has looked. Said here (and by the
+    // installer's echo on its standard error, once), so that the one who installs knows why nothing goes out.
     if (const std::string held = Site.SendingHeld ? Site.SendingHeld() : std::string(); !held.empty()) {
         Log(std::string(SendingHeldText) + held, 1);
-        ps::WriteConsoleText(std::string(SendingHeldText) + held);
     }
     try {
         if (Site.CountAccounts() == 0 && !Site.Confirm(NoAccountQuestion)) {

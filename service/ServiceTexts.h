@@ -24,6 +24,9 @@ inline constexpr const char* SendingHeldText = "Gönderim bekliyor, hiçbir hesa
 
 inline constexpr const char* ExportOpeningText = "Log dosyası açılıyor. Lütfen bekleyiniz...";
 inline constexpr const char* ExportEmptyText = "Henüz herhangi bir olay meydana gelmemiş.";
+inline constexpr const char* ExportNoJournalText =
+    "Bu makinede sistem günlüğü (journald) çalışmıyor: dışa aktarılacak olay kaydı yok. Hizmetin satırları "
+    "günlük dosyasında: ";
 inline constexpr const char* ExportFailedText =
     "Olay kayıtları dışa aktarılamadı: journalctl hata ile bitti (sistem günlüğüne erişim yok mu?).";
 

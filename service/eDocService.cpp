@@ -288,6 +288,7 @@ std::uint32_t TeDocumentSendingService::ReadSendingInterval() {
 }
 
 void TeDocumentSendingService::Timer1Timer() {
+    ForgetReportedCheckFailures();
     TryConnectToServer();
     if (!DBCon.Connected()) {
         return;

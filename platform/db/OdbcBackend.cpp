@@ -1,7 +1,3 @@
-#include <Poco/Data/ODBC/Connector.h>
-#include <Poco/Data/ODBC/SessionImpl.h>
-#include <Poco/Data/Session.h>
-#include <Poco/Exception.h>
 #include <Poco/UTFString.h>
 #include <Poco/UnicodeConverter.h>
 #include <sql.h>
@@ -9,12 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 #include "platform/db/Backend.h"
+#include "platform/db/OdbcSession.h"
 #include "platform/db/StatementCache.h"
 
-// ODBC through Poco's session; statements run on the session's connection handle, so that results land in
+// ODBC: statements run on the session's connection handle, so that results land in
 // typed columns and failures keep the driver's SQLSTATE.
 namespace morvant::platform::db {
 namespace {
@@ -161,18 +157,8 @@ class OdbcBackend final : public Backend {
   public:
     explicit OdbcBackend(const std::string& connectionString)
         : statements_(kCachedStatements, [](SQLHSTMT stmt) { SQLFreeHandle(SQL_HANDLE_STMT, stmt); }) {
-        static std::once_flag once;
-        std::call_once(once, [] { Poco::Data::ODBC::Connector::registerConnector(); });
-        try {
-            session_ = std::make_unique<Poco::Data::Session>("ODBC", connectionString);
-        } catch (const Poco::Exception& e) {
-            throw DatabaseError(e.displayText(), "08001");
-        }
-        auto* impl = dynamic_cast<Poco::Data::ODBC::SessionImpl*>(session_->impl());
-        if (!impl) {
-            throw DatabaseError("ODBC session without a connection handle", "08001");
-        }
-        dbc_ = impl->dbc().handle();
+        session_ = std::make_unique<OdbcSession>(connectionString);
+        dbc_ = session_->Dbc();
         SQLCHAR dbms[64] = {};
         SQLSMALLINT length = 0;
         textual_ = SQL_SUCCEEDED(SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
@@ -198,11 +184,6 @@ class OdbcBackend final : public Backend {
     void Close() override {
         if (session_) {
             statements_.Clear();
-            try {
-                session_->close();
-            } catch (const Poco::Exception&) {
-                // A connection that cannot close cleanly (it may be gone already) is dropped all the same.
-            }
             session_.reset();
         }
     }
@@ -560,7 +541,7 @@ class OdbcBackend final : public Backend {
         }
     }
 
-    std::unique_ptr<Poco::Data::Session> session_;
+    std::unique_ptr<OdbcSession> session_;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     bool textual_ = false;  // the data source keeps any value in any column (SQLite)
     bool lost_ = false;

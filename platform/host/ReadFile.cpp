@@ -61,7 +61,11 @@ void Judge(const struct stat& info, const std::filesystem::path& path, std::uint
 }  // namespace
 
 ReadFileError::ReadFileError(Stage stage, const std::filesystem::path& path, int error)
-    : std::runtime_error(Describe(stage, path, error)), stage_(stage) {}
+    : std::runtime_error(Describe(stage, path, error)), stage_(stage), error_(error) {}
+
+std::string ReadFileError::SystemErrorText() const {
+    return error_ == 0 ? std::string() : std::generic_category().message(error_);
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
     errno = 0;

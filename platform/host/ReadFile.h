@@ -17,9 +17,14 @@ class ReadFileError : public std::runtime_error {
     ReadFileError(Stage stage, const std::filesystem::path& path, int error);
 
     Stage FailedAt() const { return stage_; }
+    // The system's reason (an errno value) at the Open and Read stages; 0 otherwise.
+    int SystemError() const { return error_; }
+    // That reason in words ("Permission denied"); empty without one.
+    std::string SystemErrorText() const;
 
   private:
     Stage stage_;
+    int error_;
 };
 
 // The file's bytes unchanged (a byte order mark included). Throws ReadFileError, whose text names the file

@@ -5,7 +5,7 @@
 namespace morvant::platform::service {
 
 JournalExportResult ExportJournal(const std::string& Identifier, const std::filesystem::path& Target,
-                                  const std::string& Program) {
+                                  const std::string& Program, const std::filesystem::path& JournalSocket) {
     const ProgramResult run = RunAndWait(
         {Program, "--no-pager", "--quiet", "--output=short-iso", "--identifier=" + Identifier}, Target);
     if (!run.Started) {
@@ -19,7 +19,8 @@ JournalExportResult ExportJournal(const std::string& Identifier, const std::file
     const auto size = std::filesystem::file_size(Target, ec);
     if (ec || size == 0) {
         std::filesystem::remove(Target, ec);
-        return JournalExportResult::Empty;
+        return std::filesystem::exists(JournalSocket, ec) ? JournalExportResult::Empty
+                                                          : JournalExportResult::NoJournal;
     }
     return JournalExportResult::Written;
 }

@@ -265,6 +265,34 @@ TEST_F(LogFileTest, WithoutASystemLogRegistrationFailsAndLogNeverThrows) {
     EXPECT_NE(stderrText.find("bu da"), std::string::npos);
 }
 
+// A log file that cannot be opened: every line still reaches standard error, and why the file took none is
+// said once, with the system's reason, not after every line.
+TEST_F(LogFileTest, AnUnwritableFileIsExplainedOnceWithTheSystemsReason) {
+    fs::create_directories(LogFile());  // a folder where the file should be
+    testing::internal::CaptureStderr();
+    Log("birinci satır", 1);
+    LogToFile("ikinci satır");
+    Log("üçüncü satır", 2);
+    const std::string text = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text, "birinci satır\n  (log: Cannot open the log file " + LogFile().string() +
+                        ": Is a directory)\nikinci satır\nüçüncü satır\n");
+}
+
+// While the echo is on (the installer's), each line written to the file is also written to standard error.
+TEST_F(LogFileTest, TheEchoRepeatsEachLineOnStandardError) {
+    SetLogEcho(true);
+    testing::internal::CaptureStderr();
+    Log("kontrol\r\nikinci satırı", 1);
+    LogToFile("sonuç");
+    const std::string text = testing::internal::GetCapturedStderr();
+    SetLogEcho(false);
+    EXPECT_EQ(text, "kontrol\nikinci satırı\nsonuç\n");
+    testing::internal::CaptureStderr();
+    Log("yalnız dosyada");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(ReadAll(LogFile()).find("yalnız dosyada"), std::string::npos);
+}
+
 TEST_F(LogFileTest, ConcurrentWritersNeverRepeatALineNumber) {
     std::vector<std::thread> writers;
     for (int t = 0; t < 4; ++t) {

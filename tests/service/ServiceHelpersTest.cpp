@@ -7,6 +7,7 @@
 #include <Poco/Net/ServerSocket.h>
 #include <gtest/gtest.h>
 
+#include "ServiceRoot.h"
 #include "service/ServiceHelpers.h"
 
 namespace morvant::service {
@@ -60,6 +61,41 @@ TEST(CheckURLAccess, AgainstLocalServer) {
     EXPECT_FALSE(CheckURLAccess(base + "/200", true));
     EXPECT_TRUE(CheckInternetConnection(false, "", base + "/200"));
     EXPECT_FALSE(CheckURLAccess("file:///etc/passwd", true));
+}
+
+// A failed check names the address it tried, the setting that names it and the reason: the default address is
+// an outside web site that a server may not be let reach.
+TEST(CheckURLAccess, AFailureNamesTheAddressAndTheReason) {
+    testing::ServiceRoot root;
+    const testing::ExecutableInRoot inRoot(root);
+    Poco::Net::ServerSocket socket(Poco::Net::SocketAddress("127.0.0.1", 0));
+    Poco::Net::HTTPServer server(new StatusFactory, socket, new Poco::Net::HTTPServerParams);
+    server.start();
+    const std::string refused = "http://127.0.0.1:" + std::to_string(socket.address().port()) + "/503";
+    const std::string saved = InternetCheckURL;
+    InternetCheckURL = refused;
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    const std::string named = "Denenen adres: " + refused + " ([Service] InternetCheckURL): ";
+    ForgetReportedCheckFailures();
+    // Every batch of a tick checks: the reason is said with the first failure of the tick only.
+    EXPECT_FALSE(CheckInternetConnection(true));
+    EXPECT_FALSE(CheckInternetConnection(true));
+    std::string log = root.LogText();
+    EXPECT_EQ(count(log, "!! İnternet Bağlantısı Mevcut Değil !!"), 2u) << log;
+    EXPECT_EQ(count(log, named), 1u) << log;
+    EXPECT_NE(log.find("503", log.find(named)), std::string::npos) << log;
+    ForgetReportedCheckFailures();
+    EXPECT_FALSE(CheckInternetConnection(true));
+    InternetCheckURL = saved;
+    server.stop();
+    log = root.LogText();
+    EXPECT_EQ(count(log, named), 2u) << log;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(CheckBeforeInstall, DecisionTable) {
         EXPECT_EQ(CheckBeforeInstall(site), c.expectedCode);
         EXPECT_EQ(static_cast<int>(questions.size()), c.expectedQuestions);
         if (!c.connected) {
-            EXPECT_EQ(questions.at(0), NoConnectionQuestion);
+            EXPECT_EQ(questions.at(0),
+                      std::string("Hata içeriği : bağlanamadı\r\n\r\n") + NoConnectionQuestion);
         }
     }
 }

@@ -30,14 +30,15 @@ class ServiceProcess {
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-    pid_t Start(const std::vector<std::string>& args) const {
+    // With `withErrors`, standard error goes to Stdout()'s file too.
+    pid_t Start(const std::vector<std::string>& args, bool withErrors = false) const {
         std::vector<std::string> env = tests::InheritedEnvironment({"MORVANT_"});
         env.push_back("MORVANT_UNIT_DIR=" + root_.Units().string());
         env.push_back("MORVANT_SYSLOG_SOCKET=" + (root_.Path() / "no-syslog").string());
         env.insert(env.end(), extraEnv_.begin(), extraEnv_.end());
         std::vector<std::string> argv{exe_.string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        const pid_t pid = tests::SpawnProgram(argv, env, {root_.Path() / "stdout.txt", true, false});
+        const pid_t pid = tests::SpawnProgram(argv, env, {root_.Path() / "stdout.txt", true, withErrors});
         EXPECT_GT(pid, 0) << exe_;
         return pid;
     }

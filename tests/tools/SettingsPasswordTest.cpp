@@ -22,16 +22,21 @@ struct ToolRun {
     std::string Output;
 };
 
-ToolRun RunTool(const std::filesystem::path& folder, const std::string& input, const std::string& keyFile) {
+ToolRun RunTool(const std::filesystem::path& folder, const std::string& input, const std::string& keyFile,
+                bool check = false) {
     const std::filesystem::path in = folder / "in.txt";
     std::ofstream(in, std::ios::binary) << input;
     std::vector<std::string> argv{
         (std::filesystem::path(MORVANT_BINARY_DIR) / "bin" / "morvant-password").string()};
+    if (check) {
+        argv.push_back("--check");
+    }
     if (!keyFile.empty()) {
         argv.push_back(keyFile);
     }
     const std::filesystem::path out = folder / "out.txt";
-    const pid_t pid = tests::SpawnProgram(argv, tests::InheritedEnvironment({}), {.File = out}, in);
+    const pid_t pid =
+        tests::SpawnProgram(argv, tests::InheritedEnvironment({}), {.File = out, .WithErrors = check}, in);
     ToolRun run;
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
@@ -95,6 +100,41 @@ TEST_F(SettingsPassword, NothingToEncipherOrAKeyFileOthersCanReadIsRefused) {
         const ToolRun run = RunTool(folder_, input, keyFile);
         EXPECT_EQ(run.Exit, 2);
         EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos);
+    }
+}
+
+// --check tells whether an SQLPassword value deciphers with the key to the password it should hold, without
+// printing either: the value as the tool made it, pasted alone or as the whole line of SYSTEM.INI.
+TEST_F(SettingsPassword, CheckSaysWhetherAValueDeciphersToThePassword) {
+    const std::filesystem::path keyFile = folder_ / "SYSTEM.KEY";
+    std::ofstream(keyFile, std::ios::binary) << "işletmenin kendi anahtarı\n";
+    ::chmod(keyFile.c_str(), 0600);
+    const std::string password = "Şifreğı}d;e=f";
+    const ToolRun made = RunTool(folder_, password + "\n", keyFile.string());
+    ASSERT_EQ(made.Exit, 0);
+    std::string line = made.Output;
+    line.erase(line.find_last_not_of("\r\n") + 1);
+    const std::string value = line.substr(12);
+    struct Case {
+        const char* name;
+        std::string input;
+        bool withKeyFile;
+        int exit;
+        const char* says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the value alone", value + "\n" + password + "\n", true, 0, "çözülüyor"},
+             {"the whole line", "  " + line + " \r\n" + password + "\n", true, 0, "çözülüyor"},
+             {"another password", value + "\n" + password + "x\n", true, 1, "çözülmüyor"},
+             {"the built-in key", value + "\n" + password + "\n", false, 1, "çözülmüyor"},
+             {"no Base64", "SQLPassword=%%%\n" + password + "\n", true, 2, "çözülemedi"},
+             {"no password", value + "\n", true, 2, "Parola okunamadı"},
+         }) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = RunTool(folder_, c.input, c.withKeyFile ? keyFile.string() : "", true);
+        EXPECT_EQ(run.Exit, c.exit) << run.Output;
+        EXPECT_NE(run.Output.find(c.says), std::string::npos) << run.Output;
+        EXPECT_EQ(run.Output.find("Şifreğı"), std::string::npos);
     }
 }
 

@@ -1,27 +1,104 @@
 // morvant-password [KEYFILE]
+// morvant-password --check [KEYFILE]
 //
 // Reads the SQL Server password (on a terminal without showing it, otherwise one line from standard input)
 // and prints the line "SQLPassword=<cipher text>" for the DataBase section of SYSTEM.INI. The cipher text is
 // made with the key of KEYFILE (the service's SYSTEM.KEY) or, without one, with the built-in key the service
 // uses when it has no key file. The password is never taken from the command line, where other users of the
 // machine could read it.
+//
+// With --check it first reads an SQLPassword value (the value alone or the whole "SQLPassword=..." line),
+// then the password, and says whether the value deciphers with the key to that password, as the service
+// deciphers it; neither is printed. The cipher text carries no check of its own (any value deciphers to
+// something), so only the password it should hold can tell. Exit status 0: it does; 1: it does not; 2: no
+// usable input or key.
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "foundation/Qovi_CryptoUtils.h"
 #include "platform/crypto/SettingsCipher.h"
 #include "platform/service/Console.h"
 
+namespace {
+
+// The value of a pasted "SQLPassword=..." line, or the text itself, without surrounding blanks.
+std::string SqlPasswordValue(std::string text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.back())) {
+        text.pop_back();
+    }
+    std::size_t start = 0;
+    while (start < text.size() && blank(text[start])) {
+        ++start;
+    }
+    text.erase(0, start);
+    constexpr std::string_view key = "sqlpassword";
+    if (text.size() > key.size()) {
+        bool named = true;
+        for (std::size_t i = 0; i < key.size() && named; ++i) {
+            named = static_cast<char>(text[i] | 0x20) == key[i];
+        }
+        std::size_t at = key.size();
+        while (named && at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+            ++at;
+        }
+        if (named && at < text.size() && text[at] == '=') {
+            return SqlPasswordValue(text.substr(at + 1));
+        }
+    }
+    return text;
+}
+
+int CheckSqlPassword(const std::string& key) {
+    using morvant::platform::service::ReadSecretLine;
+    std::string line;
+    if (!ReadSecretLine("SYSTEM.INI'deki SQLPassword değeri: ", line) || SqlPasswordValue(line).empty()) {
+        std::cerr << "SQLPassword değeri okunamadı.\n";
+        return 2;
+    }
+    const std::string cipher = SqlPasswordValue(line);
+    std::string password;
+    if (!ReadSecretLine("Olması gereken SQL Server parolası: ", password) || password.empty()) {
+        std::cerr << "Parola okunamadı.\n";
+        return 2;
+    }
+    std::string clear;
+    try {
+        clear = morvant::foundation::DecryptWithLibrary(cipher, key);
+    } catch (const std::exception& error) {
+        std::cerr << "SQLPassword değeri çözülemedi: " << error.what() << '\n';
+        return 2;
+    }
+    const bool same = clear == password;
+    std::fill(clear.begin(), clear.end(), '\0');
+    std::fill(password.begin(), password.end(), '\0');
+    if (same) {
+        std::cout << "SQLPassword bu anahtarla girilen parolaya çözülüyor." << std::endl;
+        return 0;
+    }
+    std::cout << "SQLPassword bu anahtarla girilen parolaya çözülmüyor: değer başka bir anahtarla ya da "
+                 "başka bir parolayla üretilmiş."
+              << std::endl;
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace morvant;
-    if (argc > 2) {
-        std::cerr << "Kullanım: morvant-password [SYSTEM.KEY dosyası]\n";
+    const bool check = argc > 1 && std::string_view(argv[1]) == "--check";
+    const int keyArgument = check ? 2 : 1;
+    if (argc > keyArgument + 1 ||
+        (argc == keyArgument + 1 && std::string_view(argv[keyArgument]).starts_with("-"))) {
+        std::cerr << "Kullanım: morvant-password [SYSTEM.KEY dosyası]\n"
+                     "          morvant-password --check [SYSTEM.KEY dosyası]\n";
         return 2;
     }
     std::string key(foundation::DefaultCryptPassword);
     try {
-        if (argc == 2) {
-            key = foundation::ReadCryptPasswordFile(argv[1]);
+        if (argc == keyArgument + 1) {
+            key = foundation::ReadCryptPasswordFile(argv[keyArgument]);
         } else {
             std::cerr
                 << "Anahtar dosyası verilmedi: hizmetin yerleşik anahtarı kullanılıyor (yanında SYSTEM.KEY "
@@ -34,6 +111,9 @@ int main(int argc, char** argv) {
     if (key.empty()) {
         std::cerr << "Anahtar dosyası boş.\n";
         return 2;
+    }
+    if (check) {
+        return CheckSqlPassword(key);
     }
     std::string password;
     if (!platform::service::ReadSecretLine("SQL Server parolası: ", password) || password.empty()) {

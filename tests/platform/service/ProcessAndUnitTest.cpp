@@ -98,7 +98,13 @@ TEST(JournalExport, WritesReplacesAndDropsEmptyExports) {
 
     const auto silent = dir.Path() / "silent-journalctl";
     WriteExecutable(silent, "#!/bin/sh\nexit 0\n");
-    EXPECT_EQ(ExportJournal("x", target, silent.string()), JournalExportResult::Empty);
+    const auto socket = dir.Path() / "journal.socket";
+    std::ofstream(socket) << "";
+    EXPECT_EQ(ExportJournal("x", target, silent.string(), socket), JournalExportResult::Empty);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    // Without a journal daemon, no entries is no news about the service.
+    EXPECT_EQ(ExportJournal("x", target, silent.string(), dir.Path() / "no-journal.socket"),
+              JournalExportResult::NoJournal);
     EXPECT_FALSE(std::filesystem::exists(target));
 
     EXPECT_EQ(ExportJournal("x", target, (dir.Path() / "none").string()), JournalExportResult::NotStarted);

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "ServiceProcess.h"
+#include "ServiceRoot.h"
+#include "service/ServiceInstallation.h"
+
+// -INSTALL run by a script or through sudo without a terminal: what it checks and why it refused are in its
+// output, not only in a log file the one who runs it may not know of.
+namespace morvant::service::testing {
+namespace {
+
+TEST(InstallOutput, TheCauseIsPrintedWithoutATerminal) {
+    const struct {
+        const char* name;
+        const char* ini;  // nullptr: no settings file at all
+        const char* cause;
+    } cases[] = {
+        {"no settings file", nullptr, "SYSTEM.INI' dosya mevcut değil."},
+        {"misspelt provider", "Provider=SQLLite\r\nDatabaseName=erp.db", "Provider=SQLLite tanınmıyor"},
+        {"missing database", "Provider=SQLite\r\nDatabaseName=/yok/erp.db",
+         "'/yok/erp.db' veritabanı dosyası mevcut değil."},
+        // Nothing listens on port 1 of this machine: the driver's own words reach the output.
+        {"SQL Server not reachable", "Provider=SQLServer\r\nServerName=127.0.0.1,1\r\nDatabaseName=erp",
+         "[FreeTDS][SQL Server]Unable to connect"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServiceRoot root;
+        if (c.ini != nullptr) {
+            std::ofstream(root.Path() / "SYSTEM.INI", std::ios::binary) << "[DataBase]\r\n"
+                                                                        << c.ini << "\r\n";
+        }
+        const ServiceProcess service(root);
+        EXPECT_EQ(ServiceProcess::Wait(service.Start({"-INSTALL"}, true), std::chrono::seconds(30)),
+                  ExitNoDatabaseConnection % 256);
+        const std::string output = service.Stdout();
+        EXPECT_NE(output.find(c.cause), std::string::npos) << output;
+        EXPECT_NE(output.find("(" + std::to_string(ExitNoDatabaseConnection) + ")"), std::string::npos)
+            << output;
+        EXPECT_EQ(output.find("\r\n"), std::string::npos) << "lines end as the terminal's do";
+    }
+}
+
+TEST(InstallOutput, ASuccessSaysSo) {
+    ServiceRoot root;
+    root.WriteIni();
+    root.CreateDatabase();
+    const ServiceProcess service(root);
+    ASSERT_EQ(ServiceProcess::Wait(service.Start({"-INSTALL"}, true), std::chrono::seconds(30)), 0);
+    EXPECT_NE(service.Stdout().find(InstallSucceededText), std::string::npos) << service.Stdout();
+    EXPECT_EQ(ServiceProcess::Wait(service.Start({"-UNINSTALL"}, true), std::chrono::seconds(30)), 0);
+    EXPECT_NE(service.Stdout().find("Hizmet Kaldırıldı."), std::string::npos) << service.Stdout();
+}
+
+}  // namespace
+}  // namespace morvant::service::testing

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "service/DatabaseSettings.h"
+#include "tests/support/TdsLoginDecoder.h"
+
+// SQL Server log-ins through the connection string the service builds and the ODBC driver it installs
+// (FreeTDS), against a stand-in server on 127.0.0.1 that decodes what the log-in carries.
+namespace morvant::service {
+namespace {
+
+DatabaseSettings SettingsForTdsDecoder(const tests::TdsLoginDecoder& server, const std::string& password) {
+    DatabaseSettings s;
+    s.ServerName = "127.0.0.1," + std::to_string(server.Port());
+    s.DataBaseName = "ERP_Şube{1}";
+    s.SQlUserName = "kullanıcı}";
+    s.SQLUserPasswd = password;
+    return s;
+}
+
+TEST(OdbcPassword, ReachesTheServerAsTyped) {
+    tests::TdsLoginDecoder server;
+    std::string hundred;
+    while (hundred.size() < 100) {
+        hundred += "ŞğÜ}{;= ";
+    }
+    const std::vector<std::string> passwords{"Şifreğı",    "abc}d;e=f", "x}}y",  "{",       "}",
+                                             "son}",       "a b  c ",   " ",     "İıÖöÇç€", "\"'<&>",
+                                             "p=1;q={2}}", "tab\there", "{x}y}", hundred};
+    for (const std::string& password : passwords) {
+        SCOPED_TRACE(password);
+        const std::size_t before = server.Logins().size();
+        platform::db::Connection db(platform::db::Provider::Odbc,
+                                    OdbcConnectionString(SettingsForTdsDecoder(server, password)));
+        try {
+            db.Open();
+            ADD_FAILURE() << "the stand-in accepts no log-in";
+        } catch (const platform::db::DatabaseError& error) {
+            // The driver's complaint reaches the log: it must not carry the connection string.
+            if (password.size() > 3) {
+                EXPECT_EQ(std::string(error.what()).find(password), std::string::npos);
+            }
+        }
+        const std::vector<tests::TdsLogin> logins = server.Logins();
+        ASSERT_GT(logins.size(), before);
+        EXPECT_EQ(logins[before].Password, password);
+        EXPECT_EQ(logins[before].UserName, "kullanıcı}");
+        EXPECT_EQ(logins[before].Database, "ERP_Şube{1}");
+    }
+}
+
+// FreeTDS ends a braced value at "};": such a value would log in with part of it, and the rest would become
+// attributes of their own. It is refused before anything connects, naming the key but not the value.
+TEST(OdbcPassword, AValueFreeTdsCannotCarryIsRefusedByName) {
+    tests::TdsLoginDecoder server;
+    DatabaseSettings s = SettingsForTdsDecoder(server, "gizli};DRIVER={SQLite3}");
+    try {
+        OdbcConnectionString(s);
+        FAIL() << "a password with \"};\" must not be sent";
+    } catch (const std::runtime_error& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("SQLPassword"), std::string::npos) << text;
+        EXPECT_EQ(text.find("gizli"), std::string::npos);
+    }
+    s.SQLUserPasswd = "iyi";
+    s.DataBaseName = "ERP};UID={x";
+    EXPECT_THROW(OdbcConnectionString(s), std::runtime_error);
+    // Another driver reads "}}" as "}", so it can carry every value.
+    s.OdbcDriver = "ODBC Driver 18 for SQL Server";
+    s.SQLUserPasswd = "gizli};x";
+    EXPECT_NE(OdbcConnectionString(s).find("PWD={gizli}};x}"), std::string::npos);
+    EXPECT_TRUE(server.Logins().empty());
+}
+
+}  // namespace
+}  // namespace morvant::service
