@@ -452,6 +452,7 @@ void WriteBackJournal::SetFile(const std::filesystem::path& File) {
         return;
     }
     out_.Close();
+    const std::string unseenBefore = File == file_ ? unseen_ : std::string();
     file_ = File;
     refused_.clear();
     unseen_.clear();
@@ -467,7 +468,10 @@ void WriteBackJournal::SetFile(const std::filesystem::path& File) {
         unseen_ = "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "' (" +
                   (ec ? ec.message() : std::string("bir klasör değil")) + "); '" + file_.string() +
                   "' okunamıyor. " + kUnseenText;
-        Log(unseen_, 1);
+        // Said once; while it lasts, every tick's hold says it again.
+        if (unseen_ != unseenBefore) {
+            Log(unseen_, 1);
+        }
         return;
     }
     Load();
