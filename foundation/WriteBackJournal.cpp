@@ -12,6 +12,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
 #include "foundation/SettingsFiles.h"
+#include "foundation/uUtility_eBelge.h"
 #include "platform/db/Query.h"
 #include "platform/host/CaseFold.h"
 
@@ -286,22 +287,154 @@ std::int64_t Execute(platform::db::Connection& Db, const PendingWriteBack& Entry
     return statement.ExecSQL();
 }
 
+// ---- lines kept aside, read without trust
+
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// A statement of a line kept aside as far as its fields decode: its text and its text values.
+struct LooseStatement {
+    std::string Sql;
+    std::vector<std::pair<std::string, std::string>> Params;
+};
+
+std::vector<LooseStatement> LooseStatements(const std::vector<std::string>& Fields) {
+    std::vector<LooseStatement> statements;
+    try {
+        statements.push_back({Decode(Fields[5]), {}});
+        for (std::size_t i = 6; i + 1 < Fields.size(); i += 2) {
+            if (Fields[i] == kNextStatement) {
+                statements.push_back({Decode(Fields[i + 1]), {}});
+                continue;
+            }
+            const std::string& value = Fields[i + 1];
+            statements.back().Params.emplace_back(
+                platform::host::AsciiLower(Decode(Fields[i])),
+                !value.empty() && value[0] == 'S' ? Decode(value.substr(1)) : std::string());
+        }
+    } catch (const std::exception&) {
+        // What decoded so far is all that can be told.
+    }
+    return statements;
+}
+
+// The document kind whose GUID column the statements write, and the UUID they write into it.
+std::pair<std::string, std::string> KindAndUuid(const std::vector<LooseStatement>& Statements) {
+    for (const LooseStatement& statement : Statements) {
+        const std::string sql = platform::host::AsciiUpper(statement.Sql);
+        for (std::size_t k = 0; k < DocumentFields.Items.size(); ++k) {
+            const TDocumentFieldNames& fields = DocumentFields.Items[k];
+            const std::string assigned = std::string(fields.GuidField) + " = :";
+            std::size_t at = sql.find(assigned);
+            while (at != std::string::npos && at > 0 && IsNameChar(sql[at - 1])) {
+                at = sql.find(assigned, at + 1);
+            }
+            if (at == std::string::npos) {
+                continue;
+            }
+            std::size_t end = at + assigned.size();
+            while (end < sql.size() && IsNameChar(sql[end])) {
+                ++end;
+            }
+            const std::string param =
+                platform::host::AsciiLower(sql.substr(at + assigned.size(), end - at - assigned.size()));
+            std::string uuid;
+            for (const auto& [name, value] : statement.Params) {
+                if (name == param) {
+                    uuid = value;
+                }
+            }
+            return {std::string(DocumentTypeCaptions.Items[k]) + " (" + std::string(fields.TableName) + "." +
+                        std::string(fields.GuidField) + ")",
+                    uuid};
+        }
+    }
+    return {};
+}
+
+// Each line kept aside as the operator needs it: what it records, the kind, the receipt and the UUID the
+// document went out with, and whether a later "D" line of the file closed it (its outcome was written: the
+// row shows it) or it is open (to be checked at the integrator). Nothing of it can be trusted, not even the
+// number a "D" line names; it tells where to look.
+std::string AsideLinesListed(const std::string& Text) {
+    struct Listed {
+        std::size_t Line = 0;
+        std::string Record;
+        std::string Id;
+        std::string Receipt;
+        std::string Kind;
+        std::string Uuid;
+    };
+    std::vector<Listed> listed;
+    std::map<std::string, std::vector<std::size_t>> closers;
+    std::size_t number = 0;
+    ForEachLine(Text, [&](const std::string& line) {
+        ++number;
+        const std::vector<std::string> fields = SplitTabs(line);
+        if (fields[0] == "D" && fields.size() >= 2) {
+            closers[fields[1]].push_back(number);
+            return;
+        }
+        if ((fields[0] != "S" && fields[0] != "U" && fields[0] != "W") || fields.size() < 6) {
+            return;
+        }
+        const auto [kind, uuid] = KindAndUuid(LooseStatements(fields));
+        listed.push_back({number, fields[0], fields[1], ReceiptNamed(line), kind, uuid});
+    });
+    constexpr std::size_t kListed = 30;
+    std::string text;
+    std::size_t open = 0;
+    for (const Listed& l : listed) {
+        std::size_t closedAt = 0;
+        for (const std::size_t at : closers[l.Id]) {
+            if (at > l.Line && closedAt == 0) {
+                closedAt = at;
+            }
+        }
+        open += closedAt == 0 ? 1 : 0;
+        if (&l - listed.data() >= static_cast<std::ptrdiff_t>(kListed)) {
+            continue;
+        }
+        const std::string record = l.Record == "S"   ? "gönderim kaydı"
+                                   : l.Record == "U" ? "saklanan cevap"
+                                                     : "saklanan cevabın bir parçası";
+        text += (text.empty() ? "" : "; ") + std::to_string(l.Line) + ". satır " + l.Record + " " + l.Id +
+                " (" + record + "): " + (l.Kind.empty() ? std::string("türü okunamıyor") : l.Kind) +
+                ", RECEIPTID " + (l.Receipt.empty() ? std::string("okunamıyor") : l.Receipt) + ", UUID " +
+                (l.Uuid.empty() ? std::string("okunamıyor") : "'" + l.Uuid + "'") + ", " +
+                (closedAt == 0 ? std::string("açık: entegratörde denetleyin")
+                               : std::to_string(closedAt) + ". satırdaki D " + l.Id +
+                                     " ile kapanmış: sonucu satıra yazılmış olmalı");
+    }
+    if (listed.empty()) {
+        return {};
+    }
+    if (listed.size() > kListed) {
+        text += "; (ve " + std::to_string(listed.size() - kListed) + " satır daha)";
+    }
+    return " Denetlenecek açık satır: " + std::to_string(open) + " / " + std::to_string(listed.size()) +
+           ". " + text + ".";
+}
+
 // What the operator reads while lines kept aside hold the sending: the file, its lines, the receipts they
 // name and what to do.
 std::string HoldText(const std::filesystem::path& aside) {
     std::string lines = "bilinmeyen sayıda";
     std::vector<std::string> receipts;
+    std::string listed;
     try {
         std::size_t count = 0;
-        ForEachLine(ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes),
-                    [&](const std::string& line) {
-                        ++count;
-                        const std::string receipt = ReceiptNamed(line);
-                        if (!receipt.empty() && receipts.size() < 20 &&
-                            std::find(receipts.begin(), receipts.end(), receipt) == receipts.end()) {
-                            receipts.push_back(receipt);
-                        }
-                    });
+        const std::string text = ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes);
+        listed = AsideLinesListed(text);
+        ForEachLine(text, [&](const std::string& line) {
+            ++count;
+            const std::string receipt = ReceiptNamed(line);
+            if (!receipt.empty() && receipts.size() < 20 &&
+                std::find(receipts.begin(), receipts.end(), receipt) == receipts.end()) {
+                receipts.push_back(receipt);
+            }
+        });
         lines = std::to_string(count);
     } catch (const std::exception&) {
         // Its lines cannot be counted; it holds the sending all the same.
@@ -313,9 +446,13 @@ std::string HoldText(const std::filesystem::path& aside) {
     return "'" + aside.string() + "' dosyasında " + lines + " satır var" +
            (named.empty() ? std::string()
                           : " (satırlarda yazan, doğrulanamayan RECEIPTID değerleri: " + named + ")") +
-           ". Bu dosya durdukça hiçbir belge gönderilmeyecek ve hiçbir entegratöre bağlanılmayacak. "
-           "Dosyadaki fişleri entegratörde denetleyin: entegratörde bulunan belgenin UUID'sini (ETTN) ve "
-           "numarasını fişin satırına yazın, entegratörde olmayan fiş için bir şey yapmayın. Sonra dosyayı "
+           "." + listed +
+           " Bu dosya durdukça hiçbir belge gönderilmeyecek ve hiçbir entegratöre bağlanılmayacak. Açık "
+           "satırların fişlerini entegratörde denetleyin: entegratörde bulunan belgenin UUID'sini (ETTN) "
+           "türünün "
+           "GUID sütununa (e-Fatura EINVGUID, e-Arşiv Fatura EARCHGUID, e-İrsaliye EDESGUID, e-Müstahsil "
+           "EGROWGUID), numarasını DOCUMENTNO'ya yazın, durum sütununu (EINVSTATUS, EDESSTATUS, EGROWSTATUS) "
+           "boşaltın ve AUTOSENDED = 1 yapın; entegratörde olmayan fiş için bir şey yapmayın. Sonra dosyayı "
            "silin ya da adını değiştirin; gönderim bir sonraki turda sürer.";
 }
 
@@ -358,10 +495,6 @@ std::string ShownValue(const Variant& value) {
         }
     }
     return shown + (cut ? "...'" : "'");
-}
-
-bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
 // The statement's text with each :NAME replaced by its value and its white space run together.

@@ -736,6 +736,53 @@ TEST(WriteBackJournal, AJournalWhoseFolderIsMissingHoldsTheSendingUntilItIsBack)
     EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "kabul");
 }
 
+// The hold of lines kept aside lists each line: what it records, the kind by the GUID column it writes, the
+// receipt, the UUID the document went out with, and whether a later "D" line closed it, so that the operator
+// knows which lines still need a look at the integrator.
+TEST(WriteBackJournal, TheHoldListsEachLineKeptAsideWithItsKindUuidAndWhetherItWasClosed) {
+    TwoDatabases dbs;
+    const auto sending = [](const std::string& table, const std::string& guid, int receipt,
+                            const std::string& uuid) {
+        return PendingWriteBack{
+            "1/DTP",
+            receipt,
+            "UPDATE " + table + " SET " + guid + " = :GUID, EENVGUID = :ENV WHERE RECEIPTID = :RID",
+            {{"ENV", Variant("zarf")}, {"GUID", Variant(uuid)}, {"RID", Variant(receipt)}},
+            {}};
+    };
+    {
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        journal.BeginSending(sending("INVOICE", "EARCHGUID", 1001, "uuid-1001"));
+        journal.EndSending("1/DTP", 1001);
+        journal.BeginSending(sending("DELIVERY", "EDESGUID", 2002, "uuid-2002 <&>"));
+        journal.Sync();
+    }
+    // As the version before checksums wrote them.
+    std::string text;
+    const std::string sealed = ReadFileBytes(dbs.file);
+    for (std::size_t at = 0; at < sealed.size();) {
+        const std::size_t end = sealed.find('\n', at);
+        const std::string line = sealed.substr(at, end - at);
+        text += line.substr(0, line.rfind('\t')) + "\n";
+        at = end + 1;
+    }
+    platform::host::ReplaceFileAtomically(dbs.file, text, 0600);
+    WriteBackJournal restarted;
+    restarted.SetFile(dbs.file);
+    const std::string held = restarted.SendingHeld();
+    for (const std::string& said :
+         {std::string("dosyasında 3 satır var"), std::string("Denetlenecek açık satır: 1 / 2."),
+          std::string(
+              "1. satır S 1 (gönderim kaydı): e-Arşiv Fatura (INVOICE.EARCHGUID), RECEIPTID 1001, UUID "
+              "'uuid-1001', 2. satırdaki D 1 ile kapanmış"),
+          std::string("3. satır S 2 (gönderim kaydı): e-İrsaliye (DELIVERY.EDESGUID), RECEIPTID 2002, UUID "
+                      "'uuid-2002 <&>', açık: entegratörde denetleyin"),
+          std::string("AUTOSENDED = 1")}) {
+        EXPECT_NE(held.find(said), std::string::npos) << said << "\n" << held;
+    }
+}
+
 // A built document's file reaches the disk before its answer does: saved with a deferred flush it waits,
 // and any write-back, kept or written, flushes it first; the journal's own file is flushed at once. A file
 // that cannot be flushed is logged as an error with its name and the answer is written all the same.
