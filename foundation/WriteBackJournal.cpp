@@ -39,10 +39,9 @@ constexpr const char* kUnseenText =
 constexpr const char* kRefusedWriteBackText =
     "Bu cevaplar saklanan cevaplar dosyasında bütün olarak duruyor, hiçbiri yarım yazılmadı; her turda "
     "gönderimden önce yeniden yazılmaya çalışılıyor ve yazılana kadar hiçbir belge gönderilmeyecek, hiçbir "
-    "entegratöre bağlanılmayacak. Veritabanının hatasının nedenini giderin (sütunu genişletin; "
-    "tetikleyiciyi, "
-    "kısıtı ya da kullanıcının yetkisini düzeltin); cevap yazılınca gönderim kendiliğinden sürer. Dosyayı "
-    "silmeyin ve değiştirmeyin: ";
+    "entegratöre bağlanılmayacak. Veritabanının hatasının nedenini giderin (sütunu "
+    "genişletin; tetikleyiciyi, kısıtı ya da kullanıcının yetkisini düzeltin); cevap "
+    "yazılınca gönderim kendiliğinden sürer. Dosyayı silmeyin ve değiştirmeyin: ";
 constexpr const char* kRefusedText =
     "Gönderimlerin kaydı tutulamayacağı için dosya düzeltilene kadar hiçbir belge gönderilmeyecek; "
     "düzeltildikten sonra hizmeti yeniden başlatın.";
@@ -447,13 +446,14 @@ std::string HoldText(const std::filesystem::path& aside) {
            (named.empty() ? std::string()
                           : " (satırlarda yazan, doğrulanamayan RECEIPTID değerleri: " + named + ")") +
            "." + listed +
-           " Bu dosya durdukça hiçbir belge gönderilmeyecek ve hiçbir entegratöre bağlanılmayacak. Açık "
-           "satırların fişlerini entegratörde denetleyin: entegratörde bulunan belgenin UUID'sini (ETTN) "
-           "türünün "
-           "GUID sütununa (e-Fatura EINVGUID, e-Arşiv Fatura EARCHGUID, e-İrsaliye EDESGUID, e-Müstahsil "
-           "EGROWGUID), numarasını DOCUMENTNO'ya yazın, durum sütununu (EINVSTATUS, EDESSTATUS, EGROWSTATUS) "
-           "boşaltın ve AUTOSENDED = 1 yapın; entegratörde olmayan fiş için bir şey yapmayın. Sonra dosyayı "
-           "silin ya da adını değiştirin; gönderim bir sonraki turda sürer.";
+           " Bu dosya durdukça hiçbir belge gönderilmeyecek ve hiçbir entegratöre "
+           "bağlanılmayacak. Açık satırların fişlerini entegratörde denetleyin: entegratörde "
+           "bulunan belgenin UUID'sini (ETTN) türünün GUID sütununa (e-Fatura EINVGUID, "
+           "e-Arşiv Fatura EARCHGUID, e-İrsaliye EDESGUID, e-Müstahsil EGROWGUID), "
+           "numarasını DOCUMENTNO'ya yazın, durum sütununu (EINVSTATUS, EDESSTATUS, "
+           "EGROWSTATUS) boşaltın ve AUTOSENDED = 1 yapın; entegratörde olmayan fiş için bir "
+           "şey yapmayın. Sonra dosyayı silin ya da adını değiştirin; gönderim bir sonraki "
+           "turda sürer.";
 }
 
 // ---- a kept write-back as the operator reads it
