@@ -125,7 +125,7 @@ std::vector<std::string> RowFields(const std::string& row) {
     }
 }
 
-std::size_t CountOf(const std::string& text, const std::string& part) {
+std::size_t OccurrencesIn(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
         ++count;
@@ -187,14 +187,14 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
         named.push_back("'İşlem Başarı İle Tamamlandı. :'");
     }
     const auto expectHeld = [&](const std::string& text, std::size_t ticks) {
-        EXPECT_GE(CountOf(text, SendingHeldText), ticks) << Tail(text);
+        EXPECT_GE(OccurrencesIn(text, SendingHeldText), ticks) << Tail(text);
         const std::size_t line = text.rfind(SendingHeldText);
         ASSERT_NE(line, std::string::npos);
         const std::string hold = text.substr(line, text.find('\n', line) - line);
         for (const std::string& part : named) {
             EXPECT_NE(hold.find(part), std::string::npos) << part << "\n" << hold;
         }
-        EXPECT_EQ(CountOf(text, tests::OneTickRoot::kTickDone), 0u)
+        EXPECT_EQ(OccurrencesIn(text, tests::OneTickRoot::kTickDone), 0u)
             << "a held tick said the sending was done";
     };
     if (live) {
@@ -247,7 +247,7 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
     rule.Mend(database);
     const std::size_t takenBefore = integrator.TakenSoFar().size();
     log = TicksThenSignal(root, 2, SIGTERM);
-    EXPECT_EQ(CountOf(log, SendingHeldText), 0u) << Tail(log);
+    EXPECT_EQ(OccurrencesIn(log, SendingHeldText), 0u) << Tail(log);
     EXPECT_FALSE(fs::exists(journal));
     ExpectSentOnce(integrator.TakenSoFar());
     EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
@@ -321,7 +321,7 @@ TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
     std::string log = TicksThenSignal(root, 2, SIGTERM);
     EXPECT_EQ(integrator.dtp.server.Connections(), 0u);
     EXPECT_TRUE(integrator.TakenSoFar().empty());
-    EXPECT_GE(CountOf(log, std::string(SendingHeldText) +
+    EXPECT_GE(OccurrencesIn(log, std::string(SendingHeldText) +
                                "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "'"),
               2u)
         << Tail(log);
