@@ -288,7 +288,7 @@ std::int64_t Execute(platform::db::Connection& Db, const PendingWriteBack& Entry
 
 // ---- lines kept aside, read without trust
 
-bool IsNameChar(char c) {
+bool IsSqlNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
@@ -326,14 +326,14 @@ std::pair<std::string, std::string> KindAndUuid(const std::vector<LooseStatement
             const TDocumentFieldNames& fields = DocumentFields.Items[k];
             const std::string assigned = std::string(fields.GuidField) + " = :";
             std::size_t at = sql.find(assigned);
-            while (at != std::string::npos && at > 0 && IsNameChar(sql[at - 1])) {
+            while (at != std::string::npos && at > 0 && IsSqlNameChar(sql[at - 1])) {
                 at = sql.find(assigned, at + 1);
             }
             if (at == std::string::npos) {
                 continue;
             }
             std::size_t end = at + assigned.size();
-            while (end < sql.size() && IsNameChar(sql[end])) {
+            while (end < sql.size() && IsSqlNameChar(sql[end])) {
                 ++end;
             }
             const std::string param =
@@ -461,7 +461,7 @@ std::string HoldText(const std::filesystem::path& aside) {
 constexpr std::size_t kShownValueBytes = 300;
 
 // A value as SQL would write it, on one line, cut short when long (at a whole character).
-std::string ShownValue(const Variant& value) {
+std::string ShownSqlValue(const Variant& value) {
     switch (value.Type()) {
         case VarType::Empty:
         case VarType::Null:
@@ -512,9 +512,9 @@ std::string WithValues(const PendingWriteBack& Statement) {
             }
             continue;
         }
-        if (!quoted && c == ':' && i + 1 < Statement.Sql.size() && IsNameChar(Statement.Sql[i + 1])) {
+        if (!quoted && c == ':' && i + 1 < Statement.Sql.size() && IsSqlNameChar(Statement.Sql[i + 1])) {
             std::size_t end = i + 1;
-            while (end < Statement.Sql.size() && IsNameChar(Statement.Sql[end])) {
+            while (end < Statement.Sql.size() && IsSqlNameChar(Statement.Sql[end])) {
                 ++end;
             }
             const std::string name = platform::host::AsciiLower(Statement.Sql.substr(i + 1, end - i - 1));
@@ -522,7 +522,7 @@ std::string WithValues(const PendingWriteBack& Statement) {
                 std::find_if(Statement.Params.begin(), Statement.Params.end(),
                              [&](const auto& p) { return platform::host::AsciiLower(p.first) == name; });
             if (param != Statement.Params.end()) {
-                out += ShownValue(param->second);
+                out += ShownSqlValue(param->second);
                 i = end - 1;
                 continue;
             }
