@@ -321,9 +321,10 @@ TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
     std::string log = TicksThenSignal(root, 2, SIGTERM);
     EXPECT_EQ(integrator.dtp.server.Connections(), 0u);
     EXPECT_TRUE(integrator.TakenSoFar().empty());
-    EXPECT_GE(OccurrencesIn(log, std::string(SendingHeldText) +
+    EXPECT_GE(
+        OccurrencesIn(log, std::string(SendingHeldText) +
                                "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "'"),
-              2u)
+        2u)
         << Tail(log);
     EXPECT_NE(log.find("ServerPrgPath klasörü mevcut değil: '" + folder.string() + "'"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder)) << "a folder was made in its place";
