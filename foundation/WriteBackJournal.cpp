@@ -968,12 +968,6 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
             // the database refuses holds its sending until it goes in; the hold's line names it on every
             // tick.
             if (!IsTransientDatabaseFailure(Db, e)) {
-                if (it->Refusal.empty()) {
-                    Log("Saklanan cevap yazılamadı, saklanmaya devam ediyor: " +
-                            ShownWriteBack(it->Statement, it->Rest) + "; veritabanının hatası: \"" +
-                            e.what() + "\"",
-                        1);
-                }
                 it->Refusal = e.what();
             }
             complete = false;

@@ -41,7 +41,7 @@ struct ErpRule {
     bool RefusesUnclearMark;  // it refuses the record of a send on its way (UUID and status text) as well
 };
 
-void RunOnDatabase(const fs::path& Database, const std::string& Sql) {
+void ExecOnErpFile(const fs::path& Database, const std::string& Sql) {
     platform::db::Connection db(platform::db::Provider::Sqlite, Database.string());
     db.Open();
     db.ExecScript(Sql);
@@ -50,20 +50,20 @@ void RunOnDatabase(const fs::path& Database, const std::string& Sql) {
 std::function<void(const fs::path&)> RuleTrigger(const std::string& Column, const std::string& When,
                                                  const std::string& Says) {
     return [=](const fs::path& database) {
-        RunOnDatabase(database, "CREATE TRIGGER ERP_RULE BEFORE UPDATE OF " + Column + " ON INVOICE WHEN " +
+        ExecOnErpFile(database, "CREATE TRIGGER ERP_RULE BEFORE UPDATE OF " + Column + " ON INVOICE WHEN " +
                                     When + " BEGIN SELECT RAISE(ABORT, " + foundation::QuotedText(Says) +
                                     "); END;");
     };
 }
 
 void DropRuleTrigger(const fs::path& database) {
-    RunOnDatabase(database, "DROP TRIGGER ERP_RULE;");
+    ExecOnErpFile(database, "DROP TRIGGER ERP_RULE;");
 }
 
 // The status text's column as a narrower one of SQL Server would take it: at most 20 characters. SQLite adds
 // a CHECK constraint to a column only through its schema's text.
 void ChangeStatusColumn(const fs::path& database, const std::string& from, const std::string& to) {
-    RunOnDatabase(database, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, " +
+    ExecOnErpFile(database, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, " +
                                 foundation::QuotedText(from) + ", " + foundation::QuotedText(to) +
                                 ") WHERE type = 'table' AND name = 'INVOICE'; PRAGMA writable_schema = OFF;");
 }
@@ -113,7 +113,7 @@ std::string TicksThenSignal(const tests::OneTickRoot& root, int ticks, int signa
     return root.Log().substr(logged);
 }
 
-std::vector<std::string> RowFields(const std::string& row) {
+std::vector<std::string> RefusedRowFields(const std::string& row) {
     std::vector<std::string> fields;
     for (std::size_t at = 0;;) {
         const std::size_t tab = row.find('\t', at);
@@ -237,7 +237,7 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
     } else {
         // The rule lets the record through: the row keeps the UUID it went out with, marked unclear, and
         // the sending went on.
-        const std::vector<std::string> row = RowFields(rowOf(receipt));
+        const std::vector<std::string> row = RefusedRowFields(rowOf(receipt));
         EXPECT_EQ(row[0], held->UUID);
         EXPECT_EQ(row[2].rfind(core::UnclearOutcomeMark, 0), 0u) << row[2];
         EXPECT_GT(integrator.TakenSoFar().size(), 1u);
@@ -251,7 +251,7 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
     EXPECT_FALSE(fs::exists(journal));
     ExpectSentOnce(integrator.TakenSoFar());
     EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
-    const std::vector<std::string> row = RowFields(rowOf(receipt));
+    const std::vector<std::string> row = RefusedRowFields(rowOf(receipt));
     ASSERT_EQ(row.size(), 4u);
     EXPECT_EQ(row[0], held->UUID);
     if (live) {
