@@ -4,6 +4,7 @@
 #include <Poco/SHA2Engine.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -11,6 +12,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
 #include "foundation/SettingsFiles.h"
+#include "foundation/uUtility_eBelge.h"
 #include "platform/db/Query.h"
 #include "platform/host/CaseFold.h"
 
@@ -30,6 +32,16 @@ constexpr const char* kNotKeptText =
     "çalıştıkça hesap yeniden göndermeden önce yazılacak, hizmet bundan önce durursa cevap kaybolur.";
 constexpr const char* kJournalWhat = "saklanan cevaplar dosyası";
 constexpr const char* kAsideWhat = "saklanan cevapların ayrılan satırları dosyası";
+constexpr const char* kUnseenText =
+    "Oradaki saklanan cevaplar ve gönderim kayıtları görülmeden hiçbir belge gönderilmeyecek ve hiçbir "
+    "entegratöre bağlanılmayacak. Klasörü yerine getirin (ya da bağlayın) veya SYSTEM.INI'nin [DataBase] "
+    "ServerPrgPath değerini düzeltin; klasör bulununca gönderim bir sonraki turda kendiliğinden sürer.";
+constexpr const char* kRefusedWriteBackText =
+    "Bu cevaplar saklanan cevaplar dosyasında bütün olarak duruyor, hiçbiri yarım yazılmadı; her turda "
+    "gönderimden önce yeniden yazılmaya çalışılıyor ve yazılana kadar hiçbir belge gönderilmeyecek, hiçbir "
+    "entegratöre bağlanılmayacak. Veritabanının hatasının nedenini giderin (sütunu "
+    "genişletin; tetikleyiciyi, kısıtı ya da kullanıcının yetkisini düzeltin); cevap "
+    "yazılınca gönderim kendiliğinden sürer. Dosyayı silmeyin ve değiştirmeyin: ";
 constexpr const char* kRefusedText =
     "Gönderimlerin kaydı tutulamayacağı için dosya düzeltilene kadar hiçbir belge gönderilmeyecek; "
     "düzeltildikten sonra hizmeti yeniden başlatın.";
@@ -274,22 +286,154 @@ std::int64_t Execute(platform::db::Connection& Db, const PendingWriteBack& Entry
     return statement.ExecSQL();
 }
 
+// ---- lines kept aside, read without trust
+
+bool IsSqlNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// A statement of a line kept aside as far as its fields decode: its text and its text values.
+struct LooseStatement {
+    std::string Sql;
+    std::vector<std::pair<std::string, std::string>> Params;
+};
+
+std::vector<LooseStatement> LooseStatements(const std::vector<std::string>& Fields) {
+    std::vector<LooseStatement> statements;
+    try {
+        statements.push_back({Decode(Fields[5]), {}});
+        for (std::size_t i = 6; i + 1 < Fields.size(); i += 2) {
+            if (Fields[i] == kNextStatement) {
+                statements.push_back({Decode(Fields[i + 1]), {}});
+                continue;
+            }
+            const std::string& value = Fields[i + 1];
+            statements.back().Params.emplace_back(
+                platform::host::AsciiLower(Decode(Fields[i])),
+                !value.empty() && value[0] == 'S' ? Decode(value.substr(1)) : std::string());
+        }
+    } catch (const std::exception&) {
+        // What decoded so far is all that can be told.
+    }
+    return statements;
+}
+
+// The document kind whose GUID column the statements write, and the UUID they write into it.
+std::pair<std::string, std::string> KindAndUuid(const std::vector<LooseStatement>& Statements) {
+    for (const LooseStatement& statement : Statements) {
+        const std::string sql = platform::host::AsciiUpper(statement.Sql);
+        for (std::size_t k = 0; k < DocumentFields.Items.size(); ++k) {
+            const TDocumentFieldNames& fields = DocumentFields.Items[k];
+            const std::string assigned = std::string(fields.GuidField) + " = :";
+            std::size_t at = sql.find(assigned);
+            while (at != std::string::npos && at > 0 && IsSqlNameChar(sql[at - 1])) {
+                at = sql.find(assigned, at + 1);
+            }
+            if (at == std::string::npos) {
+                continue;
+            }
+            std::size_t end = at + assigned.size();
+            while (end < sql.size() && IsSqlNameChar(sql[end])) {
+                ++end;
+            }
+            const std::string param =
+                platform::host::AsciiLower(sql.substr(at + assigned.size(), end - at - assigned.size()));
+            std::string uuid;
+            for (const auto& [name, value] : statement.Params) {
+                if (name == param) {
+                    uuid = value;
+                }
+            }
+            return {std::string(DocumentTypeCaptions.Items[k]) + " (" + std::string(fields.TableName) + "." +
+                        std::string(fields.GuidField) + ")",
+                    uuid};
+        }
+    }
+    return {};
+}
+
+// Each line kept aside as the operator needs it: what it records, the kind, the receipt and the UUID the
+// document went out with, and whether a later "D" line of the file closed it (its outcome was written: the
+// row shows it) or it is open (to be checked at the integrator). Nothing of it can be trusted, not even the
+// number a "D" line names; it tells where to look.
+std::string AsideLinesListed(const std::string& Text) {
+    struct Listed {
+        std::size_t Line = 0;
+        std::string Record;
+        std::string Id;
+        std::string Receipt;
+        std::string Kind;
+        std::string Uuid;
+    };
+    std::vector<Listed> listed;
+    std::map<std::string, std::vector<std::size_t>> closers;
+    std::size_t number = 0;
+    ForEachLine(Text, [&](const std::string& line) {
+        ++number;
+        const std::vector<std::string> fields = SplitTabs(line);
+        if (fields[0] == "D" && fields.size() >= 2) {
+            closers[fields[1]].push_back(number);
+            return;
+        }
+        if ((fields[0] != "S" && fields[0] != "U" && fields[0] != "W") || fields.size() < 6) {
+            return;
+        }
+        const auto [kind, uuid] = KindAndUuid(LooseStatements(fields));
+        listed.push_back({number, fields[0], fields[1], ReceiptNamed(line), kind, uuid});
+    });
+    constexpr std::size_t kListed = 30;
+    std::string text;
+    std::size_t open = 0;
+    for (const Listed& l : listed) {
+        std::size_t closedAt = 0;
+        for (const std::size_t at : closers[l.Id]) {
+            if (at > l.Line && closedAt == 0) {
+                closedAt = at;
+            }
+        }
+        open += closedAt == 0 ? 1 : 0;
+        if (&l - listed.data() >= static_cast<std::ptrdiff_t>(kListed)) {
+            continue;
+        }
+        const std::string record = l.Record == "S"   ? "gönderim kaydı"
+                                   : l.Record == "U" ? "saklanan cevap"
+                                                     : "saklanan cevabın bir parçası";
+        text += (text.empty() ? "" : "; ") + std::to_string(l.Line) + ". satır " + l.Record + " " + l.Id +
+                " (" + record + "): " + (l.Kind.empty() ? std::string("türü okunamıyor") : l.Kind) +
+                ", RECEIPTID " + (l.Receipt.empty() ? std::string("okunamıyor") : l.Receipt) + ", UUID " +
+                (l.Uuid.empty() ? std::string("okunamıyor") : "'" + l.Uuid + "'") + ", " +
+                (closedAt == 0 ? std::string("açık: entegratörde denetleyin")
+                               : std::to_string(closedAt) + ". satırdaki D " + l.Id +
+                                     " ile kapanmış: sonucu satıra yazılmış olmalı");
+    }
+    if (listed.empty()) {
+        return {};
+    }
+    if (listed.size() > kListed) {
+        text += "; (ve " + std::to_string(listed.size() - kListed) + " satır daha)";
+    }
+    return " Denetlenecek açık satır: " + std::to_string(open) + " / " + std::to_string(listed.size()) +
+           ". " + text + ".";
+}
+
 // What the operator reads while lines kept aside hold the sending: the file, its lines, the receipts they
 // name and what to do.
 std::string HoldText(const std::filesystem::path& aside) {
     std::string lines = "bilinmeyen sayıda";
     std::vector<std::string> receipts;
+    std::string listed;
     try {
         std::size_t count = 0;
-        ForEachLine(ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes),
-                    [&](const std::string& line) {
-                        ++count;
-                        const std::string receipt = ReceiptNamed(line);
-                        if (!receipt.empty() && receipts.size() < 20 &&
-                            std::find(receipts.begin(), receipts.end(), receipt) == receipts.end()) {
-                            receipts.push_back(receipt);
-                        }
-                    });
+        const std::string text = ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes);
+        listed = AsideLinesListed(text);
+        ForEachLine(text, [&](const std::string& line) {
+            ++count;
+            const std::string receipt = ReceiptNamed(line);
+            if (!receipt.empty() && receipts.size() < 20 &&
+                std::find(receipts.begin(), receipts.end(), receipt) == receipts.end()) {
+                receipts.push_back(receipt);
+            }
+        });
         lines = std::to_string(count);
     } catch (const std::exception&) {
         // Its lines cannot be counted; it holds the sending all the same.
@@ -301,10 +445,118 @@ std::string HoldText(const std::filesystem::path& aside) {
     return "'" + aside.string() + "' dosyasında " + lines + " satır var" +
            (named.empty() ? std::string()
                           : " (satırlarda yazan, doğrulanamayan RECEIPTID değerleri: " + named + ")") +
-           ". Bu dosya durdukça hiçbir belge gönderilmeyecek ve hiçbir entegratöre bağlanılmayacak. "
-           "Dosyadaki fişleri entegratörde denetleyin: entegratörde bulunan belgenin UUID'sini (ETTN) ve "
-           "numarasını fişin satırına yazın, entegratörde olmayan fiş için bir şey yapmayın. Sonra dosyayı "
-           "silin ya da adını değiştirin; gönderim bir sonraki turda sürer.";
+           "." + listed +
+           " Bu dosya durdukça hiçbir belge gönderilmeyecek ve hiçbir entegratöre "
+           "bağlanılmayacak. Açık satırların fişlerini entegratörde denetleyin: entegratörde "
+           "bulunan belgenin UUID'sini (ETTN) türünün GUID sütununa (e-Fatura EINVGUID, "
+           "e-Arşiv Fatura EARCHGUID, e-İrsaliye EDESGUID, e-Müstahsil EGROWGUID), "
+           "numarasını DOCUMENTNO'ya yazın, durum sütununu (EINVSTATUS, EDESSTATUS, "
+           "EGROWSTATUS) boşaltın ve AUTOSENDED = 1 yapın; entegratörde olmayan fiş için bir "
+           "şey yapmayın. Sonra dosyayı silin ya da adını değiştirin; gönderim bir sonraki "
+           "turda sürer.";
+}
+
+// ---- a kept write-back as the operator reads it
+
+constexpr std::size_t kShownValueBytes = 300;
+
+// A value as SQL would write it, on one line, cut short when long (at a whole character).
+std::string ShownSqlValue(const Variant& value) {
+    switch (value.Type()) {
+        case VarType::Empty:
+        case VarType::Null:
+            return "NULL";
+        case VarType::Boolean:
+            return value.GetBoolean() ? "1" : "0";
+        case VarType::Integer:
+            return std::to_string(value.GetInteger());
+        case VarType::Float:
+            return value.AsString();
+        case VarType::DateTime:
+        case VarType::String:
+            break;
+    }
+    std::string text = value.AsString();
+    bool cut = false;
+    if (text.size() > kShownValueBytes) {
+        std::size_t end = kShownValueBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        text.resize(end);
+        cut = true;
+    }
+    std::string shown = "'";
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            shown += ' ';
+        } else {
+            shown += c == '\'' ? std::string("''") : std::string(1, c);
+        }
+    }
+    return shown + (cut ? "...'" : "'");
+}
+
+// The statement's text with each :NAME replaced by its value and its white space run together.
+std::string WithValues(const PendingWriteBack& Statement) {
+    std::string out;
+    bool quoted = false;
+    for (std::size_t i = 0; i < Statement.Sql.size(); ++i) {
+        const char c = Statement.Sql[i];
+        if (c == '\'') {
+            quoted = !quoted;
+        }
+        if (!quoted && std::isspace(static_cast<unsigned char>(c)) != 0) {
+            if (!out.empty() && out.back() != ' ') {
+                out += ' ';
+            }
+            continue;
+        }
+        if (!quoted && c == ':' && i + 1 < Statement.Sql.size() && IsSqlNameChar(Statement.Sql[i + 1])) {
+            std::size_t end = i + 1;
+            while (end < Statement.Sql.size() && IsSqlNameChar(Statement.Sql[end])) {
+                ++end;
+            }
+            const std::string name = platform::host::AsciiLower(Statement.Sql.substr(i + 1, end - i - 1));
+            const auto param =
+                std::find_if(Statement.Params.begin(), Statement.Params.end(),
+                             [&](const auto& p) { return platform::host::AsciiLower(p.first) == name; });
+            if (param != Statement.Params.end()) {
+                out += ShownSqlValue(param->second);
+                i = end - 1;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// "<TABLE>: <column = value, ...>" for an UPDATE, otherwise the statement with its values.
+std::string ShownStatement(const PendingWriteBack& Statement, std::string* Table) {
+    const std::string text = WithValues(Statement);
+    const std::string upper = platform::host::AsciiUpper(text);
+    const std::size_t set = upper.find(" SET ");
+    const std::size_t where = upper.find(" WHERE ", set == std::string::npos ? 0 : set);
+    if (upper.rfind("UPDATE ", 0) != 0 || set == std::string::npos || where == std::string::npos) {
+        return text;
+    }
+    const std::string table = text.substr(7, set - 7);
+    if (Table != nullptr && Table->empty()) {
+        *Table = table;
+    }
+    return table + ": " + text.substr(set + 5, where - set - 5);
+}
+
+// The document a kept write-back is about and every value it writes.
+std::string ShownWriteBack(const PendingWriteBack& Head, const std::vector<PendingWriteBack>& Rest) {
+    std::string table;
+    std::string values = ShownStatement(Head, &table);
+    for (const PendingWriteBack& next : Rest) {
+        values += "; " + ShownStatement(next, &table);
+    }
+    return (table.empty() ? std::string() : table + " ") + "RECEIPTID = " + std::to_string(Head.ReceiptID) +
+           " (hesap " + Head.Account + "), yazılacak değerler: " + values;
 }
 
 }  // namespace
@@ -327,16 +579,41 @@ std::string DatabaseIdentity(bool Sqlite, const std::string& FileOrServer, const
 }
 
 void WriteBackJournal::SetFile(const std::filesystem::path& File) {
-    // A journal refused earlier is judged again: it may have been put right meanwhile.
-    if (File == file_ && refused_.empty()) {
+    // A journal refused earlier, or one whose folder was missing, is judged again: it may have been put right
+    // meanwhile.
+    if (File == file_ && refused_.empty() && unseen_.empty()) {
         return;
     }
     out_.Close();
+    const std::string unseenBefore = File == file_ ? unseen_ : std::string();
     file_ = File;
     refused_.clear();
+    unseen_.clear();
     lines_ = 0;
-    if (!file_.empty()) {
-        Load();
+    if (file_.empty()) {
+        return;
+    }
+    // A journal in a folder that is not there is not seen; an empty one made in its place would hide it.
+    const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+    if (ec || !std::filesystem::is_directory(status)) {
+        unseen_ = "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "' (" +
+                  (ec ? ec.message() : std::string("bir klasör değil")) + "); '" + file_.string() +
+                  "' okunamıyor. " + kUnseenText;
+        // Said once; while it lasts, every tick's hold says it again.
+        if (unseen_ != unseenBefore) {
+            Log(unseen_, 1);
+        }
+        return;
+    }
+    Load();
+}
+
+void WriteBackJournal::LookAgain() {
+    if (!unseen_.empty()) {
+        const std::filesystem::path file = file_;
+        SetFile(file);
     }
 }
 
@@ -348,7 +625,7 @@ void WriteBackJournal::Refuse(const std::string& Reason) {
 }
 
 bool WriteBackJournal::OnDisk() const {
-    return !file_.empty() && refused_.empty();
+    return !file_.empty() && refused_.empty() && unseen_.empty();
 }
 
 void WriteBackJournal::Load() {
@@ -381,8 +658,12 @@ void WriteBackJournal::Load() {
                     if (parsed.Kind == 'W') {
                         singles[parsed.Id] = line;
                     }
-                    stored.push_back(Entry{parsed.Id, parsed.Kind == 'S', std::move(parsed.Statement),
-                                           std::move(parsed.Rest), parsed.Kind != 'W'});
+                    stored.push_back(Entry{parsed.Id,
+                                           parsed.Kind == 'S',
+                                           std::move(parsed.Statement),
+                                           std::move(parsed.Rest),
+                                           parsed.Kind != 'W',
+                                           {}});
                 }
             } catch (const std::exception&) {
                 unreadable += line + "\n";
@@ -490,16 +771,47 @@ std::string WriteBackJournal::SendingHeld() const {
     if (!refused_.empty()) {
         return refused_ + " " + kRefusedText;
     }
-    if (file_.empty()) {
+    if (!unseen_.empty()) {
+        return unseen_;
+    }
+    std::string held;
+    if (!file_.empty()) {
+        // Whatever is there, even what cannot be looked at, holds: only its absence lets the sending go on.
+        std::error_code ec;
+        const std::filesystem::path aside = AsideFile();
+        if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found) {
+            held = HoldText(aside);
+        }
+    }
+    const std::string refused = RefusedText();
+    return held.empty() ? refused : refused.empty() ? held : held + " " + refused;
+}
+
+// The kept write-backs of the database in use that it refused: each one's document, the values it writes
+// and the database's own error, and what to mend.
+std::string WriteBackJournal::RefusedText() const {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    std::size_t count = 0;
+    for (const Entry& entry : entries_) {
+        if (!Mine(entry) || entry.Refusal.empty()) {
+            continue;
+        }
+        if (++count <= kShown) {
+            text += (count == 1 ? "" : " ") + std::to_string(count) + ") " +
+                    ShownWriteBack(entry.Statement, entry.Rest) + "; veritabanının hatası: \"" +
+                    entry.Refusal + "\".";
+        }
+    }
+    if (count == 0) {
         return {};
     }
-    // Whatever is there, even what cannot be looked at, holds: only its absence lets the sending go on.
-    std::error_code ec;
-    const std::filesystem::path aside = AsideFile();
-    if (std::filesystem::symlink_status(aside, ec).type() == std::filesystem::file_type::not_found) {
-        return {};
+    if (count > kShown) {
+        text += " (ve " + std::to_string(count - kShown) + " cevap daha)";
     }
-    return HoldText(aside);
+    return "Veritabanı " + std::to_string(count) +
+           " belgenin entegratörden gelen cevabını yazmayı reddetti: " + text + " " + kRefusedWriteBackText +
+           "'" + file_.string() + "'.";
 }
 
 bool WriteBackJournal::Mine(const Entry& E) const {
@@ -548,22 +860,25 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         }
         return rows;
     } catch (const std::exception& e) {
-        if (!IsTransientDatabaseFailure(Db, e)) {
+        const bool passing = IsTransientDatabaseFailure(Db, e);
+        if (inUnit) {
+            // A document's write-back is never cut: what went in before is rolled back, and all of it is
+            // kept, refused or not.
+            unit_->Written.push_back(std::move(Statement));
+            FailUnit(e.what(), !passing);
+            return std::nullopt;
+        }
+        if (!passing) {
             throw;
         }
-        if (inUnit) {
-            unit_->Written.push_back(std::move(Statement));
-            FailUnit(e.what());
-        } else {
-            Keep(std::move(Statement), e.what());
-        }
+        Keep(std::move(Statement), e.what());
         return std::nullopt;
     }
 }
 
 void WriteBackJournal::BeginDocument(platform::db::Connection& Db) {
     EndDocument();
-    unit_ = Unit{&Db, false, false, {}, {}};
+    unit_ = Unit{&Db, false, false, false, {}, {}};
 }
 
 bool WriteBackJournal::EndDocument() {
@@ -575,7 +890,7 @@ bool WriteBackJournal::EndDocument() {
             unit_->Db->CommitWrites();
             unit_->Active = false;
         } catch (const std::exception& e) {
-            FailUnit(e.what());
+            FailUnit(e.what(), !IsTransientDatabaseFailure(*unit_->Db, e));
         }
     }
     const bool committed = !unit_->Failed;
@@ -587,12 +902,13 @@ bool WriteBackJournal::EndDocument() {
 // The document's transaction failed: none of its statements is in the database. They, and the rest of the
 // document's write-back that follows, are kept together when the document ends; until then the send's
 // record on disk stands for them.
-void WriteBackJournal::FailUnit(const std::string& Reason) {
+void WriteBackJournal::FailUnit(const std::string& Reason, bool Refused) {
     if (unit_->Active) {
         unit_->Db->RollbackWrites();
         unit_->Active = false;
     }
     unit_->Failed = true;
+    unit_->Refused = Refused;
     unit_->Reason = Reason;
 }
 
@@ -606,6 +922,9 @@ void WriteBackJournal::KeepFailedUnit() {
     PendingWriteBack head = std::move(written.front());
     written.erase(written.begin());
     Keep(std::move(head), unit_->Reason, std::move(written));
+    if (unit_->Refused) {
+        entries_.back().Refusal = unit_->Reason;
+    }
 }
 
 bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Account) {
@@ -626,46 +945,36 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
         }
         bool begun = false;
         try {
-            if (!it->Rest.empty()) {
-                Db.BeginWrites();
-                begun = true;
-            }
+            Db.BeginWrites();
+            begun = true;
             for (const PendingWriteBack* statement : statements) {
-                try {
-                    const std::int64_t rows = Execute(Db, *statement);
-                    if (rows == 0 && Db.Connected()) {
-                        Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " +
-                                std::to_string(statement->ReceiptID) + "): " + statement->Sql,
-                            2);
-                    }
-                } catch (const std::exception& e) {
-                    if (IsTransientDatabaseFailure(Db, e)) {
-                        throw;
-                    }
-                    // It will never go in; the log keeps the answer for the operator.
-                    Log("Saklanan cevap yazılamadı ve bırakıldı (RECEIPTID = " +
-                            std::to_string(statement->ReceiptID) + "): " + e.what() + "\r\n" + statement->Sql,
-                        1);
-                }
+                const std::int64_t rows = Execute(Db, *statement);
                 if (!Db.Connected()) {
                     throw platform::db::DatabaseError("Connection is lost", "08S01");
                 }
+                if (rows == 0) {
+                    Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " +
+                            std::to_string(statement->ReceiptID) + "): " + statement->Sql,
+                        2);
+                }
             }
-            if (begun) {
-                Db.CommitWrites();
-            }
+            Db.CommitWrites();
+            begun = false;
         } catch (const std::exception& e) {
             if (begun) {
                 Db.RollbackWrites();
             }
-            // The write-back stays whole, to be written before the account sends again.
+            // Nothing of it went in, and all of it stays, to be written before anything is sent again. One
+            // the database refuses holds its sending until it goes in; the hold's line names it on every
+            // tick.
             if (!IsTransientDatabaseFailure(Db, e)) {
-                Log("Saklanan cevap yazılamadı (RECEIPTID = " + std::to_string(it->Statement.ReceiptID) +
-                        "): " + e.what(),
-                    1);
+                it->Refusal = e.what();
             }
             complete = false;
             break;
+        }
+        if (!it->Refusal.empty()) {
+            Log("Veritabanının reddettiği cevap yazıldı: " + ShownWriteBack(it->Statement, it->Rest), 0);
         }
         const std::uint64_t id = it->Id;
         it = entries_.erase(it);
@@ -713,7 +1022,7 @@ void WriteBackJournal::BeginSending(PendingWriteBack Doubt) {
     }
     EndSending(Doubt.Account, Doubt.ReceiptID);
     Doubt.Database = database_;
-    Entry entry{nextId_++, true, std::move(Doubt), {}, true};
+    Entry entry{nextId_++, true, std::move(Doubt), {}, true, {}};
     if (OnDisk()) {
         Append(entry, true);
     }
@@ -775,7 +1084,7 @@ void WriteBackJournal::Sync() {
 void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reason,
                             std::vector<PendingWriteBack> Rest) {
     const std::string receipt = " (RECEIPTID = " + std::to_string(Statement.ReceiptID) + ") ";
-    entries_.push_back(Entry{nextId_++, false, std::move(Statement), std::move(Rest), true});
+    entries_.push_back(Entry{nextId_++, false, std::move(Statement), std::move(Rest), true, {}});
     std::string notKept = file_.empty() ? std::string("saklanan cevaplar dosyası yok") : refused_;
     if (OnDisk()) {
         try {

@@ -56,7 +56,12 @@ class WriteBackJournal {
     // followed) or is larger than MaxWriteBackJournalBytes is refused without being read or waited on: the
     // log says why, it is left as it is, and no send may begin (BeginSending raises) until a later SetFile
     // finds it sound.
+    // A file whose folder cannot be found (a root folder that is missing, or not mounted) is not read either:
+    // the journal it holds would not be seen, so no send may begin until LookAgain finds the folder.
     void SetFile(const std::filesystem::path& File);
+    // Looks again for the folder of a journal that could not be found, and takes over its file once it is
+    // there. Nothing when the folder was found.
+    void LookAgain();
     const std::filesystem::path& File() const { return file_; }
 
     // The database statements now go to (see DatabaseIdentity). Only its own entries are written into it;
@@ -69,8 +74,11 @@ class WriteBackJournal {
     // (a wrong statement) is raised.
     std::optional<std::int64_t> Write(platform::db::Connection& Db, PendingWriteBack Statement);
 
-    // Writes the account's kept statements in their order. True when none is left for the account; false
-    // when the database still cannot take them (they stay).
+    // Writes the account's kept write-backs in their order, each as one transaction. True when none is left
+    // for the account; false when the database still cannot take them: they stay whole. One the database
+    // refuses (a trigger, a constraint, a value too long for its column, a missing permission: anything
+    // that does not pass by itself) is never cut or dropped: it stays, and holds the sending of its database
+    // (SendingHeld) until a later Flush gets it in.
     bool Flush(platform::db::Connection& Db, const std::string& Account);
     // Every account's, as Flush.
     bool FlushAll(platform::db::Connection& Db);
@@ -81,10 +89,12 @@ class WriteBackJournal {
     // Kept statements, of any database.
     std::size_t Count() const;
 
-    // Why no document may be sent now, or empty: the journal file was refused, or lines were kept aside in
-    // "<file>.unreadable" and that file is still there (a restart keeps the hold; removing or renaming the
-    // file ends it). What a line that failed its checksum says cannot be trusted, not even its receipt or
-    // its database, so nothing is sent and no account logs in while it holds.
+    // Why no document may be sent now, or empty: the journal file was refused, its folder cannot be found,
+    // lines were kept aside in "<file>.unreadable" and that file is still there (a restart keeps the hold;
+    // removing or renaming the file ends it), or the database in use refused a kept write-back (the text
+    // names each one's document, the values it writes and the database's error). What a line that failed
+    // its checksum says cannot be trusted, not even its receipt or its database, so nothing is sent and no
+    // account logs in while it holds.
     std::string SendingHeld() const;
     // The file the lines that were kept aside go to.
     std::filesystem::path AsideFile() const;
@@ -103,9 +113,10 @@ class WriteBackJournal {
 
     // ---- one document's write-back as one commit
     // From here, the statements written for a send on its way (BeginSending) go into the database as one
-    // transaction, begun with the first of them, so that a document's answer costs the database one flush
-    // (on SQLite; on ODBC each statement commits itself). A failure on the way keeps every statement of it,
-    // in order, as a failure of a single statement does.
+    // transaction, begun with the first of them, so that a document's answer goes in whole and costs the
+    // database one flush. A failure on the way, of any kind, rolls it back and keeps every statement of it,
+    // and those that follow, in order, as one write-back; one the database refused holds the sending as a
+    // refused kept write-back does (Flush).
     void BeginDocument(platform::db::Connection& Db);
     // Commits what BeginDocument began; false when its statements were kept instead. True when none began.
     bool EndDocument();
@@ -128,6 +139,9 @@ class WriteBackJournal {
         PendingWriteBack Statement;
         std::vector<PendingWriteBack> Rest;
         bool Whole = true;
+        // The database's error when it last refused the write-back for a reason that does not pass by
+        // itself; empty when it was not refused.
+        std::string Refusal;
     };
 
     // The statements of the document's write-back that went into its open transaction; once it failed, all
@@ -136,6 +150,7 @@ class WriteBackJournal {
         platform::db::Connection* Db = nullptr;
         bool Active = false;
         bool Failed = false;
+        bool Refused = false;  // the database refused a statement: not a failure that passes by itself
         std::string Reason;
         std::vector<PendingWriteBack> Written;
     };
@@ -143,7 +158,8 @@ class WriteBackJournal {
     void Keep(PendingWriteBack Statement, const std::string& Reason, std::vector<PendingWriteBack> Rest = {});
     void Refuse(const std::string& Reason);
     bool OnDisk() const;
-    void FailUnit(const std::string& Reason);
+    void FailUnit(const std::string& Reason, bool Refused = false);
+    std::string RefusedText() const;
     void KeepFailedUnit();
     bool Mine(const Entry& E) const;
     void Append(const Entry& E, bool Durable);
@@ -153,6 +169,7 @@ class WriteBackJournal {
 
     std::filesystem::path file_;
     std::string refused_;  // why the file was refused; then nothing is read from or written to it
+    std::string unseen_;  // why the file's folder cannot be found; then nothing is read from or written to it
     std::string database_;
     std::vector<Entry> entries_;
     std::vector<Entry> sending_;

@@ -110,8 +110,7 @@ std::string ResolveProgramPath(const std::string& ServerPrgPath, const std::file
     if (path.empty() || path.back() != '/') {
         path += '/';
     }
-    std::error_code ec;
-    if (ServerPrgPath.empty() || !std::filesystem::is_directory(path, ec)) {
+    if (ServerPrgPath.empty() || ServerPrgPath == "-") {
         path = ExeDir.string();
         if (path.empty() || path.back() != '/') {
             path += '/';
@@ -120,20 +119,18 @@ std::string ResolveProgramPath(const std::string& ServerPrgPath, const std::file
     return path;
 }
 
-std::string MissingProgramPathText(const std::string& ServerPrgPath, const std::string& Resolved) {
+std::string MissingProgramPathText(const std::string& ServerPrgPath) {
     if (ServerPrgPath.empty() || ServerPrgPath == "-") {
         return {};
     }
     std::string given = ServerPrgPath;
     std::replace(given.begin(), given.end(), '\\', '/');
-    if (given.back() != '/') {
-        given += '/';
-    }
-    if (given == Resolved) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(given, ec)) {
         return {};
     }
     return "[DataBase] ServerPrgPath klasörü mevcut değil: '" + ServerPrgPath +
-           "'. Çalışma klasörleri programın klasöründe kullanılacak: '" + Resolved + "'";
+           "'. Klasör bulunana kadar hiçbir belge gönderilmeyecek.";
 }
 
 std::uint32_t SendingTimeToMilliseconds(std::int64_t Minutes) {

@@ -41,12 +41,13 @@ std::filesystem::path SqliteDatabasePath(const DatabaseSettings& Settings,
                                          const std::filesystem::path& ExeDir);
 
 // The root folder of the working folders, ending in "/": ServerPrgPath with backslashes turned into "/",
-// or the executable's folder when that folder does not exist (also for an empty value).
+// or the executable's folder when the key is unset ("-" or empty). A folder that is named stays the root
+// even while it is missing: the answers kept in it must not be passed over for those of another folder.
 std::string ResolveProgramPath(const std::string& ServerPrgPath, const std::filesystem::path& ExeDir);
 
-// The warning for a ServerPrgPath that names no folder, with the folder the working folders go to instead
-// (Resolved); empty when the key is unset ("-" or empty) or names the folder in use.
-std::string MissingProgramPathText(const std::string& ServerPrgPath, const std::string& Resolved);
+// The error for a ServerPrgPath that names a folder that is not there (or cannot be reached); empty when the
+// key is unset ("-" or empty) or the folder is there.
+std::string MissingProgramPathText(const std::string& ServerPrgPath);
 
 // MAX(SENDINGTIME) minutes as the timer's milliseconds, computed in 64 bits and kept within the timer's
 // range; 0 (keep the interval) for a value of 0 or below.

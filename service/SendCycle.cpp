@@ -259,9 +259,22 @@ void TeDocumentSendingService::SendAccount(platform::db::Query& accounts, platfo
 }
 
 void TeDocumentSendingService::RunSendCycle() {
-    // A journal that cannot be kept, or lines of it kept aside whose documents nobody can name, hold every
-    // account of this database: nothing is sent and no account logs in until the operator has looked.
-    if (const std::string held = foundation::PendingWriteBacks().SendingHeld(); !held.empty()) {
+    foundation::WriteBackJournal& journal = foundation::PendingWriteBacks();
+    // A root folder that was missing may be back, with the journal it holds.
+    journal.LookAgain();
+    // Kept answers go in first, each whole; one the database refused before goes in once its cause is mended.
+    // They need no integrator.
+    try {
+        if (journal.Count() > 0 && DBCon.Connected()) {
+            journal.FlushAll(DBCon);
+        }
+    } catch (const std::exception& e) {
+        Log(std::string("Saklanan cevaplar yazılamadı: ") + e.what(), 1);
+    }
+    // A journal that cannot be kept or seen, lines of it kept aside whose documents nobody can name, or an
+    // answer the database refuses, hold every account of this database: nothing is sent and no account logs
+    // in until it is put right.
+    if (const std::string held = journal.SendingHeld(); !held.empty()) {
         HoldSending(held);
         return;
     }
@@ -301,6 +314,13 @@ void TeDocumentSendingService::RunSendCycle() {
                     ++NoEntegratorWarnCount;
                     Log(std::string("0.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
                 }
+                // An answer the database refused during this account's sending holds the accounts after it.
+                if (const std::string held = journal.SendingHeld(); !held.empty()) {
+                    SendingContinue = false;
+                    SendingBusy = false;
+                    HoldSending(held);
+                    return;
+                }
                 if (StopRequested && StopRequested()) {
                     SendingContinue = false;
                 }
@@ -322,17 +342,9 @@ void TeDocumentSendingService::RunSendCycle() {
     }
 }
 
+// A held tick says so in one line, and not that the sending was done.
 void TeDocumentSendingService::HoldSending(const std::string& Reason) {
-    // The kept write-backs whose lines hold are whole and go in all the same; they need no integrator.
-    try {
-        if (foundation::PendingWriteBacks().Count() > 0 && DBCon.Connected()) {
-            foundation::PendingWriteBacks().FlushAll(DBCon);
-        }
-    } catch (const std::exception& e) {
-        Log(std::string("Saklanan cevaplar yazılamadı: ") + e.what(), 1);
-    }
     Log(std::string(SendingHeldText) + Reason, 1);
-    Log("Gönderim için entegratör bilgileri alındı. eBelge gönderim işlemleri tamamlandı.", 0);
 }
 
 }  // namespace morvant::service

@@ -198,8 +198,9 @@ void TeDocumentSendingService::ReadSettings() {
         static_cast<std::size_t>(answerLimitMB > 0 ? answerLimitMB : DefaultMaxAnswerMB) << 20;
 
     PrgPath = ResolveProgramPath(s.ServerPrgPath, platform::host::ExeDir());
-    if (const std::string missing = MissingProgramPathText(s.ServerPrgPath, PrgPath); !missing.empty()) {
-        Log("'" + iniFile + "' " + missing, 2);
+    // A root that is named but missing holds the sending (the journal's hold) until it is back.
+    if (const std::string missing = MissingProgramPathText(s.ServerPrgPath); !missing.empty()) {
+        Log("'" + iniFile + "' " + missing, 1);
     }
     foundation::ServerProgramPath = PrgPath;
     foundation::PendingWriteBacks().SetFile(std::filesystem::path(PrgPath) / WriteBackJournalFileName);
@@ -340,7 +341,20 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
         return value ? foundation::VarToIntSafe(*value) : 0;
     };
     site.Confirm = Confirm;
-    site.SendingHeld = [] { return foundation::PendingWriteBacks().SendingHeld(); };
+    // As a tick would find it: the kept answers tried first, since only the database says whether it
+    // refuses one.
+    site.SendingHeld = [this] {
+        foundation::WriteBackJournal& journal = foundation::PendingWriteBacks();
+        journal.LookAgain();
+        try {
+            if (journal.Count() > 0 && DBCon.Connected()) {
+                journal.FlushAll(DBCon);
+            }
+        } catch (const std::exception& e) {
+            Log(std::string("Saklanan cevaplar yazılamadı: ") + e.what(), 1);
+        }
+        return journal.SendingHeld();
+    };
     return CheckBeforeInstall(site);
 }
 

@@ -181,11 +181,18 @@ bool IsUnavailableFailure(const Connection& Db, const std::exception& Error) {
         return false;
     }
     const std::string& state = database->SqlState();
-    if (state.rfind("08", 0) == 0 || state.rfind("HYT", 0) == 0) {
+    // A lost or refused connection, a time-out (of a log-in, a statement or a lock), a transaction chosen as
+    // a deadlock's victim or failed for serialization, or one whose completion is unknown: all pass by
+    // themselves, and the same statements go in when tried again.
+    if (state.rfind("08", 0) == 0 || state.rfind("HYT", 0) == 0 || state == "40001" || state == "40003") {
         return true;
     }
     if (Db.GetProvider() != Provider::Sqlite) {
-        return false;
+        // SQL Server's own numbers for a deadlock's victim and a lock that was not granted in time, which
+        // some drivers report under a general state.
+        constexpr int kDeadlockVictim = 1205;
+        constexpr int kLockTimeOut = 1222;
+        return database->NativeError() == kDeadlockVictim || database->NativeError() == kLockTimeOut;
     }
     switch (database->NativeError() & 0xff) {
         case SQLITE_BUSY:

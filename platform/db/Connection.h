@@ -98,9 +98,9 @@ class Connection {
     void BeginReads();
     void EndReads() noexcept;
 
-    // Writes that belong together, such as the write-back of one document: on SQLite the statements from
-    // BeginWrites to CommitWrites are one transaction and reach the disk with one flush; a failed commit
-    // raises and leaves nothing of them. On ODBC each statement commits itself as before.
+    // Writes that belong together, such as the write-back of one document: the statements from BeginWrites
+    // to CommitWrites are one transaction (on SQLite they reach the disk with one flush); a failed commit
+    // raises and leaves nothing of them, and RollbackWrites leaves nothing of them either.
     void BeginWrites();
     void CommitWrites();
     void RollbackWrites() noexcept;
@@ -139,8 +139,8 @@ class ReadTransaction {
     Connection* db_;
 };
 
-// Whether a failure means the database cannot take statements now (lost connection, time-out, a full, locked,
-// read-only or broken file) rather than that the statement itself is wrong.
+// Whether a failure means the database cannot take statements now (lost connection, time-out, deadlock, a
+// full, locked, read-only or broken file) rather than that the statement itself is wrong or refused.
 bool IsUnavailableFailure(const Connection& Db, const std::exception& Error);
 
 }  // namespace morvant::platform::db

@@ -181,7 +181,53 @@ class OdbcBackend final : public Backend {
         return true;
     }
 
+    // The statements from here to the commit are one transaction: the driver's automatic commit is off
+    // meanwhile.
+    void BeginWrites() override {
+        if (writing_) {
+            return;
+        }
+        Watch([&] {
+            Check(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT,
+                                    reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER),
+                  "SQLSetConnectAttr");
+            return 0;
+        });
+        writing_ = true;
+    }
+
+    // A commit that fails leaves nothing of the transaction: it is rolled back before the failure is raised.
+    void CommitWrites() override {
+        if (!writing_) {
+            return;
+        }
+        Watch([&] {
+            const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_COMMIT);
+            if (!SQL_SUCCEEDED(rc)) {
+                try {
+                    ThrowDiagnostics(SQL_HANDLE_DBC, dbc_, "SQLEndTran");
+                } catch (...) {
+                    RollbackWrites();
+                    throw;
+                }
+            }
+            writing_ = false;
+            AutoCommit();
+            return 0;
+        });
+    }
+
+    void RollbackWrites() noexcept override {
+        if (!writing_) {
+            return;
+        }
+        writing_ = false;
+        SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        AutoCommit();
+    }
+
     void Close() override {
+        writing_ = false;
         if (session_) {
             statements_.Clear();
             session_.reset();
@@ -241,6 +287,19 @@ class OdbcBackend final : public Backend {
     }
 
   private:
+    void Check(SQLRETURN rc, const char* what) const {
+        if (!SQL_SUCCEEDED(rc)) {
+            ThrowDiagnostics(SQL_HANDLE_DBC, dbc_, what);
+        }
+    }
+
+    // Each statement commits itself again; switched on only after the transaction has ended, since
+    // switching it on commits what is open.
+    void AutoCommit() noexcept {
+        SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+                          SQL_IS_UINTEGER);
+    }
+
     // SQLSTATE class 08 is a connection exception: the link to the server is gone.
     template <typename F>
     std::int64_t Watch(F&& run) {
@@ -545,6 +604,7 @@ class OdbcBackend final : public Backend {
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     bool textual_ = false;  // the data source keeps any value in any column (SQLite)
     bool lost_ = false;
+    bool writing_ = false;  // inside a transaction BeginWrites began
     std::uint64_t fetchChanges_ = 0;
     StatementCache<SQLHSTMT> statements_;
 };

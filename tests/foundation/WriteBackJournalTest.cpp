@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/LogFile.h"
+#include "foundation/TextUtils.h"
 #include "foundation/WriteBackJournal.h"
 #include "platform/db/Query.h"
 #include "platform/host/ReadFile.h"
@@ -562,6 +563,224 @@ TEST(WriteBackJournal, AKeptWriteBackIsOneLineAndALineKeptAsideHoldsTheSending) 
         }
     }
     EXPECT_EQ(ReadFileBytes(aside.string() + ".bakildi"), changed + "\n");
+}
+
+// A write-back the database refuses (here a trigger of the ERP's on the UUID's column) is never cut and never
+// dropped, on either connector: nothing of the document's statements is in the database, the whole of it is
+// kept, and it holds every send, its hold naming the document, the values it writes and the database's own
+// error, also after a restart. Once the trigger is gone it goes in, whole, and the hold ends by itself.
+class RefusedWriteBack : public ::testing::TestWithParam<platform::db::Provider> {
+  protected:
+    // Database A with the columns G and S, its trigger refusing any UUID written into G, and the connection
+    // of the connector under test.
+    void Refuse(const std::string& message) {
+        setup_.Open();
+        setup_.ExecScript("ALTER TABLE T ADD COLUMN G TEXT; ALTER TABLE T ADD COLUMN S TEXT;");
+        setup_.ExecSQL(
+            "CREATE TRIGGER REFUSE_G BEFORE UPDATE OF G ON T WHEN IFNULL(NEW.G, '') <> '' BEGIN "
+            "SELECT RAISE(ABORT, " +
+            QuotedText(message) + "); END");
+        db_.Open();
+    }
+    std::string Row() {
+        return ValueOf(setup_,
+                       "SELECT IFNULL(V, '') || '|' || IFNULL(G, '') || '|' || IFNULL(S, '') FROM T "
+                       "WHERE ID = 1001");
+    }
+    WriteBackJournal& Started(WriteBackJournal& Journal) {
+        Journal.SetFile(dbs_.file);
+        Journal.SetDatabase(TwoDatabases::Identity(dbs_.a));
+        return Journal;
+    }
+
+    TwoDatabases dbs_;
+    platform::db::Connection setup_{platform::db::Provider::Sqlite, dbs_.a.string()};
+    platform::db::Connection db_{GetParam(), GetParam() == platform::db::Provider::Sqlite
+                                                 ? dbs_.a.string()
+                                                 : "Driver=SQLite3;Database=" + dbs_.a.string()};
+};
+
+TEST_P(RefusedWriteBack, NothingOfItGoesInAndItHoldsTheSendingUntilItDoes) {
+    const std::string refusal = "ERP kuralı: G <yazılamaz> & \"değişmez\"";
+    Refuse(refusal);
+    const std::string uuid = "8f0c2a3e-1d2b-4c5d-9e6f-0a1b2c3d4e5f";
+    const std::string status = "İşlem Başarı İle Tamamlandı. :\r\n'x'";
+    const PendingWriteBack doubt{
+        "1/DTP",
+        1001,
+        "UPDATE T SET G = :GUID, S = 'belirsiz' WHERE ID = :RID AND IFNULL(G, '') = ''",
+        {{"GUID", Variant(uuid)}, {"RID", Variant(1001)}},
+        {}};
+    {
+        WriteBackJournal journal;
+        Started(journal);
+        journal.BeginDocument(db_);
+        journal.BeginSending(doubt);
+        EXPECT_EQ(
+            journal.Write(
+                db_, {"1/DTP", 1001, "UPDATE T SET V = :V0 WHERE ID = 1001", {{"V0", Variant("GIB1")}}, {}}),
+            std::optional<std::int64_t>(1));
+        EXPECT_EQ(
+            journal.Write(
+                db_, {"1/DTP", 1001, "UPDATE T SET G = :V0 WHERE ID = 1001", {{"V0", Variant(uuid)}}, {}}),
+            std::nullopt);
+        EXPECT_EQ(
+            journal.Write(
+                db_, {"1/DTP", 1001, "UPDATE T SET S = :V0 WHERE ID = 1001", {{"V0", Variant(status)}}, {}}),
+            std::nullopt);
+        EXPECT_FALSE(journal.EndDocument());
+        journal.EndSending("1/DTP", 1001);
+        EXPECT_EQ(Row(), "||");
+        const std::string held = journal.SendingHeld();
+        for (const std::string& named :
+             {std::string("T RECEIPTID = 1001 (hesap 1/DTP)"), std::string("T: V = 'GIB1'"),
+              "T: G = '" + uuid + "'", std::string("T: S = 'İşlem Başarı İle Tamamlandı. :  ''x'''"), refusal,
+              "'" + dbs_.file.string() + "'"}) {
+            EXPECT_NE(held.find(named), std::string::npos) << named << "\n" << held;
+        }
+        EXPECT_THROW(journal.BeginSending(doubt), std::runtime_error);
+    }
+    for (int start = 0; start < 2; ++start) {
+        WriteBackJournal restarted;
+        Started(restarted);
+        EXPECT_FALSE(restarted.Flush(db_, "1/DTP"));
+        EXPECT_TRUE(restarted.HasPending("1/DTP", 1001));
+        EXPECT_EQ(Row(), "||");
+        EXPECT_NE(restarted.SendingHeld().find(refusal), std::string::npos);
+    }
+
+    setup_.ExecSQL("DROP TRIGGER REFUSE_G");
+    WriteBackJournal mended;
+    Started(mended);
+    EXPECT_TRUE(mended.FlushAll(db_));
+    EXPECT_EQ(Row(), "GIB1|" + uuid + "|" + status);
+    EXPECT_EQ(mended.SendingHeld(), "");
+    mended.Sync();
+    EXPECT_FALSE(std::filesystem::exists(dbs_.file));
+}
+
+// The record of a send on its way whose "unclear" marking the database refuses after a restart is kept
+// whole and holds the sending; it is never dropped while its row lacks its UUID.
+TEST_P(RefusedWriteBack, ASendOnItsWayIsNeverDroppedWhileItsRowLacksItsUuid) {
+    Refuse("ERP kuralı");
+    const PendingWriteBack doubt{
+        "1/DTP",
+        1001,
+        "UPDATE T SET G = :GUID, S = :TEXT WHERE ID = :RID AND IFNULL(G, '') = ''",
+        {{"GUID", Variant("aa-uuid-1001")}, {"TEXT", Variant("belirsiz")}, {"RID", Variant(1001)}},
+        {}};
+    {
+        WriteBackJournal journal;
+        Started(journal).BeginSending(doubt);  // the process ends while the document is on its way
+    }
+    for (int start = 0; start < 2; ++start) {
+        WriteBackJournal restarted;
+        Started(restarted);
+        EXPECT_FALSE(restarted.FlushAll(db_));
+        EXPECT_TRUE(restarted.HasPending("1/DTP", 1001));
+        const std::string held = restarted.SendingHeld();
+        EXPECT_NE(held.find("T: G = 'aa-uuid-1001', S = 'belirsiz'"), std::string::npos) << held;
+        EXPECT_NE(held.find("veritabanının hatası: \""), std::string::npos) << held;
+        EXPECT_NE(held.find("ERP kuralı"), std::string::npos) << held;
+        EXPECT_EQ(Row(), "||");
+    }
+    setup_.ExecSQL("DROP TRIGGER REFUSE_G");
+    WriteBackJournal mended;
+    EXPECT_TRUE(Started(mended).FlushAll(db_));
+    EXPECT_EQ(Row(), "|aa-uuid-1001|belirsiz");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothConnectors, RefusedWriteBack,
+                         ::testing::Values(platform::db::Provider::Sqlite, platform::db::Provider::Odbc),
+                         [](const ::testing::TestParamInfo<platform::db::Provider>& p) {
+                             return p.param == platform::db::Provider::Sqlite ? std::string("Sqlite")
+                                                                              : std::string("Odbc");
+                         });
+
+// A journal whose folder is missing (a root folder not mounted) is not read, holds every send, and is taken
+// over once the folder is back: its kept answers go in and the hold ends.
+TEST(WriteBackJournal, AJournalWhoseFolderIsMissingHoldsTheSendingUntilItIsBack) {
+    TwoDatabases dbs;
+    const std::filesystem::path folder = dbs.folder.Path() / "kök";
+    const std::filesystem::path file = folder / "writeback.journal";
+    const PendingWriteBack answer{
+        "1/DTP", 1001, "UPDATE T SET V = :V WHERE ID = 1001", {{"V", Variant("kabul")}}, {}};
+    std::filesystem::create_directory(folder);
+    {
+        WriteBackJournal journal;
+        journal.SetFile(file);
+        journal.SetDatabase(TwoDatabases::Identity(dbs.a));
+        platform::db::Connection gone(platform::db::Provider::Sqlite, (dbs.folder.Path() / "x.db").string());
+        EXPECT_EQ(journal.Write(gone, answer), std::nullopt);
+    }
+    std::filesystem::rename(folder, dbs.folder.Path() / "başka");
+    WriteBackJournal journal;
+    journal.SetFile(file);
+    journal.SetDatabase(TwoDatabases::Identity(dbs.a));
+    EXPECT_EQ(journal.Count(), 0u);
+    for (int tick = 0; tick < 2; ++tick) {
+        journal.LookAgain();
+        const std::string held = journal.SendingHeld();
+        EXPECT_NE(held.find("'" + folder.string() + "'"), std::string::npos) << held;
+        EXPECT_NE(held.find("ServerPrgPath"), std::string::npos) << held;
+        EXPECT_THROW(journal.BeginSending(answer), std::runtime_error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "nothing is made in its place";
+
+    std::filesystem::rename(dbs.folder.Path() / "başka", folder);
+    journal.LookAgain();
+    EXPECT_EQ(journal.SendingHeld(), "");
+    platform::db::Connection a(platform::db::Provider::Sqlite, dbs.a.string());
+    a.Open();
+    EXPECT_TRUE(journal.FlushAll(a));
+    EXPECT_EQ(ValueOf(a, "SELECT V FROM T WHERE ID = 1001"), "kabul");
+}
+
+// The hold of lines kept aside lists each line: what it records, the kind by the GUID column it writes, the
+// receipt, the UUID the document went out with, and whether a later "D" line closed it, so that the operator
+// knows which lines still need a look at the integrator.
+TEST(WriteBackJournal, TheHoldListsEachLineKeptAsideWithItsKindUuidAndWhetherItWasClosed) {
+    TwoDatabases dbs;
+    const auto sending = [](const std::string& table, const std::string& guid, int receipt,
+                            const std::string& uuid) {
+        return PendingWriteBack{
+            "1/DTP",
+            receipt,
+            "UPDATE " + table + " SET " + guid + " = :GUID, EENVGUID = :ENV WHERE RECEIPTID = :RID",
+            {{"ENV", Variant("zarf")}, {"GUID", Variant(uuid)}, {"RID", Variant(receipt)}},
+            {}};
+    };
+    {
+        WriteBackJournal journal;
+        journal.SetFile(dbs.file);
+        journal.BeginSending(sending("INVOICE", "EARCHGUID", 1001, "uuid-1001"));
+        journal.EndSending("1/DTP", 1001);
+        journal.BeginSending(sending("DELIVERY", "EDESGUID", 2002, "uuid-2002 <&>"));
+        journal.Sync();
+    }
+    // As the version before checksums wrote them.
+    std::string text;
+    const std::string sealed = ReadFileBytes(dbs.file);
+    for (std::size_t at = 0; at < sealed.size();) {
+        const std::size_t end = sealed.find('\n', at);
+        const std::string line = sealed.substr(at, end - at);
+        text += line.substr(0, line.rfind('\t')) + "\n";
+        at = end + 1;
+    }
+    platform::host::ReplaceFileAtomically(dbs.file, text, 0600);
+    WriteBackJournal restarted;
+    restarted.SetFile(dbs.file);
+    const std::string held = restarted.SendingHeld();
+    for (const std::string& said :
+         {std::string("dosyasında 3 satır var"), std::string("Denetlenecek açık satır: 1 / 2."),
+          std::string(
+              "1. satır S 1 (gönderim kaydı): e-Arşiv Fatura (INVOICE.EARCHGUID), RECEIPTID 1001, UUID "
+              "'uuid-1001', 2. satırdaki D 1 ile kapanmış"),
+          std::string("3. satır S 2 (gönderim kaydı): e-İrsaliye (DELIVERY.EDESGUID), RECEIPTID 2002, UUID "
+                      "'uuid-2002 <&>', açık: entegratörde denetleyin"),
+          std::string("AUTOSENDED = 1")}) {
+        EXPECT_NE(held.find(said), std::string::npos) << said << "\n" << held;
+    }
 }
 
 // A built document's file reaches the disk before its answer does: saved with a deferred flush it waits,

@@ -78,22 +78,22 @@ TEST(DatabaseSettings, ProviderIsOneOfTheKnownNamesOrNone) {
     }
 }
 
-TEST(ResolveProgramPath, ExistingFolderOrExecutableFolder) {
+TEST(ResolveProgramPath, TheNamedFolderEvenWhileMissingOrTheExecutableFolder) {
     std::string pattern = (std::filesystem::temp_directory_path() / "morvant-root-XXXXXX").string();
     const std::string root = mkdtemp(pattern.data());
     EXPECT_EQ(ResolveProgramPath(root, "/opt/x"), root + "/");
     EXPECT_EQ(ResolveProgramPath(root + "/", "/opt/x"), root + "/");
-    EXPECT_EQ(ResolveProgramPath(root + "/missing", "/opt/x"), "/opt/x/");
+    EXPECT_EQ(ResolveProgramPath(root + "\\missing", "/opt/x"), root + "/missing/");
     EXPECT_EQ(ResolveProgramPath("", "/opt/x"), "/opt/x/");
     EXPECT_EQ(ResolveProgramPath("-", "/opt/x/"), "/opt/x/");
-    // A folder that is not there is said, with the folder used instead; an unset key is not.
-    EXPECT_EQ(MissingProgramPathText(root + "/missing", "/opt/x/"),
+    // A folder that is not there is said, with the hold it means; an unset key is not.
+    EXPECT_EQ(MissingProgramPathText(root + "/missing"),
               "[DataBase] ServerPrgPath klasörü mevcut değil: '" + root +
-                  "/missing'. Çalışma klasörleri programın klasöründe kullanılacak: '/opt/x/'");
-    EXPECT_EQ(MissingProgramPathText(root, root + "/"), "");
-    EXPECT_EQ(MissingProgramPathText(root + "/", root + "/"), "");
-    EXPECT_EQ(MissingProgramPathText("", "/opt/x/"), "");
-    EXPECT_EQ(MissingProgramPathText("-", "/opt/x/"), "");
+                  "/missing'. Klasör bulunana kadar hiçbir belge gönderilmeyecek.");
+    EXPECT_EQ(MissingProgramPathText(root), "");
+    EXPECT_EQ(MissingProgramPathText(root + "/"), "");
+    EXPECT_EQ(MissingProgramPathText(""), "");
+    EXPECT_EQ(MissingProgramPathText("-"), "");
     std::filesystem::remove_all(root);
 }
 

@@ -42,8 +42,9 @@ TEST(RefusedJournal, NothingIsSentAndTheProgramEndsInTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
     EXPECT_NE(root.Log().find(refused), std::string::npos) << root.Log();
 
+    const int ticks = root.Ticks();
     const pid_t pid = program.Start({"-FC"});
-    ASSERT_TRUE(program.WaitForLog(tests::OneTickRoot::kTickDone, 120s)) << root.Log();
+    ASSERT_TRUE(root.WaitForTicks(ticks + 1, 120s)) << root.Log();
     start = std::chrono::steady_clock::now();
     kill(pid, SIGTERM);
     EXPECT_EQ(ServiceProcess::Wait(pid, 60s), 0);

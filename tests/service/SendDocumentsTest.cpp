@@ -156,9 +156,11 @@ TEST_F(SendDocumentsTest, AnUnclearAnswerKeepsTheUUIDItWentOutWith) {
     }
 }
 
-// The integrator took the document but its answer cannot be written to the row (the database refuses the
-// statement): the row keeps the UUID the document went out with, and the selection does not take it again.
-TEST_F(SendDocumentsTest, AnAcceptedAnswerTheDatabaseRefusesKeepsTheUUID) {
+// The integrator took the document but the database refuses its answer (an ERP trigger on the number):
+// nothing of the document's write-back goes in, the whole of it is kept, the batch ends and the sending waits
+// with a hold that names the document, its values and the database's error. Once the trigger is gone the kept
+// answer goes in whole before anything is sent, and the next document follows.
+TEST_F(SendDocumentsTest, AnAcceptedAnswerTheDatabaseRefusesIsKeptWholeAndHoldsTheSending) {
     std::filesystem::copy(
         std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
@@ -167,22 +169,36 @@ TEST_F(SendDocumentsTest, AnAcceptedAnswerTheDatabaseRefusesKeepsTheUUID) {
         "WHEN NEW.RECEIPTID = 1002 BEGIN SELECT RAISE(ABORT, 'numara zaten kullanılmış'); END");
     adapter->Builds = true;
     adapter->WritesBack = true;
+    const std::string row1002 =
+        "SELECT IFNULL(EINVGUID, '') || '|' || IFNULL(DOCUMENTNO, '') || '|' || IFNULL(EINVSTATUSDESC, '') "
+        "|| "
+        "'|' || AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002";
+    const std::string before = Value(row1002);
+    const std::string guid1004 = Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004");
     Send(TDocumentType::dteInvoice, "1001,1002,1004");
     SCOPED_TRACE(LogText());
+    EXPECT_EQ(adapter->Calls.size(), 2u);
+    EXPECT_EQ(Value(row1002), before);
+    EXPECT_EQ(Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), guid1004);
+    EXPECT_TRUE(foundation::PendingWriteBacks().HasPending("1/DTP", 1002));
+    const std::string held = foundation::PendingWriteBacks().SendingHeld();
+    for (const char* named : {"INVOICE RECEIPTID = 1002", "'GIB20241002'", "'İşlem Başarı İle Tamamlandı. :'",
+                              "AUTOSENDED = 1", "numara zaten kullanılmış"}) {
+        EXPECT_NE(held.find(named), std::string::npos) << named << "\n" << held;
+    }
+
+    service->DBCon.ExecSQL("DROP TRIGGER REFUSE_NUMBER");
+    adapter->Calls.clear();
+    Send(TDocumentType::dteInvoice, "1004");
+    EXPECT_TRUE(adapter->Calls.empty());
+    EXPECT_EQ(foundation::PendingWriteBacks().SendingHeld(), "");
+    EXPECT_EQ(foundation::PendingWriteBacks().Count(), 0u);
     const std::string guid = Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1002");
-    EXPECT_EQ(guid.size(), 36u) << guid;
-    const std::string text = Value("SELECT EINVSTATUSDESC FROM INVOICE WHERE RECEIPTID = 1002");
-    EXPECT_EQ(text.rfind("Gönderimin sonucu belirsiz: entegratör belgeyi kabul etti, cevabı yazılamadı", 0),
-              0u)
-        << text;
-    EXPECT_NE(text.find("numara zaten kullanılmış"), std::string::npos) << text;
-    EXPECT_NE(text.find(guid), std::string::npos) << text;
-    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
+    EXPECT_EQ(Value(row1002), guid + "|GIB20241002|İşlem Başarı İle Tamamlandı. :|1");
+    EXPECT_NE(held.find("'" + guid + "'"), std::string::npos) << held;
+    Send(TDocumentType::dteInvoice, "1004");
+    EXPECT_EQ(adapter->Calls.size(), 1u);
     EXPECT_EQ(Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1004"), "uuid-1004");
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM VE_INVOICE WHERE COMPANYID = 1 AND RECEIPTID = 1002 AND "
-                    "(ISNULL(EINVGUID, '') = '' OR EINVSTATUS = 'OFFL')"),
-              "0")
-        << "the selection's rule does not take it again";
 }
 
 // The database file is replaced while the integrator's answer is on its way back: the answer is kept, the

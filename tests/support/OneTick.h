@@ -16,6 +16,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "service/ServiceTexts.h"
 #include "tests/service/ServiceProcess.h"
 #include "tests/service/ServiceRoot.h"
 #include "tests/support/SourceFiles.h"
@@ -92,8 +93,9 @@ class OneTickRoot {
     TickResult Run(int ticks = 1, std::chrono::seconds limit = std::chrono::seconds(120),
                    const std::function<void()>& afterFirstTick = {}) const {
         TickResult result;
+        const int before = Ticks();
         const pid_t pid = service_.Start({"-FC"});
-        result.Ticked = service_.WaitForLog(kTickDone, limit);
+        result.Ticked = WaitForTicks(before + 1, limit);
         if (afterFirstTick) {
             afterFirstTick();
         }
@@ -109,14 +111,29 @@ class OneTickRoot {
         return result;
     }
 
-    // How often the sending has ended so far.
+    // How often the sending has ended so far, or was held (the installation's check, which says so too,
+    // counts as well).
     int Ticks() const {
         const std::string log = Log();
         int count = 0;
-        for (auto at = log.find(kTickDone); at != std::string::npos; at = log.find(kTickDone, at + 1)) {
-            ++count;
+        for (const std::string& end : {kTickDone, kTickHeld}) {
+            for (auto at = log.find(end); at != std::string::npos; at = log.find(end, at + 1)) {
+                ++count;
+            }
         }
         return count;
+    }
+
+    // Waits until the sending has ended, or was held, `ticks` times in all.
+    bool WaitForTicks(int ticks, std::chrono::seconds limit) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Ticks() < ticks) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
     }
 
     std::string Log() const { return service_.LogText(); }
@@ -140,6 +157,7 @@ class OneTickRoot {
     }
 
     static inline const std::string kTickDone = "eBelge gönderim işlemleri tamamlandı.";
+    static inline const std::string kTickHeld = service::SendingHeldText;
 
   private:
     // The end of the log, the integrator's activity and last requests, and the threads of the program and of

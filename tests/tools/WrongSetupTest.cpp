@@ -151,10 +151,12 @@ const WrongSetup kWrongSetups[] = {
                   iniExtra);
      },
      false,
-     kTickDone,
+     "Gönderim bekliyor, hiçbir hesap gönderim yapmıyor: Saklanan cevaplar dosyasının klasörü bulunamıyor: "
+     "'<root>/yok'",
      "ServerPrgPath",
-     {"ServerPrgPath klasörü mevcut değil: '<root>/yok'", "programın klasöründe kullanılacak: '<root>/'"},
-     {}},
+     {"ServerPrgPath klasörü mevcut değil: '<root>/yok'",
+      "Klasör bulunana kadar hiçbir belge gönderilmeyecek"},
+     {"programın klasöründe kullanılacak", kTickDone}},
     {"ReadOnlyFolder",
      [](const fs::path&, const std::string&) {},
      true,
@@ -173,7 +175,7 @@ TEST_P(WrongSetupRun, TheFirstLineAboutItNamesTheCause) {
     const fs::path root = run.Root();
     std::unique_ptr<ReadOnlyFolder> readOnly;
     tests::DemoTickOptions options;
-    options.Until = c.until;
+    options.Until = Rooted(c.until, root);
     options.Limit = std::chrono::seconds(120);
     options.BeforeStart = [&] {
         c.spoil(root, run.IniExtraLines());

@@ -315,6 +315,71 @@ TEST_P(Connector, ClosingTheConnectionClosesItsQueries) {
     EXPECT_THROW(q->Open(), DatabaseError);
 }
 
+// The statements from BeginWrites to the end are one transaction on either connector: another connection
+// sees none of them before the commit; rolled back, or with a commit that comes after a statement the
+// database refused, none of them is there; committed, all of them. After it each statement commits itself.
+TEST_P(Connector, WritesFromBeginToEndAreOneTransaction) {
+    connection_->ExecSQL(
+        "CREATE TRIGGER NO_NEGATIVE BEFORE UPDATE OF QTY ON ITEMS WHEN NEW.QTY < 0 BEGIN "
+        "SELECT RAISE(ABORT, 'QTY eksi olamaz'); END");
+    auto other = db_.Connect(Provider::Sqlite);
+    auto qty = [&](int item) {
+        Query q;
+        q.SetConnection(other.get());
+        q.SetSQL("SELECT IFNULL(QTY, -1) FROM ITEMS WHERE COMPANYID = 1 AND ITEMID = " +
+                 std::to_string(item));
+        q.Open();
+        return q.Fields(0).AsFloat();
+    };
+
+    connection_->BeginWrites();
+    EXPECT_EQ(connection_->ExecSQL("UPDATE ITEMS SET QTY = 7 WHERE COMPANYID = 1 AND ITEMID = 2"), 1);
+    EXPECT_THROW(connection_->ExecSQL("UPDATE ITEMS SET QTY = -1 WHERE COMPANYID = 1 AND ITEMID = 3"),
+                 DatabaseError);
+    connection_->RollbackWrites();
+    EXPECT_EQ(qty(2), -1);
+
+    connection_->BeginWrites();
+    connection_->ExecSQL("UPDATE ITEMS SET QTY = 7 WHERE COMPANYID = 1 AND ITEMID = 2");
+    connection_->ExecSQL("UPDATE ITEMS SET QTY = 8 WHERE COMPANYID = 1 AND ITEMID = 3");
+    connection_->CommitWrites();
+    EXPECT_EQ(qty(2), 7);
+    EXPECT_EQ(qty(3), 8);
+
+    connection_->ExecSQL("UPDATE ITEMS SET QTY = 9 WHERE COMPANYID = 1 AND ITEMID = 2");
+    EXPECT_EQ(qty(2), 9);
+}
+
+// A failure that passes by itself is told apart from a statement the database refuses.
+TEST(UnavailableFailure, PassingFailuresAreToldFromRefusals) {
+    struct Case {
+        Provider On;
+        DatabaseError Error;
+        bool Passes;
+    };
+    const Case cases[] = {
+        {Provider::Odbc, DatabaseError("Communication link failure", "08S01"), true},
+        {Provider::Odbc, DatabaseError("Login timeout expired", "HYT00"), true},
+        {Provider::Odbc, DatabaseError("Query timeout expired", "HYT01"), true},
+        {Provider::Odbc, DatabaseError("was deadlocked on lock resources", "40001", 1205), true},
+        {Provider::Odbc, DatabaseError("Lock request time out period exceeded", "HY000", 1222), true},
+        {Provider::Odbc, DatabaseError("String or binary data would be truncated", "22001", 8152), false},
+        {Provider::Odbc,
+         DatabaseError("The UPDATE statement conflicted with the CHECK constraint", "23000", 547), false},
+        {Provider::Odbc, DatabaseError("The UPDATE permission was denied", "42000", 229), false},
+        {Provider::Odbc, DatabaseError("The transaction ended in the trigger", "HY000", 3609), false},
+        {Provider::Sqlite, DatabaseError("database is locked", {}, 5), true},
+        {Provider::Sqlite, DatabaseError("disk I/O error", {}, 10 | (4 << 8)), true},
+        {Provider::Sqlite, DatabaseError("CHECK constraint failed", {}, 19 | (1 << 8)), false},
+        {Provider::Sqlite, DatabaseError("ERP kuralı", {}, 19), false},
+    };
+    for (const Case& c : cases) {
+        const Connection db(c.On, "");
+        EXPECT_EQ(IsUnavailableFailure(db, c.Error), c.Passes) << c.Error.what();
+    }
+    EXPECT_FALSE(IsUnavailableFailure(Connection(Provider::Odbc, ""), std::runtime_error("x")));
+}
+
 // The SQLite ODBC driver takes the statement time-out as a lock wait only, so this runs on SQLite's
 // connector.
 TEST_P(Connector, CommandTimeOutStopsALongStatement) {

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "DocumentCopies.h"
+#include "SendRecording.h"
+#include "core/SendRecord.h"
+#include "foundation/TextUtils.h"
+#include "foundation/WriteBackJournal.h"
+#include "platform/host/ReadFile.h"
+#include "service/ServiceTexts.h"
+#include "tests/support/OneTick.h"
+
+// The real program sends e-invoices through DTP's adapter to the test integrator, on a real SQLite file
+// whose ERP has a rule (a trigger, a CHECK constraint) that refuses a document's write-back. The refused
+// write-back is neither cut nor dropped: no row is half written, the whole of it stays in the journal, no
+// document goes out twice or under a second UUID, and the sending waits (no request at all reaches the
+// integrator) with one line a tick that names the document, the values it writes and the database's error.
+// Once the rule is mended the next tick writes the row and the sending goes on by itself.
+namespace morvant::service {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace testing;
+
+// An ERP's rule on the invoice table, and how it is mended.
+struct ErpRule {
+    const char* Name;
+    std::function<void(const fs::path&)> Add;
+    std::function<void(const fs::path&)> Mend;
+    const char* Says;         // what the database says when the rule refuses
+    bool RefusesUnclearMark;  // it refuses the record of a send on its way (UUID and status text) as well
+};
+
+void ExecOnErpFile(const fs::path& Database, const std::string& Sql) {
+    platform::db::Connection db(platform::db::Provider::Sqlite, Database.string());
+    db.Open();
+    db.ExecScript(Sql);
+}
+
+std::function<void(const fs::path&)> RuleTrigger(const std::string& Column, const std::string& When,
+                                                 const std::string& Says) {
+    return [=](const fs::path& database) {
+        ExecOnErpFile(database, "CREATE TRIGGER ERP_RULE BEFORE UPDATE OF " + Column + " ON INVOICE WHEN " +
+                                    When + " BEGIN SELECT RAISE(ABORT, " + foundation::QuotedText(Says) +
+                                    "); END;");
+    };
+}
+
+void DropRuleTrigger(const fs::path& database) {
+    ExecOnErpFile(database, "DROP TRIGGER ERP_RULE;");
+}
+
+// The status text's column as a narrower one of SQL Server would take it: at most 20 characters. SQLite adds
+// a CHECK constraint to a column only through its schema's text.
+void ChangeStatusColumn(const fs::path& database, const std::string& from, const std::string& to) {
+    ExecOnErpFile(database, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, " +
+                                foundation::QuotedText(from) + ", " + foundation::QuotedText(to) +
+                                ") WHERE type = 'table' AND name = 'INVOICE'; PRAGMA writable_schema = OFF;");
+}
+constexpr const char* kPlainStatusColumn = "EINVSTATUSDESC TEXT,";
+constexpr const char* kNarrowStatusColumn = "EINVSTATUSDESC TEXT CHECK (length(EINVSTATUSDESC) <= 20),";
+
+const ErpRule kErpRules[] = {
+    {"TriggerOnTheUuid",
+     RuleTrigger("EINVGUID", "IFNULL(NEW.EINVGUID, '') <> ''", "ERP: EINVGUID <kilitli> & 'değişmez'"),
+     DropRuleTrigger, "ERP: EINVGUID <kilitli> & 'değişmez'", true},
+    {"TriggerOnTheStatus",
+     RuleTrigger("EINVSTATUSDESC", "IFNULL(NEW.EINVSTATUSDESC, '') <> ''", "ERP: durum kilitli"),
+     DropRuleTrigger, "ERP: durum kilitli", true},
+    {"TriggerOnTheSentMark", RuleTrigger("AUTOSENDED", "NEW.AUTOSENDED = 1", "ERP: AUTOSENDED kilitli"),
+     DropRuleTrigger, "ERP: AUTOSENDED kilitli", false},
+    {"StatusTooLongForItsColumn",
+     [](const fs::path& database) { ChangeStatusColumn(database, kPlainStatusColumn, kNarrowStatusColumn); },
+     [](const fs::path& database) { ChangeStatusColumn(database, kNarrowStatusColumn, kPlainStatusColumn); },
+     "CHECK constraint failed", true},
+};
+
+// Where the write-back is refused: as the answer comes back, or in the replay of the record the program
+// kept of a send on its way when it was killed.
+enum class RefusedIn { LivePath, ReplayAfterKill };
+
+using RefusalCase = std::tuple<ErpRule, RefusedIn>;
+
+void PrintTo(const ErpRule& rule, std::ostream* os) {
+    *os << rule.Name;
+}
+
+class RefusedWriteBack : public ::testing::TestWithParam<RefusalCase> {};
+
+// Starts the program, waits until `ticks` more ticks have ended or were held (`afterFirst` runs after the
+// first), ends it with `signal`; the log it wrote.
+std::string TicksThenSignal(const tests::OneTickRoot& root, int ticks, int signal,
+                            const std::function<void()>& afterFirst = {}) {
+    const int before = root.Ticks();
+    const std::size_t logged = root.Log().size();
+    Started started(root.Process());
+    EXPECT_TRUE(root.WaitForTicks(before + 1, 120s)) << Tail(root.Log());
+    if (afterFirst) {
+        afterFirst();
+    }
+    EXPECT_TRUE(root.WaitForTicks(before + ticks, 120s)) << Tail(root.Log());
+    started.End(signal);
+    return root.Log().substr(logged);
+}
+
+std::vector<std::string> RefusedRowFields(const std::string& row) {
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t tab = row.find('\t', at);
+        fields.push_back(row.substr(at, tab == std::string::npos ? tab : tab - at));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        at = tab + 1;
+    }
+}
+
+std::size_t OccurrencesIn(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilItIsMended) {
+    const ErpRule& rule = std::get<0>(GetParam());
+    const bool live = std::get<1>(GetParam()) == RefusedIn::LivePath;
+    RecordingIntegrator integrator;
+    const tests::OneTickRoot root(integrator.dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {},
+                                  RootParent());
+    const fs::path database = root.Path() / "erp.db";
+    const fs::path journal = root.Path() / "writeback.journal";
+    AddCopies(database, {"INVOICE", "INVOICEITEM", 1001, 5001, 4, "ANA20269"});
+    // Rows that say sent without their UUID: none is added, whatever happens.
+    const std::string sentWithoutUuid =
+        "SELECT COUNT(*) FROM INVOICE WHERE (AUTOSENDED = 1 OR EINVSTATUSDESC LIKE 'İşlem Başarı%') AND "
+        "IFNULL(EINVGUID, '') = '' AND IFNULL(EARCHGUID, '') = ''";
+    const std::string sentWithoutUuidBefore = root.Value(sentWithoutUuid);
+    rule.Add(database);
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const auto rowOf = [&](int receipt) {
+        return root.Value(
+            "SELECT IFNULL(EINVGUID, '') || char(9) || IFNULL(DOCUMENTNO, '') || char(9) || "
+            "IFNULL(EINVSTATUSDESC, '') || char(9) || IFNULL(AUTOSENDED, 0) FROM INVOICE WHERE RECEIPTID = " +
+            std::to_string(receipt));
+    };
+
+    // The first e-invoice goes out; its write-back is refused as its answer comes back, or the program is
+    // killed while the integrator holds it.
+    std::optional<Taken> held;
+    std::size_t connections = 0;
+    std::string log;
+    if (live) {
+        log = TicksThenSignal(root, 2, SIGKILL, [&] { connections = integrator.dtp.server.Connections(); });
+        ASSERT_EQ(integrator.TakenSoFar().size(), 1u) << Tail(log);
+        held = integrator.TakenSoFar().front();
+        EXPECT_EQ(integrator.dtp.server.Connections(), connections)
+            << "the second tick reached the integrator";
+    } else {
+        integrator.HoldAfter(0, 0);
+        Started started(root.Process());
+        held = integrator.WaitForHeld(std::chrono::steady_clock::now() + 120s);
+        ASSERT_TRUE(held) << Tail(root.Log());
+        EXPECT_EQ(started.End(SIGKILL), -1);
+        integrator.Release();
+        connections = integrator.dtp.server.Connections();
+    }
+    const int receipt =
+        std::stoi(root.Value("SELECT RECEIPTID FROM INVOICE WHERE RECEIPTNO = '" + held->Number + "'"));
+    const std::string unsentRow = "\t\t\t0";
+    const std::string receiptNamed = "INVOICE RECEIPTID = " + std::to_string(receipt);
+    // What the log line of a held tick names.
+    std::vector<std::string> named{receiptNamed, held->UUID, rule.Says, "yazılacak değerler"};
+    if (live) {
+        named.push_back("'GIB" + held->Number + "'");
+        named.push_back("'İşlem Başarı İle Tamamlandı. :'");
+    }
+    const auto expectHeld = [&](const std::string& text, std::size_t ticks) {
+        EXPECT_GE(OccurrencesIn(text, SendingHeldText), ticks) << Tail(text);
+        const std::size_t line = text.rfind(SendingHeldText);
+        ASSERT_NE(line, std::string::npos);
+        const std::string hold = text.substr(line, text.find('\n', line) - line);
+        for (const std::string& part : named) {
+            EXPECT_NE(hold.find(part), std::string::npos) << part << "\n" << hold;
+        }
+        EXPECT_EQ(OccurrencesIn(text, tests::OneTickRoot::kTickDone), 0u)
+            << "a held tick said the sending was done";
+    };
+    if (live) {
+        // Nothing of the write-back is in the row, all of it is in the journal.
+        EXPECT_EQ(rowOf(receipt), unsentRow);
+        expectHeld(log, 2);
+        const std::vector<foundation::PendingWriteBack> kept =
+            foundation::WriteBackJournal::Parse(platform::host::ReadFile(journal));
+        bool carriesUuid = false;
+        for (const foundation::PendingWriteBack& statement : kept) {
+            EXPECT_EQ(statement.ReceiptID, receipt);
+            for (const auto& [name, value] : statement.Params) {
+                carriesUuid = carriesUuid || value.AsString() == held->UUID;
+            }
+        }
+        EXPECT_TRUE(carriesUuid);
+        EXPECT_GE(kept.size(), 2u) << "the adapter's statement and the send loop's";
+    }
+
+    // Started anew (after a kill): the kept write-back, or the record of the send on its way, is written
+    // first; refused, it holds the sending and nothing reaches the integrator.
+    log = TicksThenSignal(root, 2, SIGTERM);
+    const bool holds = live || rule.RefusesUnclearMark;
+    ExpectSentOnce(integrator.TakenSoFar());
+    EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
+    if (holds) {
+        EXPECT_EQ(integrator.dtp.server.Connections(), connections);
+        EXPECT_EQ(integrator.TakenSoFar().size(), 1u);
+        EXPECT_EQ(rowOf(receipt), unsentRow);
+        EXPECT_TRUE(fs::exists(journal));
+        expectHeld(log, 2);
+        // The installation's check says the same, and reaches nobody either.
+        const std::size_t beforeInstall = root.Log().size();
+        EXPECT_EQ(root.Install(), 0);
+        const std::string installed = root.Log().substr(beforeInstall);
+        EXPECT_NE(installed.find(std::string(SendingHeldText) + "Veritabanı 1 belgenin"), std::string::npos)
+            << installed;
+        EXPECT_NE(installed.find(held->UUID), std::string::npos) << installed;
+        EXPECT_EQ(integrator.dtp.server.Connections(), connections);
+    } else {
+        // The rule lets the record through: the row keeps the UUID it went out with, marked unclear, and
+        // the sending went on.
+        const std::vector<std::string> row = RefusedRowFields(rowOf(receipt));
+        EXPECT_EQ(row[0], held->UUID);
+        EXPECT_EQ(row[2].rfind(core::UnclearOutcomeMark, 0), 0u) << row[2];
+        EXPECT_GT(integrator.TakenSoFar().size(), 1u);
+    }
+
+    // Mended: the next tick writes the row whole and sends on, each document once.
+    rule.Mend(database);
+    const std::size_t takenBefore = integrator.TakenSoFar().size();
+    log = TicksThenSignal(root, 2, SIGTERM);
+    EXPECT_EQ(OccurrencesIn(log, SendingHeldText), 0u) << Tail(log);
+    EXPECT_FALSE(fs::exists(journal));
+    ExpectSentOnce(integrator.TakenSoFar());
+    EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
+    const std::vector<std::string> row = RefusedRowFields(rowOf(receipt));
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0], held->UUID);
+    if (live) {
+        EXPECT_EQ(row, (std::vector<std::string>{held->UUID, "GIB" + held->Number,
+                                                 "İşlem Başarı İle Tamamlandı. :", "1"}));
+    } else {
+        EXPECT_EQ(row[2].rfind(core::UnclearOutcomeMark, 0), 0u) << row[2];
+        EXPECT_EQ(row[3], "0");
+    }
+    if (holds) {
+        EXPECT_GT(integrator.TakenSoFar().size(), takenBefore) << "the sending did not go on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ErpRules, RefusedWriteBack,
+                         ::testing::Combine(::testing::ValuesIn(kErpRules),
+                                            ::testing::Values(RefusedIn::LivePath,
+                                                              RefusedIn::ReplayAfterKill)),
+                         [](const ::testing::TestParamInfo<RefusalCase>& p) {
+                             return std::string(std::get<0>(p.param).Name) +
+                                    (std::get<1>(p.param) == RefusedIn::LivePath ? "_Live"
+                                                                                 : "_ReplayAfterKill");
+                         });
+
+// A ServerPrgPath naming a folder that is not there (a share not mounted) hides the journal it holds: nothing
+// is sent and no account logs in, and the log names the folder. Once the folder is back its journal is
+// written and the sending goes on.
+TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
+    RecordingIntegrator integrator;
+    const tests::OneTickRoot root(integrator.dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {},
+                                  RootParent());
+    const fs::path database = root.Path() / "erp.db";
+    const fs::path folder = root.Path() / "kok-klasor";
+    fs::create_directory(folder);
+    fs::copy(fs::path(MORVANT_BINARY_DIR) / "templates", folder, fs::copy_options::recursive);
+    {
+        const fs::path ini = root.Path() / "SYSTEM.INI";
+        std::string text = platform::host::ReadFile(ini);
+        tests::ReplaceAll(text, "ServerPrgPath=" + root.Path().string() + "\r\n",
+                          "ServerPrgPath=" + folder.string() + "\r\n");
+        std::ofstream(ini, std::ios::binary) << text;
+    }
+    // An answer kept in the folder's journal: the first waiting e-invoice was accepted under this UUID.
+    const std::string receipt = root.Value(
+        "SELECT MIN(RECEIPTID) FROM INVOICE WHERE COMPANYID = 1 AND SALESTYPE = 4 AND STATUS = '2' AND "
+        "IFNULL(EINVGUID, '') = ''");
+    const std::string uuid = "5b1f0e9a-8c4d-4e2f-a1b3-c5d7e9f1a3b5";
+    {
+        foundation::WriteBackJournal kept;
+        kept.SetFile(folder / "writeback.journal");
+        kept.SetDatabase(foundation::DatabaseIdentity(true, database.string(), {}));
+        platform::db::Connection closed(platform::db::Provider::Sqlite, database.string());
+        EXPECT_EQ(kept.Write(closed, {foundation::WriteBackAccount(1, "DTP"),
+                                      std::stoi(receipt),
+                                      "UPDATE INVOICE SET EINVGUID = :G, EINVSTATUSDESC = :S, AUTOSENDED = 1 "
+                                      "WHERE COMPANYID = 1 AND RECEIPTID = :RID",
+                                      {{"G", platform::db::Variant(uuid)},
+                                       {"S", platform::db::Variant("İşlem Başarı İle Tamamlandı. :")},
+                                       {"RID", platform::db::Variant(std::stoi(receipt))}},
+                                      {}}),
+                  std::nullopt);
+    }
+    const fs::path away = root.Path() / "bagli-degil";
+    fs::rename(folder, away);
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+
+    std::string log = TicksThenSignal(root, 2, SIGTERM);
+    EXPECT_EQ(integrator.dtp.server.Connections(), 0u);
+    EXPECT_TRUE(integrator.TakenSoFar().empty());
+    EXPECT_GE(
+        OccurrencesIn(log, std::string(SendingHeldText) +
+                               "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "'"),
+        2u)
+        << Tail(log);
+    EXPECT_NE(log.find("ServerPrgPath klasörü mevcut değil: '" + folder.string() + "'"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder)) << "a folder was made in its place";
+    EXPECT_EQ(root.Value("SELECT IFNULL(EINVGUID, '') FROM INVOICE WHERE RECEIPTID = " + receipt), "");
+
+    // Back while the program runs: the next tick writes its journal and sends on.
+    log = TicksThenSignal(root, 2, SIGTERM, [&] { fs::rename(away, folder); });
+    EXPECT_EQ(root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = " + receipt), uuid);
+    EXPECT_FALSE(integrator.TakenSoFar().empty()) << Tail(log);
+    for (const Taken& t : integrator.TakenSoFar()) {
+        EXPECT_NE(t.UUID, uuid) << "the kept document went out again";
+    }
+    ExpectSentOnce(integrator.TakenSoFar());
+    EXPECT_FALSE(fs::exists(folder / "writeback.journal"));
+}
+
+}  // namespace
+}  // namespace morvant::service
