@@ -125,9 +125,14 @@ class Sending {
 
     // Started once more, the program sends until nothing waits, and stops as asked.
     void SendTheRest() {
+        Started started(Program());
+        FinishSending(started);
+    }
+
+    // The running program sends until nothing waits, and stops as asked.
+    void FinishSending(Started& started) {
         platform::db::Connection db(platform::db::Provider::Sqlite, Database().string());
         db.Open();
-        Started started(Program());
         bool finished = false;
         while (!finished && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(200ms);
@@ -138,7 +143,7 @@ class Sending {
         while (finished && root_.Ticks() == ticks && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(50ms);
         }
-        EXPECT_EQ(started.End(SIGTERM), 0);
+        EXPECT_EQ(started.End(SIGTERM), 0) << Log();
         ASSERT_TRUE(finished) << Log();
         EXPECT_EQ(Scalar(Database(), "PRAGMA integrity_check"), "ok");
     }
@@ -274,6 +279,42 @@ TEST(DatabaseFile, AnOlderBackupRestoredInPlaceAfterAKill) {
     EXPECT_EQ(row.Guid, held->UUID) << Describe(row);
     EXPECT_TRUE(Unclear(row)) << Describe(row);
     EXPECT_FALSE(row.AutoSended);
+}
+
+// The database file is replaced between two documents of one tick, as a backup restored under the running
+// service is (a copy renamed over the file): the program logs the lost connection instead of ending, connects
+// to the new file at the next tick, writes back what the integrator took meanwhile and sends the rest, each
+// document once.
+TEST(DatabaseFile, ReplacedBetweenTwoDocumentsOfATick) {
+    Sending sending(12);
+    const fs::path database = sending.Database();
+    sending.integrator.HoldAfter(0, 2);
+    Started started(sending.Program());
+    const std::optional<Taken> held = sending.integrator.WaitForHeld(sending.deadline);
+    ASSERT_TRUE(held) << sending.Log();
+    const fs::path restored = database.string() + ".restored";
+    fs::copy_file(database, restored);
+    fs::rename(restored, database);
+    sending.integrator.Release();
+
+    ASSERT_TRUE(sending.Program().WaitForLog("Veritabanı sunucu bağlantısı kayboldu.", 120s))
+        << sending.Log();
+    // Ended by SIGTERM with exit status 0: it did not abort.
+    sending.FinishSending(started);
+    const std::string log = sending.Program().LogText();
+    EXPECT_NE(log.find("P1047 :"), std::string::npos) << Tail(log);
+    // It connected again after the loss, to the new file.
+    EXPECT_GT(log.rfind("TryConnectToServer.01"), log.find("Veritabanı sunucu bağlantısı kayboldu."))
+        << Tail(log);
+
+    const std::vector<Taken> taken = sending.integrator.TakenSoFar();
+    ExpectSentOnce(taken);
+    ExpectWrittenBack(database, taken, sending.waiting);
+    std::size_t waited = 0;
+    for (const std::set<int>& kind : sending.waiting) {
+        waited += kind.size();
+    }
+    EXPECT_EQ(taken.size(), waited);
 }
 
 // Another program keeps a connection open on the file (an ERP) while the service is paused (SIGUSR1, which
