@@ -5,9 +5,12 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -129,14 +132,20 @@ class Sending {
         FinishSending(started);
     }
 
-    // The running program sends until nothing waits, and stops as asked.
+    // The running program sends until nothing waits, and stops as asked: it must not have ended by itself.
     void FinishSending(Started& started) {
         platform::db::Connection db(platform::db::Provider::Sqlite, Database().string());
-        db.Open();
         bool finished = false;
-        while (!finished && std::chrono::steady_clock::now() < deadline) {
+        while (!finished && !started.Ended() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(200ms);
-            finished = NothingWaits(db);
+            try {
+                if (!db.Connected()) {
+                    db.Open();
+                }
+                finished = NothingWaits(db);
+            } catch (const std::exception&) {
+                // busy: the program writes
+            }
         }
         // Its last answers are written when the tick ends.
         const int ticks = root_.Ticks();
@@ -282,20 +291,41 @@ TEST(DatabaseFile, AnOlderBackupRestoredInPlaceAfterAKill) {
 }
 
 // The database file is replaced between two documents of one tick, as a backup restored under the running
-// service is (a copy renamed over the file): the program logs the lost connection instead of ending, connects
-// to the new file at the next tick, writes back what the integrator took meanwhile and sends the rest, each
-// document once.
+// service is (a copy renamed over the file): after the sixth e-invoice went out, the probe of the
+// integrator's address that comes just before the next document's checks waits until the file is replaced.
+// The program logs the lost connection instead of ending, connects to the new file at the next tick, writes
+// back what the integrator took and sends the rest, each document once.
 TEST(DatabaseFile, ReplacedBetweenTwoDocumentsOfATick) {
     Sending sending(12);
     const fs::path database = sending.Database();
-    sending.integrator.HoldAfter(0, 2);
+    struct Between {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool waiting = false;
+        bool replaced = false;
+    };
+    const auto between = std::make_shared<Between>();
+    RecordingIntegrator& integrator = sending.integrator;
+    integrator.dtp.server.OnOther([between, &integrator](const tests::RecordedRequest& request) {
+        if (request.Method != "POST" && request.Path != "/" && integrator.TakenSoFar().size() >= 6) {
+            std::unique_lock guard(between->lock);
+            between->waiting = true;
+            between->changed.notify_all();
+            between->changed.wait_for(guard, 120s, [&] { return between->replaced; });
+        }
+        return tests::Reply{};
+    });
     Started started(sending.Program());
-    const std::optional<Taken> held = sending.integrator.WaitForHeld(sending.deadline);
-    ASSERT_TRUE(held) << sending.Log();
-    const fs::path restored = database.string() + ".restored";
-    fs::copy_file(database, restored);
-    fs::rename(restored, database);
-    sending.integrator.Release();
+    {
+        std::unique_lock guard(between->lock);
+        ASSERT_TRUE(between->changed.wait_until(guard, sending.deadline, [&] { return between->waiting; }))
+            << sending.Log();
+        const fs::path restored = database.string() + ".restored";
+        fs::copy_file(database, restored);
+        fs::rename(restored, database);
+        between->replaced = true;
+        between->changed.notify_all();
+    }
 
     ASSERT_TRUE(sending.Program().WaitForLog("Veritabanı sunucu bağlantısı kayboldu.", 120s))
         << sending.Log();
