@@ -115,10 +115,13 @@ Run RunProgram(const std::vector<std::string>& argv, const fs::path& prematureEx
     auto progress = Clock::now();
     std::string output;
     std::size_t followed = 0;
+    int status = 0;
+    bool exited = false;
+    Clock::time_point exitedAt;
     bool open = true;
     while (open) {
         pollfd wait{pipeEnds[0], POLLIN, 0};
-        if (poll(&wait, 1, 1000) > 0) {
+        if (poll(&wait, 1, 200) > 0) {
             char buffer[8192];
             const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
             if (n > 0) {
@@ -129,15 +132,22 @@ Run RunProgram(const std::vector<std::string>& argv, const fs::path& prematureEx
                 open = false;
             }
         }
-        if (open && Clock::now() - progress > limit) {
+        if (!exited && waitpid(pid, &status, WNOHANG) == pid) {
+            exited = true;
+            exitedAt = Clock::now();
+        }
+        // A process the program started may hold its output open after the program has ended.
+        if (exited && Clock::now() - exitedAt > std::chrono::seconds(2)) {
+            open = false;
+        }
+        if (open && !exited && Clock::now() - progress > limit) {
             run.Hung = true;
             kill(-pid, SIGKILL);
             open = false;
         }
     }
     close(pipeEnds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (!exited && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     // Whatever the program started and left behind ends with it.
     kill(-pid, SIGKILL);
