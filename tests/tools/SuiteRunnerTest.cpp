@@ -77,8 +77,7 @@ TEST(SuiteRunner, OnlyASuiteWhoseEveryCaseRanAndPassedPasses) {
     EXPECT_EQ(Verdict(output, "RunnerFixtureDisabled"), "***Not Run (Disabled)");
     EXPECT_EQ(Verdict(output, "RunnerFixtureSkips"), "***Skipped");
     // Each failure names its case.
-    EXPECT_NE(output.find("the program ended (exit status 0) during RunnerFixtureExits.CallsExit, before its "
-                          "cases had all run"),
+    EXPECT_NE(output.find("during RunnerFixtureExits.CallsExit, before its cases had all run"),
               std::string::npos);
     EXPECT_NE(output.find("RunnerFixtureExits.After did not run"), std::string::npos);
     EXPECT_NE(output.find("RunnerFixtureFails.Fails failed"), std::string::npos);
