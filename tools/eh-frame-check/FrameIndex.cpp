@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -419,12 +418,17 @@ FrameIndexReport CheckFrameIndex(const std::vector<unsigned char>& image) {
 }
 
 FrameIndexReport CheckFrameIndexOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // In one read: a sanitized test program is a few hundred megabytes.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
         throw std::runtime_error("cannot read it");
     }
-    const std::vector<unsigned char> image{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> image(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(image.data()), size)) {
+        throw std::runtime_error("cannot read it");
+    }
     return CheckFrameIndex(image);
 }
 
