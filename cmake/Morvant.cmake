@@ -48,10 +48,13 @@ function(morvant_test name)
     MORVANT_BINARY_DIR="${PROJECT_BINARY_DIR}"
     MORVANT_UBL_XSD_DIR="${PROJECT_SOURCE_DIR}/third_party/ubl/xsdrt"
     MORVANT_UBL_SCHEMATRON="${PROJECT_SOURCE_DIR}/third_party/ubl/schematron/UBL-TR-EInvoice-Schematron.xsl")
-  # ctest runs each GoogleTest suite of the program as one test, in the program's build folder.
+  # ctest runs each GoogleTest suite of the program as one test, in the program's build folder, through the
+  # suite runner (tests/support/suite-runner).
+  add_dependencies(${name} morvant-suite-runner)
   set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${suites} CONTENT "set(MORVANT_TEST_PROGRAM [==[$<TARGET_FILE:${name}>]==])
 set(MORVANT_TEST_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(MORVANT_SUITE_RUNNER [==[$<TARGET_FILE:morvant-suite-runner>]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites})
@@ -96,4 +99,22 @@ function(morvant_link_adapters target)
   if(adapters)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${adapters}>")
   endif()
+endfunction()
+
+# The files of every executable target defined in `dir` and below it, as generator expressions.
+function(morvant_program_files out dir)
+  set(files "")
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      list(APPEND files "$<TARGET_FILE:${target}>")
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    morvant_program_files(below ${child})
+    list(APPEND files ${below})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
 endfunction()

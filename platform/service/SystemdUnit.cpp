@@ -83,6 +83,10 @@ std::string UnitFileText(const std::string& DisplayName, const std::string& Long
     text += "KillSignal=SIGTERM\n";
     // A stop waits for the document being sent: its integrator call (time-outs of 200 s) and write-back.
     text += "TimeoutStopSec=" + std::to_string(StopTimeoutSeconds) + "\n";
+    // A service that died sends nothing until someone notices; a stop that systemd asked for is no failure.
+    // With a pause this long, systemd's start limit (5 starts in 10 s) is never reached.
+    text += "Restart=on-failure\n";
+    text += "RestartSec=" + std::to_string(RestartPauseSeconds) + "\n";
     // What the service creates is the group's to read (the ERP reads the built documents), never others'.
     text += "UMask=" + std::string(UnitUMask) + "\n";
     text += "\n";

@@ -13,6 +13,10 @@ namespace morvant::platform::service {
 inline constexpr const char* UnitFileName = "eDocumentSendingService.service";
 // How long systemd waits for the service to end after SIGTERM: the document being sent is finished first.
 inline constexpr int StopTimeoutSeconds = 300;
+// How long systemd waits before it starts the service again after a crash (an abort, a fault, an exit status
+// other than 0). A crash in the middle of a tick loses nothing: every send is recorded before its request
+// leaves and every write-back is kept until it is in the database.
+inline constexpr int RestartPauseSeconds = 30;
 // The file creation mask the unit gives the service: its group may read what it creates, others nothing.
 inline constexpr const char* UnitUMask = "0027";
 
@@ -22,8 +26,8 @@ std::filesystem::path UnitDirectory();
 std::filesystem::path UnitFilePath(const std::filesystem::path& UnitDir);
 
 // The unit's text: Description= the display name, ExecStart= the quoted absolute executable path followed by
-// " -FC", UMask= UnitUMask. Throws std::invalid_argument for a path that a unit file cannot carry (relative,
-// or with a line break).
+// " -FC", restarted after a crash (Restart=on-failure) after RestartPauseSeconds, UMask= UnitUMask. Throws
+// std::invalid_argument for a path that a unit file cannot carry (relative, or with a line break).
 std::string UnitFileText(const std::string& DisplayName, const std::string& LongDescription,
                          const std::filesystem::path& Executable);
 

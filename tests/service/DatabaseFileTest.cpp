@@ -5,9 +5,12 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -125,20 +128,31 @@ class Sending {
 
     // Started once more, the program sends until nothing waits, and stops as asked.
     void SendTheRest() {
-        platform::db::Connection db(platform::db::Provider::Sqlite, Database().string());
-        db.Open();
         Started started(Program());
+        FinishSending(started);
+    }
+
+    // The running program sends until nothing waits, and stops as asked: it must not have ended by itself.
+    void FinishSending(Started& started) {
+        platform::db::Connection db(platform::db::Provider::Sqlite, Database().string());
         bool finished = false;
-        while (!finished && std::chrono::steady_clock::now() < deadline) {
+        while (!finished && !started.Ended() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(200ms);
-            finished = NothingWaits(db);
+            try {
+                if (!db.Connected()) {
+                    db.Open();
+                }
+                finished = NothingWaits(db);
+            } catch (const std::exception&) {
+                // busy: the program writes
+            }
         }
         // Its last answers are written when the tick ends.
         const int ticks = root_.Ticks();
         while (finished && root_.Ticks() == ticks && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(50ms);
         }
-        EXPECT_EQ(started.End(SIGTERM), 0);
+        EXPECT_EQ(started.End(SIGTERM), 0) << Log();
         ASSERT_TRUE(finished) << Log();
         EXPECT_EQ(Scalar(Database(), "PRAGMA integrity_check"), "ok");
     }
@@ -274,6 +288,63 @@ TEST(DatabaseFile, AnOlderBackupRestoredInPlaceAfterAKill) {
     EXPECT_EQ(row.Guid, held->UUID) << Describe(row);
     EXPECT_TRUE(Unclear(row)) << Describe(row);
     EXPECT_FALSE(row.AutoSended);
+}
+
+// The database file is replaced between two documents of one tick, as a backup restored under the running
+// service is (a copy renamed over the file): after the sixth e-invoice went out, the probe of the
+// integrator's address that comes just before the next document's checks waits until the file is replaced.
+// The program logs the lost connection instead of ending, connects to the new file at the next tick, writes
+// back what the integrator took and sends the rest, each document once.
+TEST(DatabaseFile, ReplacedBetweenTwoDocumentsOfATick) {
+    Sending sending(12);
+    const fs::path database = sending.Database();
+    struct Between {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool waiting = false;
+        bool replaced = false;
+    };
+    const auto between = std::make_shared<Between>();
+    RecordingIntegrator& integrator = sending.integrator;
+    integrator.dtp.server.OnOther([between, &integrator](const tests::RecordedRequest& request) {
+        if (request.Method != "POST" && request.Path != "/" && integrator.TakenSoFar().size() >= 6) {
+            std::unique_lock guard(between->lock);
+            between->waiting = true;
+            between->changed.notify_all();
+            between->changed.wait_for(guard, 120s, [&] { return between->replaced; });
+        }
+        return tests::Reply{};
+    });
+    Started started(sending.Program());
+    {
+        std::unique_lock guard(between->lock);
+        ASSERT_TRUE(between->changed.wait_until(guard, sending.deadline, [&] { return between->waiting; }))
+            << sending.Log();
+        const fs::path restored = database.string() + ".restored";
+        fs::copy_file(database, restored);
+        fs::rename(restored, database);
+        between->replaced = true;
+        between->changed.notify_all();
+    }
+
+    ASSERT_TRUE(sending.Program().WaitForLog("Veritabanı sunucu bağlantısı kayboldu.", 120s))
+        << sending.Log();
+    // Ended by SIGTERM with exit status 0: it did not abort.
+    sending.FinishSending(started);
+    const std::string log = sending.Program().LogText();
+    EXPECT_NE(log.find("P1047 :"), std::string::npos) << Tail(log);
+    // It connected again after the loss, to the new file.
+    EXPECT_GT(log.rfind("TryConnectToServer.01"), log.find("Veritabanı sunucu bağlantısı kayboldu."))
+        << Tail(log);
+
+    const std::vector<Taken> taken = sending.integrator.TakenSoFar();
+    ExpectSentOnce(taken);
+    ExpectWrittenBack(database, taken, sending.waiting);
+    std::size_t waited = 0;
+    for (const std::set<int>& kind : sending.waiting) {
+        waited += kind.size();
+    }
+    EXPECT_EQ(taken.size(), waited);
 }
 
 // Another program keeps a connection open on the file (an ERP) while the service is paused (SIGUSR1, which

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -281,6 +282,14 @@ class Started {
     }
     Started(const Started&) = delete;
     Started& operator=(const Started&) = delete;
+
+    // Whether the program has ended by itself; it stays to be waited for by End.
+    bool Ended() const {
+        siginfo_t info{};
+        return pid_ > 0 &&
+               ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == pid_;
+    }
 
     // Sends a control request (pause, continue) and goes on.
     void Signal(int signal) const { ::kill(pid_, signal); }

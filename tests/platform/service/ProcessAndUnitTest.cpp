@@ -46,6 +46,8 @@ TEST(SystemdUnit, TextForPathWithBlanks) {
               "ExecStart=\"/opt/Pelorix Hizmet/bin \\\"x\\\"/morvant$$1%%n\" -FC\n"
               "KillSignal=SIGTERM\n"
               "TimeoutStopSec=300\n"
+              "Restart=on-failure\n"
+              "RestartSec=30\n"
               "UMask=0027\n"
               "\n"
               "[Install]\n"
