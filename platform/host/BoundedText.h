@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A text a peer sent (a fault or status text) as it may be stored and logged: a peer that sends a megabyte
+// of it, every tick, must not fill the status column or rotate the log's history away. The answer file keeps
+// it whole.
+namespace morvant::platform::host {
+
+// A few kilobytes: far above any real fault or status text.
+inline constexpr std::size_t MaxStoredTextBytes = 4096;
+
+// The text as it stands when it has at most maxBytes bytes; else its first bytes up to a whole UTF-8
+// character within maxBytes, then "... (N bytes; the whole answer is in <wholeIn>)", or "... (N bytes)" when
+// no file holds it.
+std::string BoundedText(std::string_view text, std::string_view wholeIn = {},
+                        std::size_t maxBytes = MaxStoredTextBytes);
+
+}  // namespace morvant::platform::host
