@@ -13,6 +13,7 @@
 #include "foundation/WriteBackJournal.h"
 #include "foundation/uIniUtils.h"
 #include "platform/db/DateTime.h"
+#include "platform/host/BoundedText.h"
 #include "service/SendCycle.h"
 #include "service/ServiceHelpers.h"
 #include "service/ServiceQueries.h"
@@ -51,6 +52,12 @@ std::string ProfileOf(TDocumentType Kind, int TypeValue) {
         return std::string(profiles.CommercialProfile);
     }
     return std::string(profiles.BasicProfile);
+}
+
+// An integrator's status text as the status column and the log keep it: without the module's secrets and
+// bounded (masked before it is cut, so that the cut splits no secret).
+std::string StoredStatusText(const core::TdataModuleDocument& Module, const std::string& Text) {
+    return platform::host::BoundedText(Module.WithoutSecrets(Text));
 }
 
 std::string NullableFieldText(const platform::db::DataSet& Query, const std::string& Name) {
@@ -497,7 +504,7 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
             if (personEmpty) {
                 Log(invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText, 1);
             } else if (!ok && invoiceKind_ && !Doc.Answer.empty()) {
-                Log(Doc.Answer, 1);
+                Log(StoredStatusText(*service_.Module(), Doc.Answer), 1);
             }
         } else if (ok) {
             values.emplace_back(statusField_, Variant(SuccessStatusText));
@@ -505,8 +512,8 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
             values.emplace_back(statusField_,
                                 Variant(invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText));
         } else {
-            // The integrator's text may repeat what the module logged in with.
-            values.emplace_back(statusField_, Variant(service_.Module()->WithoutSecrets(Doc.Answer)));
+            // The integrator's text may repeat what the module logged in with, and be of any length.
+            values.emplace_back(statusField_, Variant(StoredStatusText(*service_.Module(), Doc.Answer)));
         }
     } else if (!ok) {
         Doc.NotSent = true;

@@ -9,8 +9,11 @@
 // it whole.
 namespace morvant::platform::host {
 
-// A few kilobytes: far above any real fault or status text.
-inline constexpr std::size_t MaxStoredTextBytes = 4096;
+// A few kilobytes: far above any real fault or status text. A peer's text is cut to MaxPeerTextBytes where
+// it arrives; what stores it (a status column, with the adapter's words around it) takes up to
+// MaxStoredTextBytes, so that a text cut once keeps the name of its file.
+inline constexpr std::size_t MaxPeerTextBytes = 4096;
+inline constexpr std::size_t MaxStoredTextBytes = 2 * MaxPeerTextBytes;
 
 // The text as it stands when it has at most maxBytes bytes; else its first bytes up to a whole UTF-8
 // character within maxBytes, then "... (N bytes; the whole answer is in <wholeIn>)", or "... (N bytes)" when

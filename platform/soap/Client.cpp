@@ -203,8 +203,8 @@ Answer Client::Exchange(const Operation& op, std::string request) {
     // It is masked before it is cut, or a secret the cut splits would leave its first part unmasked.
     const auto boundFault = [&](RemoteException& fault) {
         for (std::string* text : {&fault.FaultString, &fault.FaultDetail}) {
-            if (text->size() > host::MaxStoredTextBytes) {
-                *text = host::BoundedText(Files.Masked(*text), answerFile);
+            if (text->size() > host::MaxPeerTextBytes) {
+                *text = host::BoundedText(Files.Masked(*text), answerFile, host::MaxPeerTextBytes);
             }
         }
     };

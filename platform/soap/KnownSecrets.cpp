@@ -162,13 +162,21 @@ std::size_t Utf8LengthAt(std::string_view bytes, std::size_t at) {
 // The characters below U+0180 that fold as `folded` does, and itself: the spellings of a character of a
 // secret in every letter case.
 std::vector<char32_t> CaseVariants(char32_t folded) {
-    std::vector<char32_t> variants = {folded};
-    for (char32_t code = 0; code < 0x180; ++code) {
-        if (code != folded && host::FoldAsciiAndTurkishCase(code) == folded) {
-            variants.push_back(code);
+    constexpr char32_t kFolding = 0x180;
+    static const std::array<std::vector<char32_t>, kFolding> kVariants = [] {
+        std::array<std::vector<char32_t>, kFolding> variants;
+        for (char32_t code = 0; code < kFolding; ++code) {
+            variants[code].push_back(code);
         }
-    }
-    return variants;
+        for (char32_t code = 0; code < kFolding; ++code) {
+            const char32_t to = host::FoldAsciiAndTurkishCase(code);
+            if (to != code && to < kFolding) {
+                variants[to].push_back(code);
+            }
+        }
+        return variants;
+    }();
+    return folded < kFolding ? kVariants[folded] : std::vector<char32_t>{folded};
 }
 
 // A character's byte in the Turkish code page, when it has one there that is no ASCII; -1 otherwise.
@@ -230,9 +238,8 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
         for (const char32_t code : CodePoints(text)) {
             const char32_t folded = host::FoldAsciiAndTurkishCase(code);
             secret.Characters.push_back({folded});
-            for (const char32_t variant : CaseVariants(folded)) {
-                beyondAscii_ = beyondAscii_ || variant >= 0x80;
-            }
+            // Of the ASCII letters only "i" has spellings beyond ASCII ("İ", "ı").
+            beyondAscii_ = beyondAscii_ || folded >= 0x80 || folded == U'i';
         }
         const char32_t first = secret.Characters.front().Folded;
         for (int spelling = Narrow; spelling < SpellingCount; ++spelling) {
