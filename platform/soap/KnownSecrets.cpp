@@ -29,11 +29,7 @@ std::u32string CodePoints(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        out += code;
+        out += Utf8CodeAt(utf8, i, length);
         i += length;
     }
     return out;
@@ -651,8 +647,48 @@ std::vector<KnownSecrets::Found> KnownSecrets::Written(std::string_view bytes, i
     return found;
 }
 
+namespace {
+
+// Whether the automaton's strings stand anywhere in one reading: no places kept, nothing allocated, as this
+// runs for every value of a saved file.
+template <class Read>
+bool Holds(const SecretAutomaton& automaton, Read&& read) {
+    if (automaton.Empty()) {
+        return false;
+    }
+    std::uint32_t state = 0;
+    bool found = false;
+    read([&](char32_t code, std::size_t, std::size_t) {
+        if (!found) {
+            state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
+            found = automaton.Longest(state) != 0;
+        }
+    });
+    return found;
+}
+
+}  // namespace
+
 bool KnownSecrets::HoldsLiteral(std::string_view text) const {
-    return !Empty() && !Written(text, 1).empty();
+    if (Empty()) {
+        return false;
+    }
+    // The readings Written takes of narrow bytes.
+    const bool references = text.find('&') != std::string_view::npos;
+    const bool beyondAscii = beyondAscii_ && std::any_of(text.begin(), text.end(), [](char c) {
+                                 return static_cast<unsigned char>(c) >= 0x80;
+                             });
+    for (const bool resolve : {false, true}) {
+        for (const bool ansi : {false, true}) {
+            if ((resolve && !references) || (ansi && !beyondAscii)) {
+                continue;
+            }
+            if (Holds(codes_, [&](auto&& on) { ReadNarrow(text, resolve, ansi, on); })) {
+                return true;
+            }
+        }
+    }
+    return Holds(rawBytes_, [&](auto&& on) { ReadBytes(text, on); });
 }
 
 std::string KnownSecrets::LiteralsMasked(std::string_view text) const {

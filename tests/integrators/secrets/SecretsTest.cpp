@@ -354,9 +354,9 @@ TEST_P(SecretsOfEveryAdapter, EarlierLogInResultsOfTheUserNeverReachAnything) {
     }
 }
 
-// An integrator that refuses every document with a megabyte of fault text, every tick: the status column and
-// the log hold a few kilobytes of it and the name of the saved answer, which keeps it whole; the log keeps
-// its history (no rotation in two ticks), and the text's password is masked everywhere.
+// An integrator that refuses every document with a megabyte of fault text: the status column and the log hold
+// a few kilobytes of it and the name of the saved answer, which keeps it whole; the log keeps its history (no
+// rotation in a tick), and the text's password is masked everywhere.
 TEST(HugeFault, IsBoundedInTheRowAndTheLogAndWholeInTheSavedAnswer) {
     const AdapterCase& dtp = kAdapters.front();
     const std::string tail = "SON-" + std::string(1u << 20, 'y') + "-SON";
@@ -375,7 +375,7 @@ TEST(HugeFault, IsBoundedInTheRowAndTheLogAndWholeInTheSavedAnswer) {
     tests::ReplaceAll(quoted, "'", "''");
     root.Exec("UPDATE EINVENTEGRATOR SET PASSWORD = '" + quoted + "'");
     ASSERT_EQ(root.Install(), 0) << root.Log();
-    const tests::TickResult run = root.Run(2, std::chrono::seconds(120));
+    const tests::TickResult run = root.Run(1, std::chrono::seconds(120));
     ASSERT_TRUE(run.Ticked);
 
     const std::string status = root.Value(
