@@ -291,7 +291,8 @@ std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool
 platform::xml::Document TdmFINANSBANK::ParsedAnswer() const {
     // An answer that cannot be parsed selects nothing, like an empty one.
     try {
-        return platform::xml::Document::Parse(ResStream, platform::xml::ParseMode::Outside);
+        // In the encoding its declaration names, as the proxy reads it.
+        return platform::xml::Document::ParseBytes(ResStream, platform::xml::ParseMode::Outside, {});
     } catch (const std::exception&) {
         return platform::xml::Document::Parse("<empty/>", platform::xml::ParseMode::Outside);
     }

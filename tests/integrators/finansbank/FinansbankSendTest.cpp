@@ -12,6 +12,7 @@
 #include "foundation/SqlLib.h"
 #include "integrators/finansbank/efFINANSBANK.h"
 #include "platform/db/Connection.h"
+#include "platform/host/CodePage.h"
 #include "platform/xml/XmlDocument.h"
 #include "tests/integrators/finansbank/FinansbankAnswers.h"
 #include "tests/support/DemoRootTest.h"
@@ -163,6 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "text/xml");
             },
             "FAIL:Reddedildi: VKN & <unvan> hatalı", "=", "=", "=", "="},
+        // An answer in the Turkish code page, as its declaration says.
+        AnswerCase{"InvoiceWithIdInIso88599", false,
+                   [] {
+                       Reply reply = InvoiceAnswer("<belgeOid>OİD-Ş1</belgeOid>");
+                       reply.Body = platform::host::Utf8ToAnsi(reply.Body);
+                       reply.Body.replace(reply.Body.find("UTF-8"), 5, "ISO-8859-9");
+                       reply.ContentType = "text/xml";
+                       return reply;
+                   },
+                   "ok", "=", "{UID}", "OİD-Ş1", "="},
         // No id, but words of the integrator: the doubt stays, with what it said.
         AnswerCase{"InvoiceWordsInsteadOfId", false,
                    [] { return InvoiceAnswer("<hata>Kontör yetersiz</hata>"); },
