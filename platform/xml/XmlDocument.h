@@ -21,8 +21,8 @@ class XmlError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Text whose elements are nested deeper than the parser follows (256 levels); its text is our own, not the
-// parser's advice to lift the limit.
+// Text from outside whose elements are nested deeper than the parser follows by default (256 levels), refused
+// before the parser sees it; its text is our own, not the parser's advice to lift the limit.
 class XmlTooDeepError : public XmlError {
   public:
     XmlTooDeepError();
