@@ -458,20 +458,23 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
     }
     StopAtFirstError(ctxt.get());
     // Read in pieces, libxml2 refuses a text node (and an attribute value, comment or instruction) over
-    // 10 MB unless told the input may be huge, while a legitimate document carries a larger attachment in
-    // one base64 text. What the huge option lifts, and what keeps each bounded:
+    // 10 MB unless told the input may be huge, while a legitimate document from outside carries a larger
+    // attachment in one base64 text. What the huge option lifts, and what keeps each bounded for text from
+    // outside (the only text it is given for; our own text, templates among them, keeps libxml2's limits):
     // - lengths of texts, values, comments, instructions, names and of one token's look-ahead (10 MB, names
     //   50 kB) and the size of the dictionary of names (10 MB): bounded by the bytes read, which the answer
     //   limit (MaxAnswerMB) caps, and read in time linear in them;
-    // - the depth of elements (256): text from outside nested deeper is refused by RefuseCostlyShape before
-    //   the parser sees it; our own text nests a few levels;
+    // - the depth of elements (256): text nested deeper is refused by RefuseCostlyShape before the parser
+    //   sees it;
     // - the limits on expanding entities (their nesting and growth): every entity but the predefined ones
-    //   needs a document type declaration, which text from outside may not hold (refused before and after
-    //   parsing), and our own text has none.
-    // Attributes per tag and namespaces in scope were never limited by libxml2: RefuseCostlyShape bounds them
-    // for text from outside.
-    const int options =
-        XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
+    //   needs a document type declaration, which RefuseCostlyShape refuses before parsing (and the check
+    //   after parsing again).
+    // Attributes per tag and namespaces in scope were never limited by libxml2: RefuseCostlyShape bounds
+    // them.
+    int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (mode == ParseMode::Outside) {
+        options |= XML_PARSE_HUGE;
+    }
     xmlDoc* doc = nullptr;
     ChunkedInput input{text};
     TakeConversionFailure();
