@@ -6,6 +6,7 @@
 #include "foundation/TextUtils.h"
 #include "foundation/WriteBackJournal.h"
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/BoundedText.h"
 #include "platform/soap/Client.h"
 
 namespace morvant::core {
@@ -66,7 +67,12 @@ void TdataModuleDocument::EndSendRecord() {
 }
 
 void TdataModuleDocument::SetAnswerUnclear(const std::string& Reason) {
-    fAnswerUnclear = Reason.empty() ? std::string("entegratörün cevabı okunamadı") : Reason;
+    // The reason may carry the integrator's text: it is stored and logged, so it is bounded (masked first, so
+    // that the cut splits no secret).
+    fAnswerUnclear = Reason.empty() ? std::string("entegratörün cevabı okunamadı")
+                     : Reason.size() <= platform::host::MaxStoredTextBytes
+                         ? Reason
+                         : platform::host::BoundedText(WithoutSecrets(Reason));
 }
 
 bool TdataModuleDocument::NoteSendFailure(const std::exception& Error) {

@@ -14,6 +14,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/LogSecrets.h"
 #include "foundation/TextUtils.h"
+#include "platform/host/BoundedText.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/HostIdentity.h"
 
@@ -95,11 +96,13 @@ std::string LastFileErrorText() {
                      : std::error_code(code, std::generic_category()).message();
 }
 
-// The message as it may be written: without the secrets of the thread's integrator. A masking that fails
-// leaves a note instead of the message, never the message unmasked.
+// The message as it may be written: without the secrets of the thread's integrator, and no longer than a
+// few status texts (a peer's megabyte of fault text, logged every tick, would rotate the log's history
+// away; its answer file keeps it). Masked before it is cut, so that no cut leaves part of a secret. A masking
+// that fails leaves a note instead of the message, never the message unmasked.
 std::string Masked(const std::string& message) {
     try {
-        return WithoutLogSecrets(message);
+        return platform::host::BoundedText(WithoutLogSecrets(message), {}, MaxLogMessageBytes);
     } catch (const std::exception&) {
         return "(Gizli bilgi içerebilecek bir ileti maskelenemediği için yazılmadı.)";
     }

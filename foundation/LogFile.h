@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,9 @@ std::string GetLogFileName();
 // CR LF, first turning a file above the size limit into a backup. Throws std::runtime_error when the file
 // cannot be written.
 void WriteLogToFile(const std::string& Message, const std::string& FileName);
+
+// A message longer than this is cut (see platform::host::BoundedText): room for a few status texts.
+inline constexpr std::size_t MaxLogMessageBytes = 16384;
 
 // A file larger than this, measured before a line is written, becomes a backup first.
 inline constexpr std::int64_t kLogFileRotationSize = 1047552;

@@ -13,6 +13,7 @@
 #include "foundation/WriteBackJournal.h"
 #include "foundation/uIniUtils.h"
 #include "platform/db/DateTime.h"
+#include "platform/host/BoundedText.h"
 #include "service/SendCycle.h"
 #include "service/ServiceHelpers.h"
 #include "service/ServiceQueries.h"
@@ -51,6 +52,12 @@ std::string ProfileOf(TDocumentType Kind, int TypeValue) {
         return std::string(profiles.CommercialProfile);
     }
     return std::string(profiles.BasicProfile);
+}
+
+// An integrator's status text as the status column and the log keep it: without the module's secrets and
+// bounded (masked before it is cut, so that the cut splits no secret).
+std::string StoredStatusText(const core::TdataModuleDocument& Module, const std::string& Text) {
+    return platform::host::BoundedText(Module.WithoutSecrets(Text));
 }
 
 std::string NullableFieldText(const platform::db::DataSet& Query, const std::string& Name) {
@@ -515,7 +522,7 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
             if (!ok) {
                 LogNotSent(Doc, personEmpty
                                     ? (invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText)
-                                    : Doc.Answer);
+                                    : StoredStatusText(*service_.Module(), Doc.Answer));
             }
         } else if (ok) {
             values.emplace_back(statusField_, Variant(SuccessStatusText));
@@ -523,10 +530,10 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
             values.emplace_back(statusField_,
                                 Variant(invoiceKind_ ? InvoicePersonEmptyText : DespatchPersonEmptyText));
         } else {
-            // The integrator's text may repeat what the module logged in with.
+            // The integrator's text may repeat what the module logged in with, and be of any length.
             values.emplace_back(
                 statusField_,
-                Variant(service_.Module()->WithoutSecrets(Doc.Answer.empty() ? Doc.Cause : Doc.Answer)));
+                Variant(StoredStatusText(*service_.Module(), Doc.Answer.empty() ? Doc.Cause : Doc.Answer)));
             // An adapter that answers nothing leaves the status text empty: the log names the document.
             if (Doc.Answer.empty() && Doc.Cause.empty()) {
                 LogNotSent(Doc, {});
@@ -535,7 +542,7 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
     } else if (!ok) {
         // A producer receipt has no status text of its own: the log tells why it was not sent.
         Doc.NotSent = true;
-        LogNotSent(Doc, Doc.Answer);
+        LogNotSent(Doc, StoredStatusText(*service_.Module(), Doc.Answer));
     }
     if (!Doc.NotSent && query_.FindField("AUTOSENDED") != nullptr) {
         values.emplace_back("AUTOSENDED", Variant(true));

@@ -13,6 +13,7 @@
 #include "foundation/ServerProgramPath.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/BoundedText.h"
 #include "platform/soap/Values.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlEscape.h"
@@ -41,6 +42,34 @@ const std::string kSoapEnvNs = "http://schemas.xmlsoap.org/soap/envelope/";
 
 bool IsBlank(const std::string& Text) {
     return foundation::TrimStr(Text).empty();
+}
+
+// What a SOAP fault that the answer is says: its text and its detail's message. The proxy raises a fault it
+// can read; one it cannot (a detail not as the description has it) reaches the answer's reading as bytes.
+// Empty when the answer is no fault.
+std::string FaultSaid(const platform::xml::Document& Doc) {
+    const auto fault = Doc.Root().SelectSingleNode(
+        "/*[local-name()='Envelope']/*[local-name()='Body']/*[local-name()='Fault']");
+    if (!fault) {
+        return {};
+    }
+    std::string said;
+    for (const char* path :
+         {"*[local-name()='faultstring']", "*[local-name()='Reason']/*[local-name()='Text']",
+          "*[local-name()='detail' or local-name()='Detail']//*[local-name()='message']"}) {
+        const std::string part = foundation::TrimStr(fault.SelectSingleNode(path).Text());
+        if (!part.empty() && said.find(part) == std::string::npos) {
+            said += (said.empty() ? "" : " ") + part;
+        }
+    }
+    return said.empty() ? std::string("SOAP Fault") : said;
+}
+
+// An answer that leaves the outcome open, with what the integrator said in it, if anything.
+std::string WithWhatItSaid(const std::string& Reason, const platform::xml::Document& Doc) {
+    const std::string said = foundation::TrimStr(
+        Doc.Root().SelectSingleNode("/*[local-name()='Envelope']/*[local-name()='Body']").Text());
+    return said.empty() ? Reason : Reason + " Entegratörün cevabı: " + said;
 }
 
 }  // namespace
@@ -262,7 +291,8 @@ std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool
 platform::xml::Document TdmFINANSBANK::ParsedAnswer() const {
     // An answer that cannot be parsed selects nothing, like an empty one.
     try {
-        return platform::xml::Document::Parse(ResStream, platform::xml::ParseMode::Outside);
+        // In the encoding its declaration names, as the proxy reads it.
+        return platform::xml::Document::ParseBytes(ResStream, platform::xml::ParseMode::Outside, {});
     } catch (const std::exception&) {
         return platform::xml::Document::Parse("<empty/>", platform::xml::ParseMode::Outside);
     }
@@ -271,6 +301,17 @@ platform::xml::Document TdmFINANSBANK::ParsedAnswer() const {
 std::string TdmFINANSBANK::Unclear(const std::string& Reason, const char* LogPrefix) {
     SetAnswerUnclear(Reason);
     const std::string result = "* Hata: (" + UID + ")\r\n" + Reason;
+    Log(LogPrefix + result, 1);
+    return result;
+}
+
+std::string TdmFINANSBANK::Refused(const std::string& Said, const char* LogPrefix) {
+    // As a fault the proxy raises is: bounded, masked before it is cut; the answer file keeps it whole.
+    const std::string text = Said.size() <= platform::host::MaxPeerTextBytes
+                                 ? Said
+                                 : platform::host::BoundedText(WithoutSecrets(Said), _AfterExecFileName,
+                                                               platform::host::MaxPeerTextBytes);
+    const std::string result = "* Hata: (" + UID + ")\r\n" + text;
     Log(LogPrefix + result, 1);
     return result;
 }
@@ -300,7 +341,10 @@ std::string TdmFINANSBANK::ReadInvoiceAnswer(int ReceiptID) {
         }
     }
     if (IsBlank(documentId)) {
-        return Unclear(NoDocumentIdText, "(FinansBank) (SendeDocumentData) :");
+        if (const std::string said = FaultSaid(doc); !said.empty()) {
+            return Refused(said, "(FinansBank) (SendeDocumentData) :");
+        }
+        return Unclear(WithWhatItSaid(NoDocumentIdText, doc), "(FinansBank) (SendeDocumentData) :");
     }
     WriteAccepted(ReceiptID, {{"EINVGUID", UID}, {"EENVGUID", documentId}});
     return "ok";
@@ -349,7 +393,10 @@ std::string TdmFINANSBANK::ReadArchiveAnswer(int ReceiptID) {
         }
     }
     if (IsBlank(code)) {
-        return Unclear(NoResultCodeText, "(FinansBank) (SendEArchiveData) ");
+        if (const std::string said = FaultSaid(doc); !said.empty()) {
+            return Refused(said, "(FinansBank) (SendEArchiveData) ");
+        }
+        return Unclear(WithWhatItSaid(NoResultCodeText, doc), "(FinansBank) (SendEArchiveData) ");
     }
     if (foundation::TrimStr(code) != AcceptedCode) {
         return "* Hata: FB (eArşiv) : Fatura gönderilemedi.\r\rHata Kodu : " + code +

@@ -72,6 +72,8 @@ class TdmFINANSBANK : public core::TdataModuleDocument {
     platform::xml::Document ParsedAnswer() const;
     // An answer that leaves open whether the integrator took the document: marked, logged, its text.
     std::string Unclear(const std::string& Reason, const char* LogPrefix);
+    // A fault the integrator answered with, read from the answer's bytes: a refusal with its text, logged.
+    std::string Refused(const std::string& Said, const char* LogPrefix);
     // Writes an accepted document's identifiers; an offline document's "OFFL" goes with them.
     void WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns);
 

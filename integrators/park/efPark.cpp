@@ -44,6 +44,24 @@ std::string Str(std::string_view text) {
     return std::string(text);
 }
 
+// The log line of a document's failure: "(PARK) (<UUID>) <text>", the integrator's name once even where the
+// text names it already.
+std::string ParkLogLine(const std::string& Uid, std::string_view Text) {
+    constexpr std::string_view prefix = "(PARK) ";
+    if (Text.starts_with(prefix)) {
+        Text.remove_prefix(prefix.size());
+    }
+    return std::string(prefix) + (Uid.empty() ? std::string() : "(" + Uid + ") ") + std::string(Text);
+}
+
+// What a refused log-in said, for the log.
+template <class LoginAnswer>
+void LogLoginRefusal(const LoginAnswer& Answer) {
+    if (!Answer.IsSuccessLogin && Answer.Message_.Stored() && !Answer.Message_.Get().empty()) {
+        Log("(PARK) Giriş yapılamadı: " + Answer.Message_.Get(), 1);
+    }
+}
+
 // The result text of a failed call, after the rules for Park's own duplicate and schema messages.
 std::string FailureText(const std::string& Message, TDocumentType Kind, const char* Operation) {
     const std::string folded = FoldTurkish(Message);
@@ -188,18 +206,22 @@ std::string TdmPark::GetNewSessionID(TDocumentType DocumentType) {
                 const efatura::LoginResponse answer = Servis->Login(request);
                 if (answer.LoginResult.Stored() && answer.LoginResult.Get().IsSuccessLogin) {
                     result = answer.LoginResult.Get().SessionId.Get();
+                } else if (answer.LoginResult.Stored()) {
+                    LogLoginRefusal(answer.LoginResult.Get());
                 }
             } else if (eArchiveService != nullptr) {
                 const earsiv::LoginRes answer = eArchiveService->Login(WSUserName, WSPassword);
                 if (answer.IsSuccessLogin) {
                     result = answer.SessionId.Get();
                 }
+                LogLoginRefusal(answer);
             }
         } else if (DocumentType == TDocumentType::dteDespatch && eDespatchService != nullptr) {
             const eirsaliye::LoginRes answer = eDespatchService->Login(WSUserName, WSPassword);
             if (answer.IsSuccessLogin) {
                 result = answer.SessionId.Get();
             }
+            LogLoginRefusal(answer);
         }
     } catch (const std::exception& e) {
         Log(std::string("(PARK) * Hata : ") + e.what(), 1);
@@ -474,7 +496,7 @@ std::string TdmPark::SendeDocumentData(int ReceiptID, const std::string& Musteri
             return "ok";
         }
         if (const std::string reason = NoCallReason(kind, session); !reason.empty()) {
-            Log("(PARK) () " + reason, 1);
+            Log(ParkLogLine(UID, reason), 1);
             return reason;
         }
 
@@ -489,7 +511,7 @@ std::string TdmPark::SendeDocumentData(int ReceiptID, const std::string& Musteri
         const std::string message = e.what();
         DropRefusedSession(kind, message);
         result = FailureText(message, kind, "SendeDocumentData");
-        Log("(PARK) () " + result, 1);
+        Log(ParkLogLine(UID, result), 1);
     }
     return result;
 }

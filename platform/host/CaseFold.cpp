@@ -82,6 +82,25 @@ std::string LowerAsciiAndTurkishCapitals(std::string_view text, DotlessI dotless
     return lower;
 }
 
+char32_t FoldAsciiAndTurkishCase(char32_t ch) {
+    if (ch < 0x80) {
+        return ch == 'I' ? U'i' : ch >= 'A' && ch <= 'Z' ? ch + ('a' - 'A') : ch;
+    }
+    if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) {  // Latin-1 capitals, the multiplication sign is none
+        return ch + 0x20;
+    }
+    switch (ch) {
+        case 0x11E:  // Ğ
+        case 0x15E:  // Ş
+            return ch + 1;
+        case 0x130:  // İ
+        case 0x131:  // ı
+            return U'i';
+        default:
+            return ch;
+    }
+}
+
 std::string FoldIgnoringDotsOnI(std::string_view text) {
     Poco::UTF8Encoding utf8;
     std::string folded;

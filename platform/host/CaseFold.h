@@ -28,6 +28,12 @@ enum class DotlessI {
 // becomes "i" as an ASCII letter, "İ" becomes "i").
 std::string LowerAsciiAndTurkishCapitals(std::string_view text, DotlessI dotless = DotlessI::Keep);
 
+// One character folded for matching without case: the letters A to Z and the capitals of Latin-1 (Ç, Ö, Ü,
+// Â, Î, Û ...) lowered, Ğ and Ş lowered, and the four letters I, İ, ı and i all made "i". Every other
+// character stays as it is. Characters that fold alike are found as the same character; of the
+// characters below U+0180 only these fold.
+char32_t FoldAsciiAndTurkishCase(char32_t ch);
+
 // Lower case by Unicode with the four letters I, İ, ı and i folded to "i", so that names match whichever
 // rule they were written under. Bytes that are not UTF-8 become '?'.
 std::string FoldIgnoringDotsOnI(std::string_view text);

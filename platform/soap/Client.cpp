@@ -1,5 +1,6 @@
 #include "platform/soap/Client.h"
 
+#include "platform/host/BoundedText.h"
 #include "platform/host/CaseFold.h"
 
 namespace morvant::platform::soap {
@@ -192,11 +193,21 @@ Answer Client::Exchange(const Operation& op, std::string request) {
     http::HttpResponse response = http::Send(post, Http);
     const std::string charset = CharsetOf(response.HeaderValue("Content-Type"));
     // The answer is the record of what the peer did; a file that cannot be written must not cost it.
+    std::string answerFile;
     try {
-        Files.SaveAnswer(op.Name, response.Body, charset);
+        answerFile = Files.SaveAnswer(op.Name, response.Body, charset);
     } catch (const std::exception& e) {
         Files.ReportFileError(e.what());
     }
+    // A fault's text goes on into status columns and log lines: bounded, the saved answer keeps it whole.
+    // It is masked before it is cut, or a secret the cut splits would leave its first part unmasked.
+    const auto boundFault = [&](RemoteException& fault) {
+        for (std::string* text : {&fault.FaultString, &fault.FaultDetail}) {
+            if (text->size() > host::MaxPeerTextBytes) {
+                *text = host::BoundedText(Files.Masked(*text), answerFile, host::MaxPeerTextBytes);
+            }
+        }
+    };
     if (OnAfterExecute) {
         OnAfterExecute(op.Name, response.Body);
     }
@@ -205,7 +216,8 @@ Answer Client::Exchange(const Operation& op, std::string request) {
         // A fault usually comes with status 500; anything else unreadable is a failure of the transport.
         try {
             ReadAnswer(port_, op, response.Body, charset);
-        } catch (const RemoteException&) {
+        } catch (RemoteException& fault) {
+            boundFault(fault);
             throw;
         } catch (const MessageError&) {
         }
@@ -216,6 +228,9 @@ Answer Client::Exchange(const Operation& op, std::string request) {
     }
     try {
         return ReadAnswer(port_, op, response.Body, charset);
+    } catch (RemoteException& fault) {
+        boundFault(fault);
+        throw;
     } catch (const UnreadableAnswer&) {
         throw;
     } catch (const MessageError& e) {

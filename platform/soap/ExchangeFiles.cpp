@@ -11,20 +11,21 @@
 namespace morvant::platform::soap {
 namespace {
 
-void Save(const ExchangeFiles& files, const std::string& operation, ExchangeStage stage,
-          std::string_view bytes, std::string_view charset) {
+std::string Save(const ExchangeFiles& files, const std::string& operation, ExchangeStage stage,
+                 std::string_view bytes, std::string_view charset) {
     if (!files.PathOf) {
-        return;
+        return {};
     }
     const std::string path = files.PathOf(operation, stage);
     if (path.empty()) {
-        return;
+        return {};
     }
     if (const std::shared_ptr<const KnownSecrets> table = files.Table ? files.Table() : nullptr) {
         SaveMaskedFile(path, bytes, *table, charset);
-        return;
+        return path;
     }
     SaveMaskedFile(path, bytes, files.Secrets ? files.Secrets() : std::vector<std::string>{}, charset);
+    return path;
 }
 
 }  // namespace
@@ -33,9 +34,9 @@ void ExchangeFiles::SaveRequest(const std::string& operation, std::string_view b
     Save(*this, operation, ExchangeStage::Request, bytes, {});
 }
 
-void ExchangeFiles::SaveAnswer(const std::string& operation, std::string_view bytes,
-                               std::string_view charset) const {
-    Save(*this, operation, ExchangeStage::Answer, bytes, charset);
+std::string ExchangeFiles::SaveAnswer(const std::string& operation, std::string_view bytes,
+                                      std::string_view charset) const {
+    return Save(*this, operation, ExchangeStage::Answer, bytes, charset);
 }
 
 void ExchangeFiles::ReportFileError(const std::string& text) const {
@@ -44,6 +45,13 @@ void ExchangeFiles::ReportFileError(const std::string& text) const {
     } else {
         std::fprintf(stderr, "%s\n", text.c_str());
     }
+}
+
+std::string ExchangeFiles::Masked(std::string_view text) const {
+    if (const std::shared_ptr<const KnownSecrets> table = Table ? Table() : nullptr) {
+        return table->Masked(text);
+    }
+    return KnownSecrets(Secrets ? Secrets() : std::vector<std::string>{}).Masked(text);
 }
 
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,

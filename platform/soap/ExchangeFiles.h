@@ -25,11 +25,14 @@ struct ExchangeFiles {
 
     // The request as it is posted. A file that cannot be written aborts the call.
     void SaveRequest(const std::string& operation, std::string_view bytes) const;
-    // The answer as it arrived; charset is the one its HTTP header names. A file that cannot be written
-    // throws; the client reports it through ReportFileError instead of giving up the answer.
-    void SaveAnswer(const std::string& operation, std::string_view bytes,
-                    std::string_view charset = {}) const;
+    // The answer as it arrived; charset is the one its HTTP header names. The file written, empty when none
+    // is. A file that cannot be written throws; the client reports it through ReportFileError instead of
+    // giving up the answer.
+    std::string SaveAnswer(const std::string& operation, std::string_view bytes,
+                           std::string_view charset = {}) const;
     void ReportFileError(const std::string& text) const;
+    // The text with the known secrets masked, as a saved file has them.
+    std::string Masked(std::string_view text) const;
 };
 
 // Writes the bytes, masked (MaskSecrets), whole or not at all to path (a new file readable by the process's

@@ -5,13 +5,23 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/Utf8.h"
 #include "platform/soap/Masking.h"
-#include "platform/xml/XmlEscape.h"
 
 namespace morvant::platform::soap {
 namespace {
+
+// The code point of the valid UTF-8 sequence of `length` bytes at `at`.
+char32_t Utf8CodeAt(std::string_view utf8, std::size_t at, std::size_t length) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        code = (code << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
+    }
+    return code;
+}
 
 // The code points of valid UTF-8 text.
 std::u32string CodePoints(std::string_view utf8) {
@@ -19,11 +29,7 @@ std::u32string CodePoints(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        out += code;
+        out += Utf8CodeAt(utf8, i, length);
         i += length;
     }
     return out;
@@ -119,22 +125,88 @@ std::pair<char32_t, std::size_t> ReferenceAt(std::string_view bytes, std::size_t
     return {0, 0};
 }
 
+constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+
+// The characters of the code page's upper half; kNoCharacter where it has none.
+const std::array<char32_t, 128>& AnsiCharacters() {
+    static const std::array<char32_t, 128> table = [] {
+        std::array<char32_t, 128> characters{};
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const std::string utf8 = host::AnsiToUtf8(std::string(1, static_cast<char>(0x80 + i)));
+            characters[i] = utf8.empty() || utf8 == "?" ? kNoCharacter : CodePoints(utf8).front();
+        }
+        return characters;
+    }();
+    return table;
+}
+
+// The length of the UTF-8 sequence at `at`; 0 where none is.
+std::size_t Utf8LengthAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || at + length > bytes.size() || !host::IsValidUtf8(bytes.substr(at, length))) {
+        return 0;
+    }
+    return length;
+}
+
+// The characters below U+0180 that fold as `folded` does, and itself: the spellings of a character of a
+// secret in every letter case.
+std::vector<char32_t> CaseVariants(char32_t folded) {
+    constexpr char32_t kFolding = 0x180;
+    static const std::array<std::vector<char32_t>, kFolding> kVariants = [] {
+        std::array<std::vector<char32_t>, kFolding> variants;
+        for (char32_t code = 0; code < kFolding; ++code) {
+            variants[code].push_back(code);
+        }
+        for (char32_t code = 0; code < kFolding; ++code) {
+            const char32_t to = host::FoldAsciiAndTurkishCase(code);
+            if (to != code && to < kFolding) {
+                variants[to].push_back(code);
+            }
+        }
+        return variants;
+    }();
+    return folded < kFolding ? kVariants[folded] : std::vector<char32_t>{folded};
+}
+
+// A character's byte in the Turkish code page, when it has one there that is no ASCII; -1 otherwise.
+int AnsiByte(char32_t code) {
+    if (code < 0x80) {
+        return -1;
+    }
+    const std::string ansi = host::Utf8ToAnsi(host::EncodeUtf8(code));
+    return ansi.size() == 1 && ansi != "?" ? static_cast<unsigned char>(ansi[0]) : -1;
+}
+
+std::vector<SecretAutomaton::Symbol> FoldedSymbols(std::vector<SecretAutomaton::Symbol> symbols) {
+    for (SecretAutomaton::Symbol& symbol : symbols) {
+        symbol = host::FoldAsciiAndTurkishCase(symbol);
+    }
+    return symbols;
+}
+
 }  // namespace
 
 KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
     : pairs_((SpellingCount + 1) * 65536 / 64) {
-    const auto unitsOf = [](const std::string& bytes) {
-        Units units;
-        std::copy(bytes.begin(), bytes.end(), units.Bytes.begin());
-        units.Size = bytes.size();
-        return units;
+    const auto spelled = [](char32_t code, int spelling) {
+        return spelling == Narrow ? host::EncodeUtf8(code) : Utf16(code, spelling == Utf16Be);
     };
-    // The bytes a spelling of a character can start with: itself, its code page byte, a reference.
-    const auto firstBytes = [](const Character& c, int spelling) {
+    // The bytes a spelling of a character in any letter case can start with: itself, its code page byte, a
+    // reference.
+    const auto firstBytes = [&](char32_t folded, int spelling) {
         std::array<bool, 256> first{};
-        first[static_cast<unsigned char>(c.Literal[spelling].Bytes[0])] = true;
-        if (spelling == Narrow && c.Ansi >= 0) {
-            first[static_cast<std::size_t>(c.Ansi)] = true;
+        for (const char32_t variant : CaseVariants(folded)) {
+            first[static_cast<unsigned char>(spelled(variant, spelling)[0])] = true;
+            if (const int ansi = AnsiByte(variant); spelling == Narrow && ansi >= 0) {
+                first[static_cast<std::size_t>(ansi)] = true;
+            }
         }
         first[spelling == Utf16Be ? 0 : '&'] = true;
         return first;
@@ -147,32 +219,25 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
         }
         if (!host::IsValidUtf8(text)) {
             raw_.push_back(text);
-            const auto first = static_cast<unsigned char>(text[0]);
-            starts_[Narrow][first] = true;
-            for (std::size_t second = 0; second < 256; ++second) {
-                if (text.size() == 1 || static_cast<unsigned char>(text[1]) == second) {
-                    SetPair(Narrow, first, second);
+            for (const char first : {host::AsciiLower(text[0]), host::AsciiUpper(text[0])}) {
+                starts_[Narrow][static_cast<unsigned char>(first)] = true;
+                for (std::size_t second = 0; second < 256; ++second) {
+                    const auto byte = static_cast<char>(second);
+                    if (text.size() == 1 || host::AsciiLower(text[1]) == host::AsciiLower(byte)) {
+                        SetPair(Narrow, static_cast<unsigned char>(first), second);
+                    }
                 }
             }
             continue;
         }
         Secret secret;
         for (const char32_t code : CodePoints(text)) {
-            Character c;
-            c.Code = code;
-            const std::string utf8 = host::EncodeUtf8(code);
-            c.Literal[Narrow] = unitsOf(utf8);
-            c.Literal[Utf16Le] = unitsOf(Utf16(code, false));
-            c.Literal[Utf16Be] = unitsOf(Utf16(code, true));
-            if (code >= 0x80) {
-                const std::string ansi = host::Utf8ToAnsi(utf8);
-                if (ansi.size() == 1 && ansi != "?") {
-                    c.Ansi = static_cast<unsigned char>(ansi[0]);
-                }
-            }
-            secret.Characters.push_back(std::move(c));
+            const char32_t folded = host::FoldAsciiAndTurkishCase(code);
+            secret.Characters.push_back({folded});
+            // Of the ASCII letters only "i" has spellings beyond ASCII ("İ", "ı").
+            beyondAscii_ = beyondAscii_ || folded >= 0x80 || folded == U'i';
         }
-        const Character& first = secret.Characters.front();
+        const char32_t first = secret.Characters.front().Folded;
         for (int spelling = Narrow; spelling < SpellingCount; ++spelling) {
             secret.Starts[spelling] = firstBytes(first, spelling);
             for (std::size_t byte = 0; byte < 256; ++byte) {
@@ -180,16 +245,19 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
             }
             // The first two bytes, to pass over most places that only begin like a secret.
             const std::array<bool, 256> then =
-                secret.Characters.size() > 1 ? firstBytes(secret.Characters[1], spelling) : any;
-            const Units& literal = first.Literal[spelling];
-            const auto lead = static_cast<unsigned char>(literal.Bytes[0]);
-            for (std::size_t second = 0; second < 256; ++second) {
-                if (literal.Size > 1 ? static_cast<unsigned char>(literal.Bytes[1]) == second
-                                     : then[second]) {
-                    SetPair(spelling, lead, second);
-                }
-                if (spelling == Narrow && first.Ansi >= 0 && then[second]) {
-                    SetPair(spelling, static_cast<std::size_t>(first.Ansi), second);
+                secret.Characters.size() > 1 ? firstBytes(secret.Characters[1].Folded, spelling) : any;
+            for (const char32_t variant : CaseVariants(first)) {
+                const std::string literal = spelled(variant, spelling);
+                const auto lead = static_cast<unsigned char>(literal[0]);
+                const int ansi = spelling == Narrow ? AnsiByte(variant) : -1;
+                for (std::size_t second = 0; second < 256; ++second) {
+                    if (literal.size() > 1 ? static_cast<unsigned char>(literal[1]) == second
+                                           : then[second]) {
+                        SetPair(spelling, lead, second);
+                    }
+                    if (ansi >= 0 && then[second]) {
+                        SetPair(spelling, static_cast<std::size_t>(ansi), second);
+                    }
                 }
             }
         }
@@ -226,20 +294,8 @@ bool KnownSecrets::MayStartAt(int spelling, std::string_view bytes, std::size_t 
 
 namespace {
 
-bool StartsWith(std::string_view bytes, std::size_t at, const std::array<char, 4>& units, std::size_t size) {
-    if (bytes.size() - at < size) {
-        return false;
-    }
-    for (std::size_t k = 0; k < size; ++k) {
-        if (bytes[at + k] != units[k]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Adds an end once.
-void Add(std::size_t end, std::array<std::size_t, 3>& ends, std::size_t& count) {
+void Add(std::size_t end, std::array<std::size_t, 4>& ends, std::size_t& count) {
     if (std::find(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(count), end) ==
         ends.begin() + static_cast<std::ptrdiff_t>(count)) {
         ends[count++] = end;
@@ -252,24 +308,50 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
                                 std::size_t at, Reach& reach) {
     const std::size_t width = spelling == Narrow ? 1 : 2;
     const bool bigEndian = spelling == Utf16Be;
-    // Where a character can end that starts at p: as itself, in the code page, as a reference.
-    std::array<std::size_t, 3> ends{};
+    const auto same = [](char32_t code, const Character& c) {
+        return host::FoldAsciiAndTurkishCase(code) == c.Folded;
+    };
+    // Where a character in any letter case can end that starts at p: as itself (UTF-8 or UTF-16), in the
+    // code page, as a reference.
+    std::array<std::size_t, 4> ends{};
     const auto endsOf = [&](const Character& c, std::size_t p) {
         ++reach.Steps;
         std::size_t count = 0;
-        const Units& literal = c.Literal[spelling];
-        if (StartsWith(bytes, p, literal.Bytes, literal.Size)) {
-            Add(p + literal.Size, ends, count);
+        if (p >= bytes.size()) {
+            return count;
         }
-        if (p < bytes.size()) {
-            if (spelling == Narrow && static_cast<unsigned char>(bytes[p]) == c.Ansi) {
-                Add(p + 1, ends, count);
-            }
-            if (bytes[p] == (bigEndian ? '\0' : '&')) {
-                const auto [code, length] = ReferenceAt(bytes, p, width, bigEndian);
-                if (length != 0 && code == c.Code) {
+        if (spelling == Narrow) {
+            const auto byte = static_cast<unsigned char>(bytes[p]);
+            if (byte < 0x80) {
+                if (same(byte, c)) {
+                    Add(p + 1, ends, count);
+                }
+            } else {
+                if (const std::size_t length = Utf8LengthAt(bytes, p);
+                    length != 0 && same(Utf8CodeAt(bytes, p, length), c)) {
                     Add(p + length, ends, count);
                 }
+                if (const char32_t ansi = AnsiCharacters()[byte - 0x80];
+                    ansi != kNoCharacter && same(ansi, c)) {
+                    Add(p + 1, ends, count);
+                }
+            }
+        } else if (p + 2 <= bytes.size()) {
+            const char32_t unit = UnitAt(bytes, p, 2, bigEndian).Code;
+            if (unit >= 0xD800 && unit < 0xDC00 && p + 4 <= bytes.size()) {
+                const char32_t low = UnitAt(bytes, p + 2, 2, bigEndian).Code;
+                if (low >= 0xDC00 && low < 0xE000 &&
+                    0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00) == c.Folded) {
+                    Add(p + 4, ends, count);
+                }
+            } else if (same(unit, c)) {
+                Add(p + 2, ends, count);
+            }
+        }
+        if (bytes[p] == (bigEndian ? '\0' : '&')) {
+            const auto [code, length] = ReferenceAt(bytes, p, width, bigEndian);
+            if (length != 0 && same(code, c)) {
+                Add(p + length, ends, count);
             }
         }
         return count;
@@ -335,7 +417,7 @@ std::size_t KnownSecrets::LongestAt(Spelling spelling, std::string_view bytes, s
     if (spelling == Narrow) {
         for (const std::string& raw : raw_) {
             reach.Steps += 1 + raw.size() / 64;
-            if (bytes.substr(at).starts_with(raw)) {
+            if (host::EqualsIgnoringAsciiCase(bytes.substr(at, raw.size()), raw)) {
                 take(at + raw.size());
             }
         }
@@ -363,36 +445,6 @@ std::size_t NextStart(std::string_view bytes, std::size_t from, const std::array
 
 namespace {
 
-constexpr char32_t kNoCharacter = 0xFFFFFFFF;
-
-// The characters of the code page's upper half; kNoCharacter where it has none.
-const std::array<char32_t, 128>& AnsiCharacters() {
-    static const std::array<char32_t, 128> table = [] {
-        std::array<char32_t, 128> characters{};
-        for (std::size_t i = 0; i < characters.size(); ++i) {
-            const std::string utf8 = host::AnsiToUtf8(std::string(1, static_cast<char>(0x80 + i)));
-            characters[i] = utf8.empty() || utf8 == "?" ? kNoCharacter : CodePoints(utf8).front();
-        }
-        return characters;
-    }();
-    return table;
-}
-
-// The length of the UTF-8 sequence at `at`; 0 where none is.
-std::size_t Utf8LengthAt(std::string_view bytes, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || at + length > bytes.size() || !host::IsValidUtf8(bytes.substr(at, length))) {
-        return 0;
-    }
-    return length;
-}
-
 // One reading of narrow bytes, each character handed on with where it stands: UTF-8 where the bytes are UTF-8
 // and the code page where not (ansi: the code page for every byte beyond ASCII), references resolved or not.
 template <class OnCharacter>
@@ -411,7 +463,7 @@ void ReadNarrow(std::string_view bytes, bool resolve, bool ansi, OnCharacter&& o
         if (length == 1) {
             on(byte, p, p + 1);
         } else if (length > 1) {
-            on(CodePoints(bytes.substr(p, length)).front(), p, p + length);
+            on(Utf8CodeAt(bytes, p, length), p, p + length);
         } else {
             on(AnsiCharacters()[byte - 0x80], p, p + 1);
         }
@@ -493,7 +545,7 @@ std::vector<Found> Search(const SecretAutomaton& automaton, int in, Read&& read)
     std::uint32_t state = 0;
     read([&](char32_t code, std::size_t begin, std::size_t end) {
         begins[count & (ring - 1)] = begin;
-        state = automaton.Step(state, code);
+        state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
         if (const std::uint32_t length = automaton.Longest(state); length != 0) {
             AddPlace(places, begins[(count + 1 - length) & (ring - 1)], end, in);
         }
@@ -521,46 +573,33 @@ void ReadBytes(std::string_view bytes, OnCharacter&& on) {
 }  // namespace
 
 void KnownSecrets::BuildAutomata(const std::vector<std::string>& secrets) {
-    std::vector<std::string> literals;
-    const auto literal = [&](std::string form) {
-        if (!form.empty() && std::find(literals.begin(), literals.end(), form) == literals.end()) {
-            literals.push_back(std::move(form));
-        }
-    };
+    // Every string is kept folded, as the searches fold each character they read.
     for (const std::string& secret : secrets) {
         if (secret.empty()) {
             continue;
         }
-        const std::string ansi = host::Utf8ToAnsi(secret);
-        for (const std::string& text : {secret, host::AnsiToUtf8(ansi) == secret ? ansi : std::string()}) {
-            literal(text);
-            literal(xml::EscapeText(text, xml::ControlCharacters::Keep, xml::Quotes::Keep));
-        }
         if (!host::IsValidUtf8(secret)) {
-            rawBytes_.Add(Symbols(secret));
+            rawBytes_.Add(FoldedSymbols(Symbols(secret)));
             continue;
         }
         std::vector<SecretAutomaton::Symbol> codes;
         for (const char32_t code : CodePoints(secret)) {
             codes.push_back(code);
-            beyondAscii_ = beyondAscii_ || code >= 0x80;
         }
+        codes = FoldedSymbols(std::move(codes));
         codes_.Add(codes);
         // Written as it stands where references are read, a secret that holds one reads as what it stands
         // for.
         std::vector<SecretAutomaton::Symbol> read;
         ReadNarrow(secret, true, false,
                    [&](char32_t code, std::size_t, std::size_t) { read.push_back(code); });
+        read = FoldedSymbols(std::move(read));
         if (read != codes) {
             codes_.Add(read);
         }
     }
-    for (const std::string& form : literals) {
-        literals_.Add(Symbols(form));
-    }
     codes_.Finish();
     rawBytes_.Finish();
-    literals_.Finish();
 }
 
 std::vector<KnownSecrets::Found> KnownSecrets::Written(std::string_view bytes, int spellings) const {
@@ -608,25 +647,58 @@ std::vector<KnownSecrets::Found> KnownSecrets::Written(std::string_view bytes, i
     return found;
 }
 
-bool KnownSecrets::HoldsLiteral(std::string_view text) const {
-    if (literals_.Empty()) {
+namespace {
+
+// Whether the automaton's strings stand anywhere in one reading: no places kept, nothing allocated, as this
+// runs for every value of a saved file.
+template <class Read>
+bool Holds(const SecretAutomaton& automaton, Read&& read) {
+    if (automaton.Empty()) {
         return false;
     }
     std::uint32_t state = 0;
-    for (const char c : text) {
-        state = literals_.Step(state, static_cast<unsigned char>(c));
-        if (literals_.Longest(state) != 0) {
-            return true;
+    bool found = false;
+    read([&](char32_t code, std::size_t, std::size_t) {
+        if (!found) {
+            state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
+            found = automaton.Longest(state) != 0;
+        }
+    });
+    return found;
+}
+
+}  // namespace
+
+bool KnownSecrets::HoldsLiteral(std::string_view text) const {
+    if (Empty()) {
+        return false;
+    }
+    // The readings Written takes of narrow bytes.
+    const bool references = text.find('&') != std::string_view::npos;
+    const bool beyondAscii = beyondAscii_ && std::any_of(text.begin(), text.end(), [](char c) {
+                                 return static_cast<unsigned char>(c) >= 0x80;
+                             });
+    for (const bool resolve : {false, true}) {
+        for (const bool ansi : {false, true}) {
+            if ((resolve && !references) || (ansi && !beyondAscii)) {
+                continue;
+            }
+            if (Holds(codes_, [&](auto&& on) { ReadNarrow(text, resolve, ansi, on); })) {
+                return true;
+            }
         }
     }
-    return false;
+    return Holds(rawBytes_, [&](auto&& on) { ReadBytes(text, on); });
 }
 
 std::string KnownSecrets::LiteralsMasked(std::string_view text) const {
+    if (Empty()) {
+        return std::string(text);
+    }
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    for (const Found& found : Search<Found>(literals_, Narrow, [&](auto&& on) { ReadBytes(text, on); })) {
+    for (const Found& found : Written(text, 1)) {
         out.append(text.substr(copied, found.Where.Begin - copied));
         out.append(MaskedSecret);
         copied = found.Where.End;

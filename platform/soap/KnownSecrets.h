@@ -10,7 +10,9 @@
 #include "platform/soap/SecretAutomaton.h"
 
 // The secrets a client knows (the account's passwords, its current token), found in bytes however they are
-// spelled there: in UTF-8 or in the Turkish code page, any character of them also as an XML character
+// spelled there: in any letter case (ASCII and Turkish, see host::FoldAsciiAndTurkishCase: an integrator or
+// a log line may upper-case a ticket; masking a few more spellings than the secret's own costs nothing), in
+// UTF-8 or in the Turkish code page, any character of them also as an XML character
 // reference or predefined entity (&#351; &#x15F; &amp; ...), in any mix, or all of it in UTF-16 of either
 // byte order. Whatever parsing saw or missed, no spelling of a known secret is left behind.
 //
@@ -41,25 +43,20 @@ class KnownSecrets {
     // was).
     std::string Masked(std::string_view bytes) const;
 
-    // The literal forms of the secrets, as a value of a document holds them: as given, in the Turkish code
-    // page, XML-escaped. Whether the text holds one, and the text with each replaced by MaskedSecret, left to
-    // right, the longest that starts at a place first.
+    // The secrets as a value of a document holds them, one byte a character: as given or in any letter case,
+    // in UTF-8 or the Turkish code page, XML-escaped or with references, read in the writers' spellings in
+    // time of the order of the text. Whether the text holds one, and the text with each replaced by
+    // MaskedSecret, left to right, the longest that starts at a place first.
     bool HoldsLiteral(std::string_view text) const;
     std::string LiteralsMasked(std::string_view text) const;
 
   private:
     enum Spelling { Narrow, Utf16Le, Utf16Be, SpellingCount };
 
-    // A character's bytes in one spelling: at most four (UTF-8, or a UTF-16 surrogate pair).
-    struct Units {
-        std::array<char, 4> Bytes{};
-        std::size_t Size = 0;
-    };
-    // One character of a secret in each of its literal spellings.
+    // One character of a secret, folded (see host::FoldAsciiAndTurkishCase): a character of the bytes that
+    // folds alike spells it.
     struct Character {
-        char32_t Code = 0;
-        std::array<Units, SpellingCount> Literal;
-        int Ansi = -1;  // its byte in the Turkish code page, when that is no UTF-8 already
+        char32_t Folded = 0;
     };
     using StartBytes = std::array<std::array<bool, 256>, SpellingCount>;
     struct Secret {
@@ -102,8 +99,7 @@ class KnownSecrets {
     // For the writers' spellings, each read in one pass over the bytes.
     SecretAutomaton codes_;     // the secrets as characters, and as their references would read
     SecretAutomaton rawBytes_;  // the secrets that are no UTF-8
-    SecretAutomaton literals_;  // the literal forms
-    bool beyondAscii_ = false;  // whether a secret holds a character beyond ASCII
+    bool beyondAscii_ = false;  // whether a secret holds a character beyond ASCII, in any letter case
 };
 
 }  // namespace morvant::platform::soap

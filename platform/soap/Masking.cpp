@@ -359,8 +359,9 @@ void MaskSplitSecrets(const std::vector<std::string_view>& pieces, const KnownSe
     finish();
 }
 
-// A value that holds a known secret: the secret masked where it is written as such, else (written with
-// character references) the whole value.
+// A value that holds a known secret: the secret masked where it stands, in any of the writers' spellings
+// (see KnownSecrets::LiteralsMasked); else, should its references read as one only once all are resolved,
+// the whole value.
 std::optional<std::string> MaskedValue(std::string_view raw, bool references, const KnownSecrets& secrets) {
     if (secrets.HoldsLiteral(raw)) {
         return secrets.LiteralsMasked(raw);
@@ -370,6 +371,38 @@ std::optional<std::string> MaskedValue(std::string_view raw, bool references, co
     }
     return std::nullopt;
 }
+
+// The values masked for their names (a log-in answer's ticket, a request's password): secrets of the whole
+// file, which may repeat them where no name says so (a comment after the root element), though the client
+// learns them only once the file is read. Kept within what a log-in result can be, and few: an answer of
+// thousands of such elements leaves the rest to their names.
+class NamedValues {
+  public:
+    void Add(std::string_view text) {
+        while (!text.empty() && xml::IsMarkupSpace(text.front())) {
+            text.remove_prefix(1);
+        }
+        while (!text.empty() && xml::IsMarkupSpace(text.back())) {
+            text.remove_suffix(1);
+        }
+        // Shorter values (a flag, a count) would mask the same few letters everywhere in the file.
+        if (text.size() < kShortest || text.size() > kLongest || text == MaskedSecret ||
+            values_.size() >= kMost || std::find(values_.begin(), values_.end(), text) != values_.end()) {
+            return;
+        }
+        values_.emplace_back(text);
+    }
+    // The bytes with every spelling of the values masked as well.
+    std::string Masked(std::string bytes) const {
+        return values_.empty() ? bytes : KnownSecrets(values_).Masked(bytes);
+    }
+
+  private:
+    static constexpr std::size_t kShortest = 6;
+    static constexpr std::size_t kLongest = 16384;
+    static constexpr std::size_t kMost = 16;
+    std::vector<std::string> values_;
+};
 
 struct Edit {
     std::size_t Begin;
@@ -384,7 +417,8 @@ struct Piece {
     std::size_t Edit;
 };
 
-std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets& secrets) {
+std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets& secrets,
+                       NamedValues& named) {
     constexpr std::size_t kNone = std::string_view::npos;
     std::vector<Edit> edits;
     std::vector<Piece> pieces;  // only where there are known secrets to find split
@@ -396,6 +430,7 @@ std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets
         if (masked) {
             if (!raw.empty() && raw != MaskedSecret) {
                 text = std::string(MaskedSecret);
+                named.Add(references ? Unescaped(raw) : std::string(raw));
             }
         } else {
             text = MaskedValue(raw, references, secrets);
@@ -480,10 +515,13 @@ std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets
 
 // ---- the masked tree, written out
 
-void MaskNodeValue(xmlNode* node, bool masked, const KnownSecrets& secrets) {
+void MaskNodeValue(xmlNode* node, bool masked, const KnownSecrets& secrets, NamedValues& named) {
     xmlChar* content = xmlNodeGetContent(node);
     const std::string text = content != nullptr ? reinterpret_cast<const char*>(content) : "";
     xmlFree(content);
+    if (masked) {
+        named.Add(text);
+    }
     if (masked ? !text.empty() : secrets.HoldsLiteral(text)) {
         const std::string replaced = masked ? std::string(MaskedSecret) : secrets.LiteralsMasked(text);
         if (node->type == XML_ATTRIBUTE_NODE) {
@@ -528,6 +566,7 @@ void MaskNamespaces(xmlNs* first, const KnownSecrets& secrets) {
 
 struct TreeMasking {
     const KnownSecrets& Secrets;
+    NamedValues& Named;
     std::vector<xmlNode*> CharacterData;  // text and CDATA nodes in document order
 };
 
@@ -539,7 +578,8 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
                 MaskNamespaces(n->nsDef, masking.Secrets);
                 for (xmlAttr* a = n->properties; a != nullptr; a = a->next) {
                     MaskNodeValue(reinterpret_cast<xmlNode*>(a),
-                                  NamesSecret(reinterpret_cast<const char*>(a->name)), masking.Secrets);
+                                  NamesSecret(reinterpret_cast<const char*>(a->name)), masking.Secrets,
+                                  masking.Named);
                     MaskName(reinterpret_cast<xmlNode*>(a), masking.Secrets);
                 }
                 MaskTree(n->children, NamesSecret(reinterpret_cast<const char*>(n->name)), masking);
@@ -547,20 +587,20 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
             case XML_TEXT_NODE: {
                 const bool blank =
                     n->content == nullptr || IsBlank(reinterpret_cast<const char*>(n->content));
-                MaskNodeValue(n, inSecret && !blank, masking.Secrets);
+                MaskNodeValue(n, inSecret && !blank, masking.Secrets, masking.Named);
                 masking.CharacterData.push_back(n);
                 break;
             }
             case XML_CDATA_SECTION_NODE:
-                MaskNodeValue(n, inSecret, masking.Secrets);
+                MaskNodeValue(n, inSecret, masking.Secrets, masking.Named);
                 masking.CharacterData.push_back(n);
                 break;
             case XML_PI_NODE:
                 MaskName(n, masking.Secrets);
-                MaskNodeValue(n, false, masking.Secrets);
+                MaskNodeValue(n, false, masking.Secrets, masking.Named);
                 break;
             case XML_COMMENT_NODE:
-                MaskNodeValue(n, false, masking.Secrets);
+                MaskNodeValue(n, false, masking.Secrets, masking.Named);
                 break;
             default:
                 break;
@@ -570,8 +610,9 @@ void MaskTree(xmlNode* first, bool inSecret, TreeMasking& masking) {
 
 // Written in the encoding the bytes came in: text of two or four bytes a character was read in the encoding
 // detected, whether or not it declares one.
-std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& secrets, const xml::TextEncoding& encoding) {
-    TreeMasking masking{secrets, {}};
+std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& secrets, const xml::TextEncoding& encoding,
+                            NamedValues& named) {
+    TreeMasking masking{secrets, named, {}};
     MaskTree(doc->children, false, masking);
     std::vector<std::string_view> texts;
     texts.reserve(masking.CharacterData.size());
@@ -627,16 +668,17 @@ std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets
         doc.reset();
     }
     std::string masked;
+    NamedValues named;
     if (doc && encoding.UnitBytes == 1 && SameAsTree(bytes, doc->Raw())) {
         doc.reset();  // the tree has shown the bytes well-formed; the walk masks them
-        masked = MaskMarkup(bytes, false, secrets);
+        masked = MaskMarkup(bytes, false, secrets, named);
     } else if (doc) {
-        masked = WriteMaskedTree(doc->Raw(), secrets, encoding);
+        masked = WriteMaskedTree(doc->Raw(), secrets, encoding, named);
     } else {
         // No XML: whatever markup there is still masks its secrets.
-        masked = MaskMarkup(bytes, true, secrets);
+        masked = MaskMarkup(bytes, true, secrets, named);
     }
-    return secrets.Masked(masked);
+    return named.Masked(secrets.Masked(masked));
 }
 
 }  // namespace morvant::platform::soap

@@ -25,8 +25,10 @@ bool NamesSecret(std::string_view localName);
 // and CDATA that comments, child elements or section ends split a known secret into. Bytes that are not XML
 // are masked as far as their markup can be followed, as are bytes the parser refuses for a shape it would
 // take more than linear time over (see xml::RefuseCostlyShape). Last, every spelling of a known secret still
-// left anywhere in the bytes (a name, a namespace, a stretch the parser passed over) is replaced: in UTF-8 or
-// the Turkish code page, with character references or entities in any mix, or in UTF-16 (see KnownSecrets).
+// left anywhere in the bytes (a name, a namespace, a stretch the parser passed over) is replaced: in any
+// letter case, in UTF-8 or the Turkish code page, with character references or entities in any mix, or in
+// UTF-16 (see KnownSecrets); so is every other spelling of a value masked for its name (a log-in answer's new
+// ticket, repeated in a comment after the root element, is known to the client only once the answer is read).
 std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& knownSecrets = {},
                         std::string_view charset = {});
 // The same with the table of the known secrets built beforehand, as a client that saves many files keeps it.

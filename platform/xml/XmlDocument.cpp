@@ -43,7 +43,10 @@ void IgnoreStructuredError(void*, xmlError*) {}
 // words (libxml2 would only say that the text ended early), anything else as libxml2 says it.
 [[noreturn]] void ThrowParseError(const xmlParserCtxt* ctxt, bool conversionFailed,
                                   std::string_view encoding) {
-    const std::string message = LibraryMessage(ctxt->lastError.message);
+    const StoppingError stopped = TakeStoppingError();
+    const std::string message =
+        LibraryMessage(stopped.Set ? stopped.Message.c_str() : ctxt->lastError.message);
+    const int line = stopped.Set ? stopped.Line : ctxt->lastError.line;
     if (message.starts_with("Excessive depth in document")) {
         throw XmlTooDeepError();
     }
@@ -52,11 +55,11 @@ void IgnoreStructuredError(void*, xmlError*) {}
         if (encoding.empty() && ctxt->input != nullptr && ctxt->input->encoding != nullptr) {
             encoding = reinterpret_cast<const char*>(ctxt->input->encoding);
         }
-        throw XmlError("XML is not well-formed (line " + std::to_string(ctxt->lastError.line) +
+        throw XmlError("XML is not well-formed (line " + std::to_string(line) +
                        "): bytes that are no characters in the encoding " +
                        (encoding.empty() ? std::string("declared") : std::string(encoding)));
     }
-    throw XmlError("XML is not well-formed (line " + std::to_string(ctxt->lastError.line) + "): " + message);
+    throw XmlError("XML is not well-formed (line " + std::to_string(line) + "): " + message);
 }
 
 struct ParserContextDeleter {
@@ -454,10 +457,28 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
         throw XmlError("cannot create an XML parser");
     }
     StopAtFirstError(ctxt.get());
-    const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // Read in pieces, libxml2 refuses a text node (and an attribute value, comment or instruction) over
+    // 10 MB unless told the input may be huge, while a legitimate document from outside carries a larger
+    // attachment in one base64 text. What the huge option lifts, and what keeps each bounded for text from
+    // outside (the only text it is given for; our own text, templates among them, keeps libxml2's limits):
+    // - lengths of texts, values, comments, instructions, names and of one token's look-ahead (10 MB, names
+    //   50 kB) and the size of the dictionary of names (10 MB): bounded by the bytes read, which the answer
+    //   limit (MaxAnswerMB) caps, and read in time linear in them;
+    // - the depth of elements (256): text nested deeper is refused by RefuseCostlyShape before the parser
+    //   sees it;
+    // - the limits on expanding entities (their nesting and growth): every entity but the predefined ones
+    //   needs a document type declaration, which RefuseCostlyShape refuses before parsing (and the check
+    //   after parsing again).
+    // Attributes per tag and namespaces in scope were never limited by libxml2: RefuseCostlyShape bounds
+    // them.
+    int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (mode == ParseMode::Outside) {
+        options |= XML_PARSE_HUGE;
+    }
     xmlDoc* doc = nullptr;
     ChunkedInput input{text};
     TakeConversionFailure();
+    TakeStoppingError();
     {
         RefuseExternalScope guard(mode == ParseMode::Outside);
         doc = xmlCtxtReadIO(ctxt.get(), &ChunkedInput::Read, &ChunkedInput::Close, &input, nullptr,
@@ -532,6 +553,7 @@ void Document::CheckWellFormed(std::string_view text) {
     const char* encoding = text.starts_with(utf8Declaration) ? nullptr : "UTF-8";
     xmlDoc* doc = nullptr;
     TakeConversionFailure();
+    TakeStoppingError();
     {
         RefuseExternalScope guard(true);
         doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, encoding, options);
@@ -552,7 +574,8 @@ Document Document::ParseFile(const std::string& path, ParseMode mode) {
     } catch (const host::ReadFileError&) {
         throw XmlError("cannot read " + path);
     }
-    return Parse(text, mode);
+    // A received file is read in the encoding its byte order mark or declaration names, as an answer is.
+    return ParseBytes(text, mode, {});
 }
 
 Document Document::Copy() const {

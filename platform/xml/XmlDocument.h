@@ -21,8 +21,8 @@ class XmlError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Text whose elements are nested deeper than the parser follows (256 levels); its text is our own, not the
-// parser's advice to lift the limit.
+// Text from outside whose elements are nested deeper than the parser follows by default (256 levels), refused
+// before the parser sees it; its text is our own, not the parser's advice to lift the limit.
 class XmlTooDeepError : public XmlError {
   public:
     XmlTooDeepError();
@@ -125,6 +125,8 @@ class Document {
     // Parses bytes from a peer: in charset when one is given (an HTTP header's), else in the encoding that
     // their byte-order mark or declaration names, else UTF-8. The tree holds UTF-8 either way.
     static Document ParseBytes(std::string_view bytes, ParseMode mode, std::string_view charset);
+    // Parses a file's bytes as ParseBytes does without a charset: in the encoding of their byte-order mark
+    // or declaration (UTF-8, UTF-16, ISO-8859-9, windows-1254 ...), else UTF-8.
     static Document ParseFile(const std::string& path, ParseMode mode = ParseMode::Trusted);
     // Throws XmlError, as Parse does, when UTF-8 text is not well-formed; builds no tree.
     static void CheckWellFormed(std::string_view text);

@@ -37,12 +37,18 @@ void DropStructured(void*, xmlError* error) {
 }
 void DropGeneric(void*, const char*, ...) {}
 
+thread_local StoppingError stoppingError;
+
 void StopOnError(void* data, xmlError* error) {
     DropStructured(data, error);
     // Only a fatal error breaks well-formedness; stopping at a recoverable one would hand back a tree cut
     // short that still counts as well-formed.
     if (error != nullptr && error->level == XML_ERR_FATAL && error->domain == XML_FROM_PARSER &&
         data != nullptr) {
+        // What a stopped parser reports from there on follows from the stop (it finds its input at an end).
+        if (!stoppingError.Set) {
+            stoppingError = {true, error->message != nullptr ? error->message : "", error->line};
+        }
         xmlStopParser(static_cast<xmlParserCtxt*>(data));
     }
 }
@@ -86,6 +92,10 @@ void StopAtFirstError(xmlParserCtxt* ctxt) {
     ctxt->sax->serror = StopOnError;
 }
 
+StoppingError TakeStoppingError() {
+    return std::exchange(stoppingError, StoppingError{});
+}
+
 bool TakeConversionFailure() {
     return std::exchange(conversionFailed, false);
 }
@@ -94,7 +104,8 @@ std::string LibraryMessage(const char* message) {
     std::string_view text = message != nullptr ? message : "";
     text = text.substr(0, text.find_first_of("\r\n"));
     // "... , bytes 0x81 0x67 ..." of the converters; the parser puts its "Bytes:" on a line of its own.
-    for (std::string_view quote : {", bytes 0x", "bytes 0x", "Bytes: 0x"}) {
+    // A comment's quoted start is cut as well ("Double hyphen within comment: <!--...").
+    for (std::string_view quote : {", bytes 0x", "bytes 0x", "Bytes: 0x", ": <!--"}) {
         if (const auto at = text.find(quote); at != std::string_view::npos) {
             text = text.substr(0, at);
         }

@@ -32,6 +32,17 @@ class RefuseExternalScope {
 // growing with the square of their size. Errors of namespaces do not stop it: the tree is kept with them.
 void StopAtFirstError(xmlParserCtxt* ctxt);
 
+// The first error StopAtFirstError stopped a parser of this thread at since the last call, if any. The
+// parser keeps reporting what the stop itself leaves undone ("Premature end of data in tag ..."), each report
+// over the last, so its own last error would name the wrong cause. Whoever parses with StopAtFirstError
+// calls it before parsing, so that no earlier parse's error is taken for its own.
+struct StoppingError {
+    bool Set = false;
+    std::string Message;
+    int Line = 0;
+};
+StoppingError TakeStoppingError();
+
 // Whether libxml2 failed to turn bytes into characters in their encoding on this thread since the last call.
 // Such a failure belongs to no parser: the parser that was reading only sees its text end early.
 bool TakeConversionFailure();

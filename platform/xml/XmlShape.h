@@ -15,7 +15,8 @@ inline constexpr std::size_t MaxNamespacesInScope = 256;
 // Throws XmlError for a document type declaration (refused in text from outside anyway, and its declarations
 // are read before the refusal could come), for a tag of more than MaxAttributesPerTag attributes, for more
 // than MaxNamespacesInScope namespace declarations in scope at once, and XmlTooDeepError for elements nested
-// deeper than the parser follows. `markup` is one byte a character (see NarrowMarkup). The look stops where
+// deeper than the parser follows by default (it reads with its huge option, which lifts that limit, so this
+// look is what keeps it). `markup` is one byte a character (see NarrowMarkup). The look stops where
 // the markup stops being well-formed: the parser stops there too.
 void RefuseCostlyShape(std::string_view markup);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,8 @@
 
 #include "DemoModule.h"
 #include "core/UBLWriter.h"
+#include "tests/support/HostileXml.h"
+#include "tests/support/LegitimateXml.h"
 
 // What the incoming reader takes from received documents: withholding totals, a producer receipt's type and
 // currency, every line note, dates with a time zone; and what it refuses: a date it cannot read.
@@ -146,6 +149,48 @@ TEST_P(IncomingReader, ReadsWhatTheDocumentCarries) {
 
 INSTANTIATE_TEST_SUITE_P(Received, IncomingReader, testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Received documents of every legitimate shape (a 12 MB attachment in one text, a comment, an instruction,
+// 250 attributes, the Turkish 8-bit encodings and UTF-16 as their declarations name them) are read whole.
+class LegitimateIncoming : public DemoModuleTest, public testing::WithParamInterface<tests::LegitimateXml> {};
+
+TEST_P(LegitimateIncoming, IsRead) {
+    const tests::LegitimateXml& shape = GetParam();
+    std::string xml =
+        Document("Invoice",
+                 "<cbc:ID>LEG2026000000001</cbc:ID><cbc:IssueDate>2026-12-08</cbc:IssueDate>" + shape.Before +
+                     "<cbc:Note" + shape.Attributes + ">" + std::string(tests::kLegitimateValue) +
+                     "</cbc:Note><cac:AdditionalDocumentReference><cbc:ID>EK-1</cbc:ID><cac:Attachment>"
+                     "<cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\" filename=\"ek.pdf\">" +
+                     shape.Filler +
+                     "</cbc:EmbeddedDocumentBinaryObject></cac:Attachment></cac:AdditionalDocumentReference>"
+                     "<cac:InvoiceLine><cbc:ID>1</cbc:ID>"
+                     "<cbc:InvoicedQuantity unitCode=\"C62\">1</cbc:InvoicedQuantity></cac:InvoiceLine>");
+    xml = tests::LegitimateDeclaration(shape) + xml.substr(xml.find('\n') + 1);
+    const auto file = root_ / "gelen.xml";
+    std::ofstream(file, std::ios::binary) << tests::LegitimateBytes(shape, xml);
+    ASSERT_EQ(module_->UBLDocumentReader(file.string(), TDocumentType::dteInvoice), 0);
+    EXPECT_EQ(module_->IncomingDocument().qBaslik_.FieldByName("faturaNo").AsString(), "LEG2026000000001");
+    ASSERT_EQ(module_->IncomingDocument().qNotlar_.RecordCount(), 1);
+    EXPECT_EQ(module_->IncomingDocument().qNotlar_.FieldByName("not").AsString(), tests::kLegitimateValue);
+    EXPECT_EQ(module_->IncomingDocument().qDetay_.RecordCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LegitimateIncoming, testing::ValuesIn(tests::LegitimateXmlShapes()),
+                         [](const auto& shapeInfo) { return shapeInfo.param.Name; });
+
+// Received files shaped to be slow to read, at 2 MiB: read or refused within seconds.
+TEST_F(DemoModuleTest, HostileIncomingFilesAreReadOrRefusedInTime) {
+    for (const tests::HostileXml& shape : tests::HostileXmlShapes()) {
+        SCOPED_TRACE(shape.Name);
+        const auto file = root_ / "gelen.xml";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << shape.Make(2u << 20);
+        const auto start = std::chrono::steady_clock::now();
+        const int read = module_->UBLDocumentReader(file.string(), TDocumentType::dteInvoice);
+        EXPECT_TRUE(read == 0 || read == -2) << read;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    }
+}
 
 // A date that is no date stops the reading with its text; nothing half read stays in the tables, and no
 // date is made up.

@@ -227,6 +227,24 @@ TEST_F(LogFileTest, SecretsOfALiveHolderNeverReachALineOfItsThread) {
     EXPECT_EQ(text.find("Gizli"), std::string::npos) << text;
 }
 
+// A message of a megabyte (a peer's fault text) is written as its first part and its size, so that a tick
+// cannot rotate the log's history away; it is masked before it is cut, so the cut leaves no part of a secret.
+TEST_F(LogFileTest, AHugeMessageIsCutAfterItIsMasked) {
+    const TLogSecrets holder([] {
+        return std::make_shared<const platform::soap::KnownSecrets>(std::vector<std::string>{"gizli-Parola"});
+    });
+    const std::string message =
+        std::string(MaxLogMessageBytes - 4, 'x') + "GIZLI-PAROLA" + std::string(1u << 20, 'y');
+    Log(message, 1);
+    const std::string text = ReadAll(LogFile());
+    EXPECT_LT(text.size(), MaxLogMessageBytes + 1024);
+    EXPECT_NE(text.find(std::string(MaxLogMessageBytes - 4, 'x') + "****... (" +
+                        std::to_string(message.size() - 4) + " bayt)\r\n"),
+              std::string::npos)
+        << text.substr(text.size() - 100);
+    EXPECT_EQ(text.find("GIZ"), std::string::npos);
+}
+
 TEST_F(LogFileTest, WithoutASystemLogRegistrationFailsAndLogNeverThrows) {
     // No socket at the configured path.
     try {

@@ -74,11 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAll(bytes, "windows-1254");
 
     static const std::vector<std::string> secrets = {"gizli-Parola", "şifreĞ"};
-    static const std::string ansi = morvant::platform::host::Utf8ToAnsi(secrets[1]);
+    // Each as given, in the code page and in other letter cases.
+    static const std::vector<std::string> spellings = {secrets[0],
+                                                       secrets[1],
+                                                       morvant::platform::host::Utf8ToAnsi(secrets[1]),
+                                                       "GIZLI-PAROLA",
+                                                       "GİZLİ-PAROLA",
+                                                       "ŞİFREĞ",
+                                                       "şifreğ",
+                                                       morvant::platform::host::Utf8ToAnsi("ŞİFREğ")};
     for (std::string_view charset : {std::string_view(), std::string_view("iso-8859-9")}) {
         const std::string masked = MaskSecrets(bytes, secrets, charset);
-        if (Holds(masked, secrets[0]) || Holds(masked, secrets[1]) || Holds(masked, ansi)) {
-            std::abort();  // a known secret reached the file
+        for (const std::string& spelling : spellings) {
+            if (Holds(masked, spelling)) {
+                std::abort();  // a known secret reached the file
+            }
         }
     }
     return 0;

@@ -105,9 +105,10 @@ inline std::vector<HostileXml> HostileXmlShapes() {
         "namespace declarations in scope is refused");
     add(
         "deep", [=](std::size_t n) { return RepeatedTo(head, "<a>", n); }, "iç içe");
+    // Well-formed XML, however long the name (the answer limit bounds it): no envelope, though.
     add(
         "long-name", [=](std::size_t n) { return head + "<" + std::string(n, 'a') + "/></m>"; },
-        notWellFormed);
+        "no SOAP envelope");
     add(
         "long-attribute-value",
         [=](std::size_t n) { return HostileEnvelope(" a=\"" + std::string(n, 'x') + "\"", ""); }, "");

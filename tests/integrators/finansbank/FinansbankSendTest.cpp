@@ -12,6 +12,7 @@
 #include "foundation/SqlLib.h"
 #include "integrators/finansbank/efFINANSBANK.h"
 #include "platform/db/Connection.h"
+#include "platform/host/CodePage.h"
 #include "platform/xml/XmlDocument.h"
 #include "tests/integrators/finansbank/FinansbankAnswers.h"
 #include "tests/support/DemoRootTest.h"
@@ -149,6 +150,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "="},
         AnswerCase{"InvoiceFault", false, [] { return Reply::Fault("Yetkisiz kullanıcı"); },
                    "FAIL:Yetkisiz kullanıcı", "=", "=", "=", "="},
+        // A refusal the proxy does not raise as a fault (one of the other SOAP version): what it says.
+        AnswerCase{
+            "InvoiceFaultOfTheOtherSoapVersion", false,
+            [] {
+                return Reply::Http(
+                    200,
+                    "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
+                    "<env:Fault xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Code><env:Value>"
+                    "env:Receiver</env:Value></env:Code><env:Reason><env:Text xml:lang=\"tr\">Reddedildi: "
+                    "VKN &amp; <![CDATA[<unvan>]]> hatalı</env:Text></env:Reason></env:Fault></S:Body>"
+                    "</S:Envelope>",
+                    "text/xml");
+            },
+            "FAIL:Reddedildi: VKN & <unvan> hatalı", "=", "=", "=", "="},
+        // An answer in the Turkish code page, as its declaration says.
+        AnswerCase{"InvoiceWithIdInIso88599", false,
+                   [] {
+                       Reply reply = InvoiceAnswer("<belgeOid>OİD-Ş1</belgeOid>");
+                       reply.Body = platform::host::Utf8ToAnsi(reply.Body);
+                       reply.Body.replace(reply.Body.find("UTF-8"), 5, "ISO-8859-9");
+                       reply.ContentType = "text/xml";
+                       return reply;
+                   },
+                   "ok", "=", "{UID}", "OİD-Ş1", "="},
+        // No id, but words of the integrator: the doubt stays, with what it said.
+        AnswerCase{"InvoiceWordsInsteadOfId", false,
+                   [] { return InvoiceAnswer("<hata>Kontör yetersiz</hata>"); },
+                   "FAIL:" + kNoId + " Entegratörün cevabı: Kontör yetersiz", "=", "=", "=", "="},
         AnswerCase{"ArchiveAccepted", true,
                    [] { return ArchiveAnswer(Return(" AE00000 ", "Başarılı", " u-1 ", "EFB'2026")); }, "ok",
                    "EFB'2026", "=", "u-1", "u-1"},

@@ -300,6 +300,26 @@ TEST_P(ParkLogin, RefusedLoginSendsNothingAndIsRetried) {
         EXPECT_EQ(error, std::string::npos) << log;
     }
     EXPECT_EQ(log.find(password_), std::string::npos);
+    // Each document's line names the integrator once, and no empty parentheses.
+    EXPECT_EQ(log.find("(PARK) ()"), std::string::npos) << log;
+    if (std::string(c.name) == "NotSuccessful") {
+        EXPECT_NE(log.find("(PARK) Giriş yapılamadı: Kullanıcı & <şifre> hatalı"), std::string::npos) << log;
+    }
+}
+
+// A session longer than any real one is refused with its size, named once in the document's log line.
+TEST_F(ParkSend, AnOversizedSessionIsRefusedInOneClearLine) {
+    ScriptLogins(LoginAnswer(std::string(16385, 'S'), true));
+    const std::string result = Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA", "urn:mail:alici");
+    EXPECT_EQ(result.rfind("(PARK) Giriş yapılamadı: entegratörün verdiği oturum bilgisi 16385 bayt", 0), 0u)
+        << result;
+    EXPECT_TRUE(Requests("SendInvoice").empty());
+    const std::string log = LogText();
+    EXPECT_NE(log.find("(PARK) (" + module_->UID + ") Giriş yapılamadı: entegratörün"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("(PARK) ()"), std::string::npos) << log;
+    EXPECT_EQ(log.find("(PARK) (PARK)"), std::string::npos) << log;
+    EXPECT_EQ(log.find(") (PARK) Giriş"), std::string::npos) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(

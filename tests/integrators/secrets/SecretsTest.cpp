@@ -10,10 +10,13 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "integrators/park/efatura/ParkNamespaces.h"
 #include "integrators/sen/bindings/SenSoap.h"
+#include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
 #include "platform/soap/KnownSecrets.h"
 #include "platform/xml/XmlEscape.h"
@@ -21,10 +24,12 @@
 #include "tests/support/TestIntegratorServer.h"
 
 // Two ticks of the installed program against an integrator that repeats every credential it sees or hands
-// out: its first log-in fails with a fault that names the password, the later ones hand out tickets, and
-// every send is refused with a fault that names the password, the tickets and the Authorization header, in
-// its text, in a detail element and in a comment. Whatever adapter talks to it, no spelling of any of them
-// reaches the log, a status column or a saved request or answer, and the refused documents stay refused.
+// out: its first log-in fails with a fault that names the password, the later ones hand out tickets (and
+// repeat each in a comment after the answer's root element), and every send is refused with a fault that
+// names the password, the tickets and the Authorization header, in its text, in a detail element and in a
+// comment, each also upper-cased, lower-cased and in Turkish capitals. Whatever adapter talks to it, no
+// spelling of any of them reaches the log, a status column or a saved request or answer, and the refused
+// documents stay refused.
 namespace morvant::integrators::testing {
 namespace {
 
@@ -33,6 +38,43 @@ using tests::Reply;
 
 // Markup and Turkish letters, so the XML-escaped and the code-page spellings are covered as well.
 const std::string kPassword = "Gizli&Şifre<1>\"'";
+
+// Capitals by the Turkish rules ("i" becomes "İ", "ı" becomes "I"), of the letters the tests use.
+std::string TurkishUpper(const std::string& text) {
+    static const std::pair<std::string_view, std::string_view> kLetters[] = {
+        {"i", "İ"}, {"ı", "I"}, {"ş", "Ş"}, {"ğ", "Ğ"}, {"ü", "Ü"}, {"ö", "Ö"}, {"ç", "Ç"}};
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [lower, upper] : kLetters) {
+            if (std::string_view(text).substr(i).starts_with(lower)) {
+                out += upper;
+                i += lower.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            out += platform::host::AsciiUpper(text[i++]);
+        }
+    }
+    return out;
+}
+
+// The text in other letter cases, as an integrator or a log line may write it.
+std::vector<std::string> OtherCases(const std::string& text) {
+    return {platform::host::AsciiUpper(text), platform::host::AsciiLower(text), TurkishUpper(text),
+            platform::host::TurkishLower(text)};
+}
+
+// The text followed by its other letter cases.
+std::string InEveryCase(const std::string& text) {
+    std::string out = text;
+    for (const std::string& other : OtherCases(text)) {
+        out += " " + other;
+    }
+    return out;
+}
 
 bool IsSoap12(const RecordedRequest& r) {
     return r.Header("content-type").rfind("application/soap+xml", 0) == 0;
@@ -164,10 +206,13 @@ class RepeatingIntegrator {
             server.On(key, [this, loggedIn = adapter.LoggedIn](const RecordedRequest& r) {
                 std::lock_guard guard(lock_);
                 if (++logins_ == 1) {
-                    return Refusal(r, "Giriş reddedildi: parola " + kPassword + " geçersiz.");
+                    return Refusal(r, "Giriş reddedildi: parola " + InEveryCase(kPassword) + " geçersiz.");
                 }
                 tickets_.push_back("BLT" + std::to_string(logins_) + "x7Qe9Z");
-                return loggedIn(r, tickets_.back());
+                // The new ticket again after the root element, where no name says what it is.
+                Reply reply = loggedIn(r, tickets_.back());
+                reply.Body += "<!-- " + InEveryCase(tickets_.back()) + " -->";
+                return reply;
             });
         }
         for (const std::string& key : adapter.Sends) {
@@ -180,14 +225,14 @@ class RepeatingIntegrator {
                     for (const auto& [name, value] : r.Headers) {
                         carried = carried || value.find(ticket) != std::string::npos;
                     }
-                    named += carried ? ticket + " " : std::string();
+                    named += carried ? InEveryCase(ticket) + " " : std::string();
                 }
                 const std::string authorization = r.Header("authorization");
                 if (!authorization.empty()) {
                     shown_.push_back(authorization.substr(authorization.find(' ') + 1));
                 }
-                return Refusal(r, "Belge reddedildi. Parola: " + kPassword + "; kimlikler: " + named +
-                                      "; başlık: " + authorization);
+                return Refusal(r, "Belge reddedildi. Parola: " + InEveryCase(kPassword) +
+                                      "; kimlikler: " + named + "; başlık: " + InEveryCase(authorization));
             });
         }
     }
@@ -210,11 +255,18 @@ class RepeatingIntegrator {
     std::vector<std::string> shown_;
 };
 
-// No spelling of any secret in the text: as it stands, in the Turkish code page, XML-escaped, or any other
-// spelling the masking knows of.
+// No spelling of any secret in the text: as it stands, in the Turkish code page, XML-escaped, each in any
+// letter case, or any other spelling the masking knows of.
 void ExpectNoSecret(const std::string& where, const std::string& text,
                     const std::vector<std::string>& secrets) {
+    std::vector<std::string> cased;
     for (const std::string& secret : secrets) {
+        cased.push_back(secret);
+        for (const std::string& other : OtherCases(secret)) {
+            cased.push_back(other);
+        }
+    }
+    for (const std::string& secret : cased) {
         for (const std::string& spelling :
              {secret, platform::host::Utf8ToAnsi(secret), platform::xml::EscapeText(secret)}) {
             const auto at = text.find(spelling);
@@ -300,6 +352,59 @@ TEST_P(SecretsOfEveryAdapter, EarlierLogInResultsOfTheUserNeverReachAnything) {
         // More than one log-in result was handed out, so that later ticks heard earlier ones.
         EXPECT_GE(integrator.Secrets().size(), 3u);
     }
+}
+
+// An integrator that refuses every document with a megabyte of fault text: the status column and the log hold
+// a few kilobytes of it and the name of the saved answer, which keeps it whole; the log keeps its history (no
+// rotation in a tick), and the text's password is masked everywhere.
+TEST(HugeFault, IsBoundedInTheRowAndTheLogAndWholeInTheSavedAnswer) {
+    const AdapterCase& dtp = kAdapters.front();
+    const std::string tail = "SON-" + std::string(1u << 20, 'y') + "-SON";
+    tests::TestIntegratorServer server;
+    server.OnOther(Reply{});
+    for (const std::string& key : dtp.Logins) {
+        server.On(key, [&](const RecordedRequest& r) { return DtpLoggedIn(r, "BLT1x7Qe9Z"); });
+    }
+    for (const std::string& key : dtp.Sends) {
+        server.On(key, [&](const RecordedRequest& r) {
+            return Refusal(r, "Belge reddedildi: " + TurkishUpper(kPassword) + " " + tail);
+        });
+    }
+    const tests::OneTickRoot root(server, dtp.AccountsSql, dtp.Marks);
+    std::string quoted = kPassword;
+    tests::ReplaceAll(quoted, "'", "''");
+    root.Exec("UPDATE EINVENTEGRATOR SET PASSWORD = '" + quoted + "'");
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+    const tests::TickResult run = root.Run(1, std::chrono::seconds(120));
+    ASSERT_TRUE(run.Ticked);
+
+    const std::string status = root.Value(
+        "SELECT EINVSTATUSDESC FROM INVOICE WHERE EINVSTATUSDESC LIKE '%Belge reddedildi%' ORDER BY "
+        "LENGTH(EINVSTATUSDESC) DESC LIMIT 1");
+    ASSERT_NE(status, "<none>");
+    EXPECT_LT(status.size(), 8192u) << status.substr(0, 300);
+    EXPECT_NE(status.find(" bayt; cevabın tamamı "), std::string::npos) << status.substr(4000);
+    EXPECT_EQ(root.Value("SELECT COUNT(*) FROM INVOICE WHERE LENGTH(EINVSTATUSDESC) > 8192"), "0");
+
+    const std::string log = root.Log();
+    EXPECT_LT(log.size(), std::size_t{1} << 20);
+    EXPECT_EQ(log.find(std::string(20000, 'y')), std::string::npos);
+    EXPECT_NE(log.find(" bayt; cevabın tamamı "), std::string::npos);
+    std::size_t backups = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
+        backups += entry.path().filename().string().find(".backup.log") != std::string::npos;
+    }
+    EXPECT_EQ(backups, 0u);
+
+    // The saved answers keep the whole text; the password in capitals is masked there and everywhere.
+    std::size_t whole = 0;
+    for (const auto& [path, content] : root.SavedExchanges(true)) {
+        whole += content.find(tail) != std::string::npos;
+        ExpectNoSecret(path.string(), content, {kPassword, "BLT1x7Qe9Z"});
+    }
+    EXPECT_GT(whole, 0u);
+    ExpectNoSecret("the log", log, {kPassword, "BLT1x7Qe9Z"});
+    ExpectNoSecret("a status column", status, {kPassword, "BLT1x7Qe9Z"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, SecretsOfEveryAdapter, ::testing::ValuesIn(kAdapters),

@@ -9,6 +9,7 @@
 #include "platform/soap/Client.h"
 #include "tests/platform/soap/SoapTestTypes.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/LegitimateXml.h"
 #include "tests/support/TestIntegratorServer.h"
 
 // Answers shaped to be slow to read, at 2 MiB (where libxml2's quadratic reading took minutes), through the
@@ -74,6 +75,42 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HostileAnswer, testing::ValuesIn(tests::Hostile
                              std::string name = shapeInfo.param.Name;
                              std::erase(name, '-');
                              return name;
+                         });
+
+// Answers of every legitimate shape (a 12 MB attachment in one text, a comment, an instruction, 250
+// attributes, the Turkish 8-bit encodings and UTF-16 as their declarations name them): read, and saved whole.
+class LegitimateAnswer : public testing::TestWithParam<tests::LegitimateXml> {};
+
+TEST_P(LegitimateAnswer, IsReadAndSavedWhole) {
+    const tests::LegitimateXml& shape = GetParam();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvant-legitimate-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    tests::TestIntegratorServer server;
+    tests::Reply reply;
+    reply.Body = tests::LegitimateBytes(
+        shape, tests::LegitimateDeclaration(shape) +
+                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                   "<r:LoginResponse xmlns:r=\"urn:morvant:test\"" +
+                   shape.Attributes + ">" + shape.Before + "<r:Note>" + shape.Filler +
+                   "</r:Note><r:SESSION_ID>" + std::string(tests::kLegitimateValue) +
+                   "</r:SESSION_ID></r:LoginResponse></soap:Body></soap:Envelope>");
+    reply.ContentType = "text/xml";  // the declaration names the encoding
+    server.On("LoginRequest", reply);
+    Client client(Port{testtypes::kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/"));
+    client.Files.PathOf = [&](const std::string&, ExchangeStage stage) {
+        return (folder / (stage == ExchangeStage::Answer ? "answer.xml" : "request.xml")).string();
+    };
+    const auto answer =
+        client.Call<testtypes::LoginResponse>({"Login"}, {Part::Body(testtypes::LoginRequest{})});
+    EXPECT_EQ(answer.SESSION_ID.Get(), tests::kLegitimateValue);
+    EXPECT_GT(ReadSavedAnswer(folder / "answer.xml").size(), shape.Filler.size());
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LegitimateAnswer, testing::ValuesIn(tests::LegitimateXmlShapes()),
+                         [](const testing::TestParamInfo<tests::LegitimateXml>& shapeInfo) {
+                             return shapeInfo.param.Name;
                          });
 
 }  // namespace

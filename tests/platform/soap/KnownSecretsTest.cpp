@@ -7,13 +7,14 @@
 #include <set>
 #include <utility>
 
+#include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/Utf8.h"
 #include "platform/soap/Masking.h"
 
 // KnownSecrets against a plain reader: at each place it reads every character the bytes can stand for (a
-// UTF-8 sequence or UTF-16 unit, a code page byte, a reference), follows every reading of a secret, and masks
-// left to right the longest spelling it finds.
+// UTF-8 sequence or UTF-16 unit, a code page byte, a reference), follows every reading of a secret in any
+// letter case (ASCII and Turkish), and masks left to right the longest spelling it finds.
 namespace morvant::platform::soap {
 namespace {
 
@@ -132,8 +133,9 @@ std::vector<Reading> ReadingsAt(std::string_view bytes, std::size_t at, Layout l
 std::optional<std::size_t> SpellingEnd(const std::string& secret, std::string_view bytes, std::size_t at,
                                        Layout layout) {
     if (!host::IsValidUtf8(secret)) {
-        return layout.Width == 1 && bytes.substr(at).starts_with(secret) ? std::optional(at + secret.size())
-                                                                         : std::nullopt;
+        return layout.Width == 1 && host::EqualsIgnoringAsciiCase(bytes.substr(at, secret.size()), secret)
+                   ? std::optional(at + secret.size())
+                   : std::nullopt;
     }
     std::set<std::size_t> reached{at};
     for (std::size_t i = 0; i < secret.size();) {
@@ -144,7 +146,7 @@ std::optional<std::size_t> SpellingEnd(const std::string& secret, std::string_vi
         std::set<std::size_t> next;
         for (const std::size_t p : reached) {
             for (const Reading& reading : ReadingsAt(bytes, p, layout)) {
-                if (reading.Code == code) {
+                if (host::FoldAsciiAndTurkishCase(reading.Code) == host::FoldAsciiAndTurkishCase(code)) {
                     next.insert(reading.End);
                 }
             }
@@ -255,6 +257,14 @@ const OracleCase kOracleCases[] = {
     {"CutShort", {"parola"}, "parol &#112;arol&#97 parola&#"},
     {"TurkishLettersAround", {"İı"}, "İıİı &#304;&#305; \xDD\xFD ııİ"},
     {"HugeValue", {"Kx7pq2Wd9z"}, std::string(20000, 'K') + "Kx7pq2Wd9z" + std::string(1000, '&')},
+    {"EveryLetterCase",
+     {"gizli-Parola"},
+     "GIZLI-PAROLA gizli-parola GİZLİ-PAROLA gızlı-parola &#71;İzLi-pArOlA G\xDDZL\xDD-PAROLA " +
+         Utf16("GIZLI-PAROLA", true)},
+    {"TurkishLettersInEveryCase",
+     {"şifreĞüÖç", "Çİ"},
+     "ŞİFREğÜöÇ şIfReĞüöç \xDEIFRE\xF0\xDC\xD6\xC7 &#350;ifre&#x11F;&#xDC;&#246;&#199; çi ÇI çı ÇıÇİ"},
+    {"UpperCasedBasicCredentials", {"dXNlcjpwYXNz"}, "Basic DXNLCJPWYXNZ, basic dxnlcjpwyxnz"},
 };
 
 class KnownSecretsOracle : public testing::TestWithParam<OracleCase> {};
@@ -273,9 +283,10 @@ TEST(KnownSecretsOracle, SeededRandomInputs) {
     const std::vector<std::string> pool = {"gizli-Parola", "şifreĞ", "&a", "ab",    "abc", "Ã",
                                            "\xFF",         "İı",     "😀",  "&amp;", "x",   "Kx7"};
     const std::vector<std::string> pieces = {
-        "&",  "&amp;", "&#",     "&#x",     ";",    "#",    "x",    "0", "1",    "5",   "a", "b",
-        "c",  "K",     "7",      "ş",       "\xFE", "Ğ",    "ı",    "İ", "\xDD", "\0"s, "<", ">",
-        "\"", "'",     "&#351;", "&#x15F;", "\x01", "\xC3", "\x83", "😀", "&lt;", " "};
+        "&", "&amp;", "&#", "&#x", ";",      "#",       "x",    "0",    "1",    "5",    "a",
+        "b", "c",     "K",  "7",   "ş",      "\xFE",    "Ğ",    "ı",    "İ",    "\xDD", "\0"s,
+        "<", ">",     "\"", "'",   "&#351;", "&#x15F;", "\x01", "\xC3", "\x83", "😀",    "&lt;",
+        " ", "A",     "I",  "i",   "Ş",      "G",       "\xFD", "\xDE", "P",    "p"};
     std::mt19937 random(20241214);
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> secrets;
@@ -289,7 +300,12 @@ TEST(KnownSecretsOracle, SeededRandomInputs) {
         if (random() % 3 == 0) {
             bytes = random() % 2 ? Utf16(bytes, false) : Utf16(bytes, true);
         }
-        SCOPED_TRACE(testing::Message() << "round " << round);
+        testing::Message trace;
+        trace << "round " << round << ", secrets";
+        for (const std::string& secret : secrets) {
+            trace << " " << testing::PrintToString(secret);
+        }
+        SCOPED_TRACE(trace);
         ExpectAsReference(secrets, bytes);
     }
 }

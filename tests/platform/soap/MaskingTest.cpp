@@ -96,7 +96,7 @@ const MaskCase kCases[] = {
      "<r><a>a&amp;b&lt;c</a><b>a&#38;b&lt;c!</b><c>a&amp;bc</c></r>",
      {"a&b<c"},
      {},
-     "<r><a>********</a><b>********</b><c>a&amp;bc</c></r>"},
+     "<r><a>********</a><b>********!</b><c>a&amp;bc</c></r>"},
     {"KnownSecretWithQuotes",
      "<r><a>p\"1'x</a><c v=\"p&quot;1&apos;x\" w='p\"1&apos;x'/><d>p&quot;1'x</d></r>",
      {"p\"1'x"},
@@ -160,6 +160,19 @@ const MaskCase kCases[] = {
      {"gizli-Parola"},
      {},
      std::string("x\0*\0*\0*\0*\0*\0*\0*\0*\0<\0", 20)},
+    {"SecretInEveryLetterCase",
+     "<r><a>GIZLI-PAROLA</a><!-- gizli-parola --><b x=\"GİZLİ-PAROLA\"/><c>G&#304;ZL&#304;-parola</c>"
+     "<d>\xDEIFRE\xF0</d></r>",
+     {"gizli-Parola", "şifreğ"},
+     {},
+     "<r><a>********</a><!-- ******** --><b x=\"********\"/><c>********</c><d>********</d></r>"},
+    // The ticket a log-in answer hands out is known only once the answer is read: its name masks it, and
+    // every repetition of it in the file with it, short values excepted.
+    {"NamedValueRepeatedAfterTheRoot",
+     "<r><Ticket>BLT2x7Qe9Z</Ticket><Token>1</Token><n>1 blt2X7QE9z</n></r><!-- BLT2x7Qe9Z -->",
+     {},
+     {},
+     "<r><Ticket>********</Ticket><Token>********</Token><n>1 ********</n></r><!-- ******** -->"},
     {"HostileText",
      "<r><Ad a=\"&amp; &lt; &gt; &quot; '\">Çağrı &amp; &lt;Şen&gt; \"x\" 'y'</Ad><Token>" + kHugeValue +
          "</Token><Ek>" + kHugeValue + "</Ek></r>",
@@ -351,6 +364,41 @@ TEST(ExchangeFiles, ClientSavesRequestAndAnswerMasked) {
     client.Files.PathOf = [&](const std::string&, ExchangeStage) { return (folder / "blocked").string(); };
     EXPECT_THROW(client.Call<testtypes::LoginResponse>({"Login"}, {Part::Body(request)}), std::runtime_error);
     EXPECT_EQ(server.Requests().size(), 1u);
+    std::filesystem::remove_all(folder);
+}
+
+// A fault text of a megabyte is bounded where it goes on (into status columns and log lines), with the name
+// of the file that keeps it whole; masked before it is cut, so that the cut leaves no part of a secret.
+TEST(ExchangeFiles, AHugeFaultIsBoundedAndItsAnswerFileKeepsItWhole) {
+    const std::string secret = "gizli-Parola";
+    const std::string text = std::string(4090, 'x') + secret + std::string(1u << 20, 'y') + "SON";
+    tests::TestIntegratorServer server;
+    server.On("LoginRequest", tests::Reply::Fault(text));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvant-fault-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Client client(Port{testtypes::kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/"));
+    const std::string answerFile = (folder / "Login_After.xml").string();
+    client.Files.PathOf = [&](const std::string&, ExchangeStage stage) {
+        return stage == ExchangeStage::Answer ? answerFile : std::string();
+    };
+    client.Files.Secrets = [&] { return std::vector<std::string>{secret}; };
+    try {
+        client.Call<testtypes::LoginResponse>({"Login"}, {Part::Body(testtypes::LoginRequest{})});
+        ADD_FAILURE() << "no fault";
+    } catch (const RemoteException& fault) {
+        const std::string bounded = fault.FaultString;
+        EXPECT_LT(bounded.size(), 4096u + 200u);
+        EXPECT_EQ(bounded.rfind(std::string(4090, 'x') + "******", 0), 0u) << bounded.substr(4000, 200);
+        EXPECT_EQ(bounded.find("gizli"), std::string::npos);
+        EXPECT_NE(bounded.find("... (" + std::to_string(text.size() + MaskedSecret.size() - secret.size()) +
+                               " bayt; cevabın tamamı " + answerFile + " dosyasında)"),
+                  std::string::npos)
+            << bounded.substr(4000);
+    }
+    const std::string saved = ReadAll(answerFile);
+    EXPECT_NE(saved.find(std::string(1u << 20, 'y') + "SON"), std::string::npos);
+    EXPECT_EQ(saved.find(secret), std::string::npos);
     std::filesystem::remove_all(folder);
 }
 

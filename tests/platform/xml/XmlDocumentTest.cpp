@@ -9,6 +9,7 @@
 
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlSchema.h"
+#include "tests/support/LegitimateXml.h"
 
 namespace morvant::platform::xml {
 namespace {
@@ -150,6 +151,64 @@ TEST(XmlDocument, RefusesTooDeepNestingInOurWords) {
         }
     }
     std::filesystem::remove(file);
+}
+
+// Documents of every legitimate shape, as bytes and as a received file: read whole, in the encoding their
+// declaration names, whatever the size of one text.
+class LegitimateDocument : public ::testing::TestWithParam<tests::LegitimateXml> {};
+
+TEST_P(LegitimateDocument, IsReadAsBytesAndAsAFile) {
+    const tests::LegitimateXml& shape = GetParam();
+    const std::string text = tests::LegitimateDeclaration(shape) + "<a>" + shape.Before + "<f>" +
+                             shape.Filler + "</f>" + "<v" + shape.Attributes + ">" +
+                             std::string(tests::kLegitimateValue) + "</v></a>";
+    const std::string bytes = tests::LegitimateBytes(shape, text);
+    const auto file =
+        std::filesystem::temp_directory_path() / ("morvant-legitimate-" + std::to_string(getpid()) + ".xml");
+    std::ofstream(file, std::ios::binary) << bytes;
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "file" : "bytes");
+        const Document doc = fromFile ? Document::ParseFile(file.string(), ParseMode::Outside)
+                                      : Document::ParseBytes(bytes, ParseMode::Outside, {});
+        EXPECT_EQ(doc.Root().FindChild("v").Text(), tests::kLegitimateValue);
+        EXPECT_EQ(doc.Root().FindChild("f").Text().size(), shape.Filler.size());
+    }
+    std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LegitimateDocument, ::testing::ValuesIn(tests::LegitimateXmlShapes()),
+                         [](const auto& shapeInfo) { return shapeInfo.param.Name; });
+
+// A refusal names what is wrong where the parser stopped, not what the stop left undone after it.
+TEST(XmlDocument, ARefusalNamesItsCause) {
+    struct Case {
+        const char* Text;
+        const char* Cause;
+    };
+    const Case cases[] = {
+        {"<a><!-- bir -- iki --></a>", "Double hyphen within comment"},
+        {"<a>\n<!-- gizli -- parola -->\n<b/></a>", "Double hyphen within comment"},
+        {"<a><b></a>", "Opening and ending tag mismatch"},
+        {"<a x=\"1\" x=\"2\"/>", "Attribute x redefined"},
+    };
+    for (const Case& c : cases) {
+        for (const bool check : {false, true}) {
+            try {
+                if (check) {
+                    Document::CheckWellFormed(c.Text);
+                } else {
+                    Document::ParseBytes(c.Text, ParseMode::Outside, {});
+                }
+                ADD_FAILURE() << c.Text << " was read";
+            } catch (const XmlError& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find(c.Cause), std::string::npos) << what;
+                EXPECT_EQ(what.find("Premature end"), std::string::npos) << what;
+                // The comment's words are no part of the refusal: they may be a secret.
+                EXPECT_EQ(what.find("parola"), std::string::npos) << what;
+            }
+        }
+    }
 }
 
 // The check without a tree refuses exactly what parsing refuses, and names the line as parsing does.
