@@ -258,7 +258,7 @@ void TeDocumentSendingService::SendAccount(platform::db::Query& accounts, platfo
     }
 }
 
-void TeDocumentSendingService::RunSendCycle() {
+std::string TeDocumentSendingService::WriteKeptAnswers() {
     foundation::WriteBackJournal& journal = foundation::PendingWriteBacks();
     // A root folder that was missing may be back, with the journal it holds.
     journal.LookAgain();
@@ -271,10 +271,15 @@ void TeDocumentSendingService::RunSendCycle() {
     } catch (const std::exception& e) {
         Log(std::string("Saklanan cevaplar yazılamadı: ") + e.what(), 1);
     }
+    return journal.SendingHeld();
+}
+
+void TeDocumentSendingService::RunSendCycle() {
+    foundation::WriteBackJournal& journal = foundation::PendingWriteBacks();
     // A journal that cannot be kept or seen, lines of it kept aside whose documents nobody can name, or an
     // answer the database refuses, hold every account of this database: nothing is sent and no account logs
     // in until it is put right.
-    if (const std::string held = journal.SendingHeld(); !held.empty()) {
+    if (const std::string held = WriteKeptAnswers(); !held.empty()) {
         HoldSending(held);
         return;
     }

@@ -343,18 +343,7 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
     site.Confirm = Confirm;
     // As a tick would find it: the kept answers tried first, since only the database says whether it
     // refuses one.
-    site.SendingHeld = [this] {
-        foundation::WriteBackJournal& journal = foundation::PendingWriteBacks();
-        journal.LookAgain();
-        try {
-            if (journal.Count() > 0 && DBCon.Connected()) {
-                journal.FlushAll(DBCon);
-            }
-        } catch (const std::exception& e) {
-            Log(std::string("Saklanan cevaplar yazılamadı: ") + e.what(), 1);
-        }
-        return journal.SendingHeld();
-    };
+    site.SendingHeld = [this] { return WriteKeptAnswers(); };
     return CheckBeforeInstall(site);
 }
 

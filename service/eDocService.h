@@ -62,9 +62,11 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
 
     // The send cycle: each due integrator account with its adapter module, company context and selection.
     void RunSendCycle();
-    // A tick while sending waits for the operator (Reason says why and what to do): kept write-backs go into
-    // the database, nothing else is done.
+    // A tick while sending waits (Reason says why and what to do): it says so in one line, and nothing is
+    // sent.
     void HoldSending(const std::string& Reason);
+    // Writes the kept answers, each whole, and tells why no document may be sent now (empty when they may).
+    std::string WriteKeptAnswers();
     // One due account of the cycle: the row accounts stands on, its adapter module, company context and
     // selection (made in documents), then the send loop.
     void SendAccount(platform::db::Query& accounts, platform::db::Query& documents);
