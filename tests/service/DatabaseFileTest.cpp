@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "core/SendRecord.h"
 #include "platform/host/ReadFile.h"
 #include "tests/support/OneTick.h"
+#include "tests/support/Spawn.h"
 
 // The SQLite file is the ERP's as much as the service's: between the service's commits the file alone is the
 // whole database. An operator who copies, moves or restores it while the service is stopped, paused or
@@ -337,6 +339,84 @@ TEST(DatabaseFile, ReplacedBetweenTwoDocumentsOfATick) {
     EXPECT_GT(log.rfind("TryConnectToServer.01"), log.find("Veritabanı sunucu bağlantısı kayboldu."))
         << Tail(log);
 
+    const std::vector<Taken> taken = sending.integrator.TakenSoFar();
+    ExpectSentOnce(taken);
+    ExpectWrittenBack(database, taken, sending.waiting);
+    std::size_t waited = 0;
+    for (const std::set<int>& kind : sending.waiting) {
+        waited += kind.size();
+    }
+    EXPECT_EQ(taken.size(), waited);
+}
+
+// As above, but the file is replaced under another program's lock, as an ERP restores a backup: the ERP
+// holds the file exclusively while a copy is taken, the service goes on to its next document and waits for
+// that lock, the copy is renamed over the file and only then does the ERP let go. The service's reads and
+// writes that waited reach the old, unlinked file: none counts, and no document goes out twice or under two
+// UUIDs. The copy is taken by another process: closing any descriptor of the file drops every lock its
+// process holds on it, and a copy taken in the ERP's own process would leave the file unlocked, the service
+// committing into it, and the copy older than those commits (a backup older than the service's last commit,
+// whose documents are unsent in it).
+TEST(DatabaseFile, ReplacedUnderAnotherProgramsLock) {
+    Sending sending(12);
+    const fs::path database = sending.Database();
+    // The main file alone holds every commit only outside WAL mode.
+    EXPECT_STRNE(Scalar(database, "PRAGMA journal_mode").c_str(), "wal");
+    struct Between {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool waiting = false;
+        bool released = false;
+    };
+    const auto between = std::make_shared<Between>();
+    RecordingIntegrator& integrator = sending.integrator;
+    integrator.dtp.server.OnOther([between, &integrator](const tests::RecordedRequest& request) {
+        if (request.Method != "POST" && request.Path != "/" && integrator.TakenSoFar().size() >= 6) {
+            std::unique_lock guard(between->lock);
+            between->waiting = true;
+            between->changed.notify_all();
+            between->changed.wait_for(guard, 120s, [&] { return between->released; });
+        }
+        return tests::Reply{};
+    });
+    sqlite3* erp = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(database.c_str(), &erp, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    struct Closing {
+        sqlite3* db;
+        ~Closing() { sqlite3_close(db); }
+    } closing{erp};
+    sqlite3_busy_timeout(erp, 60000);
+    const fs::path restored = database.string() + ".restored";
+    Started started(sending.Program());
+    std::size_t beforeLock = 0;
+    {
+        std::unique_lock guard(between->lock);
+        ASSERT_TRUE(between->changed.wait_until(guard, sending.deadline, [&] { return between->waiting; }))
+            << sending.Log();
+        ASSERT_EQ(sqlite3_exec(erp, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(erp);
+        beforeLock = integrator.TakenSoFar().size();
+        const fs::path output = database.parent_path() / "cp.out";
+        const pid_t cp = tests::SpawnProgram({"/bin/cp", database.string(), restored.string()},
+                                             tests::InheritedEnvironment({}), {output, false, true});
+        ASSERT_GT(cp, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(cp, &status, 0), cp);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << platform::host::ReadFile(output);
+        between->released = true;
+        between->changed.notify_all();
+    }
+    std::this_thread::sleep_for(1s);
+    fs::rename(restored, database);
+    // Nothing went out while the ERP held the file: the service waited for its lock.
+    EXPECT_EQ(integrator.TakenSoFar().size(), beforeLock) << sending.Log();
+    ASSERT_EQ(sqlite3_exec(erp, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(erp);
+
+    // Ended by SIGTERM with exit status 0: it did not abort.
+    sending.FinishSending(started);
+    // What waited for the lock found the file replaced.
+    const std::string log = sending.Program().LogText();
+    EXPECT_NE(log.find("Veritabanı sunucu bağlantısı kayboldu."), std::string::npos) << Tail(log);
     const std::vector<Taken> taken = sending.integrator.TakenSoFar();
     ExpectSentOnce(taken);
     ExpectWrittenBack(database, taken, sending.waiting);
