@@ -100,7 +100,8 @@ class Connection {
 
     // Writes that belong together, such as the write-back of one document: the statements from BeginWrites
     // to CommitWrites are one transaction (on SQLite they reach the disk with one flush); a failed commit
-    // raises and leaves nothing of them, and RollbackWrites leaves nothing of them either.
+    // raises and leaves nothing of them, and RollbackWrites leaves nothing of them either. A SQLite file
+    // replaced during the commit raises a lost connection after it: the writes may be in the old file only.
     void BeginWrites();
     void CommitWrites();
     void RollbackWrites() noexcept;

@@ -139,6 +139,11 @@ class SqliteBackend final : public Backend {
             }
             throw error;
         }
+        // Replaced while it committed: what went in may stand in the old file alone. The caller keeps the
+        // writes, as for a lost connection, and writes them again into the file the path names now.
+        if (!SameFile()) {
+            throw DatabaseError("Connection is lost", "08S01");
+        }
     }
 
     void RollbackWrites() noexcept override {
