@@ -108,6 +108,18 @@ void ExpectWrittenBack(const fs::path& database, const std::vector<Taken>& taken
     }
 }
 
+// Every waiting document went out once, under one UUID, and is written back in `database`.
+void ExpectEveryWaitingSentOnce(const fs::path& database, const std::vector<Taken>& taken,
+                                const Waiting& waiting) {
+    ExpectSentOnce(taken);
+    ExpectWrittenBack(database, taken, waiting);
+    std::size_t waited = 0;
+    for (const std::set<int>& kind : waiting) {
+        waited += kind.size();
+    }
+    EXPECT_EQ(taken.size(), waited);
+}
+
 // The program sending the demo's documents and copies of its first e-invoice to the test integrator, in a
 // root folder of its own.
 class Sending {
@@ -339,14 +351,7 @@ TEST(DatabaseFile, ReplacedBetweenTwoDocumentsOfATick) {
     EXPECT_GT(log.rfind("TryConnectToServer.01"), log.find("Veritabanı sunucu bağlantısı kayboldu."))
         << Tail(log);
 
-    const std::vector<Taken> taken = sending.integrator.TakenSoFar();
-    ExpectSentOnce(taken);
-    ExpectWrittenBack(database, taken, sending.waiting);
-    std::size_t waited = 0;
-    for (const std::set<int>& kind : sending.waiting) {
-        waited += kind.size();
-    }
-    EXPECT_EQ(taken.size(), waited);
+    ExpectEveryWaitingSentOnce(database, sending.integrator.TakenSoFar(), sending.waiting);
 }
 
 // As above, but the file is replaced under another program's lock, as an ERP restores a backup: the ERP
@@ -417,14 +422,7 @@ TEST(DatabaseFile, ReplacedUnderAnotherProgramsLock) {
     // What waited for the lock found the file replaced.
     const std::string log = sending.Program().LogText();
     EXPECT_NE(log.find("Veritabanı sunucu bağlantısı kayboldu."), std::string::npos) << Tail(log);
-    const std::vector<Taken> taken = sending.integrator.TakenSoFar();
-    ExpectSentOnce(taken);
-    ExpectWrittenBack(database, taken, sending.waiting);
-    std::size_t waited = 0;
-    for (const std::set<int>& kind : sending.waiting) {
-        waited += kind.size();
-    }
-    EXPECT_EQ(taken.size(), waited);
+    ExpectEveryWaitingSentOnce(database, sending.integrator.TakenSoFar(), sending.waiting);
 }
 
 // Another program keeps a connection open on the file (an ERP) while the service is paused (SIGUSR1, which
