@@ -767,6 +767,19 @@ std::filesystem::path WriteBackJournal::AsideFile() const {
     return file_.empty() ? file_ : std::filesystem::path(file_.string() + ".unreadable");
 }
 
+std::string WriteBackJournal::HeldOnDisk(const std::filesystem::path& File) {
+    const std::filesystem::path folder = File.parent_path().empty() ? "." : File.parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "'. " + kUnseenText;
+    }
+    const std::filesystem::path aside(File.string() + ".unreadable");
+    if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found) {
+        return HoldText(aside);
+    }
+    return {};
+}
+
 std::string WriteBackJournal::SendingHeld() const {
     if (!refused_.empty()) {
         return refused_ + " " + kRefusedText;

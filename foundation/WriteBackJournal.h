@@ -98,6 +98,10 @@ class WriteBackJournal {
     std::string SendingHeld() const;
     // The file the lines that were kept aside go to.
     std::filesystem::path AsideFile() const;
+    // Why no document may be sent as far as the files alone tell, for a process that leaves the journal to
+    // the one that serves its root: the journal's folder missing, or lines of it kept aside. Nothing is
+    // written, and the journal itself is not read.
+    static std::string HeldOnDisk(const std::filesystem::path& File);
 
     // ---- sends on their way
     // Keeps the statement that records the account's receipt as sent with an unclear outcome, on disk before

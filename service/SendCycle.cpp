@@ -260,6 +260,13 @@ void TeDocumentSendingService::SendAccount(platform::db::Query& accounts, platfo
 
 std::string TeDocumentSendingService::WriteKeptAnswers() {
     foundation::WriteBackJournal& journal = foundation::PendingWriteBacks();
+    // Only the process that serves the root touches its journal; a root that was missing is locked once
+    // it is back, before its journal is read.
+    if (!PrgPath.empty()) {
+        if (const LockClaim root = locks_.ClaimRoot(PrgPath); !root.Text.empty()) {
+            return root.Text;
+        }
+    }
     // A root folder that was missing may be back, with the journal it holds.
     journal.LookAgain();
     // Kept answers go in first, each whole; one the database refused before goes in once its cause is mended.

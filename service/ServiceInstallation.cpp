@@ -83,9 +83,10 @@ int CheckBeforeInstall(const InstallationSite& Site) {
 }
 
 int InstallServiceUnit(const std::filesystem::path& UnitDir, const std::filesystem::path& Executable,
-                       bool StartAfterInstall) {
+                       bool StartAfterInstall, const std::vector<std::filesystem::path>& Folders) {
     try {
-        ps::WriteUnitFile(UnitDir, ps::UnitFileText(ServiceDisplayName, ServiceLongDescription, Executable));
+        ps::WriteUnitFile(UnitDir,
+                          ps::UnitFileText(ServiceDisplayName, ServiceLongDescription, Executable, Folders));
     } catch (const std::exception& e) {
         Log(std::string("Hizmet kurulamadı : ") + e.what(), 1);
         return 1;

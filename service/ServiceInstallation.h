@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Installation and removal of the service: the checks before installing (database connection, integrator
 // accounts) with the installing user's questions, the unit file, and the service manager's calls.
@@ -43,10 +44,11 @@ bool ConfirmOnTerminal(const std::string& Question);
 // The checks before installing: 0 to go on, else the exit code of the refused installation.
 int CheckBeforeInstall(const InstallationSite& Site);
 
-// Writes the unit file and registers it with systemd. Answers the process exit code: 0, or 1 when the unit
-// could not be written.
+// Writes the unit file and registers it with systemd. Folders are those the service cannot run without (its
+// root, the database's folder): the unit waits for their mounts. Answers the process exit code: 0, or 1 when
+// the unit could not be written.
 int InstallServiceUnit(const std::filesystem::path& UnitDir, const std::filesystem::path& Executable,
-                       bool StartAfterInstall);
+                       bool StartAfterInstall, const std::vector<std::filesystem::path>& Folders = {});
 
 // Stops the service, removes the unit file. Answers the process exit code.
 int UninstallServiceUnit(const std::filesystem::path& UnitDir);

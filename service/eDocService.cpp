@@ -16,6 +16,7 @@
 #include "platform/host/CodePage.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/http/HttpClient.h"
+#include "platform/service/Console.h"
 #include "platform/service/SystemdUnit.h"
 #include "service/ServiceHelpers.h"
 #include "service/ServiceInstallation.h"
@@ -85,7 +86,7 @@ void TeDocumentSendingService::RegisterEventSource() {
     }
 }
 
-void TeDocumentSendingService::ServiceStart(bool& /*Started*/) {
+void TeDocumentSendingService::ServiceStart(bool& Started) {
     RegisterEventSource();
     const std::string iniFile = SettingsFile();
     if (!std::filesystem::exists(iniFile)) {
@@ -100,6 +101,14 @@ void TeDocumentSendingService::ServiceStart(bool& /*Started*/) {
         NoEntegratorWarnCount = 0;
         SENDINGTIME = 0;
         TryConnectToServer();
+        // A second process on a root or database that another serves sends nothing; its exit is a failure,
+        // so that the service manager tries again later.
+        if (!lockedElsewhere_.empty()) {
+            Log("Hizmet başlatılmadı : \"" + lockedElsewhere_ + "\"", 1);
+            platform::service::WriteConsoleText(lockedElsewhere_);
+            Started = false;
+            return;
+        }
         if (DBCon.Connected()) {
             SENDINGTIME = static_cast<std::int32_t>(ReadSendingInterval());
         }
@@ -121,12 +130,7 @@ void TeDocumentSendingService::ServiceStop(bool& Stopped) {
         ServiceState = 0;
         NoEntegratorWarnCount = 0;
         Timer1.SetEnabled(false);
-        // Answers still waiting for the database get one more chance; what stays is kept for the next start.
-        if (foundation::PendingWriteBacks().Count() > 0 && DBCon.Connected()) {
-            foundation::PendingWriteBacks().FlushAll(DBCon);
-        }
-        foundation::FlushDeferredFiles();
-        foundation::PendingWriteBacks().Sync();
+        FlushBeforeClosing();
         Log("Hizmet durduruldu." + StopMessageSuffix, 0);
         Stopped = true;
         StopMessageSuffix.clear();
@@ -135,10 +139,33 @@ void TeDocumentSendingService::ServiceStop(bool& Stopped) {
     }
 }
 
+void TeDocumentSendingService::FlushBeforeClosing() {
+    // Answers still waiting for the database get one more chance; what stays is kept for the next start.
+    if (foundation::PendingWriteBacks().Count() > 0 && DBCon.Connected()) {
+        foundation::PendingWriteBacks().FlushAll(DBCon);
+    }
+    foundation::FlushDeferredFiles();
+    foundation::PendingWriteBacks().Sync();
+}
+
+void TeDocumentSendingService::CloseDatabase() {
+    DBCon.Close();
+    locks_.ReleaseDatabase();
+    nextConnectAttempt_ = {};
+}
+
 void TeDocumentSendingService::ServicePause(bool& Paused) {
     if (Paused) {
         RegisterEventSource();
         Timer1.SetEnabled(false);
+        // Paused, the database may be copied or restored in place: nothing of it stays open, not even
+        // SQLite's cache of its pages, so that "continue" reads the file as it is then.
+        try {
+            FlushBeforeClosing();
+        } catch (const std::exception& e) {
+            Log(std::string("Saklanan cevaplar yazılamadı: ") + e.what(), 1);
+        }
+        CloseDatabase();
         Log("Hizmet duraktatıldı.", 0);
     }
 }
@@ -146,6 +173,7 @@ void TeDocumentSendingService::ServicePause(bool& Paused) {
 void TeDocumentSendingService::ServiceContinue(bool& Continued) {
     if (Continued) {
         RegisterEventSource();
+        // The first tick opens the database again (TryConnectToServer).
         Timer1.SetEnabled(true);
         Log("Hizmet devam ettiriliyor.", 0);
     }
@@ -161,6 +189,7 @@ void TeDocumentSendingService::ServiceShutdown() {
 }
 
 void TeDocumentSendingService::ReadSettings() {
+    lockedElsewhere_.clear();
     const std::string iniFile = SettingsFile();
     if (!std::filesystem::exists(iniFile)) {
         throw std::runtime_error("'" + iniFile + "' dosya mevcut değil.");
@@ -203,7 +232,13 @@ void TeDocumentSendingService::ReadSettings() {
         Log("'" + iniFile + "' " + missing, 1);
     }
     foundation::ServerProgramPath = PrgPath;
-    foundation::PendingWriteBacks().SetFile(std::filesystem::path(PrgPath) / WriteBackJournalFileName);
+    // The journal is read and written only by the process that serves the root.
+    const LockClaim root = locks_.ClaimRoot(PrgPath);
+    if (root.Elsewhere) {
+        LockedElsewhere(root);
+    } else if (root.Text.empty()) {
+        foundation::PendingWriteBacks().SetFile(std::filesystem::path(PrgPath) / WriteBackJournalFileName);
+    }
 
     const std::string enciphered = ini.ReadString(section, "SQLPassword", "");
     if (!enciphered.empty()) {
@@ -231,6 +266,15 @@ void TeDocumentSendingService::Connect() {
         if (!std::filesystem::is_regular_file(path)) {
             throw std::runtime_error("'" + path.string() + "' veritabanı dosyası mevcut değil.");
         }
+        // Beside a running service, -INSTALL takes none of the locks that service needs.
+        if (lockedElsewhere_.empty()) {
+            const LockClaim database = locks_.ClaimDatabase(path);
+            if (database.Elsewhere) {
+                LockedElsewhere(database);
+            } else if (!database.Ours) {
+                throw std::runtime_error(database.Text);
+            }
+        }
         DBCon.SetProvider(platform::db::Provider::Sqlite);
         DBCon.SetConnectionString(path.string());
         foundation::PendingWriteBacks().SetDatabase(foundation::DatabaseIdentity(true, path.string(), {}));
@@ -243,6 +287,13 @@ void TeDocumentSendingService::Connect() {
     DBCon.Open();
 }
 
+void TeDocumentSendingService::LockedElsewhere(const LockClaim& Claim) {
+    lockedElsewhere_ = Claim.Text;
+    if (!onlyReportLocks_) {
+        throw std::runtime_error(Claim.Text);
+    }
+}
+
 void TeDocumentSendingService::TryConnectToServer() {
     if (DBCon.Connected()) {
         return;
@@ -250,8 +301,7 @@ void TeDocumentSendingService::TryConnectToServer() {
     if (DBCon.Lost()) {
         // The server went away or the database file was replaced: its session is closed and opened anew.
         Log(std::string(LostConnectionTag) + "\r\nVeritabanı sunucu bağlantısı kayboldu.", 1);
-        DBCon.Close();
-        nextConnectAttempt_ = {};
+        CloseDatabase();
     }
     const auto now = std::chrono::steady_clock::now();
     if (now < nextConnectAttempt_) {
@@ -322,6 +372,7 @@ void TeDocumentSendingService::Timer1Timer() {
 }
 
 int TeDocumentSendingService::ServiceBeforeInstall() {
+    onlyReportLocks_ = true;
     InstallationSite site;
     // The connection details are those ReadSettings finds while connecting.
     site.Connect = [this, &site] {
@@ -343,7 +394,15 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
     site.Confirm = Confirm;
     // As a tick would find it: the kept answers tried first, since only the database says whether it
     // refuses one.
-    site.SendingHeld = [this] { return WriteKeptAnswers(); };
+    site.SendingHeld = [this] {
+        if (lockedElsewhere_.empty()) {
+            return WriteKeptAnswers();
+        }
+        // A service runs: its journal and kept answers are its own, only the files are looked at.
+        Log(lockedElsewhere_, 2);
+        return foundation::WriteBackJournal::HeldOnDisk(std::filesystem::path(PrgPath) /
+                                                        WriteBackJournalFileName);
+    };
     return CheckBeforeInstall(site);
 }
 
@@ -353,7 +412,20 @@ int TeDocumentSendingService::Install(const std::string& Executable) {
         return refused;
     }
     RegisterEventSource();
-    return InstallServiceUnit(platform::service::UnitDirectory(), Executable, StartServiceAfterInstall);
+    // The service started after installing must find the root and the database free.
+    CloseDatabase();
+    locks_.ReleaseAll();
+    // Read by ReadSettings while connecting; none when the settings could not be read.
+    std::vector<std::filesystem::path> folders;
+    if (!PrgPath.empty()) {
+        folders.push_back(std::filesystem::absolute(PrgPath));
+    }
+    if (Settings.IsSqlite()) {
+        folders.push_back(
+            std::filesystem::absolute(SqliteDatabasePath(Settings, platform::host::ExeDir())).parent_path());
+    }
+    return InstallServiceUnit(platform::service::UnitDirectory(), Executable, StartServiceAfterInstall,
+                              folders);
 }
 
 int TeDocumentSendingService::Uninstall() {

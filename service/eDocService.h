@@ -17,6 +17,7 @@
 #include "platform/service/ServiceTimer.h"
 #include "service/AuthorizationTickets.h"
 #include "service/DatabaseSettings.h"
+#include "service/SenderLocks.h"
 #include "service/ServiceGlobals.h"
 
 // The service object: the hub of the system. It owns the one database connection every query uses, the
@@ -124,6 +125,12 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
 
     std::string SettingsFile() const;
     void Connect();
+    // A lock held elsewhere refuses the connection; while installing it is only told (lockedElsewhere_).
+    void LockedElsewhere(const LockClaim& Claim);
+    // What must reach the disk or the database before the connection closes (a stop, a pause).
+    void FlushBeforeClosing();
+    // Closes the database and gives up its lock; the next tick opens it again.
+    void CloseDatabase();
     // MAX(SENDINGTIME) of the due accounts as milliseconds; 0 when there is none.
     std::uint32_t ReadSendingInterval();
     std::chrono::milliseconds RetryLimit() const;
@@ -133,6 +140,11 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     std::chrono::steady_clock::time_point nextConnectAttempt_{};
     std::chrono::milliseconds retryDelay_{0};
     std::atomic<bool> connectionReady_{false};  // read by whichever thread asks for the default connection
+    SenderLocks locks_;
+    // Why the root or the database is another process's (it then sends, and keeps the journal), or empty.
+    std::string lockedElsewhere_;
+    // Installing beside a running service: its locks are told, the journal and kept answers left alone.
+    bool onlyReportLocks_ = false;
     // The service's environment: DBCon is the default connection once it has been opened. Declared last, so
     // it ends before the connection does.
     platform::host::ScopedEnvironment environment_{[this](platform::host::Environment& e) {

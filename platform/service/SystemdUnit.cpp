@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +48,28 @@ bool HasLineBreak(const std::string& s) {
     throw std::runtime_error(what + " '" + path.string() + "': " + std::strerror(error));
 }
 
+// Each folder once, quoted as ExecStart's path is (systemd unquotes the list's words).
+std::string MountsLine(const std::vector<std::filesystem::path>& folders) {
+    std::vector<std::string> named;
+    for (const auto& folder : folders) {
+        if (!folder.is_absolute() || HasLineBreak(folder.string())) {
+            throw std::invalid_argument("folder not usable in a unit file: " + folder.string());
+        }
+        std::string path = folder.lexically_normal().string();
+        while (path.size() > 1 && path.back() == '/') {
+            path.pop_back();
+        }
+        if (std::find(named.begin(), named.end(), path) == named.end()) {
+            named.push_back(path);
+        }
+    }
+    std::string line;
+    for (const auto& path : named) {
+        line += (line.empty() ? "RequiresMountsFor=" : " ") + QuoteExecPath(path);
+    }
+    return line.empty() ? line : line + "\n";
+}
+
 }  // namespace
 
 std::filesystem::path UnitDirectory() {
@@ -62,7 +85,8 @@ std::filesystem::path UnitFilePath(const std::filesystem::path& UnitDir) {
 }
 
 std::string UnitFileText(const std::string& DisplayName, const std::string& LongDescription,
-                         const std::filesystem::path& Executable) {
+                         const std::filesystem::path& Executable,
+                         const std::vector<std::filesystem::path>& Folders) {
     const std::string exe = Executable.string();
     if (!Executable.is_absolute() || HasLineBreak(exe)) {
         throw std::invalid_argument("executable path not usable in a unit file: " + exe);
@@ -76,6 +100,7 @@ std::string UnitFileText(const std::string& DisplayName, const std::string& Long
     text += "Description=" + EscapeUnitValue(DisplayName) + "\n";
     text += "After=network-online.target\n";
     text += "Wants=network-online.target\n";
+    text += MountsLine(Folders);
     text += "\n";
     text += "[Service]\n";
     text += "Type=simple\n";

@@ -26,10 +26,13 @@ std::filesystem::path UnitDirectory();
 std::filesystem::path UnitFilePath(const std::filesystem::path& UnitDir);
 
 // The unit's text: Description= the display name, ExecStart= the quoted absolute executable path followed by
-// " -FC", restarted after a crash (Restart=on-failure) after RestartPauseSeconds, UMask= UnitUMask. Throws
-// std::invalid_argument for a path that a unit file cannot carry (relative, or with a line break).
+// " -FC", restarted after a crash (Restart=on-failure) after RestartPauseSeconds, UMask= UnitUMask. The
+// folders the service needs (its root, the database's folder) are named in RequiresMountsFor=, so that it
+// starts only once they are mounted and stops before they are unmounted. Throws std::invalid_argument for a
+// path that a unit file cannot carry (relative, or with a line break).
 std::string UnitFileText(const std::string& DisplayName, const std::string& LongDescription,
-                         const std::filesystem::path& Executable);
+                         const std::filesystem::path& Executable,
+                         const std::vector<std::filesystem::path>& Folders = {});
 
 bool IsUnitInstalled(const std::filesystem::path& UnitDir);
 

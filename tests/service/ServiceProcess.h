@@ -30,15 +30,17 @@ class ServiceProcess {
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-    // With `withErrors`, standard error goes to Stdout()'s file too.
-    pid_t Start(const std::vector<std::string>& args, bool withErrors = false) const {
+    // With `withErrors`, standard error goes to Stdout()'s file too; `output` names another file of the root
+    // for a second process.
+    pid_t Start(const std::vector<std::string>& args, bool withErrors = false,
+                const std::string& output = "stdout.txt") const {
         std::vector<std::string> env = tests::InheritedEnvironment({"MORVANT_"});
         env.push_back("MORVANT_UNIT_DIR=" + root_.Units().string());
         env.push_back("MORVANT_SYSLOG_SOCKET=" + (root_.Path() / "no-syslog").string());
         env.insert(env.end(), extraEnv_.begin(), extraEnv_.end());
         std::vector<std::string> argv{exe_.string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        const pid_t pid = tests::SpawnProgram(argv, env, {root_.Path() / "stdout.txt", true, withErrors});
+        const pid_t pid = tests::SpawnProgram(argv, env, {root_.Path() / output, true, withErrors});
         EXPECT_GT(pid, 0) << exe_;
         return pid;
     }
@@ -63,8 +65,8 @@ class ServiceProcess {
     // Everything the log files hold, as UTF-8.
     std::string LogText() const { return root_.LogText(); }
 
-    std::string Stdout() const {
-        std::ifstream in(root_.Path() / "stdout.txt", std::ios::binary);
+    std::string Stdout(const std::string& output = "stdout.txt") const {
+        std::ifstream in(root_.Path() / output, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 

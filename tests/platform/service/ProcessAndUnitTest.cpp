@@ -32,14 +32,16 @@ TEST(RunAndWait, ReportsExitCodeAndMissingProgram) {
 }
 
 TEST(SystemdUnit, TextForPathWithBlanks) {
-    const std::string text = UnitFileText("Pelorix© eBelge Gönderim Hizmeti", "Uzun açıklama %h",
-                                          "/opt/Pelorix Hizmet/bin \"x\"/morvant$1%n");
+    const std::string text =
+        UnitFileText("Pelorix© eBelge Gönderim Hizmeti", "Uzun açıklama %h",
+                     "/opt/Pelorix Hizmet/bin \"x\"/morvant$1%n", {"/srv/kök %i/", "/srv/db", "/srv/kök %i"});
     EXPECT_EQ(text,
               "# Uzun açıklama %h\n"
               "[Unit]\n"
               "Description=Pelorix© eBelge Gönderim Hizmeti\n"
               "After=network-online.target\n"
               "Wants=network-online.target\n"
+              "RequiresMountsFor=\"/srv/kök %%i\" \"/srv/db\"\n"
               "\n"
               "[Service]\n"
               "Type=simple\n"
@@ -57,6 +59,9 @@ TEST(SystemdUnit, TextForPathWithBlanks) {
 TEST(SystemdUnit, RefusesPathsAUnitCannotCarry) {
     EXPECT_THROW(UnitFileText("x", "y", "relative/morvant"), std::invalid_argument);
     EXPECT_THROW(UnitFileText("x", "y", "/opt/a\nExecStartPre=/bin/evil"), std::invalid_argument);
+    EXPECT_THROW(UnitFileText("x", "y", "/opt/morvant", {"/srv\nExecStartPre=/bin/evil"}),
+                 std::invalid_argument);
+    EXPECT_THROW(UnitFileText("x", "y", "/opt/morvant", {"srv"}), std::invalid_argument);
 }
 
 TEST(SystemdUnit, WriteDetectRemove) {

@@ -1,0 +1,113 @@
+#include "platform/host/ProcessLock.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+namespace morvant::platform::host {
+namespace {
+
+// Locks of the open file description (not of the process): closing another descriptor of the file keeps
+// them, and two descriptions in one process exclude each other as two processes do.
+int LockRange(int fd, long long offset, long long length) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = static_cast<off_t>(offset);
+    lock.l_len = static_cast<off_t>(length);
+    int result = 0;
+    do {
+        result = ::fcntl(fd, F_OFD_SETLK, &lock);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// The digits a lock file begins with; a holder that has not yet written them leaves it empty.
+std::string ReadHolderId(int fd) {
+    char buffer[32] = {};
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    std::string id;
+    for (ssize_t i = 0; i < n && std::isdigit(static_cast<unsigned char>(buffer[i])) != 0; ++i) {
+        id += buffer[i];
+    }
+    return id;
+}
+
+void WriteOwnId(int fd) {
+    const std::string id = std::to_string(::getpid()) + "\n";
+    // Only a message reads it: a failure costs the name of the holder, never the lock.
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd, id.data(), id.size(), 0);
+    }
+}
+
+}  // namespace
+
+ProcessLock::~ProcessLock() {
+    Release();
+}
+
+LockOutcome ProcessLock::Take(const std::filesystem::path& File, int Flags, long long Offset,
+                              long long Length) {
+    Release();
+    holder_.clear();
+    error_.clear();
+    const int fd = ::open(File.c_str(), Flags | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) {
+        error_ = std::strerror(errno);
+        return LockOutcome::Failed;
+    }
+    if (LockRange(fd, Offset, Length) != 0) {
+        const int error = errno;
+        if (error == EAGAIN || error == EACCES) {
+            if ((Flags & O_CREAT) != 0) {
+                holder_ = ReadHolderId(fd);
+            }
+            ::close(fd);
+            return LockOutcome::Busy;
+        }
+        ::close(fd);
+        error_ = std::strerror(error);
+        return LockOutcome::Failed;
+    }
+    fd_ = fd;
+    return LockOutcome::Taken;
+}
+
+LockOutcome ProcessLock::TakeFile(const std::filesystem::path& File) {
+    const LockOutcome outcome = Take(File, O_CREAT, 0, 0);
+    if (outcome == LockOutcome::Taken) {
+        // Private as every file the service writes, whatever the umask and an older file's mode were.
+        if (::fchmod(fd_, 0600) != 0) {
+            error_ = std::strerror(errno);
+            Release();
+            return LockOutcome::Failed;
+        }
+        WriteOwnId(fd_);
+    }
+    return outcome;
+}
+
+LockOutcome ProcessLock::TakeByte(const std::filesystem::path& File, long long Offset) {
+    return Take(File, 0, Offset, 1);
+}
+
+void ProcessLock::Release() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+bool ProcessLock::StillAt(const std::filesystem::path& File) const {
+    struct stat held {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(File.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace morvant::platform::host

@@ -1,0 +1,75 @@
+#include "service/SenderLocks.h"
+
+#include <system_error>
+
+namespace morvant::service {
+namespace {
+
+using platform::host::LockOutcome;
+
+std::string HolderText(const std::string& Pid) {
+    return Pid.empty() ? std::string("PID bilinmiyor") : "PID " + Pid;
+}
+
+}  // namespace
+
+LockClaim SenderLocks::ClaimRoot(const std::filesystem::path& Root) {
+    const std::filesystem::path file = Root / RootLockFileName;
+    if (root_.Held() && file == rootFile_ && root_.StillAt(file)) {
+        return {true, false, {}};
+    }
+    root_.Release();
+    rootFile_ = file;
+    switch (root_.TakeFile(file)) {
+        case LockOutcome::Taken:
+            return {true, false, {}};
+        case LockOutcome::Busy:
+            return {false, true,
+                    "'" + Root.string() + "' kök klasörüne başka bir işlem hizmet veriyor (" +
+                        HolderText(root_.Holder()) + ", kilit dosyası '" + file.string() +
+                        "'). Bu işlem hiçbir belge göndermiyor ve saklanan cevaplara dokunmuyor."};
+        case LockOutcome::Failed:
+            break;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Root, ec)) {
+        return {};
+    }
+    return {false, false,
+            "Kilit dosyası oluşturulamadı: '" + file.string() + "' (" + root_.Error() +
+                "). Kök klasöre başka bir işlemin hizmet vermediği bilinemediği için hiçbir belge "
+                "gönderilmiyor."};
+}
+
+LockClaim SenderLocks::ClaimDatabase(const std::filesystem::path& File) {
+    if (database_.Held() && File == databaseFile_ && database_.StillAt(File)) {
+        return {true, false, {}};
+    }
+    database_.Release();
+    databaseFile_ = File;
+    switch (database_.TakeByte(File, DatabaseLockOffset)) {
+        case LockOutcome::Taken:
+            return {true, false, {}};
+        case LockOutcome::Busy:
+            return {false, true,
+                    "'" + File.string() +
+                        "' veritabanı dosyasına başka bir kök klasörün hizmeti gönderim yapıyor; bir "
+                        "veritabanına "
+                        "tek hizmet gönderim yapar. Bu işlem hiçbir belge göndermiyor."};
+        case LockOutcome::Failed:
+            break;
+    }
+    return {false, false,
+            "'" + File.string() + "' veritabanı dosyası kilitlenemedi (" + database_.Error() + ")."};
+}
+
+void SenderLocks::ReleaseDatabase() {
+    database_.Release();
+}
+
+void SenderLocks::ReleaseAll() {
+    database_.Release();
+    root_.Release();
+}
+
+}  // namespace morvant::service
