@@ -63,12 +63,12 @@ std::map<fs::path, ino_t> Entries(const fs::path& root) {
 }
 
 // Files that only the service's user reads, by design: saved requests and answers (also the query dumps in
-// Sorgula), the write-back journal and the settings.
+// Sorgula), the write-back journal, the root's lock and the settings.
 bool PrivateByDesign(const fs::path& path) {
     const std::string name = path.filename().string();
     return name.find("_Before") != std::string::npos || name.find("_After") != std::string::npos ||
            path.parent_path().filename() == "Sorgula" || name.rfind("writeback.journal", 0) == 0 ||
-           name == "SYSTEM.INI";
+           name == "morvant.lock" || name == "SYSTEM.INI";
 }
 
 class FileModes : public ::testing::TestWithParam<ModeCase> {};
