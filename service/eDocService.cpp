@@ -189,7 +189,6 @@ void TeDocumentSendingService::ServiceShutdown() {
 }
 
 void TeDocumentSendingService::ReadSettings() {
-    lockedElsewhere_.clear();
     const std::string iniFile = SettingsFile();
     if (!std::filesystem::exists(iniFile)) {
         throw std::runtime_error("'" + iniFile + "' dosya mevcut değil.");
@@ -309,6 +308,7 @@ void TeDocumentSendingService::TryConnectToServer() {
     }
     Log("TryConnectToServer.01", 0);
     try {
+        lockedElsewhere_.clear();
         ReadSettings();
         Connect();
     } catch (const std::exception& e) {
