@@ -126,9 +126,20 @@ TEST_P(OneSender, TwoProgramsStartedTogetherSendEachDocumentOnce) {
     const ServiceProcess& second = other ? *other : sending.Program();
     const pid_t a = sending.Program().Start({"-FC"}, true, "first.txt");
     const pid_t b = second.Start({"-FC"}, true, "second.txt");
+    // Neither outlives a failed test.
+    struct Running {
+        std::vector<pid_t> pids;
+        ~Running() {
+            for (const pid_t pid : pids) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } running{{a, b}};
     const auto ended = FirstToEnd(a, b, 60s);
     ASSERT_TRUE(ended) << sending.root.Log();
     const pid_t winner = ended->first == a ? b : a;
+    running.pids = {winner};
     EXPECT_NE(ended->second, 0);
     const std::string said =
         ended->first == a ? sending.Program().Stdout("first.txt") : second.Stdout("second.txt");
@@ -140,6 +151,7 @@ TEST_P(OneSender, TwoProgramsStartedTogetherSendEachDocumentOnce) {
     const bool finished = sending.WaitUntilAllSent(winner == a ? &sending.Program() : &second);
     ::kill(winner, SIGTERM);
     EXPECT_EQ(ServiceProcess::Wait(winner), 0);
+    running.pids.clear();
     ASSERT_TRUE(finished) << Tail(sending.root.Log());
     const std::vector<Taken> taken = sending.integrator.TakenSoFar();
     ExpectSentOnce(taken);
