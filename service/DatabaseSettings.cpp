@@ -81,6 +81,15 @@ std::string ProviderFault(const DatabaseSettings& Settings, const std::string& I
            " tanınmıyor: SQLite ya da SQLServer olmalı (yazılmazsa SQL Server). Veritabanına bağlanılmadı.";
 }
 
+std::string UnreadableSqlPasswordText(const std::string& IniFile, const std::string& Reason) {
+    return "'" + IniFile + "' ayar dosyası [DataBase] bölümündeki SQLPassword değeri çözülemedi (" + Reason +
+           "): değer, parolanın morvant-password ile şifrelenmiş hâli olmalı; parola düz metin olarak "
+           "yazılmış olabilir. Parolayı morvant-password ile (hizmetin SYSTEM.KEY dosyası verilerek) "
+           "şifreleyip "
+           "SQLPassword satırını onun yazdığı satırla değiştirin (README: \"SQL Server with a password\"). "
+           "Veritabanına bağlanılmadı.";
+}
+
 std::string OdbcConnectionString(const DatabaseSettings& Settings) {
     if (const std::string key = UnbracableFreeTdsKey(Settings); !key.empty()) {
         throw std::runtime_error(
