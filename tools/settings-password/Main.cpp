@@ -42,7 +42,8 @@ bool CarriedAsTyped(const std::string& password) {
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(uncarried->CodePoint));
     }
     const std::string shown = uncarried->CodePoint < 0 ? std::string() : "'" + uncarried->Text + "' ";
-    std::cerr << "Parola şifrelenmedi: " << uncarried->Position << ". karakteri " << shown << "(" << code
+    std::cerr << "Bu parola SQLPassword değerine yazılamaz: " << uncarried->Position << ". karakteri "
+              << shown << "(" << code
               << ") Windows Türkçe kod sayfasında (1254) yok; şifreli değer bu karakteri taşıyamaz ve "
                  "parola sunucuya değişmiş ulaşırdı. Parolayı yalnızca bu kod sayfasındaki karakterlerle "
                  "(Türkçe ve Batı Avrupa harfleri, rakamlar, işaretler) yeniden belirleyin.\n";
