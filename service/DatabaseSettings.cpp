@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/OdbcDriverLibrary.h"
 #include "platform/host/CaseFold.h"
 
 namespace morvant::service {
@@ -13,9 +14,18 @@ namespace {
 
 // FreeTDS ends a braced value at the first "}" that a ";" or the end of the text follows, and keeps every
 // other "}" as it stands: a doubled "}" would reach the server doubled. Other drivers read "}}" as one "}".
+// FreeTDS is known by the library its name is registered with, whatever the name: an operator may register
+// it as "TDS" or "SQL Server". A name that is not registered is loaded as a library of that name, if any.
 bool IsFreeTdsDriver(const DatabaseSettings& s) {
-    return platform::host::EqualsIgnoringAsciiCase(s.OdbcDriver, "FreeTDS") ||
-           s.OdbcDriver.find("libtdsodbc") != std::string::npos;
+    std::string library = platform::db::OdbcDriverLibrary(s.OdbcDriver);
+    if (library.empty()) {
+        if (platform::host::EqualsIgnoringAsciiCase(s.OdbcDriver, "FreeTDS")) {
+            return true;
+        }
+        library = s.OdbcDriver;
+    }
+    const std::size_t slash = library.find_last_of('/');
+    return library.compare(slash == std::string::npos ? 0 : slash + 1, 10, "libtdsodbc") == 0;
 }
 
 std::string Braced(const DatabaseSettings& s, const std::string& value) {
@@ -79,6 +89,15 @@ std::string ProviderFault(const DatabaseSettings& Settings, const std::string& I
     }
     return "'" + IniFile + "' ayar dosyası [DataBase] bölümündeki Provider=" + Settings.Provider +
            " tanınmıyor: SQLite ya da SQLServer olmalı (yazılmazsa SQL Server). Veritabanına bağlanılmadı.";
+}
+
+std::string UnreadableSqlPasswordText(const std::string& IniFile, const std::string& Reason) {
+    return "'" + IniFile + "' ayar dosyası [DataBase] bölümündeki SQLPassword değeri çözülemedi (" + Reason +
+           "): değer, parolanın morvant-password ile şifrelenmiş hâli olmalı; parola düz metin olarak "
+           "yazılmış olabilir. Parolayı morvant-password ile (hizmetin SYSTEM.KEY dosyası verilerek) "
+           "şifreleyip "
+           "SQLPassword satırını onun yazdığı satırla değiştirin (README: \"SQL Server with a password\"). "
+           "Veritabanına bağlanılmadı.";
 }
 
 std::string OdbcConnectionString(const DatabaseSettings& Settings) {

@@ -27,6 +27,10 @@ struct DatabaseSettings {
 // Why the settings cannot be used as they are written, naming the file and the value; empty when they can.
 std::string ProviderFault(const DatabaseSettings& Settings, const std::string& IniFile);
 
+// Why the SQLPassword value of the file cannot be deciphered (Reason: the cipher's own words), naming the
+// key, the file and the way to a value that can: most often the password was written in clear text.
+std::string UnreadableSqlPasswordText(const std::string& IniFile, const std::string& Reason);
+
 // The ODBC connection string for SQL Server. Every value is braced, so no value can add or change an
 // attribute: inside, "}" is doubled as ODBC asks, but kept single for FreeTDS, which reads it so. FreeTDS has
 // no way to carry "};" in a value: such a value raises, naming its key (never the value). Windows

@@ -241,7 +241,15 @@ void TeDocumentSendingService::ReadSettings() {
 
     const std::string enciphered = ini.ReadString(section, "SQLPassword", "");
     if (!enciphered.empty()) {
-        s.SQLUserPasswd = foundation::DecryptWithLibrary(enciphered, foundation::CryptPassword);
+        try {
+            s.SQLUserPasswd = foundation::DecryptWithLibrary(enciphered, foundation::CryptPassword);
+        } catch (const std::exception& e) {
+            // Whoever reads the failure (-INSTALL among them) is shown the server and database it is about.
+            Settings.ServerName = s.ServerName;
+            Settings.DataBaseName = s.DataBaseName;
+            Settings.SQlUserName = s.SQlUserName;
+            throw std::runtime_error(UnreadableSqlPasswordText(iniFile, e.what()));
+        }
     } else {
         std::string scrambled = platform::host::Utf8ToAnsi(ini.ReadString(section, "SQLUserPsw", ""));
         DecodeSQLUserPsw(scrambled, "C");

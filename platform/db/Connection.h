@@ -102,6 +102,9 @@ class Connection {
     // to CommitWrites are one transaction (on SQLite they reach the disk with one flush); a failed commit
     // raises and leaves nothing of them, and RollbackWrites leaves nothing of them either. A SQLite file
     // replaced during the commit raises a lost connection after it: the writes may be in the old file only.
+    // On ODBC a statement that fails between them ends the transaction (nothing more runs in it, and the
+    // commit raises that failure and leaves nothing), a transaction the server rolled back is never reported
+    // committed, and a commit mode that cannot be switched is a lost connection.
     void BeginWrites();
     void CommitWrites();
     void RollbackWrites() noexcept;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/db/Backend.h"
 #include "platform/db/OdbcSession.h"
@@ -161,8 +162,11 @@ class OdbcBackend final : public Backend {
         dbc_ = session_->Dbc();
         SQLCHAR dbms[64] = {};
         SQLSMALLINT length = 0;
-        textual_ = SQL_SUCCEEDED(SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
-                   std::strncmp(reinterpret_cast<const char*>(dbms), "SQLite", 6) == 0;
+        if (SQL_SUCCEEDED(SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &length))) {
+            const std::string name(reinterpret_cast<const char*>(dbms));
+            textual_ = name.rfind("SQLite", 0) == 0;
+            sqlServer_ = name.find("SQL Server") != std::string::npos;
+        }
     }
 
     ~OdbcBackend() override { Close(); }
@@ -187,32 +191,38 @@ class OdbcBackend final : public Backend {
         if (writing_) {
             return;
         }
-        Watch([&] {
-            Check(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT,
-                                    reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER),
-                  "SQLSetConnectAttr");
-            return 0;
-        });
+        SetAutoCommit(false);
         writing_ = true;
+        statementsWritten_ = 0;
+        failure_.reset();
     }
 
+    // Success only for a transaction that went in whole. One a statement of it failed in is over: the server
+    // may have rolled it back already (a deadlock's victim), and what ran after would have gone in on its
+    // own; it is rolled back and raises that failure again. One the server ended unasked is never committed.
     // A commit that fails leaves nothing of the transaction: it is rolled back before the failure is raised.
     void CommitWrites() override {
         if (!writing_) {
             return;
         }
         Watch([&] {
-            const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_COMMIT);
-            if (!SQL_SUCCEEDED(rc)) {
-                try {
-                    ThrowDiagnostics(SQL_HANDLE_DBC, dbc_, "SQLEndTran");
-                } catch (...) {
-                    RollbackWrites();
-                    throw;
+            try {
+                if (failure_) {
+                    throw *failure_;
                 }
+                if (sqlServer_ && statementsWritten_ > 0 && !SqlServerTransactionOpen()) {
+                    throw DatabaseError("The transaction was rolled back by the server before its commit",
+                                        "40001");
+                }
+                if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_COMMIT))) {
+                    ThrowDiagnostics(SQL_HANDLE_DBC, dbc_, "SQLEndTran");
+                }
+            } catch (...) {
+                RollbackWrites();
+                throw;
             }
             writing_ = false;
-            AutoCommit();
+            SetAutoCommit(true);
             return 0;
         });
     }
@@ -222,8 +232,13 @@ class OdbcBackend final : public Backend {
             return;
         }
         writing_ = false;
+        failure_.reset();
         SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-        AutoCommit();
+        try {
+            SetAutoCommit(true);
+        } catch (const DatabaseError&) {
+            // The connection is lost (SetAutoCommit marks it): nothing more runs on it.
+        }
     }
 
     void Close() override {
@@ -235,7 +250,8 @@ class OdbcBackend final : public Backend {
     }
 
     std::int64_t Execute(const std::string& sql, const std::vector<Variant>& values, int timeout) override {
-        return Watch([&] { return Run(sql, values, timeout, nullptr, nullptr); });
+        return Watch(
+            [&] { return InTransaction(true, [&] { return Run(sql, values, timeout, nullptr, nullptr); }); });
     }
 
     void Fetch(const std::string& sql, const std::vector<Variant>& values, int timeout,
@@ -243,7 +259,8 @@ class OdbcBackend final : public Backend {
         fields.clear();
         rows.Columns.clear();
         rows.Ids.clear();
-        Watch([&] { return Run(sql, values, timeout, &fields, &rows); });
+        Watch(
+            [&] { return InTransaction(false, [&] { return Run(sql, values, timeout, &fields, &rows); }); });
     }
 
     void ExecScript(const std::string& script) override {
@@ -287,17 +304,57 @@ class OdbcBackend final : public Backend {
     }
 
   private:
-    void Check(SQLRETURN rc, const char* what) const {
-        if (!SQL_SUCCEEDED(rc)) {
-            ThrowDiagnostics(SQL_HANDLE_DBC, dbc_, what);
+    // Off for a transaction, on again (each statement commits itself) only after it has ended, since
+    // switching it on commits what is open. A connection whose mode did not change is lost: a statement
+    // run on it next could go into a transaction nothing ever commits, or commit on its own.
+    void SetAutoCommit(bool on) {
+        const SQLRETURN rc = SQLSetConnectAttr(
+            dbc_, SQL_ATTR_AUTOCOMMIT,
+            reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER);
+        if (SQL_SUCCEEDED(rc)) {
+            return;
+        }
+        lost_ = true;
+        try {
+            ThrowDiagnostics(SQL_HANDLE_DBC, dbc_, "Could not switch the automatic commit");
+        } catch (const DatabaseError& e) {
+            throw DatabaseError(e.what(), "08S01", e.NativeError());
         }
     }
 
-    // Each statement commits itself again; switched on only after the transaction has ended, since
-    // switching it on commits what is open.
-    void AutoCommit() noexcept {
-        SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
-                          SQL_IS_UINTEGER);
+    // SQL Server rolls back a deadlock's victim's transaction itself; its count of open transactions
+    // tells.
+    bool SqlServerTransactionOpen() {
+        StatementHandle stmt(dbc_);
+        SQLCHAR text[] = "SELECT @@TRANCOUNT";
+        stmt.Check(SQLExecDirect(stmt.Get(), text, SQL_NTS), "SQLExecDirect");
+        SQLINTEGER count = 0;
+        SQLLEN indicator = 0;
+        const SQLRETURN fetched = SQLFetch(stmt.Get());
+        if (fetched == SQL_NO_DATA) {
+            return false;
+        }
+        stmt.Check(fetched, "SQLFetch");
+        stmt.Check(SQLGetData(stmt.Get(), 1, SQL_C_SLONG, &count, 0, &indicator), "SQLGetData");
+        return indicator != SQL_NULL_DATA && count > 0;
+    }
+
+    // Inside a transaction, a failed statement ends it (see CommitWrites), and nothing more runs in it.
+    template <typename F>
+    std::int64_t InTransaction(bool writes, F&& run) {
+        if (!writing_) {
+            return run();
+        }
+        if (failure_) {
+            throw *failure_;
+        }
+        statementsWritten_ += writes ? 1 : 0;
+        try {
+            return run();
+        } catch (const DatabaseError& e) {
+            failure_ = e;
+            throw;
+        }
     }
 
     // SQLSTATE class 08 is a connection exception: the link to the server is gone.
@@ -602,9 +659,12 @@ class OdbcBackend final : public Backend {
 
     std::unique_ptr<OdbcSession> session_;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
-    bool textual_ = false;  // the data source keeps any value in any column (SQLite)
+    bool textual_ = false;    // the data source keeps any value in any column (SQLite)
+    bool sqlServer_ = false;  // SQL Server, whatever the driver
     bool lost_ = false;
-    bool writing_ = false;  // inside a transaction BeginWrites began
+    bool writing_ = false;                  // inside a transaction BeginWrites began
+    std::size_t statementsWritten_ = 0;     // commands (no reads) run in it
+    std::optional<DatabaseError> failure_;  // the first statement that failed in it
     std::uint64_t fetchChanges_ = 0;
     StatementCache<SQLHSTMT> statements_;
 };

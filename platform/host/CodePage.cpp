@@ -1,6 +1,7 @@
 #include "platform/host/CodePage.h"
 
 #include <Poco/TextConverter.h>
+#include <Poco/TextIterator.h>
 #include <Poco/UTF8Encoding.h>
 #include <Poco/Windows1254Encoding.h>
 
@@ -25,6 +26,25 @@ std::string Utf8ToAnsi(std::string_view utf8Text) {
     Poco::Windows1254Encoding cp1254;
     Poco::UTF8Encoding utf8;
     return Convert(utf8, cp1254, utf8Text);
+}
+
+std::optional<UncarriedCharacter> FirstCharacterOutsideAnsi(std::string_view utf8Text) {
+    Poco::Windows1254Encoding cp1254;
+    Poco::UTF8Encoding utf8;
+    const std::string text(utf8Text);
+    std::size_t position = 0;
+    std::size_t offset = 0;
+    for (Poco::TextIterator it(text, utf8), end(text); it != end; ++it) {
+        ++position;
+        const int ch = *it;
+        // The length of the sequence as UTF-8 reads it; a broken one is taken byte by byte.
+        const int length = ch < 0 ? 1 : utf8.convert(ch, nullptr, 0);
+        if (ch < 0 || cp1254.convert(ch, nullptr, 0) == 0) {
+            return UncarriedCharacter{position, text.substr(offset, static_cast<std::size_t>(length)), ch};
+        }
+        offset += static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
 }
 
 }  // namespace morvant::platform::host

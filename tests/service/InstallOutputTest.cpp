@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ServiceProcess.h"
 #include "ServiceRoot.h"
@@ -18,14 +19,25 @@ TEST(InstallOutput, TheCauseIsPrintedWithoutATerminal) {
         const char* name;
         const char* ini;  // nullptr: no settings file at all
         const char* cause;
+        std::vector<std::string> also = {};
     } cases[] = {
         {"no settings file", nullptr, "SYSTEM.INI' dosya mevcut değil."},
         {"misspelt provider", "Provider=SQLLite\r\nDatabaseName=erp.db", "Provider=SQLLite tanınmıyor"},
         {"missing database", "Provider=SQLite\r\nDatabaseName=/yok/erp.db",
          "'/yok/erp.db' veritabanı dosyası mevcut değil."},
         // Nothing listens on port 1 of this machine: the driver's own words reach the output.
-        {"SQL Server not reachable", "Provider=SQLServer\r\nServerName=127.0.0.1,1\r\nDatabaseName=erp",
-         "[FreeTDS][SQL Server]Unable to connect"},
+        {"SQL Server not reachable",
+         "Provider=SQLServer\r\nServerName=127.0.0.1,1\r\nDatabaseName=erp",
+         "[FreeTDS][SQL Server]Unable to connect",
+         {"Sunucu Adı : 127.0.0.1,1", "Veritabanı : erp"}},
+        // A password written in clear text: the line names the key, the file and the tool that makes the
+        // value, and the server and database read before it are shown.
+        {"SQLPassword in clear text",
+         "Provider=SQLServer\r\nServerName=127.0.0.1,1\r\nDatabaseName=erp_merkez\r\nSQLPassword=acik-"
+         "parola!",
+         "SQLPassword değeri çözülemedi",
+         {"SYSTEM.INI' ayar dosyası [DataBase]", "morvant-password ile", "Sunucu Adı : 127.0.0.1,1",
+          "Veritabanı : erp_merkez"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,6 +51,10 @@ TEST(InstallOutput, TheCauseIsPrintedWithoutATerminal) {
                   ExitNoDatabaseConnection % 256);
         const std::string output = service.Stdout();
         EXPECT_NE(output.find(c.cause), std::string::npos) << output;
+        for (const std::string& shown : c.also) {
+            EXPECT_NE(output.find(shown), std::string::npos) << shown << "\n" << output;
+        }
+        EXPECT_EQ(output.find("acik-parola"), std::string::npos) << output;
         EXPECT_NE(output.find("(" + std::to_string(ExitNoDatabaseConnection) + ")"), std::string::npos)
             << output;
         EXPECT_EQ(output.find("\r\n"), std::string::npos) << "lines end as the terminal's do";

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "ServiceProcess.h"
+#include "ServiceRoot.h"
+#include "foundation/Qovi_CryptoUtils.h"
+#include "platform/crypto/SettingsCipher.h"
 #include "platform/db/Connection.h"
 #include "service/DatabaseSettings.h"
+#include "service/ServiceInstallation.h"
 #include "tests/support/TdsLoginDecoder.h"
 
 // SQL Server log-ins through the connection string the service builds and the ODBC driver it installs
@@ -73,6 +81,39 @@ TEST(OdbcPassword, AValueFreeTdsCannotCarryIsRefusedByName) {
     s.SQLUserPasswd = "gizli};x";
     EXPECT_NE(OdbcConnectionString(s).find("PWD={gizli}};x}"), std::string::npos);
     EXPECT_TRUE(server.Logins().empty());
+}
+
+// FreeTDS registered under a name of the operator's choosing is still FreeTDS: the real program, with its
+// own driver list, reaches the stand-in with the values as typed, and refuses the one FreeTDS cannot carry.
+TEST(OdbcPassword, FreeTdsUnderAnotherNameIsKnownByItsLibrary) {
+    tests::TdsLoginDecoder server;
+    testing::ServiceRoot root;
+    std::filesystem::create_directory(root.Path() / "odbc");
+    std::ofstream(root.Path() / "odbc" / "odbcinst.ini")
+        << "[TDS]\nDescription=FreeTDS\nDriver=libtdsodbc.so\n";
+    const testing::ServiceProcess service(root, "morvant", {"ODBCSYSINI=" + (root.Path() / "odbc").string()});
+    for (const std::string password : {"ab}cd", "x}}y", "a};b"}) {
+        SCOPED_TRACE(password);
+        std::ofstream(root.Path() / "SYSTEM.INI", std::ios::binary)
+            << "[DataBase]\r\nProvider=SQLServer\r\nOdbcDriver=TDS\r\nServerName=127.0.0.1," << server.Port()
+            << "\r\nDatabaseName=erp\r\nSQLUserName=muhasebe\r\nSQLPassword="
+            << platform::crypto::EncryptString(password, foundation::DefaultCryptPassword)
+            << "\r\nServerPrgPath=" << root.Path().string() << "\r\n";
+        const std::size_t before = server.Logins().size();
+        EXPECT_EQ(testing::ServiceProcess::Wait(service.Start({"-INSTALL"}, true), std::chrono::seconds(30)),
+                  ExitNoDatabaseConnection % 256);
+        const std::vector<tests::TdsLogin> logins = server.Logins();
+        if (password.find("};") != std::string::npos) {
+            EXPECT_EQ(logins.size(), before);
+            EXPECT_NE(service.Stdout().find("SQLPassword (SQLUserPsw) değeri \"};\" içeriyor"),
+                      std::string::npos)
+                << service.Stdout();
+            continue;
+        }
+        ASSERT_GT(logins.size(), before) << service.Stdout();
+        EXPECT_EQ(logins[before].Password, password);
+        EXPECT_EQ(logins[before].UserName, "muhasebe");
+    }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::filesystem::path& folder, const std::string& input, const std::string& keyFile,
-                bool check = false) {
+                bool check = false, bool withErrors = false) {
     const std::filesystem::path in = folder / "in.txt";
     std::ofstream(in, std::ios::binary) << input;
     std::vector<std::string> argv{
@@ -35,8 +35,8 @@ ToolRun RunTool(const std::filesystem::path& folder, const std::string& input, c
         argv.push_back(keyFile);
     }
     const std::filesystem::path out = folder / "out.txt";
-    const pid_t pid =
-        tests::SpawnProgram(argv, tests::InheritedEnvironment({}), {.File = out, .WithErrors = check}, in);
+    const pid_t pid = tests::SpawnProgram(argv, tests::InheritedEnvironment({}),
+                                          {.File = out, .WithErrors = check || withErrors}, in);
     ToolRun run;
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
@@ -100,6 +100,34 @@ TEST_F(SettingsPassword, NothingToEncipherOrAKeyFileOthersCanReadIsRefused) {
         const ToolRun run = RunTool(folder_, input, keyFile);
         EXPECT_EQ(run.Exit, 2);
         EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos);
+    }
+}
+
+// The cipher carries the Windows Turkish code page only: a password with another character is refused by
+// name and place, both when it is enciphered and when a value is checked against it, and nothing is printed
+// that the service would decipher to another password.
+TEST_F(SettingsPassword, APasswordTheCipherCannotCarryIsRefusedByItsFirstSuchCharacter) {
+    struct Case {
+        std::string Password;
+        std::string Named;
+    };
+    const ToolRun made = RunTool(folder_, "geçerli\n", "");
+    ASSERT_EQ(made.Exit, 0);
+    const std::string value = made.Output.substr(12, made.Output.find_last_not_of("\r\n") - 11);
+    for (const Case& c : std::vector<Case>{{"Пароль日本€", "1. karakteri 'П' (U+041F)"},
+                                           {"ΑΒΓδ-ß-ñ", "1. karakteri 'Α' (U+0391)"},
+                                           {"Şifre-ß-ñ-€-日本", "13. karakteri '日' (U+65E5)"},
+                                           {"parola\xFF", "7. karakteri (0xFF baytı)"}}) {
+        SCOPED_TRACE(c.Password);
+        for (const bool check : {false, true}) {
+            const ToolRun run = RunTool(folder_, check ? value + "\n" + c.Password + "\n" : c.Password + "\n",
+                                        "", check, true);
+            EXPECT_EQ(run.Exit, 2) << run.Output;
+            EXPECT_NE(run.Output.find(c.Named), std::string::npos) << run.Output;
+            EXPECT_NE(run.Output.find("1254"), std::string::npos) << run.Output;
+            EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos) << run.Output;
+            EXPECT_EQ(run.Output.find("çözülmüyor"), std::string::npos) << run.Output;
+        }
     }
 }
 

@@ -12,15 +12,43 @@
 // deciphers it; neither is printed. The cipher text carries no check of its own (any value deciphers to
 // something), so only the password it should hold can tell. Exit status 0: it does; 1: it does not; 2: no
 // usable input or key.
+//
+// The cipher carries the Windows Turkish code page (1254) only: a password with any other character would be
+// stored changed ('?' in its place) and never reach the server as typed. Such a password is refused, naming
+// the first character it cannot carry; nothing is printed.
+#include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "foundation/Qovi_CryptoUtils.h"
 #include "platform/crypto/SettingsCipher.h"
+#include "platform/host/CodePage.h"
 #include "platform/service/Console.h"
 
 namespace {
+
+// Whether the cipher carries the password as typed; says which character it cannot carry when it does not.
+bool CarriedAsTyped(const std::string& password) {
+    const auto uncarried = morvant::platform::host::FirstCharacterOutsideAnsi(password);
+    if (!uncarried) {
+        return true;
+    }
+    char code[16] = {};
+    if (uncarried->CodePoint < 0) {
+        std::snprintf(code, sizeof code, "0x%02X baytı", static_cast<unsigned char>(uncarried->Text[0]));
+    } else {
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(uncarried->CodePoint));
+    }
+    const std::string shown = uncarried->CodePoint < 0 ? std::string() : "'" + uncarried->Text + "' ";
+    std::cerr << "Bu parola SQLPassword değerine yazılamaz: " << uncarried->Position << ". karakteri "
+              << shown << "(" << code
+              << ") Windows Türkçe kod sayfasında (1254) yok; şifreli değer bu karakteri taşıyamaz ve "
+                 "parola sunucuya değişmiş ulaşırdı. Parolayı yalnızca bu kod sayfasındaki karakterlerle "
+                 "(Türkçe ve Batı Avrupa harfleri, rakamlar, işaretler) yeniden belirleyin.\n";
+    return false;
+}
 
 // The value of a pasted "SQLPassword=..." line, or the text itself, without surrounding blanks.
 std::string SqlPasswordValue(std::string text) {
@@ -61,6 +89,9 @@ int CheckSqlPassword(const std::string& key) {
     std::string password;
     if (!ReadSecretLine("Olması gereken SQL Server parolası: ", password) || password.empty()) {
         std::cerr << "Parola okunamadı.\n";
+        return 2;
+    }
+    if (!CarriedAsTyped(password)) {
         return 2;
     }
     std::string clear;
@@ -118,6 +149,10 @@ int main(int argc, char** argv) {
     std::string password;
     if (!platform::service::ReadSecretLine("SQL Server parolası: ", password) || password.empty()) {
         std::cerr << "Parola okunamadı: boş parola şifrelenmez.\n";
+        return 2;
+    }
+    if (!CarriedAsTyped(password)) {
+        std::fill(password.begin(), password.end(), '\0');
         return 2;
     }
     std::cout << "SQLPassword=" << platform::crypto::EncryptString(password, key) << std::endl;
