@@ -1,10 +1,14 @@
 #pragma once
 
+#include <iconv.h>
+
 #include <cstddef>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Answers built to be slow to read: the shapes libxml2 reads in time growing with the square of their size,
@@ -70,6 +74,61 @@ inline std::string WideText(std::string_view ascii, std::size_t unit, bool bigEn
         }
     }
     return out;
+}
+
+// Text (ASCII unless `from` says otherwise) in an encoding iconv knows by that name.
+inline std::string EncodedText(std::string_view ascii, const char* encoding, const char* from = "ASCII") {
+    const iconv_t convert = iconv_open(encoding, from);
+    if (convert == reinterpret_cast<iconv_t>(-1)) {
+        throw std::runtime_error(std::string("iconv knows no ") + encoding);
+    }
+    std::string out(ascii.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(ascii.data());
+    std::size_t inLeft = ascii.size();
+    char* at = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t done = iconv(convert, &in, &inLeft, &at, &outLeft);
+    iconv(convert, nullptr, nullptr, &at, &outLeft);
+    iconv_close(convert);
+    if (done == static_cast<std::size_t>(-1)) {
+        throw std::runtime_error(std::string("no characters of ") + encoding);
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// Encodings libxml2 decodes and the service does not, each with iconv's name for bytes in it: EBCDIC code
+// pages, UTF-7, UTF-16 under names of libxml2's own. Text in them is refused by its name before it is parsed.
+struct ForeignEncoding {
+    const char* Name;
+    const char* Bytes;
+};
+inline constexpr ForeignEncoding kForeignEncodings[] = {
+    {"IBM037", "IBM037"},     {"IBM1026", "IBM1026"}, {"UTF-7", "UTF-7"}, {"UNICODELITTLE", "UNICODELITTLE"},
+    {"CSUNICODE", "UCS-2LE"},
+};
+
+// What used to make libxml2 run for minutes in those encodings: nested entities that expand to gigabytes,
+// a tag of many attributes and elements nested past the parser's limit, about `size` bytes with the
+// declaration that names the encoding.
+inline std::vector<std::pair<std::string, std::function<std::string(std::size_t)>>> ForeignPayloads() {
+    const std::string secret(kHostileSecret);
+    std::string entities = "<!DOCTYPE m [<!ENTITY e0 \"" + std::string(64, 'x') + "\">";
+    for (int level = 1; level < 10; ++level) {
+        entities += "<!ENTITY e" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i) {
+            entities += "&e" + std::to_string(level - 1) + ";";
+        }
+        entities += "\">";
+    }
+    entities += "]>";
+    return {
+        {"entities",
+         [=](std::size_t n) { return RepeatedTo(entities + "<m>" + secret, "&e9;", n) + "</m>"; }},
+        {"attributes",
+         [=](std::size_t n) { return NumberedTo("<m p=\"" + secret + "\"", " a", "=\"\"", n) + "/>"; }},
+        {"deep", [=](std::size_t n) { return RepeatedTo("<m>" + secret, "<a>", n); }},
+    };
 }
 
 inline std::vector<HostileXml> HostileXmlShapes() {
@@ -139,6 +198,19 @@ inline std::vector<HostileXml> HostileXmlShapes() {
                     return WideText(HostileEnvelope("", std::string(n / unit, 'x')), unit, bigEndian);
                 },
                 "", "text/xml");
+        }
+    }
+    // Named by the header and by the declaration, for a received file that has no header.
+    for (const ForeignEncoding& encoding : kForeignEncodings) {
+        for (const auto& [payload, make] : ForeignPayloads()) {
+            const std::string declaration =
+                "<?xml version=\"1.0\" encoding=\"" + std::string(encoding.Name) + "\"?>";
+            add(
+                std::string(encoding.Name) + "-" + payload,
+                [=, bytes = encoding.Bytes, make = make](std::size_t n) {
+                    return EncodedText(declaration + make(n), bytes);
+                },
+                "kodlaması okunmuyor", std::string("text/xml; charset=") + encoding.Name);
         }
     }
     return shapes;
