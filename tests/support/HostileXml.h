@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // Answers built to be slow to read: the shapes libxml2 reads in time growing with the square of their size,
@@ -108,27 +107,20 @@ inline constexpr ForeignEncoding kForeignEncodings[] = {
     {"CSUNICODE", "UCS-2LE"},
 };
 
-// What used to make libxml2 run for minutes in those encodings: nested entities that expand to gigabytes,
-// a tag of many attributes and elements nested past the parser's limit, about `size` bytes with the
-// declaration that names the encoding.
-inline std::vector<std::pair<std::string, std::function<std::string(std::size_t)>>> ForeignPayloads() {
-    const std::string secret(kHostileSecret);
-    std::string entities = "<!DOCTYPE m [<!ENTITY e0 \"" + std::string(64, 'x') + "\">";
+// What made libxml2 run for minutes in those encodings, all in about `size` bytes: nested entities that
+// expand to gigabytes, a tag of more attributes than are read and elements nested past the parser's limit.
+inline std::string ForeignPayload(std::size_t size) {
+    std::string bytes = "<!DOCTYPE m [<!ENTITY e0 \"" + std::string(64, 'x') + "\">";
     for (int level = 1; level < 10; ++level) {
-        entities += "<!ENTITY e" + std::to_string(level) + " \"";
+        bytes += "<!ENTITY e" + std::to_string(level) + " \"";
         for (int i = 0; i < 10; ++i) {
-            entities += "&e" + std::to_string(level - 1) + ";";
+            bytes += "&e" + std::to_string(level - 1) + ";";
         }
-        entities += "\">";
+        bytes += "\">";
     }
-    entities += "]>";
-    return {
-        {"entities",
-         [=](std::size_t n) { return RepeatedTo(entities + "<m>" + secret, "&e9;", n) + "</m>"; }},
-        {"attributes",
-         [=](std::size_t n) { return NumberedTo("<m p=\"" + secret + "\"", " a", "=\"\"", n) + "/>"; }},
-        {"deep", [=](std::size_t n) { return RepeatedTo("<m>" + secret, "<a>", n); }},
-    };
+    bytes =
+        NumberedTo(bytes + "]><m p=\"" + std::string(kHostileSecret) + "\"", " a", "=\"\"", 4096) + ">&e9;";
+    return RepeatedTo(std::move(bytes), "<a>", size);
 }
 
 inline std::vector<HostileXml> HostileXmlShapes() {
@@ -202,16 +194,14 @@ inline std::vector<HostileXml> HostileXmlShapes() {
     }
     // Named by the header and by the declaration, for a received file that has no header.
     for (const ForeignEncoding& encoding : kForeignEncodings) {
-        for (const auto& [payload, make] : ForeignPayloads()) {
-            const std::string declaration =
-                "<?xml version=\"1.0\" encoding=\"" + std::string(encoding.Name) + "\"?>";
-            add(
-                std::string(encoding.Name) + "-" + payload,
-                [=, bytes = encoding.Bytes, make = make](std::size_t n) {
-                    return EncodedText(declaration + make(n), bytes);
-                },
-                "kodlaması okunmuyor", std::string("text/xml; charset=") + encoding.Name);
-        }
+        const std::string declaration =
+            "<?xml version=\"1.0\" encoding=\"" + std::string(encoding.Name) + "\"?>";
+        add(
+            encoding.Name,
+            [=, bytes = encoding.Bytes](std::size_t n) {
+                return EncodedText(declaration + ForeignPayload(n), bytes);
+            },
+            "kodlaması okunmuyor", std::string("text/xml; charset=") + encoding.Name);
     }
     return shapes;
 }

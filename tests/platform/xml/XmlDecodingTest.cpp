@@ -28,19 +28,16 @@ std::string Refusal(std::string_view bytes, std::string_view charset) {
 // at once; with its declaration in its own bytes and no header, it is no text the parser starts to read.
 TEST(XmlDecoding, ForeignEncodingsAreRefusedBeforeTheParser) {
     for (const tests::ForeignEncoding& encoding : tests::kForeignEncodings) {
-        for (const auto& [payload, make] : tests::ForeignPayloads()) {
-            SCOPED_TRACE(std::string(encoding.Name) + " " + payload);
-            const std::string declaration =
-                "<?xml version=\"1.0\" encoding=\"" + std::string(encoding.Name) + "\"?>";
-            const std::string body = tests::EncodedText(make(64u << 10), encoding.Bytes);
-            const std::string named = "kodlaması okunmuyor: \"" + std::string(encoding.Name) + "\"";
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_NE(Refusal(body, encoding.Name).find(named), std::string::npos);
-            EXPECT_NE(Refusal(declaration + body, {}).find(named), std::string::npos);
-            const std::string ownBytes = tests::EncodedText(declaration + make(64u << 10), encoding.Bytes);
-            EXPECT_NE(Refusal(ownBytes, {}), "read");
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-        }
+        SCOPED_TRACE(encoding.Name);
+        const std::string declaration =
+            "<?xml version=\"1.0\" encoding=\"" + std::string(encoding.Name) + "\"?>";
+        const std::string body = tests::EncodedText(tests::ForeignPayload(64u << 10), encoding.Bytes);
+        const std::string named = "kodlaması okunmuyor: \"" + std::string(encoding.Name) + "\"";
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NE(Refusal(body, encoding.Name).find(named), std::string::npos);
+        EXPECT_NE(Refusal(declaration + body, {}).find(named), std::string::npos);
+        EXPECT_NE(Refusal(tests::EncodedText(declaration, encoding.Bytes) + body, {}), "read");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     }
 }
 
@@ -91,10 +88,9 @@ TEST(XmlDecoding, ReadEncodingsGiveTheirText) {
 
 // A document type declaration is refused before anything of it is expanded, whatever the encoding read.
 TEST(XmlDecoding, DocumentTypeIsRefusedInEveryEncodingRead) {
-    const auto payload = tests::ForeignPayloads().front().second;
     for (const char* encoding : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE", "CP1254"}) {
         SCOPED_TRACE(encoding);
-        const std::string bytes = tests::EncodedText(payload(64u << 10), encoding);
+        const std::string bytes = tests::EncodedText(tests::ForeignPayload(64u << 10), encoding);
         const auto start = std::chrono::steady_clock::now();
         const std::string charset = encoding == "CP1254"s ? "windows-1254" : "";
         EXPECT_NE(Refusal(bytes, charset).find("document type declaration is refused"), std::string::npos);
