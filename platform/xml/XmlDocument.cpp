@@ -15,7 +15,7 @@
 #include "platform/host/ReadFile.h"
 #include "platform/host/StopRequest.h"
 #include "platform/host/Utf8.h"
-#include "platform/xml/XmlEncoding.h"
+#include "platform/xml/XmlDecoding.h"
 #include "platform/xml/XmlLibrary.h"
 #include "platform/xml/XmlOutput.h"
 #include "platform/xml/XmlShape.h"
@@ -436,22 +436,14 @@ struct ChunkedInput {
 
 }  // namespace
 
-Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string_view charset) {
+Document Document::ParseBytes(std::string_view bytes, ParseMode mode, std::string_view charset) {
     UseLibrary();
-    const TextEncoding detected = DetectEncoding(text, charset);
+    // The look and the parser read one UTF-8 text, whatever the bytes were in.
+    const Utf8Input input(bytes, charset);
+    const std::string_view text = input.Text();
     if (mode == ParseMode::Outside) {
-        if (detected.UnitBytes == 1) {
-            RefuseCostlyShape(text.substr(detected.MarkBytes));
-        } else {
-            RefuseCostlyShape(NarrowMarkup(text, detected));
-        }
+        RefuseCostlyShape(text);
     }
-    // A byte order mark is left out: the parser is given its encoding by name, and skips no UTF-32 mark, nor
-    // a UTF-8 one that reaches it after the encoding was set, as it does when the text comes in pieces.
-    if (!detected.Name.empty()) {
-        text.remove_prefix(detected.MarkBytes);
-    }
-    const std::string encoding = detected.Name;
     std::unique_ptr<xmlParserCtxt, ParserContextDeleter> ctxt(xmlNewParserCtxt());
     if (!ctxt) {
         throw XmlError("cannot create an XML parser");
@@ -471,21 +463,24 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
     //   after parsing again).
     // Attributes per tag and namespaces in scope were never limited by libxml2: RefuseCostlyShape bounds
     // them.
-    int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // The declaration's encoding is ignored: the text is UTF-8 already, and a name the parser switched to
+    // would have it read bytes the look has not.
+    int options =
+        XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
     if (mode == ParseMode::Outside) {
         options |= XML_PARSE_HUGE;
     }
     xmlDoc* doc = nullptr;
-    ChunkedInput input{text};
+    ChunkedInput pieces{text};
     TakeConversionFailure();
     TakeStoppingError();
     {
         RefuseExternalScope guard(mode == ParseMode::Outside);
-        doc = xmlCtxtReadIO(ctxt.get(), &ChunkedInput::Read, &ChunkedInput::Close, &input, nullptr,
-                            encoding.empty() ? nullptr : encoding.c_str(), options);
+        doc = xmlCtxtReadIO(ctxt.get(), &ChunkedInput::Read, &ChunkedInput::Close, &pieces, nullptr, "UTF-8",
+                            options);
     }
     const bool conversionFailed = TakeConversionFailure();
-    if (input.Stopped) {
+    if (pieces.Stopped) {
         if (doc != nullptr) {
             xmlFreeDoc(doc);
         }
@@ -495,8 +490,12 @@ Document Document::ParseBytes(std::string_view text, ParseMode mode, std::string
         if (doc != nullptr) {
             xmlFreeDoc(doc);
         }
-        ThrowParseError(ctxt.get(), conversionFailed, charset.empty() ? std::string_view() : encoding);
+        ThrowParseError(ctxt.get(), conversionFailed, "UTF-8");
     }
+    // The encoding the bytes were in, as the parser would have kept it had it decoded them: the masking
+    // writes a tree back in it, and output escapes attribute characters where a document names none.
+    xmlFree(const_cast<xmlChar*>(doc->encoding));
+    doc->encoding = input.SourceEncoding().empty() ? nullptr : xmlStrdup(X(input.SourceEncoding()));
     Document result(doc);
     if (mode == ParseMode::Outside && doc->intSubset != nullptr) {
         throw XmlError("XML with a document type declaration is refused");

@@ -123,7 +123,8 @@ class Document {
     // not well-formed.
     static Document Parse(std::string_view text, ParseMode mode = ParseMode::Trusted);
     // Parses bytes from a peer: in charset when one is given (an HTTP header's), else in the encoding that
-    // their byte-order mark or declaration names, else UTF-8. The tree holds UTF-8 either way.
+    // their byte-order mark or declaration names, else UTF-8. The tree holds UTF-8 either way. Bytes in an
+    // encoding the service does not decode itself (see Utf8Input) are refused before they are parsed.
     static Document ParseBytes(std::string_view bytes, ParseMode mode, std::string_view charset);
     // Parses a file's bytes as ParseBytes does without a charset: in the encoding of their byte-order mark
     // or declaration (UTF-8, UTF-16, ISO-8859-9, windows-1254 ...), else UTF-8.

@@ -1,6 +1,7 @@
 #include "platform/xml/XmlEncoding.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/host/CaseFold.h"
@@ -15,16 +16,24 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) {
 using namespace std::string_view_literals;
 
 // The width and byte order of a named wide encoding: UTF-16 and UTF-32 with or without their order, UCS-2,
-// UCS-4 and Windows' "unicode" (UTF-16LE).
+// UCS-4 and Windows' "unicode" (UTF-16LE). Only these names: another that libxml2 would take for one of them
+// (UNICODELITTLE, CSUNICODE ...) is an encoding the service does not read.
 TextEncoding WideByName(std::string_view name) {
+    static constexpr std::array<std::string_view, 12> kSixteen = {
+        "utf-16", "utf16", "utf-16le", "utf-16be", "utf16le", "utf16be",
+        "ucs-2",  "ucs2",  "ucs-2le",  "ucs-2be",  "unicode", "iso-10646-ucs-2"};
+    static constexpr std::array<std::string_view, 10> kThirtyTwo = {
+        "utf-32",  "utf32", "utf-32le", "utf-32be",        "utf32le",
+        "utf32be", "ucs-4", "ucs4",     "iso-10646-ucs-4", "ucs-4le"};
     const std::string lower = host::AsciiLower(name);
+    const auto named = [&](const auto& names) {
+        return std::find(names.begin(), names.end(), lower) != names.end();
+    };
     TextEncoding encoding;
-    if (lower.starts_with("utf-16") || lower.starts_with("utf16") || lower.starts_with("ucs-2") ||
-        lower.starts_with("ucs2") || lower == "unicode" || lower == "iso-10646-ucs-2") {
+    if (named(kSixteen)) {
         encoding.UnitBytes = 2;
         encoding.BigEndian = !(lower.ends_with("le") || lower == "unicode");
-    } else if (lower.starts_with("utf-32") || lower.starts_with("utf32") || lower.starts_with("ucs-4") ||
-               lower.starts_with("ucs4") || lower == "iso-10646-ucs-4") {
+    } else if (named(kThirtyTwo)) {
         encoding.UnitBytes = 4;
         encoding.BigEndian = !lower.ends_with("le");
     }
@@ -57,7 +66,8 @@ std::optional<TextEncoding> WideByZeros(std::string_view b) {
     return std::nullopt;
 }
 
-// The encoding="..." of an XML declaration at the start of ASCII-readable bytes.
+}  // namespace
+
 std::string DeclaredEncoding(std::string_view bytes) {
     if (!StartsWith(bytes, "<?xml")) {
         return {};
@@ -88,8 +98,6 @@ std::string DeclaredEncoding(std::string_view bytes) {
     return end == std::string_view::npos ? std::string()
                                          : std::string(declaration.substr(p + 1, end - p - 1));
 }
-
-}  // namespace
 
 TextEncoding DetectEncoding(std::string_view bytes, std::string_view charset) {
     if (StartsWith(bytes, "\x00\x00\xFE\xFF"sv)) {
@@ -134,26 +142,6 @@ TextEncoding DetectEncoding(std::string_view bytes, std::string_view charset) {
         encoding.Name = "UTF-8";
     }
     return encoding;
-}
-
-std::string NarrowMarkup(std::string_view bytes, const TextEncoding& encoding) {
-    const std::size_t unit = encoding.UnitBytes;
-    if (unit == 1) {
-        return std::string(bytes);
-    }
-    bytes.remove_prefix(std::min(encoding.MarkBytes, bytes.size()));
-    std::string narrow;
-    narrow.reserve(bytes.size() / unit);
-    for (std::size_t i = 0; i + unit <= bytes.size(); i += unit) {
-        char32_t code = 0;
-        for (std::size_t k = 0; k < unit; ++k) {
-            const auto byte =
-                static_cast<unsigned char>(bytes[encoding.BigEndian ? i + k : i + unit - 1 - k]);
-            code = (code << 8) | byte;
-        }
-        narrow += code < 0x80 ? static_cast<char>(code) : 'x';
-    }
-    return narrow;
 }
 
 }  // namespace morvant::platform::xml

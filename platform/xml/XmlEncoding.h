@@ -10,8 +10,8 @@
 namespace morvant::platform::xml {
 
 struct TextEncoding {
-    // The name the parser is given, empty when the document's own declaration is left to name it (the bytes
-    // are read as UTF-8 where it names nothing).
+    // The name the bytes are read in, empty when the document's own declaration is left to name it (the
+    // bytes are read as UTF-8 where it names nothing).
     std::string Name;
     // Bytes a character of the markup takes: 1 where '<', '>', quotes and names of ASCII letters are single
     // ASCII bytes (UTF-8, the Turkish code pages ...), 2 for UTF-16 and 4 for UTF-32.
@@ -25,8 +25,7 @@ struct TextEncoding {
 // UTF-16 or UTF-32 text that has no mark, the encoding the XML declaration names, UTF-8.
 TextEncoding DetectEncoding(std::string_view bytes, std::string_view charset = {});
 
-// The markup of text of two or four bytes a character, one byte a character: ASCII as it stands, every
-// other character as a letter, so that the structure of the markup reads as it would in UTF-8.
-std::string NarrowMarkup(std::string_view bytes, const TextEncoding& encoding);
+// The encoding="..." of an XML declaration at the start of ASCII-readable bytes, empty where none names one.
+std::string DeclaredEncoding(std::string_view bytes);
 
 }  // namespace morvant::platform::xml

@@ -16,8 +16,8 @@ inline constexpr std::size_t MaxNamespacesInScope = 256;
 // are read before the refusal could come), for a tag of more than MaxAttributesPerTag attributes, for more
 // than MaxNamespacesInScope namespace declarations in scope at once, and XmlTooDeepError for elements nested
 // deeper than the parser follows by default (it reads with its huge option, which lifts that limit, so this
-// look is what keeps it). `markup` is one byte a character (see NarrowMarkup). The look stops where
-// the markup stops being well-formed: the parser stops there too.
+// look is what keeps it). `markup` is the UTF-8 text the parser is given (see Utf8Input). The look stops
+// where the markup stops being well-formed: the parser stops there too.
 void RefuseCostlyShape(std::string_view markup);
 
 // The scanning both walkers of raw markup share (this check and the masking of saved files): white space as

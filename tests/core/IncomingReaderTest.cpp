@@ -213,7 +213,8 @@ TEST_F(DemoModuleTest, IncomingDateThatCannotBeReadIsAnError) {
 
 // The incoming-document fuzz target takes its first byte for the kind (its value modulo 4) and the rest for
 // the file, so its seeds start with a digit; each must be a whole document the reader takes, and together
-// they cover every kind, or a fuzzing run starts from nothing the reader gets far into.
+// they cover every kind, or a fuzzing run starts from nothing the reader gets far into. Seeds named
+// "-refused-" start it at the gate instead: bytes in an encoding not read, refused as unreadable.
 TEST_F(DemoModuleTest, FuzzSeedsReachTheReaderWhole) {
     const auto folder = std::filesystem::path(MORVANT_SOURCE_DIR) / "tests/fuzz/seeds/FuzzIncomingUbl";
     std::set<TDocumentType> kinds;
@@ -224,6 +225,10 @@ TEST_F(DemoModuleTest, FuzzSeedsReachTheReaderWhole) {
         const auto kind = static_cast<TDocumentType>(static_cast<unsigned char>(seed[0]) % 4);
         const auto file = root_ / "gelen.xml";
         std::ofstream(file, std::ios::binary | std::ios::trunc) << seed.substr(1);
+        if (entry.path().filename().string().find("-refused-") != std::string::npos) {
+            EXPECT_EQ(module_->UBLDocumentReader(file.string(), kind), -2);
+            continue;
+        }
         ASSERT_EQ(module_->UBLDocumentReader(file.string(), kind), 0);
         EXPECT_FALSE(module_->IncomingDocument().qBaslik_.FieldByName("faturaNo").AsString().empty());
         EXPECT_FALSE(module_->IncomingDocument().qBaslik_.FieldByName("faturaTarihi").IsNull());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <iconv.h>
+
 #include <cstddef>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +73,54 @@ inline std::string WideText(std::string_view ascii, std::size_t unit, bool bigEn
         }
     }
     return out;
+}
+
+// Text (ASCII unless `from` says otherwise) in an encoding iconv knows by that name.
+inline std::string EncodedText(std::string_view ascii, const char* encoding, const char* from = "ASCII") {
+    const iconv_t convert = iconv_open(encoding, from);
+    if (convert == reinterpret_cast<iconv_t>(-1)) {
+        throw std::runtime_error(std::string("iconv knows no ") + encoding);
+    }
+    std::string out(ascii.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(ascii.data());
+    std::size_t inLeft = ascii.size();
+    char* at = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t done = iconv(convert, &in, &inLeft, &at, &outLeft);
+    iconv(convert, nullptr, nullptr, &at, &outLeft);
+    iconv_close(convert);
+    if (done == static_cast<std::size_t>(-1)) {
+        throw std::runtime_error(std::string("no characters of ") + encoding);
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// Encodings libxml2 decodes and the service does not, each with iconv's name for bytes in it: EBCDIC code
+// pages, UTF-7, UTF-16 under names of libxml2's own. Text in them is refused by its name before it is parsed.
+struct ForeignEncoding {
+    const char* Name;
+    const char* Bytes;
+};
+inline constexpr ForeignEncoding kForeignEncodings[] = {
+    {"IBM037", "IBM037"},     {"IBM1026", "IBM1026"}, {"UTF-7", "UTF-7"}, {"UNICODELITTLE", "UNICODELITTLE"},
+    {"CSUNICODE", "UCS-2LE"},
+};
+
+// What made libxml2 run for minutes in those encodings, all in about `size` bytes: nested entities that
+// expand to gigabytes, a tag of more attributes than are read and elements nested past the parser's limit.
+inline std::string ForeignPayload(std::size_t size) {
+    std::string bytes = "<!DOCTYPE m [<!ENTITY e0 \"" + std::string(64, 'x') + "\">";
+    for (int level = 1; level < 10; ++level) {
+        bytes += "<!ENTITY e" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i) {
+            bytes += "&e" + std::to_string(level - 1) + ";";
+        }
+        bytes += "\">";
+    }
+    bytes =
+        NumberedTo(bytes + "]><m p=\"" + std::string(kHostileSecret) + "\"", " a", "=\"\"", 4096) + ">&e9;";
+    return RepeatedTo(std::move(bytes), "<a>", size);
 }
 
 inline std::vector<HostileXml> HostileXmlShapes() {
@@ -140,6 +191,17 @@ inline std::vector<HostileXml> HostileXmlShapes() {
                 },
                 "", "text/xml");
         }
+    }
+    // Named by the header and by the declaration, for a received file that has no header.
+    for (const ForeignEncoding& encoding : kForeignEncodings) {
+        const std::string declaration =
+            "<?xml version=\"1.0\" encoding=\"" + std::string(encoding.Name) + "\"?>";
+        add(
+            encoding.Name,
+            [=, bytes = encoding.Bytes](std::size_t n) {
+                return EncodedText(declaration + ForeignPayload(n), bytes);
+            },
+            "kodlaması okunmuyor", std::string("text/xml; charset=") + encoding.Name);
     }
     return shapes;
 }

@@ -332,6 +332,7 @@ enum class Shape {
     UnusedElementUnreadable,  // accepted, an element nothing uses missing or unreadable
     EmptyAnswer,
     UnreadableAnswer,
+    ForeignEncoding,  // in an encoding not read (EBCDIC), entities nested to expand to gigabytes
     Fault,
     ServerError,
     ConnectionDropped,

@@ -8,6 +8,7 @@
 #include "DtpScript.h"
 #include "integrators/dtp/efDTP_Answers.h"
 #include "platform/host/Environment.h"
+#include "tests/support/HostileXml.h"
 #include "tests/support/InProcessTicks.h"
 
 // Two ticks of the service's send loop with the DTP adapter against the test integrator, for each kind and
@@ -145,6 +146,10 @@ Reply ReplyFor(const Kind& kind, Shape shape, const tests::SentDocument& documen
             return Reply::Http(200, "", "text/xml; charset=utf-8");
         case Shape::UnreadableAnswer:
             return Reply{200, "text/xml; charset=utf-8", "<html><body>Bakım çalışması &amp; </body></html>"};
+        case Shape::ForeignEncoding:
+            return Reply{
+                200, "text/xml; charset=IBM037",
+                tests::EncodedText("<?xml version=\"1.0\"?>" + tests::ForeignPayload(733), "IBM037")};
         case Shape::Fault:
             return Reply::Fault("Şema hatası: <cbc:ID> & 'x' İĞÜ", {},
                                 kind.Type == TDocumentType::dteGrowers);
@@ -194,6 +199,8 @@ std::vector<ResendCase> Cases() {
                                      " isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ";
         add("EmptyAnswer", Shape::EmptyAnswer, Outcome::Unclear, noAnswer, "");
         add("UnreadableAnswer", Shape::UnreadableAnswer, Outcome::Unclear, noAnswer, "");
+        add("ForeignEncoding", Shape::ForeignEncoding, Outcome::Unclear,
+            noAnswer + "unreadable answer: XML'in kodlaması okunmuyor: \"IBM037\"", "");
         add("Fault", Shape::Fault, Outcome::Refused, kFault, "", true);
         add("ServerError", Shape::ServerError, Outcome::Unclear, noAnswer, "");
         add("ConnectionDropped", Shape::ConnectionDropped, Outcome::Unclear, noAnswer, "");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/xml/XmlDecoding.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlEncoding.h"
 #include "platform/xml/XmlShape.h"
@@ -113,7 +114,7 @@ TEST(XmlEncoding, MarkThenHeaderThenZerosThenDeclaration) {
         EXPECT_EQ(encoding.UnitBytes, c.Unit);
         EXPECT_EQ(encoding.MarkBytes, c.Mark);
         if (c.Unit > 1) {
-            EXPECT_EQ(NarrowMarkup(c.Bytes, encoding), "<a");
+            EXPECT_EQ(Utf8Input(c.Bytes, c.Charset).Text(), "<a");
         }
     }
 }
