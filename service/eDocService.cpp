@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/UBLSpecialBuyer.h"
+#include "core/UBLWriter.h"
 #include "foundation/EventLog.h"
 #include "foundation/LogFile.h"
 #include "foundation/Qovi_CryptoUtils.h"
@@ -53,7 +54,7 @@ TeDocumentSendingService::TeDocumentSendingService()
     SendCycle = [this] { RunSendCycle(); };
 
     RegisterEventSource();
-    Log(std::string("Uninitialize : ") + (Uninitialize ? "-1" : "0"), 0);
+    foundation::LogTrace(std::string("Uninitialize : ") + (Uninitialize ? "-1" : "0"));
 }
 
 TeDocumentSendingService::~TeDocumentSendingService() {
@@ -257,7 +258,7 @@ void TeDocumentSendingService::TryConnectToServer() {
     if (now < nextConnectAttempt_) {
         return;
     }
-    Log("TryConnectToServer.01", 0);
+    foundation::LogTrace("TryConnectToServer.01");
     try {
         ReadSettings();
         Connect();
@@ -335,6 +336,9 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
         return lastConnectionError_.empty() ? "" : lastConnectionError_ + "\r\n";
     };
     site.CountAccounts = [] {
+        // A failing count is logged as any query's; at the terminal, the question after it says what it
+        // means.
+        const foundation::PausedLogEcho quiet;
         const auto value = GetData(
             std::string("SELECT Count(COMPANYID) FROM EINVENTEGRATOR\r\nWHERE ") + RegisteredAccountFilter, 0,
             false);
@@ -344,6 +348,7 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
     // As a tick would find it: the kept answers tried first, since only the database says whether it
     // refuses one.
     site.SendingHeld = [this] { return WriteKeptAnswers(); };
+    site.MissingTemplates = [] { return core::MissingBodyTemplates(foundation::ServerProgramPath); };
     return CheckBeforeInstall(site);
 }
 
