@@ -17,17 +17,18 @@ namespace ps = platform::service;
 // The refusal of a check whose question was answered "Vazgeç", or was not asked at all: then the cause is
 // said, since no question showed it, and the refusal is not the user's.
 std::string RefusalText(int code, const std::optional<bool>& answer, const std::string& cause) {
-    const std::string suffix = ".(" + std::to_string(code) + ")";
+    const std::string refused =
+        "eBelge Gönderim Hizmetinin kurulumu yapılmadı.(" + std::to_string(code) + ")";
     if (answer.has_value()) {
-        return "Kullanıcı talebiyle, eBelge Gönderim Hizmetinin kurulumu yapılmadı" + suffix;
+        return "Kullanıcı talebiyle, " + refused;
     }
-    return "eBelge Gönderim Hizmetinin kurulumu yapılmadı: " + cause +
+    return cause +
            ". Soruyu cevaplayacak bir terminal olmadığından cevap \"Vazgeç\" sayıldı; kurmak için komutu bir "
-           "terminalde çalıştırın" +
-           suffix;
+           "terminalde çalıştırın. " +
+           refused;
 }
 
-constexpr const char* NoConnectionCause = "veritabanıyla bağlantı kurulamadı";
+constexpr const char* NoConnectionCause = "Veritabanıyla bağlantı kurulamadı";
 constexpr const char* NoAccountCause =
     "EINVENTEGRATOR tablosunda kayıt tarihi (EFATURAREGISTERDATE, EARSIVREGISTERDATE ya da "
     "EIRSALIYEREGISTERDATE) olan bir entegratör hesabı bulunamadı";
