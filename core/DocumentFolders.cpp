@@ -103,6 +103,11 @@ void SetDocumentFolders(TDocumentType kind) {
     ForceDocumentFolders();
 }
 
+bool DocumentFolderExists(const std::string& Folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(foundation::ServerProgramPath + Folder, error);
+}
+
 void ForgetFolderFailures() {
     ReportedFolderFailures().clear();
 }

@@ -25,6 +25,9 @@ void SetDocumentFolders(foundation::TDocumentType kind);
 // logged by the folder in the way, one line per reason, each folder once until ForgetFolderFailures.
 void ForceDocumentFolders();
 
+// Whether a current folder (XmlOutDir, say) is there below ServerProgramPath, after ForceDocumentFolders.
+bool DocumentFolderExists(const std::string& Folder);
+
 // Starts a new round of folder reports (each tick): a folder still missing is logged again once.
 void ForgetFolderFailures();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ bool IsCountableUnit(const std::string& UnitCode);
 // Finds the kind's body template in the kind's template folder; a template still lying in the root folder
 // is moved there first. Content stays empty when there is no file.
 void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, TInvoiceResultType& Result);
+// The body templates every send of a kind needs (the default one of each kind) that are neither in their
+// kind's template folder below Root nor in Root itself, as full paths of where they belong.
+std::vector<std::string> MissingBodyTemplates(const std::filesystem::path& Root);
 // Why the template FileName gave no text, for the error that names it: its folder followed by " Bulunamadı"
 // when there is no such file, otherwise what kept it from being read, or that it is empty.
 std::string TemplateFault(const std::string& FileName);

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "core/DocumentFolders.h"
 #include "core/UBLWriter.h"
@@ -43,6 +45,28 @@ void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, 
     if (std::optional<std::string> text = CachedTemplateFolderText(path, root / name, ReadTemplateText)) {
         Result.Content = std::move(*text);
     }
+}
+
+std::vector<std::string> MissingBodyTemplates(const std::filesystem::path& Root) {
+    namespace fs = std::filesystem;
+    // Both invoice kinds share their folder and template.
+    constexpr std::pair<foundation::TDocumentType, const char*> kinds[] = {
+        {foundation::TDocumentType::dteInvoice, "eFatura"},
+        {foundation::TDocumentType::dteDespatch, "eIrsaliye"},
+        {foundation::TDocumentType::dteGrowers, "eMustahsil"}};
+    std::vector<std::string> missing;
+    for (const auto& [kind, folder] : kinds) {
+        std::string name(UBLTemplateFiles[kind][0]);
+        if (const auto pos = name.find("%s"); pos != std::string::npos) {
+            name.erase(pos, 2);
+        }
+        const fs::path path = Root / folder / "XMLTemp" / name;
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec) && !fs::is_regular_file(Root / name, ec)) {
+            missing.push_back(path.string());
+        }
+    }
+    return missing;
 }
 
 std::string TemplateFault(const std::string& FileName) {

@@ -198,6 +198,17 @@ void SetLogEcho(bool On) {
     echoToStandardError = On;
 }
 
+PausedLogEcho::PausedLogEcho() : was_(echoToStandardError.exchange(false)) {}
+
+PausedLogEcho::~PausedLogEcho() {
+    echoToStandardError = was_;
+}
+
+void LogTrace(const std::string& message) {
+    const PausedLogEcho quiet;
+    Log(message, 0);
+}
+
 void Log(const std::string& original, int level) {
     const std::string message = Masked(original);
     try {

@@ -24,6 +24,23 @@ void LogToFile(const std::string& message, int level = 0);
 // changes).
 void SetLogEcho(bool On);
 
+// Log at the information level, but never echoed: the program's trace of where it is, for the log's reader
+// and not for the one waiting at the terminal.
+void LogTrace(const std::string& message);
+
+// While it lives, the echo is off (the lines still reach the log); then it is as it was. For checks whose
+// outcome is told in words of their own, not in their queries' error lines.
+class PausedLogEcho {
+  public:
+    PausedLogEcho();
+    ~PausedLogEcho();
+    PausedLogEcho(const PausedLogEcho&) = delete;
+    PausedLogEcho& operator=(const PausedLogEcho&) = delete;
+
+  private:
+    bool was_;
+};
+
 // <executable folder>/logs/<host>_<user>_<executable name>.LOG; the executable's folder itself when the
 // logs folder cannot be made.
 std::string GetLogFileName();

@@ -128,7 +128,7 @@ int ProgramMain(int argc, char** argv) {
     foundation::TfrmProxySetting frmProxySetting;
     const auto finansbank = CreateRegisteredModules({"TdmFINANSBANK"}, &service.DBCon);
     service.StartServiceAfterInstall = switches.StartAfterInstall;
-    LogToFile(std::string("Bool : ") + (service.StartServiceAfterInstall ? "-1" : "0"));
+    foundation::LogTrace(std::string("Bool : ") + (service.StartServiceAfterInstall ? "-1" : "0"));
 
     switch (gate.Action) {
         case ProgramAction::Install:

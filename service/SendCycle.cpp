@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "core/DocumentFolders.h"
@@ -65,6 +66,20 @@ std::optional<platform::db::DateTime> GrowersRegisterDate(const platform::db::Da
         return std::nullopt;
     }
     return field->AsDateTime();
+}
+
+// An account's failure as the log tells it: a database's error names the database (the file, or the server
+// and database), since the same words come from any file.
+std::string AccountFailureText(const std::exception& Error, const platform::db::Connection& Db,
+                               const DatabaseSettings& Settings) {
+    std::string cause = Error.what();
+    if (dynamic_cast<const platform::db::DatabaseError*>(&Error) != nullptr) {
+        const std::string name = Db.GetProvider() == platform::db::Provider::Sqlite
+                                     ? Db.ConnectionString()
+                                     : Settings.ServerName + "/" + Settings.DataBaseName;
+        cause = "'" + name + "' veritabanı: " + cause;
+    }
+    return "0.Entegratör Ayarları Açma Hatası : (" + cause + ")";
 }
 
 }  // namespace
@@ -253,7 +268,9 @@ void TeDocumentSendingService::SendAccount(platform::db::Query& accounts, platfo
     DocumentType = *kind;
     TeDocumentSendResult result;
     SendDocuments(documents, *provider, result);
-    if (result.eDocumentSendResultType != TeDocumentSendResultType::seSuccessSend) {
+    // A batch ended for want of its folders has nothing to add to their line.
+    if (result.eDocumentSendResultType != TeDocumentSendResultType::seSuccessSend &&
+        result.eDocumentSendResultType != TeDocumentSendResultType::seFoldersNotMade) {
         Log(result.Description, 1);
     }
 }
@@ -297,6 +314,8 @@ void TeDocumentSendingService::RunSendCycle() {
     accounts.SetConnection(&DBCon);
     platform::db::Query documents("qryDocuments");
     documents.SetConnection(&DBCon);
+    // An account's failure is told once a tick: a database that refuses every account alike makes one line.
+    std::set<std::string> told;
     try {
         try {
             accounts.SetSQL(AccountListSql());
@@ -316,15 +335,20 @@ void TeDocumentSendingService::RunSendCycle() {
                 return;
             }
             for (accounts.First(); !accounts.Eof() && SendingContinue; accounts.Next()) {
-                // One account's error is logged; the next account still runs, unless the database is gone.
+                // One account's error is logged; the next account still runs, unless the connection is gone.
+                // A database that is there but refuses now (read-only, busy, full) may refuse the next
+                // account too, or not: it is tried.
                 try {
                     SendAccount(accounts, documents);
                 } catch (const std::exception& e) {
-                    if (foundation::IsTransientDatabaseFailure(DBCon, e)) {
+                    if (!DBCon.Connected() || DBCon.Lost()) {
                         throw;
                     }
                     ++NoEntegratorWarnCount;
-                    Log(std::string("0.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
+                    if (const std::string text = AccountFailureText(e, DBCon, Settings);
+                        told.insert(text).second) {
+                        Log(text, 1);
+                    }
                 }
                 // An answer the database refused during this account's sending holds the accounts after it.
                 if (const std::string held = journal.SendingHeld(); !held.empty()) {
@@ -350,7 +374,7 @@ void TeDocumentSendingService::RunSendCycle() {
         SendingBusy = false;
     } catch (const std::exception& e) {
         ++NoEntegratorWarnCount;
-        Log(std::string("0.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
+        Log(AccountFailureText(e, DBCon, Settings), 1);
     }
 }
 

@@ -300,6 +300,12 @@ bool TSendBatch::PrepareSending() {
     CheckInternetConnection(false, {},
                             kind_ == TDocumentType::dteGrowers ? account_.MusWsURL : account_.wsURL);
     core::SetDocumentFolders(kind_);
+    // Every document is built into this folder before it is sent: without it none of the kind can go, and
+    // trying each (and logging in for it) would only repeat the folder's line, said once this tick already.
+    if (!core::DocumentFolderExists(core::XmlOutDir)) {
+        result_ = {TeDocumentSendResultType::seFoldersNotMade, {}};
+        return false;
+    }
 
     const std::string reason = service_.CheckDocumentRequirements(query_, &account_);
     if (!reason.empty()) {

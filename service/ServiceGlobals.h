@@ -44,7 +44,10 @@ enum class TeDocumentSendResultType {
     seDataLengthIsNotEnough,
     seNoInternetConnection,
     seCantAccessProviderURL,
-    seProviderNotAssigned
+    seProviderNotAssigned,
+    // The kind's working folders could not be made: its documents cannot be built; the folders' own log line
+    // says why, once a tick.
+    seFoldersNotMade
 };
 
 struct TeDocumentSendResult {

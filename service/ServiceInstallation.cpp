@@ -14,9 +14,31 @@ namespace {
 using foundation::Log;
 namespace ps = platform::service;
 
-std::string RefusalText(int code) {
-    return "Kullanıcı talebiyle, eBelge Gönderim Hizmetinin kurulumu yapılmadı.(" + std::to_string(code) +
-           ")";
+// The refusal of a check whose question was answered "Vazgeç", or was not asked at all: then the cause is
+// said, since no question showed it, and the refusal is not the user's.
+std::string RefusalText(int code, const std::optional<bool>& answer, const std::string& cause) {
+    const std::string refused =
+        "eBelge Gönderim Hizmetinin kurulumu yapılmadı.(" + std::to_string(code) + ")";
+    if (answer.has_value()) {
+        return "Kullanıcı talebiyle, " + refused;
+    }
+    return cause +
+           ". Soruyu cevaplayacak bir terminal olmadığından cevap \"Vazgeç\" sayıldı; kurmak için komutu bir "
+           "terminalde çalıştırın. " +
+           refused;
+}
+
+constexpr const char* NoConnectionCause = "Veritabanıyla bağlantı kurulamadı";
+constexpr const char* NoAccountCause =
+    "EINVENTEGRATOR tablosunda kayıt tarihi (EFATURAREGISTERDATE, EARSIVREGISTERDATE ya da "
+    "EIRSALIYEREGISTERDATE) olan bir entegratör hesabı bulunamadı";
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
 }
 
 std::string ArgumentsText(const std::vector<std::string>& args) {
@@ -45,7 +67,10 @@ void CallSystemctl(const std::filesystem::path& unitDir, const std::vector<std::
 
 }  // namespace
 
-bool ConfirmOnTerminal(const std::string& Question) {
+std::optional<bool> ConfirmOnTerminal(const std::string& Question) {
+    if (!ps::HasTerminal()) {
+        return std::nullopt;
+    }
     return ps::AskOnTerminal(Question, {"Hizmeti Kur", "Vazgeç"}, 1) == 0;
 }
 
@@ -57,8 +82,8 @@ int CheckBeforeInstall(const InstallationSite& Site) {
         const std::string question =
             errors.empty() ? std::string(NoConnectionQuestion)
                            : "Hata içeriği : " + errors + "\r\n" + std::string(NoConnectionQuestion);
-        if (!Site.Confirm(question)) {
-            Log(RefusalText(ExitNoDatabaseConnection), 2);
+        if (const std::optional<bool> answer = Site.Confirm(question); !answer.value_or(false)) {
+            Log(RefusalText(ExitNoDatabaseConnection, answer, NoConnectionCause), 2);
             Log("Sunucu parametreleri : \r\n\r\nSunucu Adı : " + Site.ServerName +
                     "\r\nVeritabanı : " + Site.DataBaseName + "\r\nKullanıcı  : " + Site.SQlUserName +
                     "\r\nHata içeriği : \"" + errors + "\"\r\nParola : **********",
@@ -72,12 +97,23 @@ int CheckBeforeInstall(const InstallationSite& Site) {
         Log(std::string(SendingHeldText) + held, 1);
     }
     try {
-        if (Site.CountAccounts() == 0 && !Site.Confirm(NoAccountQuestion)) {
-            Log(RefusalText(ExitNoIntegratorAccount), 2);
-            return ExitNoIntegratorAccount;
+        if (Site.CountAccounts() == 0) {
+            if (const std::optional<bool> answer = Site.Confirm(NoAccountQuestion); !answer.value_or(false)) {
+                Log(RefusalText(ExitNoIntegratorAccount, answer, NoAccountCause), 2);
+                return ExitNoIntegratorAccount;
+            }
         }
     } catch (const std::exception& e) {
         Log(std::string("3.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
+    }
+    // Not a refusal: the templates may be copied after installing. But until they are, every document of
+    // their kinds fails to build, so the one who installs hears it now.
+    if (const std::vector<std::string> missing =
+            Site.MissingTemplates ? Site.MissingTemplates() : std::vector<std::string>();
+        !missing.empty()) {
+        Log("Belge şablonları bulunamadı: " + Joined(missing) +
+                ". Şablonlar yerine konana kadar bu belge türlerinin her gönderimi başarısız olacak.",
+            2);
     }
     return 0;
 }

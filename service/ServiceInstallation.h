@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,21 @@ struct InstallationSite {
     std::function<std::string()>
         ConnectionErrors;                // the connection's error descriptions, each ending in CR LF
     std::function<int()> CountAccounts;  // accounts with a registration date; may throw
-    std::function<bool(const std::string&)> Confirm;  // the installing user's answer: true to go on
+    // The installing user's answer: true to go on; none when nobody could be asked (no terminal), and the
+    // question's default, giving up, holds.
+    std::function<std::optional<bool>(const std::string&)> Confirm;
     // Why the service will send nothing once installed (the write-back journal), or empty; may be unset.
     std::function<std::string()> SendingHeld;
+    // The body templates missing below the root folder (full paths); may be unset.
+    std::function<std::vector<std::string>()> MissingTemplates;
     std::string ServerName;
     std::string DataBaseName;
     std::string SQlUserName;
 };
 
-// The question of an installation check as a terminal prompt ("Hizmeti Kur" / "Vazgeç", default "Vazgeç").
-bool ConfirmOnTerminal(const std::string& Question);
+// The question of an installation check as a terminal prompt ("Hizmeti Kur" / "Vazgeç", default "Vazgeç");
+// none without a terminal.
+std::optional<bool> ConfirmOnTerminal(const std::string& Question);
 
 // The checks before installing: 0 to go on, else the exit code of the refused installation.
 int CheckBeforeInstall(const InstallationSite& Site);

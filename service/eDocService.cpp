@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/UBLSpecialBuyer.h"
+#include "core/UBLWriter.h"
 #include "foundation/EventLog.h"
 #include "foundation/LogFile.h"
 #include "foundation/Qovi_CryptoUtils.h"
@@ -54,7 +55,7 @@ TeDocumentSendingService::TeDocumentSendingService()
     SendCycle = [this] { RunSendCycle(); };
 
     RegisterEventSource();
-    Log(std::string("Uninitialize : ") + (Uninitialize ? "-1" : "0"), 0);
+    foundation::LogTrace(std::string("Uninitialize : ") + (Uninitialize ? "-1" : "0"));
 }
 
 TeDocumentSendingService::~TeDocumentSendingService() {
@@ -314,7 +315,7 @@ void TeDocumentSendingService::TryConnectToServer() {
     if (now < nextConnectAttempt_) {
         return;
     }
-    Log("TryConnectToServer.01", 0);
+    foundation::LogTrace("TryConnectToServer.01");
     try {
         lockedElsewhere_.clear();
         ReadSettings();
@@ -394,6 +395,9 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
         return lastConnectionError_.empty() ? "" : lastConnectionError_ + "\r\n";
     };
     site.CountAccounts = [] {
+        // A failing count is logged as any query's; at the terminal, the question after it says what it
+        // means.
+        const foundation::PausedLogEcho quiet;
         const auto value = GetData(
             std::string("SELECT Count(COMPANYID) FROM EINVENTEGRATOR\r\nWHERE ") + RegisteredAccountFilter, 0,
             false);
@@ -411,6 +415,7 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
         return foundation::WriteBackJournal::HeldOnDisk(std::filesystem::path(PrgPath) /
                                                         WriteBackJournalFileName);
     };
+    site.MissingTemplates = [] { return core::MissingBodyTemplates(foundation::ServerProgramPath); };
     return CheckBeforeInstall(site);
 }
 

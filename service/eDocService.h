@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/dseDocumentBase.h"
@@ -92,8 +93,9 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     // Whether a stop request waits: the send loop then ends after the current document. None: never.
     std::function<bool()> StopRequested;
 
-    // The installing user's answer to a question: true to go on. A terminal prompt by default.
-    std::function<bool(const std::string&)> Confirm;
+    // The installing user's answer to a question: true to go on, none when nobody could be asked. A terminal
+    // prompt by default.
+    std::function<std::optional<bool>(const std::string&)> Confirm;
 
     platform::service::ServiceTimer Timer1;
     platform::db::Connection DBCon;

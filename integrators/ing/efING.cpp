@@ -138,7 +138,8 @@ std::string TdmING::Sent(const char* Operation, const std::function<std::string(
         result = Failure(e.what());
     }
     if (result != "ok") {
-        Log(std::string("(ING) (") + Operation + ") :" + result, 1);
+        // FIT's accounts run on this module too: the line names the integrator whose account failed.
+        Log("(" + ClassName().substr(3) + ") (" + Operation + ") :" + result, 1);
     }
     return result;
 }

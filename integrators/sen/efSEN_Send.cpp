@@ -25,11 +25,27 @@ bool IsStatusRefused(std::int64_t Value) {
     return low == -1 || low == -2;
 }
 
-// The reason of an answer with an unknown status: its detail when the value is positive.
-std::string StatusErrorText(std::int64_t Value, const Opt<std::string>& TraceId,
-                            const Opt<std::string>& Description, const Opt<std::string>& Details) {
+// SEN's own words for a refusal: its description and details, else its status name; "Bilinmeyen Hata !"
+// only when the answer says nothing.
+std::string SenRefusalText(const Opt<std::string>& Status, const Opt<std::string>& Description,
+                           const Opt<std::string>& Details) {
+    std::string text = Description.Get();
+    if (!Details.Get().empty()) {
+        text += (text.empty() ? "" : CrLf) + Details.Get();
+    }
+    if (text.empty()) {
+        text = Status.Get();
+    }
+    return text.empty() ? std::string(UnknownErrorText) : text;
+}
+
+// The reason of an answer with an unknown or refusing status: its detail with the trace when the value is
+// positive, else SEN's own text.
+std::string StatusErrorText(std::int64_t Value, const Opt<std::string>& Status,
+                            const Opt<std::string>& TraceId, const Opt<std::string>& Description,
+                            const Opt<std::string>& Details) {
     if (Value <= 0) {
-        return UnknownErrorText;
+        return SenRefusalText(Status, Description, Details);
     }
     return "(TraceId : " + TraceId.Get() + "/" + std::to_string(Value) + ") " + Description.Get() + "/" +
            Details.Get();
@@ -257,7 +273,8 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
         }
         return result;
     }
-    return StatusErrorText(status, Answer.TraceId, Answer.StatusDescription, Answer.StatusDetails);
+    return StatusErrorText(status, Answer.Status, Answer.TraceId, Answer.StatusDescription,
+                           Answer.StatusDetails);
 }
 
 std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceResponse& Answer) {
@@ -304,13 +321,15 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
         }
         return result;
     }
-    return StatusErrorText(status, Answer.TraceId, Answer.StatusDescription, Answer.StatusDetails);
+    return StatusErrorText(status, Answer.Status, Answer.TraceId, Answer.StatusDescription,
+                           Answer.StatusDetails);
 }
 
 std::string TdmSEN::HandleGrowersAnswer(const growers::SendDocumentResponse& Answer) {
     const std::int64_t status = Answer.StatusEnumValue.Get();
     if (!IsStatusOk(status)) {
-        return StatusErrorText(status, Answer.TraceId, Answer.StatusDescription, Answer.StatusDetails);
+        return StatusErrorText(status, Answer.Status, Answer.TraceId, Answer.StatusDescription,
+                               Answer.StatusDetails);
     }
     if (Answer.DocumentId.Get().empty() || Answer.DocumentUuid.Get().empty()) {
         return Unclear(NoIdentifiersText);

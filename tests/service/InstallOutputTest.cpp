@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,58 @@ TEST(InstallOutput, TheCauseIsPrintedWithoutATerminal) {
         EXPECT_NE(output.find("(" + std::to_string(ExitNoDatabaseConnection) + ")"), std::string::npos)
             << output;
         EXPECT_EQ(output.find("\r\n"), std::string::npos) << "lines end as the terminal's do";
+    }
+}
+
+// What the checks after the connection find: the refusal without a terminal names its cause and is not the
+// user's; missing templates do not refuse, but are named with what they mean. Output and log say the same.
+TEST(InstallOutput, TheChecksAfterTheConnectionSayWhatTheyFound) {
+    const struct {
+        const char* name;
+        int accounts;
+        bool templates;
+        int exit;
+        std::vector<std::string> said;   // "<root>" stands for the root folder
+        std::vector<std::string> never;  // in the output
+    } cases[] = {
+        {"no integrator account",
+         0,
+         true,
+         ExitNoIntegratorAccount % 256,
+         {"EINVENTEGRATOR tablosunda kayıt tarihi", "bir entegratör hesabı bulunamadı",
+          "terminal olmadığından cevap \"Vazgeç\" sayıldı", "(2302)"},
+         {"Kullanıcı talebiyle", "GetData", "TryConnectToServer.01", "Bool : ", InstallSucceededText}},
+        {"no templates",
+         1,
+         false,
+         0,
+         {"Belge şablonları bulunamadı: <root>/eFatura/XMLTemp/Fatura.Govde.xml, "
+          "<root>/eIrsaliye/XMLTemp/Irsaliye.govde.xml, <root>/eMustahsil/XMLTemp/Mustahsil.govde.xml.",
+          "her gönderimi başarısız olacak", InstallSucceededText},
+         {}},
+        {"everything in place", 1, true, 0, {InstallSucceededText}, {"şablonları bulunamadı", "yapılmadı"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServiceRoot root;
+        root.WriteIni();
+        root.CreateDatabase("NULL", c.accounts);
+        if (c.templates) {
+            std::filesystem::copy(std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
+                                  std::filesystem::copy_options::recursive);
+        }
+        const ServiceProcess service(root);
+        EXPECT_EQ(ServiceProcess::Wait(service.Start({"-INSTALL"}, true), std::chrono::seconds(30)), c.exit);
+        const std::string output = service.Stdout();
+        const std::string log = service.LogText();
+        for (const std::string& text : c.said) {
+            const std::string said = std::regex_replace(text, std::regex("<root>"), root.Path().string());
+            EXPECT_NE(output.find(said), std::string::npos) << said << "\n" << output;
+            EXPECT_NE(log.find(said), std::string::npos) << said << "\n" << log;
+        }
+        for (const std::string& never : c.never) {
+            EXPECT_EQ(output.find(never), std::string::npos) << never << "\n" << output;
+        }
     }
 }
 

@@ -233,10 +233,10 @@ TEST_F(CycleTest, AFolderThatCannotBeMadeIsToldOncePerTick) {
             << text;
     }
     EXPECT_EQ(lines, 2);
-    // Both ticks reached the e-invoices and e-archive invoices whose folders these are.
-    const std::string held = "olan fiş test kipinde (/NOSEND) gönderilmedi";
-    EXPECT_NE(log.find("RECEIPTID = 1011 " + held, log.find("RECEIPTID = 1011 " + held) + 1),
-              std::string::npos);
+    // Without their folders the e-invoices and e-archive invoices cannot be built: neither tick tries one, so
+    // no line for each of them repeats the folders' cause.
+    EXPECT_EQ(log.find("RECEIPTID = 1011 olan fiş"), std::string::npos);
+    EXPECT_EQ(log.find("RECEIPTID = 1001 olan fiş"), std::string::npos);
 }
 
 TEST_F(CycleTest, NoDueAccountWarnsOnce) {

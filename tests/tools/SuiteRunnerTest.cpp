@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "platform/host/ReadFile.h"
 #include "tests/support/Spawn.h"
@@ -51,6 +53,28 @@ class SuiteFolder {
         return platform::host::ReadFile(out);
     }
 
+    std::string Read(const std::string& name) const { return platform::host::ReadFile(folder_ / name); }
+
+    // Whether the process is alive; an ended one not yet reaped by its new parent counts as ended.
+    static bool Running(const std::string& pidText) {
+        const int pid = std::atoi(pidText.c_str());
+        if (pid <= 0) {
+            ADD_FAILURE() << "no process id: " << pidText;
+            return false;
+        }
+        const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+        for (int wait = 0; wait < 50 && fs::exists(stat); ++wait) {
+            std::ifstream in(stat);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::size_t state = text.rfind(") ");
+            if (state != std::string::npos && text.compare(state + 2, 1, "Z") == 0) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return fs::exists(stat);
+    }
+
   private:
     fs::path folder_;
 };
@@ -82,6 +106,11 @@ TEST(SuiteRunner, OnlyASuiteWhoseEveryCaseRanAndPassedPasses) {
     EXPECT_NE(output.find("RunnerFixtureExits.After did not run"), std::string::npos);
     EXPECT_NE(output.find("RunnerFixtureFails.Fails failed"), std::string::npos);
     EXPECT_NE(output.find("nothing ended for 3 s during RunnerFixtureHangs.Forever"), std::string::npos);
+    // A case that closed its output is ended by the same limit, with the process it started.
+    EXPECT_EQ(Verdict(output, "RunnerFixtureHangsSilently"), "***Failed");
+    EXPECT_NE(output.find("nothing ended for 3 s during RunnerFixtureHangsSilently.ClosesItsOutput"),
+              std::string::npos);
+    EXPECT_FALSE(folder.Running(folder.Read("RunnerFixtureHangsSilently.pid")));
 }
 
 }  // namespace

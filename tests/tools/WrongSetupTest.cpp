@@ -252,8 +252,18 @@ TEST(WrongSetup, WithoutTemplatesEveryAdapterNamesTheMissingFile) {
               std::string::npos);
 }
 
+// What the service logs in its first tick, from its start to the tick's end.
+std::string FirstTickOf(const std::string& log) {
+    const std::size_t start = log.find("Hizmet başlatıldı.");
+    if (start == std::string::npos) {
+        return {};
+    }
+    return log.substr(start, log.find(kTickDone, start) - start);
+}
+
 // A read-only root folder with the database elsewhere: in a tick, each working folder that cannot be made is
-// named in one line with the system's reason, not once for each document that needs it.
+// named in one line with the system's reason, not once for each document that needs it, nor for each log-in:
+// no other line of the tick names the root.
 TEST(WrongSetup, AReadOnlyRootNamesEachFolderOnceInATick) {
     tests::DemoRun run;
     ASSERT_TRUE(run.Started());
@@ -311,6 +321,43 @@ TEST(WrongSetup, AReadOnlyRootNamesEachFolderOnceInATick) {
     for (const auto& [folder, count] : named) {
         EXPECT_EQ(count, 1) << folder;
     }
+    const std::string tickLines = FirstTickOf(tick.Log);
+    ASSERT_FALSE(tickLines.empty());
+    int naming = 0;
+    std::stringstream split(tickLines);
+    for (std::string line; std::getline(split, line);) {
+        naming += line.find(root.string() + "/") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(naming, lines) << "only the folders' lines name the root";
+    EXPECT_EQ(tickLines.find("olan fiş gönderilemedi"), std::string::npos);
+}
+
+// The database in a read-only root: the error names the database file, once a tick, and the accounts after
+// the first one that meets it are still tried.
+TEST(WrongSetup, ADatabaseInAReadOnlyRootIsNamedAndEveryAccountIsTried) {
+    tests::DemoRun run;
+    ASSERT_TRUE(run.Started());
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    tests::DemoTickOptions options;
+    options.Limit = std::chrono::seconds(120);
+    options.BeforeStart = [&] { readOnly = std::make_unique<ReadOnlyFolder>(run.Root()); };
+    const tests::DemoTick tick = run.Tick(options);
+    const bool made = readOnly && readOnly->Made();
+    readOnly.reset();
+    if (!made) {
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    }
+    SCOPED_TRACE(tick.Log);
+    ASSERT_TRUE(tick.Ticked);
+    const std::string tickLines = FirstTickOf(tick.Log);
+    const std::string failure =
+        "0.Entegratör Ayarları Açma Hatası : ('" + (run.Root() / "erp.db").string() + "' veritabanı: ";
+    const std::size_t first = tickLines.find(failure);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(tickLines.find(failure, first + 1), std::string::npos) << "once a tick";
+    EXPECT_EQ(tickLines.find("Hatası : (unable"), std::string::npos);
+    // The last account of the demo is reached.
+    EXPECT_NE(tickLines.find("| FIT_eArsiv\r\n", first), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, WrongSetupRun, ::testing::ValuesIn(kWrongSetups),

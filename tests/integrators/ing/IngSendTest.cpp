@@ -11,6 +11,7 @@
 
 #include "platform/soap/XmlReader.h"
 #include "tests/integrators/ing/IngFixture.h"
+#include "tests/service/ServiceRoot.h"
 
 namespace morvant::integrators::ing::testing {
 namespace {
@@ -233,6 +234,23 @@ TEST_F(IngFixture, WithoutAddressNothingIsSent) {
     EXPECT_EQ(Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA"),
               "* Hata: ING hesabında e-Fatura servis adresi (WSURL) tanımlı değil, belge gönderilmedi.");
     EXPECT_TRUE(server_.Requests().empty());
+}
+
+// ING's and FIT's accounts share the module; a refusal's log line names the integrator of the account.
+TEST_F(IngFixture, AFailureIsLoggedUnderTheAccountsIntegrator) {
+    for (const bool fit : {false, true}) {
+        SCOPED_TRACE(fit ? "FIT" : "ING");
+        const service::testing::ServiceRoot logs;
+        const service::testing::ExecutableInRoot executable(logs);
+        server_.On("sendUBL", Reply::Fault("Belge reddedildi"));
+        MakeModule(fit, "/einvoice");
+        EXPECT_NE(Send(TDocumentType::dteInvoice, 1001, "TEMELFATURA"), "ok");
+        const std::string log = logs.LogText();
+        EXPECT_NE(log.find(std::string(fit ? "(FIT)" : "(ING)") + " (SendeDocumentData) :* Hata: ("),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find(fit ? "(ING)" : "(FIT)"), std::string::npos) << log;
+    }
 }
 
 TEST_F(IngFixture, EmptyScenarioSendsNothing) {

@@ -52,8 +52,8 @@ std::vector<InvoiceCase> InvoiceCases() {
          El("InvoiceId", "YOK2026") + El("Status", "DuplicateUUID") + El("StatusEnumValue", "-1") +
              El("StatusDescription", "Mükerrer"),
          "Mükerrer\r\n(İlgili Fiş Ref. : ,)", "<NULL>"},
-        {"MinusThree", kIds + El("StatusEnumValue", "-3") + El("StatusDescription", "x"), UnknownErrorText,
-         "<NULL>"},
+        {"MinusThree", kIds + El("StatusEnumValue", "-3") + El("StatusDescription", "x"), "x", "<NULL>"},
+        {"MinusThreeSilent", kIds + El("StatusEnumValue", "-3"), UnknownErrorText, "<NULL>"},
         {"PositiveError",
          kIds + El("StatusEnumValue", "7") + El("StatusDescription", "Şema") +
              El("StatusDetails", "satır 3") + El("TraceId", "tr-7"),
@@ -223,8 +223,15 @@ std::vector<GrowersCase> GrowersCases() {
     return {
         {"Accepted", ids + El("StatusEnumValue", "0") + El("StatusDescription", "Başarılı"), "ok",
          "G-UUID-1"},
-        {"MinusOne", ids + El("StatusEnumValue", "-1") + El("StatusDescription", "x"), UnknownErrorText,
-         "<NULL>"},
+        // A refusal is SEN's own words, never "Bilinmeyen Hata !" while SEN says why.
+        {"Refused",
+         ids + El("Status", "Error") + El("StatusEnumValue", "-1") +
+             El("StatusDescription", "Aynı ETTN ile gönderilmiş bir fatura var") +
+             El("StatusDetails", "G-UUID-1"),
+         "Aynı ETTN ile gönderilmiş bir fatura var\r\nG-UUID-1", "<NULL>"},
+        {"RefusedByStatusOnly", ids + El("Status", "SchemaError") + El("StatusEnumValue", "-2"),
+         "SchemaError", "<NULL>"},
+        {"RefusedSilently", ids + El("StatusEnumValue", "-1"), UnknownErrorText, "<NULL>"},
         {"Positive", ids + El("StatusEnumValue", "12") + El("TraceId", "t") + El("StatusDescription", "a"),
          "(TraceId : t/12) a/", "<NULL>"},
         {"NoStatus", ids + El("StatusDescription", "Başarılı"), "ok", "G-UUID-1"},

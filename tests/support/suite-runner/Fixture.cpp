@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -41,6 +43,24 @@ TEST(RunnerFixtureSkips, Skips) {
 }
 
 TEST(RunnerFixtureHangs, Forever) {
+    for (;;) {
+        pause();
+    }
+}
+
+// Closes its output, as a case that has lost it would, and hangs with a process it started; the child's id
+// is left in the working folder for the runner's test to see it ended too.
+TEST(RunnerFixtureHangsSilently, ClosesItsOutput) {
+    const pid_t child = fork();
+    if (child == 0) {
+        for (;;) {
+            pause();
+        }
+    }
+    std::ofstream("RunnerFixtureHangsSilently.pid") << child << "\n";
+    std::fflush(stdout);
+    close(STDOUT_FILENO);
+    close(STDERR_FILENO);
     for (;;) {
         pause();
     }

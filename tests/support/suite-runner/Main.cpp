@@ -8,7 +8,8 @@
 //
 // A case that runs for more than MORVANT_TEST_CASE_SECONDS (240 by default) without ending is taken as hung:
 // the program and everything it started are ended and the suite fails, naming the case. The same limit holds
-// for the program's start before its first case and for its end after the last.
+// for the program's start before its first case and for its end after the last, and whether or not the
+// program still holds its output open.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -119,31 +120,37 @@ Run RunProgram(const std::vector<std::string>& argv, const fs::path& prematureEx
     bool exited = false;
     Clock::time_point exitedAt;
     bool open = true;
-    while (open) {
-        pollfd wait{pipeEnds[0], POLLIN, 0};
-        if (poll(&wait, 1, 200) > 0) {
-            char buffer[8192];
-            const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-            if (n > 0) {
-                std::cout.write(buffer, n).flush();
-                output.append(buffer, static_cast<std::size_t>(n));
-                Follow(output, followed, run, progress);
-            } else if (n == 0 || errno != EINTR) {
-                open = false;
+    // Until the program has ended and its output is closed (or held open by what it started for long): a
+    // program that closed its output may still hang, and the limit ends it all the same.
+    for (;;) {
+        if (open) {
+            pollfd wait{pipeEnds[0], POLLIN, 0};
+            if (poll(&wait, 1, 200) > 0) {
+                char buffer[8192];
+                const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+                if (n > 0) {
+                    std::cout.write(buffer, n).flush();
+                    output.append(buffer, static_cast<std::size_t>(n));
+                    Follow(output, followed, run, progress);
+                } else if (n == 0 || errno != EINTR) {
+                    open = false;
+                }
             }
+        } else {
+            poll(nullptr, 0, 200);
         }
         if (!exited && waitpid(pid, &status, WNOHANG) == pid) {
             exited = true;
             exitedAt = Clock::now();
         }
         // A process the program started may hold its output open after the program has ended.
-        if (exited && Clock::now() - exitedAt > std::chrono::seconds(2)) {
-            open = false;
+        if (exited && (!open || Clock::now() - exitedAt > std::chrono::seconds(2))) {
+            break;
         }
-        if (open && !exited && Clock::now() - progress > limit) {
+        if (!exited && Clock::now() - progress > limit) {
             run.Hung = true;
             kill(-pid, SIGKILL);
-            open = false;
+            break;
         }
     }
     close(pipeEnds[0]);
