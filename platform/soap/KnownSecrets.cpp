@@ -184,11 +184,21 @@ int AnsiByte(char32_t code) {
     return ansi.size() == 1 && ansi != "?" ? static_cast<unsigned char>(ansi[0]) : -1;
 }
 
-std::vector<SecretAutomaton::Symbol> FoldedSymbols(std::vector<SecretAutomaton::Symbol> symbols) {
-    for (SecretAutomaton::Symbol& symbol : symbols) {
-        symbol = host::FoldAsciiAndTurkishCase(symbol);
+// Whether code is the dot above that, after a letter folded to "i", makes it "İ" as Java, .NET and Python
+// lower it ("i" U+0307): read as part of that letter, which folds to "i" anyway.
+bool DotOnI(char32_t previousFolded, char32_t code) {
+    return code == host::CombiningDotAbove && previousFolded == U'i';
+}
+
+std::vector<SecretAutomaton::Symbol> FoldedSymbols(const std::vector<SecretAutomaton::Symbol>& symbols) {
+    std::vector<SecretAutomaton::Symbol> folded;
+    folded.reserve(symbols.size());
+    for (const SecretAutomaton::Symbol symbol : symbols) {
+        if (folded.empty() || !DotOnI(folded.back(), symbol)) {
+            folded.push_back(host::FoldAsciiAndTurkishCase(symbol));
+        }
     }
-    return symbols;
+    return folded;
 }
 
 }  // namespace
@@ -232,6 +242,9 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
         }
         Secret secret;
         for (const char32_t code : CodePoints(text)) {
+            if (!secret.Characters.empty() && DotOnI(secret.Characters.back().Folded, code)) {
+                continue;
+            }
             const char32_t folded = host::FoldAsciiAndTurkishCase(code);
             secret.Characters.push_back({folded});
             // Of the ASCII letters only "i" has spellings beyond ASCII ("İ", "ı").
@@ -258,6 +271,11 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
                     if (ansi >= 0 && then[second]) {
                         SetPair(spelling, static_cast<std::size_t>(ansi), second);
                     }
+                }
+                if (first == U'i' &&
+                    literal.size() == 1) {  // "i" and a dot above, in UTF-8 or as a reference
+                    SetPair(spelling, lead, 0xCC);
+                    SetPair(spelling, lead, '&');
                 }
             }
         }
@@ -295,7 +313,7 @@ bool KnownSecrets::MayStartAt(int spelling, std::string_view bytes, std::size_t 
 namespace {
 
 // Adds an end once.
-void Add(std::size_t end, std::array<std::size_t, 4>& ends, std::size_t& count) {
+void Add(std::size_t end, std::array<std::size_t, 8>& ends, std::size_t& count) {
     if (std::find(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(count), end) ==
         ends.begin() + static_cast<std::ptrdiff_t>(count)) {
         ends[count++] = end;
@@ -311,9 +329,25 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
     const auto same = [](char32_t code, const Character& c) {
         return host::FoldAsciiAndTurkishCase(code) == c.Folded;
     };
+    // Where a dot above that makes an "i" "İ" ends that starts at p, if one does.
+    const auto dotEnd = [&](std::size_t p) {
+        if (spelling == Narrow && bytes.substr(p, 2) == "\xCC\x87") {
+            return p + 2;
+        }
+        if (spelling != Narrow && UnitAt(bytes, p, 2, bigEndian).Code == host::CombiningDotAbove) {
+            return p + 2;
+        }
+        if (p < bytes.size() && bytes[p] == (bigEndian ? '\0' : '&')) {
+            const auto [code, length] = ReferenceAt(bytes, p, width, bigEndian);
+            if (length != 0 && code == host::CombiningDotAbove) {
+                return p + length;
+            }
+        }
+        return std::string_view::npos;
+    };
     // Where a character in any letter case can end that starts at p: as itself (UTF-8 or UTF-16), in the
-    // code page, as a reference.
-    std::array<std::size_t, 4> ends{};
+    // code page, as a reference; an "i" also with a dot above.
+    std::array<std::size_t, 8> ends{};
     const auto endsOf = [&](const Character& c, std::size_t p) {
         ++reach.Steps;
         std::size_t count = 0;
@@ -352,6 +386,13 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
             const auto [code, length] = ReferenceAt(bytes, p, width, bigEndian);
             if (length != 0 && same(code, c)) {
                 Add(p + length, ends, count);
+            }
+        }
+        if (c.Folded == U'i') {
+            for (std::size_t k = 0, letters = count; k < letters; ++k) {
+                if (const std::size_t dotted = dotEnd(ends[k]); dotted != std::string_view::npos) {
+                    Add(dotted, ends, count);
+                }
             }
         }
         return count;
@@ -543,9 +584,15 @@ std::vector<Found> Search(const SecretAutomaton& automaton, int in, Read&& read)
     std::vector<std::size_t> begins(ring);
     std::size_t count = 0;
     std::uint32_t state = 0;
+    char32_t previous = 0;
     read([&](char32_t code, std::size_t begin, std::size_t end) {
+        if (DotOnI(previous, code)) {
+            previous = 0;
+            return;
+        }
+        previous = host::FoldAsciiAndTurkishCase(code);
         begins[count & (ring - 1)] = begin;
-        state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
+        state = automaton.Step(state, previous);
         if (const std::uint32_t length = automaton.Longest(state); length != 0) {
             AddPlace(places, begins[(count + 1 - length) & (ring - 1)], end, in);
         }
@@ -586,14 +633,14 @@ void KnownSecrets::BuildAutomata(const std::vector<std::string>& secrets) {
         for (const char32_t code : CodePoints(secret)) {
             codes.push_back(code);
         }
-        codes = FoldedSymbols(std::move(codes));
+        codes = FoldedSymbols(codes);
         codes_.Add(codes);
         // Written as it stands where references are read, a secret that holds one reads as what it stands
         // for.
         std::vector<SecretAutomaton::Symbol> read;
         ReadNarrow(secret, true, false,
                    [&](char32_t code, std::size_t, std::size_t) { read.push_back(code); });
-        read = FoldedSymbols(std::move(read));
+        read = FoldedSymbols(read);
         if (read != codes) {
             codes_.Add(read);
         }
@@ -658,10 +705,14 @@ bool Holds(const SecretAutomaton& automaton, Read&& read) {
     }
     std::uint32_t state = 0;
     bool found = false;
+    char32_t previous = 0;
     read([&](char32_t code, std::size_t, std::size_t) {
-        if (!found) {
-            state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
+        if (!found && !DotOnI(previous, code)) {
+            previous = host::FoldAsciiAndTurkishCase(code);
+            state = automaton.Step(state, previous);
             found = automaton.Longest(state) != 0;
+        } else {
+            previous = 0;
         }
     });
     return found;
