@@ -190,11 +190,12 @@ bool DotOnI(char32_t previousFolded, char32_t code) {
     return code == host::CombiningDotAbove && previousFolded == U'i';
 }
 
+// A secret's characters as the automaton reads the bytes: folded, without a dot above (see Search).
 std::vector<SecretAutomaton::Symbol> FoldedSymbols(const std::vector<SecretAutomaton::Symbol>& symbols) {
     std::vector<SecretAutomaton::Symbol> folded;
     folded.reserve(symbols.size());
     for (const SecretAutomaton::Symbol symbol : symbols) {
-        if (folded.empty() || !DotOnI(folded.back(), symbol)) {
+        if (symbol != host::CombiningDotAbove) {
             folded.push_back(host::FoldAsciiAndTurkishCase(symbol));
         }
     }
@@ -584,15 +585,14 @@ std::vector<Found> Search(const SecretAutomaton& automaton, int in, Read&& read)
     std::vector<std::size_t> begins(ring);
     std::size_t count = 0;
     std::uint32_t state = 0;
-    char32_t previous = 0;
     read([&](char32_t code, std::size_t begin, std::size_t end) {
-        if (DotOnI(previous, code)) {
-            previous = 0;
+        // A dot above is passed over wherever it stands: after an "i" it makes the letter "İ", and a
+        // writer's spelling that carries one elsewhere is masked as well.
+        if (code == host::CombiningDotAbove) {
             return;
         }
-        previous = host::FoldAsciiAndTurkishCase(code);
         begins[count & (ring - 1)] = begin;
-        state = automaton.Step(state, previous);
+        state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
         if (const std::uint32_t length = automaton.Longest(state); length != 0) {
             AddPlace(places, begins[(count + 1 - length) & (ring - 1)], end, in);
         }
@@ -705,14 +705,10 @@ bool Holds(const SecretAutomaton& automaton, Read&& read) {
     }
     std::uint32_t state = 0;
     bool found = false;
-    char32_t previous = 0;
     read([&](char32_t code, std::size_t, std::size_t) {
-        if (!found && !DotOnI(previous, code)) {
-            previous = host::FoldAsciiAndTurkishCase(code);
-            state = automaton.Step(state, previous);
+        if (!found && code != host::CombiningDotAbove) {  // passed over, as Search does
+            state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
             found = automaton.Longest(state) != 0;
-        } else {
-            previous = 0;
         }
     });
     return found;
