@@ -57,6 +57,7 @@ struct LongTick {
     int ExitStatus = -1;
     std::string Row;
     std::string Log;
+    std::string LastLines;  // of the log once the program ended
 };
 
 // The first tick, and a stop request while the second one reads the long answer again (a refused document
@@ -93,6 +94,8 @@ LongTick OneLongTick(std::size_t size) {
     kill(pid, SIGTERM);
     tick.ExitStatus = service::testing::ServiceProcess::Wait(pid, 120s);
     tick.Stopping = std::chrono::steady_clock::now() - stop;
+    const std::string log = root.Log();
+    tick.LastLines = log.substr(log.size() - std::min<std::size_t>(log.size(), 3000));
     return tick;
 }
 
@@ -110,8 +113,12 @@ TEST(DtpLongErrorText, TakesTimeInProportionAndAStopEndsItsReading) {
         // Seconds, in a sanitizer build on a busy machine too: the reading gives a stop request a few
         // seconds' grace, then ends.
         EXPECT_EQ(tick->ExitStatus, 0);
-        EXPECT_LT(tick->Stopping.count(), 20) << "seconds from the stop request to the end";
+        EXPECT_LT(tick->Stopping.count(), 20) << "seconds from the stop request to the end\n"
+                                              << tick->LastLines;
     }
+    ::testing::Test::RecordProperty("tick_seconds_1MiB", std::to_string(small.Took.count()));
+    ::testing::Test::RecordProperty("tick_seconds_8MiB", std::to_string(large.Took.count()));
+    ::testing::Test::RecordProperty("stop_seconds_8MiB", std::to_string(large.Stopping.count()));
     // Eight times the text: the whole tick, program start included, not more than eight times as long,
     // with room for a busy machine; a folding that copies the text for each letter took 23 times as long.
     EXPECT_LT(large.Took.count(), 12 * small.Took.count())
