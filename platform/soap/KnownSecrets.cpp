@@ -314,7 +314,7 @@ bool KnownSecrets::MayStartAt(int spelling, std::string_view bytes, std::size_t 
 namespace {
 
 // Adds an end once.
-void Add(std::size_t end, std::array<std::size_t, 8>& ends, std::size_t& count) {
+void Add(std::size_t end, std::array<std::size_t, 4>& ends, std::size_t& count) {
     if (std::find(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(count), end) ==
         ends.begin() + static_cast<std::ptrdiff_t>(count)) {
         ends[count++] = end;
@@ -347,8 +347,8 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
         return std::string_view::npos;
     };
     // Where a character in any letter case can end that starts at p: as itself (UTF-8 or UTF-16), in the
-    // code page, as a reference; an "i" also with a dot above.
-    std::array<std::size_t, 8> ends{};
+    // code page, as a reference (and an "i", read at most two ways, also with a dot above).
+    std::array<std::size_t, 4> ends{};
     const auto endsOf = [&](const Character& c, std::size_t p) {
         ++reach.Steps;
         std::size_t count = 0;
@@ -389,21 +389,31 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
                 Add(p + length, ends, count);
             }
         }
-        if (c.Folded == U'i') {
-            for (std::size_t k = 0, letters = count; k < letters; ++k) {
-                if (const std::size_t dotted = dotEnd(ends[k]); dotted != std::string_view::npos) {
+        return count;
+    };
+    // An "i" read at one or two places may go on with a dot above that makes it "İ": those ends too.
+    const auto withDots = [&](std::size_t count) {
+        const char dotLead = spelling == Narrow ? '\xCC' : bigEndian ? '\x03' : '\x07';
+        for (std::size_t k = 0, letters = count; k < letters && count < ends.size(); ++k) {
+            const std::size_t p = ends[k];
+            if (p < bytes.size() && (bytes[p] == dotLead || bytes[p] == '&' || bytes[p] == '\0')) {
+                if (const std::size_t dotted = dotEnd(p); dotted != std::string_view::npos) {
                     Add(dotted, ends, count);
                 }
             }
         }
         return count;
     };
+    const auto endsWithDots = [&](const Character& c, std::size_t p) {
+        const std::size_t count = endsOf(c, p);
+        return c.Folded == U'i' && count != 0 ? withDots(count) : count;
+    };
     // Mostly each character can be read one way only, and a single position is followed.
     const std::vector<Character>& characters = secret.Characters;
     std::size_t p = at;
     std::size_t i = 0;
     for (; i < characters.size(); ++i) {
-        const std::size_t count = endsOf(characters[i], p);
+        const std::size_t count = endsWithDots(characters[i], p);
         if (count == 0) {
             return std::string_view::npos;
         }
@@ -423,7 +433,7 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
     for (++i; i < characters.size() && !reach.Spent(); ++i) {
         next.clear();
         for (const std::size_t from : reached) {
-            const std::size_t count = endsOf(characters[i], from);
+            const std::size_t count = endsWithDots(characters[i], from);
             for (std::size_t k = 0; k < count; ++k) {
                 if (std::find(next.begin(), next.end(), ends[k]) == next.end()) {
                     next.push_back(ends[k]);
