@@ -1,5 +1,6 @@
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
@@ -8,6 +9,7 @@
 #include "integrators/dtp/DtpTexts.h"
 #include "integrators/dtp/efDTP.h"
 #include "integrators/dtp/efDTP_Answers.h"
+#include "platform/host/BoundedText.h"
 #include "platform/soap/Client.h"
 
 // Sending one document through DTP: read it, log in, build it, call the kind's service, write the answer
@@ -68,12 +70,48 @@ std::string EmptyAnswer(core::TdataModuleDocument& Module, const char* Operation
 
 constexpr const char* NoSendText = "(DTP) /NOSEND parametresi gönderimi Engelledi.";
 
+// A text DTP wrote, bounded where it arrives, before anything matches, stores or logs it: a megabyte of it
+// every tick must cost no more than its reading. Masked before it is cut, so that the cut splits no secret;
+// the answer file keeps it whole and is named.
+void BoundPeerText(platform::soap::Opt<std::string>& Text, const core::TdataModuleDocument& Module,
+                   const std::string& AnswerFile) {
+    if (Text.Get().size() > platform::host::MaxPeerTextBytes) {
+        Text.Set(platform::host::BoundedText(Module.WithoutSecrets(Text.Get()), AnswerFile,
+                                             platform::host::MaxPeerTextBytes));
+    }
+}
+
+// The texts of an answer and of each of its elements.
+template <class Answer, class Element>
+void BoundAnswerTexts(Answer& Said, platform::soap::Opt<std::vector<Element>>& Elements,
+                      const core::TdataModuleDocument& Module, const std::string& AnswerFile) {
+    BoundPeerText(Said.ServiceResultDescription, Module, AnswerFile);
+    if (!Elements.Stored()) {
+        return;
+    }
+    for (Element& element : Elements.Edit()) {
+        BoundPeerText(element.ServiceResultDescription, Module, AnswerFile);
+        BoundPeerText(element.StatusDescription, Module, AnswerFile);
+    }
+}
+
 }  // namespace
 
 template <class Call>
 auto TdmDTP::CarryDocument(const char* Operation, const Call& Send) {
     try {
-        return Send();
+        auto answer = Send();
+        if (answer) {
+            const std::string answerFile = ExchangeFileName(Operation, "_After_");
+            if constexpr (requires { answer->Invoices; }) {
+                BoundAnswerTexts(*answer, answer->Invoices, *this, answerFile);
+            } else if constexpr (requires { answer->Despatches; }) {
+                BoundAnswerTexts(*answer, answer->Despatches, *this, answerFile);
+            } else {
+                BoundAnswerTexts(*answer, answer->Receipts, *this, answerFile);
+            }
+        }
+        return answer;
     } catch (const std::exception& e) {
         // The request left: DTP may hold the document though no answer says so.
         if (platform::soap::MayHaveBeenCarriedOut(e)) {

@@ -4,20 +4,44 @@
 #include <Poco/String.h>
 #include <Poco/TextIterator.h>
 #include <Poco/UTF8Encoding.h>
-#include <Poco/UTF8String.h>
 #include <Poco/Unicode.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace morvant::platform::host {
 
 namespace {
 
-void ReplaceEvery(std::string& text, std::string_view from, std::string_view to) {
-    for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size())) {
-        text.replace(pos, from.size(), to);
+// Appends the UTF-8 of a code point.
+void AppendCode(std::string& out, Poco::UTF8Encoding& utf8, int code) {
+    unsigned char encoded[4];
+    const int length = utf8.convert(code, encoded, sizeof encoded);
+    out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(length));
+}
+
+// Lowers UTF-8 text in one pass, lower(code) deciding each character. An "I" or "i" that a combining dot
+// above follows is the capital İ as Java, .NET and Python lower or decompose it: "i", the dot dropped. Bytes
+// that are not UTF-8 become '?'.
+template <class Lower>
+std::string LowerEachCharacter(std::string_view text, const Lower& lower) {
+    Poco::UTF8Encoding utf8;
+    std::string out;
+    out.reserve(text.size());
+    const std::string bytes(text);
+    const Poco::TextIterator end(bytes);
+    for (Poco::TextIterator it(bytes, utf8); it != end;) {
+        const int ch = *it;
+        ++it;
+        if (ch < 0) {
+            out.push_back('?');
+        } else if ((ch == 'I' || ch == 'i') && it != end && *it == static_cast<int>(CombiningDotAbove)) {
+            out.push_back('i');
+            ++it;
+        } else {
+            AppendCode(out, utf8, lower(ch));
+        }
     }
+    return out;
 }
 
 }  // namespace
@@ -49,10 +73,9 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 std::string TurkishLower(std::string_view text) {
-    std::string dotted(text);
-    ReplaceEvery(dotted, "İ", "i");
-    ReplaceEvery(dotted, "I", "ı");
-    return Poco::UTF8::toLower(dotted);
+    return LowerEachCharacter(text, [](int ch) {
+        return ch == 'I' ? 0x131 : ch == 0x130 ? 'i' : Poco::Unicode::toLower(ch);
+    });
 }
 
 std::string LowerAsciiAndTurkishCapitals(std::string_view text, DotlessI dotless) {
@@ -62,7 +85,11 @@ std::string LowerAsciiAndTurkishCapitals(std::string_view text, DotlessI dotless
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto ch = static_cast<unsigned char>(text[i]);
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (ch >= 'A' && ch <= 'Z') {
+        if ((ch == 'I' || ch == 'i') && next == 0xCC && i + 2 < text.size() &&
+            static_cast<unsigned char>(text[i + 2]) == 0x87) {  // "I" or "i" and a combining dot above: İ
+            lower.push_back('i');
+            i += 2;
+        } else if (ch >= 'A' && ch <= 'Z') {
             lower.push_back(static_cast<char>(ch + ('a' - 'A')));
         } else if (ch == 0xC3 && (next == 0x87 || next == 0x96 || next == 0x9C)) {  // Ç Ö Ü
             lower.push_back(static_cast<char>(ch));
@@ -102,23 +129,9 @@ char32_t FoldAsciiAndTurkishCase(char32_t ch) {
 }
 
 std::string FoldIgnoringDotsOnI(std::string_view text) {
-    Poco::UTF8Encoding utf8;
-    std::string folded;
-    folded.reserve(text.size());
-    const std::string bytes(text);
-    const Poco::TextIterator end(bytes);
-    for (Poco::TextIterator it(bytes, utf8); it != end; ++it) {
-        int ch = *it;
-        if (ch < 0) {
-            folded.push_back('?');
-            continue;
-        }
-        ch = ch == 'I' || ch == 0x130 || ch == 0x131 ? 'i' : Poco::Unicode::toLower(ch);
-        unsigned char encoded[4];
-        const int length = utf8.convert(ch, encoded, sizeof encoded);
-        folded.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(length));
-    }
-    return folded;
+    return LowerEachCharacter(text, [](int ch) {
+        return ch == 'I' || ch == 0x130 || ch == 0x131 ? 'i' : Poco::Unicode::toLower(ch);
+    });
 }
 
 }  // namespace morvant::platform::host

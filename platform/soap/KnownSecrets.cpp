@@ -184,11 +184,22 @@ int AnsiByte(char32_t code) {
     return ansi.size() == 1 && ansi != "?" ? static_cast<unsigned char>(ansi[0]) : -1;
 }
 
-std::vector<SecretAutomaton::Symbol> FoldedSymbols(std::vector<SecretAutomaton::Symbol> symbols) {
-    for (SecretAutomaton::Symbol& symbol : symbols) {
-        symbol = host::FoldAsciiAndTurkishCase(symbol);
+// Whether code is the dot above that, after a letter folded to "i", makes it "İ" as Java, .NET and Python
+// lower it ("i" U+0307): read as part of that letter, which folds to "i" anyway.
+bool DotOnI(char32_t previousFolded, char32_t code) {
+    return code == host::CombiningDotAbove && previousFolded == U'i';
+}
+
+// A secret's characters as the automaton reads the bytes: folded, without a dot above (see Search).
+std::vector<SecretAutomaton::Symbol> FoldedSymbols(const std::vector<SecretAutomaton::Symbol>& symbols) {
+    std::vector<SecretAutomaton::Symbol> folded;
+    folded.reserve(symbols.size());
+    for (const SecretAutomaton::Symbol symbol : symbols) {
+        if (symbol != host::CombiningDotAbove) {
+            folded.push_back(host::FoldAsciiAndTurkishCase(symbol));
+        }
     }
-    return symbols;
+    return folded;
 }
 
 }  // namespace
@@ -232,6 +243,9 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
         }
         Secret secret;
         for (const char32_t code : CodePoints(text)) {
+            if (!secret.Characters.empty() && DotOnI(secret.Characters.back().Folded, code)) {
+                continue;
+            }
             const char32_t folded = host::FoldAsciiAndTurkishCase(code);
             secret.Characters.push_back({folded});
             // Of the ASCII letters only "i" has spellings beyond ASCII ("İ", "ı").
@@ -258,6 +272,11 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
                     if (ansi >= 0 && then[second]) {
                         SetPair(spelling, static_cast<std::size_t>(ansi), second);
                     }
+                }
+                if (first == U'i' &&
+                    literal.size() == 1) {  // "i" and a dot above, in UTF-8 or as a reference
+                    SetPair(spelling, lead, 0xCC);
+                    SetPair(spelling, lead, '&');
                 }
             }
         }
@@ -311,8 +330,24 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
     const auto same = [](char32_t code, const Character& c) {
         return host::FoldAsciiAndTurkishCase(code) == c.Folded;
     };
+    // Where a dot above that makes an "i" "İ" ends that starts at p, if one does.
+    const auto dotEnd = [&](std::size_t p) {
+        if (spelling == Narrow && bytes.substr(p, 2) == "\xCC\x87") {
+            return p + 2;
+        }
+        if (spelling != Narrow && UnitAt(bytes, p, 2, bigEndian).Code == host::CombiningDotAbove) {
+            return p + 2;
+        }
+        if (p < bytes.size() && bytes[p] == (bigEndian ? '\0' : '&')) {
+            const auto [code, length] = ReferenceAt(bytes, p, width, bigEndian);
+            if (length != 0 && code == host::CombiningDotAbove) {
+                return p + length;
+            }
+        }
+        return std::string_view::npos;
+    };
     // Where a character in any letter case can end that starts at p: as itself (UTF-8 or UTF-16), in the
-    // code page, as a reference.
+    // code page, as a reference (and an "i", read at most two ways, also with a dot above).
     std::array<std::size_t, 4> ends{};
     const auto endsOf = [&](const Character& c, std::size_t p) {
         ++reach.Steps;
@@ -356,12 +391,29 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
         }
         return count;
     };
+    // An "i" read at one or two places may go on with a dot above that makes it "İ": those ends too.
+    const auto withDots = [&](std::size_t count) {
+        const char dotLead = spelling == Narrow ? '\xCC' : bigEndian ? '\x03' : '\x07';
+        for (std::size_t k = 0, letters = count; k < letters && count < ends.size(); ++k) {
+            const std::size_t p = ends[k];
+            if (p < bytes.size() && (bytes[p] == dotLead || bytes[p] == '&' || bytes[p] == '\0')) {
+                if (const std::size_t dotted = dotEnd(p); dotted != std::string_view::npos) {
+                    Add(dotted, ends, count);
+                }
+            }
+        }
+        return count;
+    };
+    const auto endsWithDots = [&](const Character& c, std::size_t p) {
+        const std::size_t count = endsOf(c, p);
+        return c.Folded == U'i' && count != 0 ? withDots(count) : count;
+    };
     // Mostly each character can be read one way only, and a single position is followed.
     const std::vector<Character>& characters = secret.Characters;
     std::size_t p = at;
     std::size_t i = 0;
     for (; i < characters.size(); ++i) {
-        const std::size_t count = endsOf(characters[i], p);
+        const std::size_t count = endsWithDots(characters[i], p);
         if (count == 0) {
             return std::string_view::npos;
         }
@@ -381,7 +433,7 @@ std::size_t KnownSecrets::EndOf(const Secret& secret, Spelling spelling, std::st
     for (++i; i < characters.size() && !reach.Spent(); ++i) {
         next.clear();
         for (const std::size_t from : reached) {
-            const std::size_t count = endsOf(characters[i], from);
+            const std::size_t count = endsWithDots(characters[i], from);
             for (std::size_t k = 0; k < count; ++k) {
                 if (std::find(next.begin(), next.end(), ends[k]) == next.end()) {
                     next.push_back(ends[k]);
@@ -544,6 +596,11 @@ std::vector<Found> Search(const SecretAutomaton& automaton, int in, Read&& read)
     std::size_t count = 0;
     std::uint32_t state = 0;
     read([&](char32_t code, std::size_t begin, std::size_t end) {
+        // A dot above is passed over wherever it stands: after an "i" it makes the letter "İ", and a
+        // writer's spelling that carries one elsewhere is masked as well.
+        if (code == host::CombiningDotAbove) {
+            return;
+        }
         begins[count & (ring - 1)] = begin;
         state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
         if (const std::uint32_t length = automaton.Longest(state); length != 0) {
@@ -586,14 +643,14 @@ void KnownSecrets::BuildAutomata(const std::vector<std::string>& secrets) {
         for (const char32_t code : CodePoints(secret)) {
             codes.push_back(code);
         }
-        codes = FoldedSymbols(std::move(codes));
+        codes = FoldedSymbols(codes);
         codes_.Add(codes);
         // Written as it stands where references are read, a secret that holds one reads as what it stands
         // for.
         std::vector<SecretAutomaton::Symbol> read;
         ReadNarrow(secret, true, false,
                    [&](char32_t code, std::size_t, std::size_t) { read.push_back(code); });
-        read = FoldedSymbols(std::move(read));
+        read = FoldedSymbols(read);
         if (read != codes) {
             codes_.Add(read);
         }
@@ -659,7 +716,7 @@ bool Holds(const SecretAutomaton& automaton, Read&& read) {
     std::uint32_t state = 0;
     bool found = false;
     read([&](char32_t code, std::size_t, std::size_t) {
-        if (!found) {
+        if (!found && code != host::CombiningDotAbove) {  // passed over, as Search does
             state = automaton.Step(state, host::FoldAsciiAndTurkishCase(code));
             found = automaton.Longest(state) != 0;
         }

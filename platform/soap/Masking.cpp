@@ -12,6 +12,7 @@
 #include "platform/host/CodePage.h"
 #include "platform/host/StopRequest.h"
 #include "platform/host/Utf8.h"
+#include "platform/soap/ForeignEncoding.h"
 #include "platform/soap/KnownSecrets.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlEncoding.h"
@@ -430,7 +431,9 @@ std::string MaskMarkup(std::string_view bytes, bool tolerant, const KnownSecrets
         if (masked) {
             if (!raw.empty() && raw != MaskedSecret) {
                 text = std::string(MaskedSecret);
-                named.Add(references ? Unescaped(raw) : std::string(raw));
+                // Bytes that are no UTF-8 are the code page's, as the spellings of a secret are looked for.
+                const std::string given = host::IsValidUtf8(raw) ? std::string(raw) : host::AnsiToUtf8(raw);
+                named.Add(references ? Unescaped(given) : given);
             }
         } else {
             text = MaskedValue(raw, references, secrets);
@@ -659,6 +662,10 @@ std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& 
 }
 
 std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets, std::string_view charset) {
+    // Bytes read in no encoding the masking follows are masked as UTF-8, or not saved at all.
+    if (const std::optional<std::string> utf8 = Utf8ForMasking(bytes, charset)) {
+        return MaskKnownSecrets(*utf8, secrets, {});
+    }
     // The encoding as the parser decides it, so that both read the same characters.
     const xml::TextEncoding encoding = xml::DetectEncoding(bytes, charset);
     std::optional<xml::Document> doc;

@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAll(bytes, "windows-1254");
 
     static const std::vector<std::string> secrets = {"gizli-Parola", "şifreĞ"};
-    // Each as given, in the code page and in other letter cases.
+    // Each as given, in the code page and in other letter cases (an answer in UTF-32 or EBCDIC is saved in
+    // UTF-8, where these are looked for as well).
     static const std::vector<std::string> spellings = {secrets[0],
                                                        secrets[1],
                                                        morvant::platform::host::Utf8ToAnsi(secrets[1]),
@@ -82,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                        "GİZLİ-PAROLA",
                                                        "ŞİFREĞ",
                                                        "şifreğ",
-                                                       morvant::platform::host::Utf8ToAnsi("ŞİFREğ")};
+                                                       morvant::platform::host::Utf8ToAnsi("ŞİFREğ"),
+                                                       "gi\u0307zli\u0307-parola"};
     for (std::string_view charset : {std::string_view(), std::string_view("iso-8859-9")}) {
         const std::string masked = MaskSecrets(bytes, secrets, charset);
         for (const std::string& spelling : spellings) {

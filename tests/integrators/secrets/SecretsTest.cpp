@@ -61,10 +61,22 @@ std::string TurkishUpper(const std::string& text) {
     return out;
 }
 
+// Lower case as Java, .NET and Python write it: "İ" becomes "i" and a combining dot above.
+std::string DottedLower(const std::string& text) {
+    std::string out;
+    for (const char c : platform::host::TurkishLower(text)) {
+        out += c;
+        if (c == 'i') {
+            out += "\u0307";
+        }
+    }
+    return out;
+}
+
 // The text in other letter cases, as an integrator or a log line may write it.
 std::vector<std::string> OtherCases(const std::string& text) {
     return {platform::host::AsciiUpper(text), platform::host::AsciiLower(text), TurkishUpper(text),
-            platform::host::TurkishLower(text)};
+            platform::host::TurkishLower(text), DottedLower(text)};
 }
 
 // The text followed by its other letter cases.

@@ -60,7 +60,9 @@ TEST_P(HostileAnswer, IsReadOrRefusedInTimeAndItsFileMasked) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 
     const std::string saved = ReadSavedAnswer(answerFile);
-    EXPECT_GT(saved.size(), reply.Body.size() / 2);
+    // A UTF-32 answer is saved converted to UTF-8, a quarter of its size.
+    const bool converted = saved.find("UTF-8'e çevrilerek kaydedildi") != std::string::npos;
+    EXPECT_GT(saved.size(), reply.Body.size() / (converted ? 8 : 2));
     for (const std::size_t unit : {1, 2, 4}) {
         for (const bool bigEndian : {false, true}) {
             const std::string spelling = unit == 1 ? secret : tests::WideText(secret, unit, bigEndian);

@@ -138,16 +138,30 @@ std::optional<std::size_t> SpellingEnd(const std::string& secret, std::string_vi
                    : std::nullopt;
     }
     std::set<std::size_t> reached{at};
+    char32_t previous = 0;
     for (std::size_t i = 0; i < secret.size();) {
         const auto lead = static_cast<unsigned char>(secret[i]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         const char32_t code = Decode(std::string_view(secret).substr(i, length));
         i += length;
+        // "i" and a dot above is "İ", in the secret and in the bytes.
+        const char32_t folded = host::FoldAsciiAndTurkishCase(code);
+        if (code == host::CombiningDotAbove && previous == U'i') {
+            previous = 0;
+            continue;
+        }
+        previous = folded;
         std::set<std::size_t> next;
         for (const std::size_t p : reached) {
             for (const Reading& reading : ReadingsAt(bytes, p, layout)) {
-                if (host::FoldAsciiAndTurkishCase(reading.Code) == host::FoldAsciiAndTurkishCase(code)) {
-                    next.insert(reading.End);
+                if (host::FoldAsciiAndTurkishCase(reading.Code) != folded) {
+                    continue;
+                }
+                next.insert(reading.End);
+                for (const Reading& dot : ReadingsAt(bytes, reading.End, layout)) {
+                    if (folded == U'i' && dot.Code == host::CombiningDotAbove) {
+                        next.insert(dot.End);
+                    }
                 }
             }
         }
@@ -265,6 +279,11 @@ const OracleCase kOracleCases[] = {
      {"şifreĞüÖç", "Çİ"},
      "ŞİFREğÜöÇ şIfReĞüöç \xDEIFRE\xF0\xDC\xD6\xC7 &#350;ifre&#x11F;&#xDC;&#246;&#199; çi ÇI çı ÇıÇİ"},
     {"UpperCasedBasicCredentials", {"dXNlcjpwYXNz"}, "Basic DXNLCJPWYXNZ, basic dxnlcjpwyxnz"},
+    // "İ" as Java, .NET and Python lower it, in the bytes and in a secret; a dot elsewhere is a character.
+    {"IWithADotAbove",
+     {"gizli", "xİ\u0307", "ai\u0307"},
+     "gi\u0307zli\u0307 GI\u0307ZLI\u0307 g&#105;&#775;zl&#x130; xi ai a\u0307 " +
+         Utf16("gi&#775;zli&#x307;", false) + Utf16("GI&#x307;ZLI", true)},
 };
 
 class KnownSecretsOracle : public testing::TestWithParam<OracleCase> {};
@@ -280,13 +299,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, KnownSecretsOracle, testing::ValuesIn(kOracleCas
 
 // Random bytes built from pieces of secrets in mixed spellings, markup and references.
 TEST(KnownSecretsOracle, SeededRandomInputs) {
-    const std::vector<std::string> pool = {"gizli-Parola", "şifreĞ", "&a", "ab",    "abc", "Ã",
-                                           "\xFF",         "İı",     "😀",  "&amp;", "x",   "Kx7"};
+    const std::vector<std::string> pool = {"gizli-Parola", "şifreĞ", "&a",    "ab", "abc", "Ã",        "\xFF",
+                                           "İı",           "😀",      "&amp;", "x",  "Kx7", "gi\u0307z"};
     const std::vector<std::string> pieces = {
-        "&", "&amp;", "&#", "&#x", ";",      "#",       "x",    "0",    "1",    "5",    "a",
-        "b", "c",     "K",  "7",   "ş",      "\xFE",    "Ğ",    "ı",    "İ",    "\xDD", "\0"s,
-        "<", ">",     "\"", "'",   "&#351;", "&#x15F;", "\x01", "\xC3", "\x83", "😀",    "&lt;",
-        " ", "A",     "I",  "i",   "Ş",      "G",       "\xFD", "\xDE", "P",    "p"};
+        "&",  "&amp;", "&#",     "&#x",     ";",    "#",    "x",    "0",      "1",      "5",   "a", "b",
+        "c",  "K",     "7",      "ş",       "\xFE", "Ğ",    "ı",    "İ",      "\xDD",   "\0"s, "<", ">",
+        "\"", "'",     "&#351;", "&#x15F;", "\x01", "\xC3", "\x83", "😀",      "&lt;",   " ",   "A", "I",
+        "i",  "Ş",     "G",      "\xFD",    "\xDE", "P",    "p",    "\u0307", "&#775;", "\xCC"};
     std::mt19937 random(20241214);
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> secrets;

@@ -1,6 +1,7 @@
 #include "platform/soap/Masking.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <ostream>
 #include <thread>
 
+#include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/StopRequest.h"
 #include "platform/soap/Client.h"
@@ -166,6 +168,20 @@ const MaskCase kCases[] = {
      {"gizli-Parola", "şifreğ"},
      {},
      "<r><a>********</a><!-- ******** --><b x=\"********\"/><c>********</c><d>********</d></r>"},
+    // "İ" as Java, .NET and Python lower it: "i" and a combining dot above.
+    {"IWithACombiningDotAbove",
+     "<r><a>gi\u0307zli\u0307-\u015Fi\u0307fre9</a><b>GI\u0307ZLI\u0307-&#350;I&#775;FRE9</b></r>",
+     {"Gizli-Şifre9"},
+     {},
+     "<r><a>********</a><b>********</b></r>"},
+    // A code-page answer's ticket, repeated after the root in lower case and as references.
+    {"NamedValueInTheCodePageRepeatedAfterTheRoot",
+     Utf8ToAnsi("<?xml version=\"1.0\" encoding=\"windows-1254\"?><r><Ticket>TİCKET-Şğ42</Ticket></r>"
+                "<!-- ticket-şğ42 T&#304;CKET-&#350;&#x11F;42 -->"),
+     {},
+     {},
+     Utf8ToAnsi("<?xml version=\"1.0\" encoding=\"windows-1254\"?><r><Ticket>********</Ticket></r>"
+                "<!-- ******** ******** -->")},
     // The ticket a log-in answer hands out is known only once the answer is read: its name masks it, and
     // every repetition of it in the file with it, short values excepted.
     {"NamedValueRepeatedAfterTheRoot",
@@ -439,6 +455,86 @@ TEST(ExchangeFiles, AnAnswerThatCannotBeConvertedIsReadAndSavedQuietly) {
     }
     std::filesystem::remove_all(folder);
 }
+
+// Bytes in an encoding named to the converter; empty when it has no such encoding or cannot write them.
+std::string Encoded(const std::string& utf8, const char* to) {
+    const iconv_t cd = iconv_open(to, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return {};
+    }
+    std::string out(utf8.size() * 4 + 16, '\0');
+    auto* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* at = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t done = iconv(cd, &in, &inLeft, &at, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) {
+        return {};
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+struct ForeignCase {
+    const char* Name;
+    const char* Encoding;  // the converter's name of the answer's encoding
+    const char* Declared;  // as its declaration names it
+    bool Broken;           // no well-formed XML: the root is never closed
+    bool Readable;         // whether the saved file shows the answer's text
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ForeignEncoding : public testing::TestWithParam<ForeignCase> {};
+
+// An answer in an encoding the masking does not read is saved converted to UTF-8 and masked, or as a note
+// only: no spelling of a password or of the ticket (repeated after the root in lower case and as
+// references) can be read in it, in any encoding or letter case.
+TEST_P(ForeignEncoding, NoSecretCanBeReadInTheSavedFile) {
+    const ForeignCase& c = GetParam();
+    const std::string password = "Gizli-Şifre9";
+    const std::string ticket = "TİCKET-Şğ42";
+    const std::string asciiTicket = "AbcTicket77";
+    const std::string text = std::string("<?xml version=\"1.0\" encoding=\"") + c.Declared +
+                             "\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                             "<LoginResponse><Ticket>" +
+                             ticket + "</Ticket><Token>" + asciiTicket +
+                             "</Token><Not>Parola: GİZLİ-ŞİFRE9 ve gizli-şifre9</Not></LoginResponse>"
+                             "</s:Body>" +
+                             (c.Broken ? "" : "</s:Envelope>") +
+                             "<!-- ticket-şğ42 T&#304;CKET-&#350;&#x11F;42 abctıcket77 ABCTİCKET77 -->";
+    const std::string bytes = Encoded(text, c.Encoding);
+    ASSERT_FALSE(bytes.empty()) << c.Encoding;
+    const std::string saved = MaskSecrets(bytes, {password});
+    EXPECT_TRUE(saved.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Cevap ")) << saved;
+    EXPECT_EQ(saved.find("Parola: ********") != std::string::npos, c.Readable) << saved;
+    for (const std::string& secret : {password, ticket, asciiTicket}) {
+        for (const std::string& spelled :
+             {secret, host::TurkishLower(secret), host::AsciiUpper(secret), std::string("ticket-şğ42")}) {
+            for (const char* encoding : {"UTF-8", "WINDOWS-1254", "UTF-16LE", "UTF-16BE", "UTF-32LE",
+                                         "UTF-32BE", "IBM1026", "IBM037"}) {
+                const std::string needle = Encoded(spelled, encoding);
+                EXPECT_TRUE(needle.empty() || saved.find(needle) == std::string::npos)
+                    << spelled << " in " << encoding << ":\n"
+                    << saved;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ForeignEncoding,
+    testing::Values(ForeignCase{"Utf32WithMark", "UTF-32", "UTF-32", false, true},
+                    ForeignCase{"BrokenUtf32BigEndian", "UTF-32BE", "UTF-32", true, true},
+                    ForeignCase{"BrokenUtf32LittleEndian", "UTF-32LE", "UTF-32", true, true},
+                    ForeignCase{"Ebcdic", "IBM1026", "IBM1026", false, true},
+                    ForeignCase{"BrokenEbcdic", "IBM1026", "IBM1026", true, true},
+                    ForeignCase{"AnotherCodePage", "ISO-8859-3", "ISO-8859-3", true, true},
+                    ForeignCase{"UnknownEncoding", "UTF-8", "x-bilinmeyen", false, false}),
+    [](const testing::TestParamInfo<ForeignCase>& param) { return std::string(param.param.Name); });
 
 // Walking a huge text of tiny markup takes seconds; a stop request ends it once its grace has passed, and the
 // caller then writes no file (a request that is not saved does not leave).
