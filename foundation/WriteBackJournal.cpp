@@ -1100,14 +1100,20 @@ void WriteBackJournal::ReadBackRow(const RowReadBack& ReadBack) {
         }
         const std::string carried =
             read.Fields(0).IsNull() ? std::string() : TrimStr(read.Fields(0).AsString());
-        const bool marked =
-            ReadBack.MarkColumn.empty() || (!read.Fields(1).IsNull() && read.Fields(1).AsInteger() == 1);
+        const bool marked = ReadBack.MarkColumn.empty() ||
+                            (!read.Fields(1).IsNull() && VarToBoolSafe(read.Fields(1).Value()));
         if (platform::host::AsciiLower(carried) != platform::host::AsciiLower(TrimStr(uuid)) || !marked) {
-            FailUnit(ChangedNoRowText(row + " satırı " + ReadBack.GuidColumn + " = '" + uuid + "'" +
-                                      (ReadBack.MarkColumn.empty() ? std::string()
-                                                                   : " ve " + ReadBack.MarkColumn + " = 1") +
-                                      " değerini almadı"),
-                     true);
+            FailUnit(
+                ChangedNoRowText(
+                    row + " satırı " + ReadBack.GuidColumn + " = '" + uuid + "'" +
+                    (ReadBack.MarkColumn.empty() ? std::string() : " ve " + ReadBack.MarkColumn + " = 1") +
+                    " değerini almadı; satırda " + ReadBack.GuidColumn + " = '" + carried + "'" +
+                    (ReadBack.MarkColumn.empty()
+                         ? std::string()
+                         : ", " + ReadBack.MarkColumn + " = " +
+                               (read.Fields(1).IsNull() ? std::string("NULL") : read.Fields(1).AsString())) +
+                    " var"),
+                true);
         }
     } catch (const std::exception& e) {
         FailUnit(e.what(), !IsTransientDatabaseFailure(*unit_->Db, e));
