@@ -1073,12 +1073,15 @@ void WriteBackJournal::AbandonDocument(const std::string& Reason) {
 }
 
 void WriteBackJournal::ReadBackRow(const RowReadBack& ReadBack) {
-    std::string uuid = ReadBack.Uuid;
+    // The UUID the row must carry is the one written into it; a write-back that writes none (an adapter
+    // whose answer leaves the column as it was) is held to its sent mark alone.
+    std::optional<std::string> written;
     for (const PendingWriteBack& statement : unit_->Written) {
-        if (std::optional<std::string> written = AssignedText(statement, ReadBack.GuidColumn)) {
-            uuid = *written;
+        if (std::optional<std::string> value = AssignedText(statement, ReadBack.GuidColumn)) {
+            written = value;
         }
     }
+    const std::string uuid = written ? *written : ReadBack.Uuid;
     const std::string row = ReadBack.Table + " RECEIPTID = " + std::to_string(ReadBack.ReceiptID);
     try {
         platform::db::Query read;
@@ -1102,7 +1105,9 @@ void WriteBackJournal::ReadBackRow(const RowReadBack& ReadBack) {
             read.Fields(0).IsNull() ? std::string() : TrimStr(read.Fields(0).AsString());
         const bool marked = ReadBack.MarkColumn.empty() ||
                             (!read.Fields(1).IsNull() && VarToBoolSafe(read.Fields(1).Value()));
-        if (platform::host::AsciiLower(carried) != platform::host::AsciiLower(TrimStr(uuid)) || !marked) {
+        const bool carries =
+            !written || platform::host::AsciiLower(carried) == platform::host::AsciiLower(TrimStr(uuid));
+        if (!carries || !marked) {
             FailUnit(
                 ChangedNoRowText(
                     row + " satırı " + ReadBack.GuidColumn + " = '" + uuid + "'" +

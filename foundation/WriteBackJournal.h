@@ -42,7 +42,7 @@ struct RowReadBack {
     std::string MarkColumn;  // a column the write-back set to 1 (AUTOSENDED), or empty
     int CompanyID = 0;
     int ReceiptID = 0;
-    std::string Uuid;    // the UUID the document went out with, when no statement of it writes the column
+    std::string Uuid;    // the UUID the document went out with, for the log
     std::string Number;  // the document's number, for the log
 };
 

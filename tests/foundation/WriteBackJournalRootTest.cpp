@@ -234,5 +234,24 @@ INSTANTIATE_TEST_SUITE_P(Fates, AcceptedRow, ::testing::ValuesIn(kRowFates),
                              return std::string(p.param.Name);
                          });
 
+// A document left on an error between the integrator's statements and the send loop's own commits nothing of
+// them: all of it is kept, and goes in whole before the account sends again.
+TEST(AcceptedRow, ADocumentLeftOnAnErrorKeepsAllOfItsWriteBack) {
+    ErpDocument erp;
+    WriteBackJournal journal;
+    journal.SetFile(erp.folder.Path() / "writeback.journal");
+    journal.SetDatabase(erp.Identity());
+    journal.BeginDocument(erp.db);
+    journal.BeginSending(SendOnItsWay());
+    EXPECT_EQ(journal.Write(erp.db, AcceptedAnswer()), std::optional<std::int64_t>(1));
+    journal.AbandonDocument("hata");
+    journal.EndSending("1/DTP", 1001);
+    EXPECT_EQ(erp.Row(), "||0");
+    EXPECT_TRUE(journal.HasPending("1/DTP", 1001));
+    EXPECT_EQ(journal.SendingHeld(), "") << "an error that may pass holds nothing";
+    EXPECT_TRUE(journal.FlushAll(erp.db));
+    EXPECT_EQ(erp.Row(), std::string(kRootUuid) + "|GIB2026000000001|0");
+}
+
 }  // namespace
 }  // namespace morvant::foundation
