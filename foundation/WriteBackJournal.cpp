@@ -932,6 +932,9 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
     foundation::FlushDeferredFiles(platform::host::DeferredFolders::Later);
     Statement.Database = database_;
     const bool inUnit = unit_ && unit_->Db == &Db && IsSending(Statement.Account, Statement.ReceiptID);
+    // A document's write-back without a record of its send: no request left (its record could not be kept,
+    // or the document was never handed over), so what waits is only its state.
+    const bool sent = !(unit_ && unit_->Db == &Db && !inUnit);
     if (inUnit && !unit_->Failed && HasPending(Statement.Account)) {
         unit_->Written.push_back(std::move(Statement));
         FailUnit("önceki cevaplar bekliyor");
@@ -943,7 +946,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         return std::nullopt;
     }
     if (HasPending(Statement.Account)) {
-        Keep(std::move(Statement), "önceki cevaplar bekliyor");
+        Keep(std::move(Statement), "önceki cevaplar bekliyor", {}, sent);
         return std::nullopt;
     }
     try {
@@ -958,7 +961,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
                 unit_->Written.push_back(std::move(Statement));
                 FailUnit("veritabanı bağlantısı kayboldu");
             } else {
-                Keep(std::move(Statement), "veritabanı bağlantısı kayboldu");
+                Keep(std::move(Statement), "veritabanı bağlantısı kayboldu", {}, sent);
             }
             return std::nullopt;
         }
@@ -978,7 +981,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         if (!passing) {
             throw;
         }
-        Keep(std::move(Statement), e.what());
+        Keep(std::move(Statement), e.what(), {}, sent);
         return std::nullopt;
     }
 }

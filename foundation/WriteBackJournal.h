@@ -177,7 +177,7 @@ class WriteBackJournal {
     };
 
     void Keep(PendingWriteBack Statement, const std::string& Reason, std::vector<PendingWriteBack> Rest = {},
-              bool Sent = false);
+              bool Sent = true);
     void NoteRefusal(Entry& E, const std::string& Reason);
     void ReadBackRow(const RowReadBack& ReadBack);
     void TakeOver(const std::string& UnseenBefore);

@@ -253,5 +253,29 @@ TEST(AcceptedRow, ADocumentLeftOnAnErrorKeepsAllOfItsWriteBack) {
     EXPECT_EQ(erp.Row(), std::string(kRootUuid) + "|GIB2026000000001|0");
 }
 
+// With neither the database nor the journal file to take it, what waits only in memory is told for what it
+// is: an integrator's answer, lost if the service stops first; or the state of a document that never went out
+// (no record of its send), which loses nothing.
+TEST(AcceptedRow, WhatOnlyTheMemoryHoldsIsToldForWhatItIs) {
+    ErpDocument erp;
+    for (const bool sent : {true, false}) {
+        WriteBackJournal journal;  // no journal file: it could not be made
+        platform::db::Connection gone(platform::db::Provider::Sqlite,
+                                      (erp.folder.Path() / "yok.db").string());
+        journal.BeginDocument(gone);
+        if (sent) {
+            journal.BeginSending(SendOnItsWay());
+        }
+        const std::size_t logged = BytesOfFile(GetLogFileName()).size();
+        EXPECT_EQ(journal.Write(gone, AcceptedAnswer()), std::nullopt);
+        journal.EndDocument();
+        const std::string log = BytesOfFile(GetLogFileName()).substr(logged);
+        EXPECT_NE(log.find("yalnızca bellekte tutuluyor"), std::string::npos) << log;
+        EXPECT_EQ(log.find("kaybolur") != std::string::npos, sent) << log;
+        EXPECT_EQ(log.find("Gönderilmeyen belgenin durumu") != std::string::npos, !sent) << log;
+        EXPECT_TRUE(journal.HasPending("1/DTP", 1001));
+    }
+}
+
 }  // namespace
 }  // namespace morvant::foundation
