@@ -12,6 +12,8 @@
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
 #include "foundation/SettingsFiles.h"
+#include "foundation/TextUtils.h"
+#include "foundation/uIniUtils.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/db/Query.h"
 #include "platform/host/CaseFold.h"
@@ -30,6 +32,14 @@ constexpr const char* kKeptText =
 constexpr const char* kNotKeptText =
     "Entegratörün cevabı veritabanına yazılamadı ve dosyaya saklanamadı; yalnızca bellekte tutuluyor: hizmet "
     "çalıştıkça hesap yeniden göndermeden önce yazılacak, hizmet bundan önce durursa cevap kaybolur.";
+// A document that did not go out: what is kept is its state, not an integrator's acceptance.
+constexpr const char* kNotSentNotKeptText =
+    "Gönderilmeyen belgenin durumu veritabanına yazılamadı ve dosyaya saklanamadı; yalnızca bellekte "
+    "tutuluyor ve hesap yeniden göndermeden önce yazılacak. Belge entegratöre gitmedi; hizmet bundan önce "
+    "durursa bir sonraki gönderimde yeniden ele alınır.";
+constexpr const char* kMovedText =
+    "' hizmetin okuduğu ya da yazdığı dosya değil artık (klasöre bir paylaşım bağlanmış, klasör "
+    "değiştirilmiş ya da dosya değiştirilmiş); gönderimden önce yeniden okunuyor.";
 constexpr const char* kJournalWhat = "saklanan cevaplar dosyası";
 constexpr const char* kAsideWhat = "saklanan cevapların ayrılan satırları dosyası";
 constexpr const char* kUnseenText =
@@ -133,14 +143,16 @@ std::uint64_t ParseId(const std::string& text) {
 
 // One line of the journal. "U" a kept write-back and "S" a send on its way, each with its number, database,
 // account, receipt, statement and parameters, a "U" then with the further statements of the same write-back,
-// each after a field "+" (no name or value is ever "+"); "D" the number of one that is done. "W" is a single
-// kept statement as an earlier program wrote them, one of a write-back that may have had more. Every line
-// ends in the checksum of the rest (Sealed).
+// each after a field "+" (no name or value is ever "+"); "D" the number of one that is done; "R" the number
+// of a kept write-back the database refused and its error, so that a restart still tells it when it goes in.
+// "W" is a single kept statement as an earlier program wrote them, one of a write-back that may have had
+// more. Every line ends in the checksum of the rest (Sealed).
 constexpr const char* kNextStatement = "+";
 
 struct JournalLine {
     char Kind = 'U';
     std::uint64_t Id = 0;
+    std::string Refusal;  // an "R" line's: the database's error when it refused write-back Id
     PendingWriteBack Statement;
     std::vector<PendingWriteBack> Rest;
 };
@@ -154,6 +166,15 @@ JournalLine ParseLine(const std::string& line) {
         }
         parsed.Kind = 'D';
         parsed.Id = ParseId(parts[1]);
+        return parsed;
+    }
+    if (parts[0] == "R") {
+        if (parts.size() != 3) {
+            throw std::runtime_error("bozuk satır");
+        }
+        parsed.Kind = 'R';
+        parsed.Id = ParseId(parts[1]);
+        parsed.Refusal = Decode(parts[2]);
         return parsed;
     }
     const bool unit = parts[0] == "U";
@@ -284,6 +305,62 @@ std::int64_t Execute(platform::db::Connection& Db, const PendingWriteBack& Entry
         statement.ParamByName(name).SetValue(value);
     }
     return statement.ExecSQL();
+}
+
+std::string RefusalLine(std::uint64_t Id, const std::string& Refusal) {
+    return Sealed("R\t" + std::to_string(Id) + "\t" + Encode(Refusal));
+}
+
+// The value a statement of ours ("UPDATE <table> SET <column> = :<name>, ... WHERE ...") writes into the
+// column, as text; nothing when it does not write it.
+std::optional<std::string> AssignedText(const PendingWriteBack& Statement, const std::string& Column) {
+    const std::string sql = platform::host::AsciiUpper(Statement.Sql);
+    const std::string assigned = platform::host::AsciiUpper(Column) + " = :";
+    for (std::size_t at = sql.find(assigned); at != std::string::npos; at = sql.find(assigned, at + 1)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(sql[at - 1])) != 0 || sql[at - 1] == '_')) {
+            continue;
+        }
+        std::size_t end = at + assigned.size();
+        while (end < sql.size() &&
+               (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) {
+            ++end;
+        }
+        const std::string name = sql.substr(at + assigned.size(), end - at - assigned.size());
+        for (const auto& [param, value] : Statement.Params) {
+            if (platform::host::AsciiUpper(param) == name) {
+                return value.IsNull() ? std::string() : value.AsString();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the row an UPDATE of ours that changed none is meant for is there: then the database skipped the
+// update without an error (a trigger that ignores it), which is a refusal. A statement whose condition no row
+// meets (the row is gone, or a send's record whose outcome is already written) is not; nor one of another
+// form, which is taken at its word.
+bool RowIgnoredTheUpdate(platform::db::Connection& Db, const PendingWriteBack& Statement) {
+    const std::string upper = platform::host::AsciiUpper(Statement.Sql);
+    const std::size_t set = upper.find(" SET ");
+    const std::size_t where = upper.find(" WHERE ", set == std::string::npos ? 0 : set);
+    if (upper.rfind("UPDATE ", 0) != 0 || set == std::string::npos || where == std::string::npos) {
+        return false;
+    }
+    platform::db::Query count;
+    count.SetConnection(&Db);
+    count.SetSQL("SELECT COUNT(*) FROM " + Statement.Sql.substr(7, set - 7) + Statement.Sql.substr(where));
+    for (const auto& [name, value] : Statement.Params) {
+        if (platform::db::Param* param = count.Parameters().FindParam(name)) {
+            param->SetValue(value);
+        }
+    }
+    count.Open();
+    return !count.IsEmpty() && count.Fields(0).AsInteger() > 0;
+}
+
+std::string ChangedNoRowText(const std::string& Row) {
+    return "veritabanı hata vermeden hiçbir satırı değiştirmedi: " + Row +
+           " (bir tetikleyici güncellemeyi yok sayıyor olabilir)";
 }
 
 // ---- lines kept aside, read without trust
@@ -584,12 +661,18 @@ void WriteBackJournal::SetFile(const std::filesystem::path& File) {
     if (File == file_ && refused_.empty() && unseen_.empty()) {
         return;
     }
-    out_.Close();
     const std::string unseenBefore = File == file_ ? unseen_ : std::string();
     file_ = File;
+    TakeOver(unseenBefore);
+}
+
+void WriteBackJournal::TakeOver(const std::string& UnseenBefore) {
+    out_.Close();
     refused_.clear();
     unseen_.clear();
     lines_ = 0;
+    folderSeen_.reset();
+    fileSeen_.reset();
     if (file_.empty()) {
         return;
     }
@@ -602,11 +685,12 @@ void WriteBackJournal::SetFile(const std::filesystem::path& File) {
                   (ec ? ec.message() : std::string("bir klasör değil")) + "); '" + file_.string() +
                   "' okunamıyor. " + kUnseenText;
         // Said once; while it lasts, every tick's hold says it again.
-        if (unseen_ != unseenBefore) {
+        if (unseen_ != UnseenBefore) {
             Log(unseen_, 1);
         }
         return;
     }
+    folderSeen_ = platform::host::PathIdentity(folder);
     Load();
 }
 
@@ -614,7 +698,23 @@ void WriteBackJournal::LookAgain() {
     if (!unseen_.empty()) {
         const std::filesystem::path file = file_;
         SetFile(file);
+        return;
     }
+    // An empty mount point looks like an empty root until the share is mounted over it; what was kept on the
+    // share is read before anything is sent, and what this process keeps goes there with it.
+    if (OnDisk() && Moved()) {
+        Log("'" + file_.string() + kMovedText, 2);
+        TakeOver({});
+    }
+}
+
+bool WriteBackJournal::Moved() const {
+    const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
+    return !platform::host::SameFile(platform::host::PathIdentity(folder), folderSeen_) || !StillOurs();
+}
+
+bool WriteBackJournal::StillOurs() const {
+    return platform::host::SameFile(platform::host::PathIdentity(file_), fileSeen_);
 }
 
 void WriteBackJournal::Refuse(const std::string& Reason) {
@@ -633,6 +733,7 @@ void WriteBackJournal::Load() {
     std::vector<Entry> stored;
     if (std::filesystem::status(file_, ec).type() != std::filesystem::file_type::not_found) {
         std::string text;
+        fileSeen_ = platform::host::PathIdentity(file_);
         try {
             // Judged before anything is read: a folder, device or named pipe, or a file far larger than any
             // journal, is no journal of ours.
@@ -651,6 +752,12 @@ void WriteBackJournal::Load() {
                 nextId_ = std::max(nextId_, parsed.Id + 1);
                 if (parsed.Kind == 'D') {
                     std::erase_if(stored, [&](const Entry& e) { return e.Id == parsed.Id; });
+                } else if (parsed.Kind == 'R') {
+                    for (Entry& e : stored) {
+                        if (e.Id == parsed.Id) {
+                            e.Refusal = parsed.Refusal;
+                        }
+                    }
                 } else {
                     if (parsed.Id == 0) {
                         parsed.Id = nextId_++;
@@ -838,6 +945,9 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
     foundation::FlushDeferredFiles(platform::host::DeferredFolders::Later);
     Statement.Database = database_;
     const bool inUnit = unit_ && unit_->Db == &Db && IsSending(Statement.Account, Statement.ReceiptID);
+    // A document's write-back without a record of its send: no request left (its record could not be kept,
+    // or the document was never handed over), so what waits is only its state.
+    const bool sent = !(unit_ && unit_->Db == &Db && !inUnit);
     if (inUnit && !unit_->Failed && HasPending(Statement.Account)) {
         unit_->Written.push_back(std::move(Statement));
         FailUnit("önceki cevaplar bekliyor");
@@ -849,7 +959,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         return std::nullopt;
     }
     if (HasPending(Statement.Account)) {
-        Keep(std::move(Statement), "önceki cevaplar bekliyor");
+        Keep(std::move(Statement), "önceki cevaplar bekliyor", {}, sent);
         return std::nullopt;
     }
     try {
@@ -864,7 +974,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
                 unit_->Written.push_back(std::move(Statement));
                 FailUnit("veritabanı bağlantısı kayboldu");
             } else {
-                Keep(std::move(Statement), "veritabanı bağlantısı kayboldu");
+                Keep(std::move(Statement), "veritabanı bağlantısı kayboldu", {}, sent);
             }
             return std::nullopt;
         }
@@ -884,7 +994,7 @@ std::optional<std::int64_t> WriteBackJournal::Write(platform::db::Connection& Db
         if (!passing) {
             throw;
         }
-        Keep(std::move(Statement), e.what());
+        Keep(std::move(Statement), e.what(), {}, sent);
         return std::nullopt;
     }
 }
@@ -894,9 +1004,12 @@ void WriteBackJournal::BeginDocument(platform::db::Connection& Db) {
     unit_ = Unit{&Db, false, false, false, {}, {}};
 }
 
-bool WriteBackJournal::EndDocument() {
+bool WriteBackJournal::EndDocument(const RowReadBack* ReadBack) {
     if (!unit_) {
         return true;
+    }
+    if (unit_->Active && ReadBack != nullptr) {
+        ReadBackRow(*ReadBack);
     }
     if (unit_->Active) {
         try {
@@ -934,9 +1047,97 @@ void WriteBackJournal::KeepFailedUnit() {
     unit_->Written.clear();
     PendingWriteBack head = std::move(written.front());
     written.erase(written.begin());
-    Keep(std::move(head), unit_->Reason, std::move(written));
+    const bool sent = IsSending(head.Account, head.ReceiptID);
+    Keep(std::move(head), unit_->Reason, std::move(written), sent);
     if (unit_->Refused) {
-        entries_.back().Refusal = unit_->Reason;
+        NoteRefusal(entries_.back(), unit_->Reason);
+    }
+}
+
+// Said in the file too: a restart still knows that it was refused, and says so when it goes in.
+void WriteBackJournal::NoteRefusal(Entry& E, const std::string& Reason) {
+    if (E.Refusal == Reason) {
+        return;
+    }
+    E.Refusal = Reason;
+    if (!OnDisk()) {
+        return;
+    }
+    try {
+        AppendLine(RefusalLine(E.Id, Reason), false);
+    } catch (const std::exception& e) {
+        Log(std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what(), 1);
+    }
+}
+
+void WriteBackJournal::AbandonDocument(const std::string& Reason) {
+    if (!unit_) {
+        return;
+    }
+    if (!unit_->Failed) {
+        try {
+            FailUnit(Reason);
+        } catch (const std::exception& e) {
+            // The connection that would roll it back is gone, and with it what went in.
+            unit_->Active = false;
+            unit_->Failed = true;
+            unit_->Reason = Reason + ": " + e.what();
+        }
+    }
+    KeepFailedUnit();
+    unit_.reset();
+}
+
+void WriteBackJournal::ReadBackRow(const RowReadBack& ReadBack) {
+    // The UUID the row must carry is the one written into it; a write-back that writes none (an adapter
+    // whose answer leaves the column as it was) is held to its sent mark alone.
+    std::optional<std::string> written;
+    for (const PendingWriteBack& statement : unit_->Written) {
+        if (std::optional<std::string> value = AssignedText(statement, ReadBack.GuidColumn)) {
+            written = value;
+        }
+    }
+    const std::string uuid = written ? *written : ReadBack.Uuid;
+    const std::string row = ReadBack.Table + " RECEIPTID = " + std::to_string(ReadBack.ReceiptID);
+    try {
+        platform::db::Query read;
+        read.SetConnection(unit_->Db);
+        read.SetSQL("SELECT " + ReadBack.GuidColumn +
+                    (ReadBack.MarkColumn.empty() ? std::string() : ", " + ReadBack.MarkColumn) + " FROM " +
+                    ReadBack.Table + " WHERE COMPANYID = :CID AND RECEIPTID = :RID");
+        read.ParamByName("CID").SetValue(Variant(ReadBack.CompanyID));
+        read.ParamByName("RID").SetValue(Variant(ReadBack.ReceiptID));
+        read.Open();
+        if (read.IsEmpty()) {
+            // Nothing is left to send again, and nothing to write the answer into.
+            Log("Entegratörün kabul ettiği belgenin satırı veritabanında yok (silinmiş ya da fiş numarası "
+                "değişmiş): " +
+                    row + ", belge numarası \"" + ReadBack.Number + "\", UUID '" + uuid +
+                    "'. Cevabı yazılamadı ve saklanmadı; belgeyi entegratörde denetleyin.",
+                1);
+            return;
+        }
+        const std::string carried =
+            read.Fields(0).IsNull() ? std::string() : TrimStr(read.Fields(0).AsString());
+        const bool marked = ReadBack.MarkColumn.empty() ||
+                            (!read.Fields(1).IsNull() && VarToBoolSafe(read.Fields(1).Value()));
+        const bool carries =
+            !written || platform::host::AsciiLower(carried) == platform::host::AsciiLower(TrimStr(uuid));
+        if (!carries || !marked) {
+            FailUnit(
+                ChangedNoRowText(
+                    row + " satırı " + ReadBack.GuidColumn + " = '" + uuid + "'" +
+                    (ReadBack.MarkColumn.empty() ? std::string() : " ve " + ReadBack.MarkColumn + " = 1") +
+                    " değerini almadı; satırda " + ReadBack.GuidColumn + " = '" + carried + "'" +
+                    (ReadBack.MarkColumn.empty()
+                         ? std::string()
+                         : ", " + ReadBack.MarkColumn + " = " +
+                               (read.Fields(1).IsNull() ? std::string("NULL") : read.Fields(1).AsString())) +
+                    " var"),
+                true);
+        }
+    } catch (const std::exception& e) {
+        FailUnit(e.what(), !IsTransientDatabaseFailure(*unit_->Db, e));
     }
 }
 
@@ -965,6 +1166,10 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
                 if (!Db.Connected()) {
                     throw platform::db::DatabaseError("Connection is lost", "08S01");
                 }
+                if (rows == 0 && RowIgnoredTheUpdate(Db, *statement)) {
+                    throw std::runtime_error(
+                        ChangedNoRowText("RECEIPTID = " + std::to_string(statement->ReceiptID)));
+                }
                 if (rows == 0) {
                     Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " +
                             std::to_string(statement->ReceiptID) + "): " + statement->Sql,
@@ -981,7 +1186,7 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
             // the database refuses holds its sending until it goes in; the hold's line names it on every
             // tick.
             if (!IsTransientDatabaseFailure(Db, e)) {
-                it->Refusal = e.what();
+                NoteRefusal(*it, e.what());
             }
             complete = false;
             break;
@@ -1080,11 +1285,15 @@ void WriteBackJournal::Sync() {
     try {
         if (entries_.empty() && sending_.empty()) {
             // Nothing is kept: the file goes, its last lines flushed first so that no dropped record returns.
+            // Only the file this process wrote: one found at the path instead is read at the next tick.
             out_.Sync();
             out_.Close();
-            std::error_code ec;
-            std::filesystem::remove(file_, ec);
             lines_ = 0;
+            if (StillOurs()) {
+                std::error_code ec;
+                std::filesystem::remove(file_, ec);
+                fileSeen_.reset();
+            }
             return;
         }
         out_.Sync();
@@ -1095,7 +1304,7 @@ void WriteBackJournal::Sync() {
 
 // One line says where the answer is, once that is known: on disk, or only in memory.
 void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reason,
-                            std::vector<PendingWriteBack> Rest) {
+                            std::vector<PendingWriteBack> Rest, bool Sent) {
     const std::string receipt = " (RECEIPTID = " + std::to_string(Statement.ReceiptID) + ") ";
     entries_.push_back(Entry{nextId_++, false, std::move(Statement), std::move(Rest), true, {}});
     std::string notKept = file_.empty() ? std::string("saklanan cevaplar dosyası yok") : refused_;
@@ -1109,18 +1318,26 @@ void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reaso
     if (notKept.empty()) {
         Log(std::string(kKeptText) + receipt + Reason + "\r\n" + file_.string(), 2);
     } else {
-        Log(std::string(kNotKeptText) + receipt + Reason + "\r\n" + notKept, 1);
+        Log(std::string(Sent ? kNotKeptText : kNotSentNotKeptText) + receipt + Reason + "\r\n" + notKept, 1);
     }
 }
 
 void WriteBackJournal::Append(const Entry& E, bool Durable) {
+    AppendLine(LineOf(E.Sending ? 'S' : (E.Whole ? 'U' : 'W'), E.Id, E.Statement, E.Rest), Durable);
+}
+
+void WriteBackJournal::AppendLine(const std::string& Line, bool Durable) {
     if (lines_ >= kRewriteAfterLines) {
         Rewrite();
     }
     if (!out_.IsOpen()) {
+        if (!StillOurs()) {
+            throw std::runtime_error("'" + file_.string() + kMovedText);
+        }
         out_.Open(file_);
+        fileSeen_ = platform::host::PathIdentity(file_);
     }
-    out_.Append(LineOf(E.Sending ? 'S' : (E.Whole ? 'U' : 'W'), E.Id, E.Statement, E.Rest), Durable);
+    out_.Append(Line, Durable);
     ++lines_;
 }
 
@@ -1142,23 +1359,30 @@ void WriteBackJournal::Dropped(std::uint64_t Id) {
 void WriteBackJournal::Rewrite() {
     out_.Close();
     lines_ = 0;
-    if (!OnDisk()) {
+    // A file found at the path that this process did not read or write is neither removed nor replaced:
+    // nothing is added to it either (Append) until the next tick has read it.
+    if (!OnDisk() || !StillOurs()) {
         return;
     }
     try {
         if (entries_.empty() && sending_.empty()) {
             std::error_code ec;
             std::filesystem::remove(file_, ec);
+            fileSeen_.reset();
             return;
         }
         std::string text;
         for (const Entry& entry : entries_) {
             text += LineOf(entry.Whole ? 'U' : 'W', entry.Id, entry.Statement, entry.Rest);
+            if (!entry.Refusal.empty()) {
+                text += RefusalLine(entry.Id, entry.Refusal);
+            }
         }
         for (const Entry& entry : sending_) {
             text += LineOf('S', entry.Id, entry.Statement);
         }
         platform::host::ReplaceFileAtomically(file_, text, 0600);
+        fileSeen_ = platform::host::PathIdentity(file_);
         lines_ = entries_.size() + sending_.size();
     } catch (const std::exception& e) {
         Log(std::string("Saklanan cevaplar dosyaya yazılamadı: ") + e.what(), 1);
@@ -1180,7 +1404,7 @@ std::vector<PendingWriteBack> WriteBackJournal::Parse(const std::string& Text) {
         JournalLine parsed = ParseLine(Unsealed(line));
         if (parsed.Kind == 'D') {
             std::erase_if(live, [&](const auto& e) { return e.first == parsed.Id; });
-        } else {
+        } else if (parsed.Kind != 'R') {
             live.emplace_back(parsed.Id, std::move(parsed.Statement));
             for (PendingWriteBack& next : parsed.Rest) {
                 live.emplace_back(parsed.Id, std::move(next));

@@ -12,6 +12,7 @@
 #include "platform/db/Variant.h"
 #include "platform/host/AppendFile.h"
 #include "platform/host/AtomicFile.h"
+#include "platform/host/FileIdentity.h"
 
 // What an integrator accepted must reach the database. A statement that writes an answer back and cannot be
 // run now (the connection is gone, the database file was replaced, the disk is full) is kept here, in memory
@@ -31,6 +32,18 @@ struct PendingWriteBack {
     // The database the statement belongs to (DatabaseIdentity); empty for an entry kept before the service
     // opened any database: such an entry is taken by the first database the service opens.
     std::string Database;
+};
+
+// What an accepted document's row shows once its write-back is in: read back in the write-back's own
+// transaction, before it commits.
+struct RowReadBack {
+    std::string Table;       // the document kind's table
+    std::string GuidColumn;  // the kind's GUID column: it carries the UUID the write-back wrote into it
+    std::string MarkColumn;  // a column the write-back set to 1 (AUTOSENDED), or empty
+    int CompanyID = 0;
+    int ReceiptID = 0;
+    std::string Uuid;    // the UUID the document went out with, for the log
+    std::string Number;  // the document's number, for the log
 };
 
 // The account key of the journal.
@@ -59,8 +72,10 @@ class WriteBackJournal {
     // A file whose folder cannot be found (a root folder that is missing, or not mounted) is not read either:
     // the journal it holds would not be seen, so no send may begin until LookAgain finds the folder.
     void SetFile(const std::filesystem::path& File);
-    // Looks again for the folder of a journal that could not be found, and takes over its file once it is
-    // there. Nothing when the folder was found.
+    // Before a tick sends: looks again for the folder of a journal that could not be found, and takes over
+    // its file once it is there; and when the folder or the file is no longer the one read or written (a
+    // share mounted over an empty mount point, a folder swapped, the file replaced or removed), reads the
+    // journal found there now, keeping what this process holds, before anything is sent. Nothing else.
     void LookAgain();
     const std::filesystem::path& File() const { return file_; }
 
@@ -123,7 +138,13 @@ class WriteBackJournal {
     // refused kept write-back does (Flush).
     void BeginDocument(platform::db::Connection& Db);
     // Commits what BeginDocument began; false when its statements were kept instead. True when none began.
-    bool EndDocument();
+    // With a read-back, the row is read in the transaction first: a row that did not take the answer (a
+    // trigger that skips the update without an error) is a refusal, kept whole as any other; a row that is
+    // gone (deleted or renumbered by the ERP) is logged as an error naming the document and its UUID, and
+    // nothing is kept, since nothing is left to send again.
+    bool EndDocument(const RowReadBack* ReadBack = nullptr);
+    // The document left its write-back on an error: what went in is rolled back and all of it is kept.
+    void AbandonDocument(const std::string& Reason);
 
     // Makes the journal's last changes durable (a dropped record is not flushed at once).
     void Sync();
@@ -159,7 +180,13 @@ class WriteBackJournal {
         std::vector<PendingWriteBack> Written;
     };
 
-    void Keep(PendingWriteBack Statement, const std::string& Reason, std::vector<PendingWriteBack> Rest = {});
+    void Keep(PendingWriteBack Statement, const std::string& Reason, std::vector<PendingWriteBack> Rest = {},
+              bool Sent = true);
+    void NoteRefusal(Entry& E, const std::string& Reason);
+    void ReadBackRow(const RowReadBack& ReadBack);
+    void TakeOver(const std::string& UnseenBefore);
+    bool StillOurs() const;
+    bool Moved() const;
     void Refuse(const std::string& Reason);
     bool OnDisk() const;
     void FailUnit(const std::string& Reason, bool Refused = false);
@@ -167,11 +194,16 @@ class WriteBackJournal {
     void KeepFailedUnit();
     bool Mine(const Entry& E) const;
     void Append(const Entry& E, bool Durable);
+    void AppendLine(const std::string& Line, bool Durable);
     void Dropped(std::uint64_t Id);
     void Rewrite();
     void Load();
 
     std::filesystem::path file_;
+    // The folder and the file as this process last saw them (the file read, created or written anew; none
+    // when there was none): a file at the path that is not this one is never removed or replaced.
+    std::optional<platform::host::FileIdentity> folderSeen_;
+    std::optional<platform::host::FileIdentity> fileSeen_;
     std::string refused_;  // why the file was refused; then nothing is read from or written to it
     std::string unseen_;  // why the file's folder cannot be found; then nothing is read from or written to it
     std::string database_;

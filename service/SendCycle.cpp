@@ -284,7 +284,8 @@ std::string TeDocumentSendingService::WriteKeptAnswers() {
             return root.Text;
         }
     }
-    // A root folder that was missing may be back, with the journal it holds.
+    // A root folder that was missing may be back, with the journal it holds; one that is another folder now
+    // (a share mounted over its mount point) or another journal file is read again before anything is sent.
     journal.LookAgain();
     // Kept answers go in first, each whole; one the database refused before goes in once its cause is mended.
     // They need no integrator.

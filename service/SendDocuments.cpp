@@ -558,11 +558,28 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
     if (!values.empty()) {
         const auto rows = journal_.Write(
             service_.DBCon, DocumentUpdate(journalAccount_, kind_, Doc.CompanyID, Doc.ReceiptID, values));
-        CheckUpdated(rows, kind_, Doc.ReceiptID);
+        // An accepted document's row is read back instead: it tells a row that is gone from one that
+        // ignored the update.
+        if (!accepted) {
+            CheckUpdated(rows, kind_, Doc.ReceiptID);
+        }
         kept = kept || !rows;
     }
-    // The adapter's write-back and this one reach the database as one commit.
-    kept = !journal_.EndDocument() || kept;
+    // The adapter's write-back and this one reach the database as one commit, once the row shows the UUID.
+    std::optional<foundation::RowReadBack> readBack;
+    if (accepted) {
+        core::TdataModuleDocument& module = *service_.Module();
+        readBack = foundation::RowReadBack{std::string(foundation::DocumentFields[kind_].TableName),
+                                           guidField_,
+                                           !Doc.NotSent && query_.FindField("AUTOSENDED") != nullptr
+                                               ? std::string("AUTOSENDED")
+                                               : std::string(),
+                                           Doc.CompanyID,
+                                           Doc.ReceiptID,
+                                           !module.SentUUID().empty() ? module.SentUUID() : module.UID,
+                                           NullableFieldText(query_, "RECEIPTNO")};
+    }
+    kept = !journal_.EndDocument(readBack ? &*readBack : nullptr) || kept;
     if (kept) {
         // Accepted, but not counted as sent until its answer is in the database; the account's next
         // documents wait for that too.
@@ -604,7 +621,12 @@ TSendStep TSendBatch::SendOne() {
         int ReceiptID;
         bool Settled = false;
         ~SendRecordScope() {
-            Journal.EndDocument();
+            if (Settled) {
+                Journal.EndDocument();
+            } else {
+                // Left on an error: the document's write-back is kept whole, never committed in part.
+                Journal.AbandonDocument("belgenin cevabı yazılırken bir hata oldu");
+            }
             if (Settled) {
                 Journal.EndSending(Account, ReceiptID);
             } else {
@@ -644,7 +666,8 @@ void TSendBatch::Loop() {
                 throw;
             }
             Log(DocumentRefusalText(query_, e.what()), 1);
-            step = TSendStep::Handled;
+            // Its answer kept, the account's next documents wait for it.
+            step = journal_.HasPending(journalAccount_) ? TSendStep::EndBatch : TSendStep::Handled;
         }
         if (step == TSendStep::EndBatch) {
             // A document whose answer was kept was handled all the same.

@@ -56,6 +56,15 @@ std::function<void(const fs::path&)> RuleTrigger(const std::string& Column, cons
     };
 }
 
+// A trigger that skips the update without an error, as an ERP's may: the database changes no row.
+std::function<void(const fs::path&)> IgnoringTrigger(const std::string& Column, const std::string& When) {
+    return [=](const fs::path& database) {
+        ExecOnErpFile(database, "CREATE TRIGGER ERP_RULE BEFORE UPDATE OF " + Column + " ON INVOICE WHEN " +
+                                    When + " BEGIN SELECT RAISE(IGNORE); END;");
+    };
+}
+constexpr const char* kChangedNoRow = "veritabanı hata vermeden hiçbir satırı değiştirmedi";
+
 void DropRuleTrigger(const fs::path& database) {
     ExecOnErpFile(database, "DROP TRIGGER ERP_RULE;");
 }
@@ -79,6 +88,10 @@ const ErpRule kErpRules[] = {
      DropRuleTrigger, "ERP: durum kilitli", true},
     {"TriggerOnTheSentMark", RuleTrigger("AUTOSENDED", "NEW.AUTOSENDED = 1", "ERP: AUTOSENDED kilitli"),
      DropRuleTrigger, "ERP: AUTOSENDED kilitli", false},
+    {"TriggerIgnoresTheUuid", IgnoringTrigger("EINVGUID", "IFNULL(NEW.EINVGUID, '') <> ''"), DropRuleTrigger,
+     kChangedNoRow, true},
+    {"TriggerIgnoresTheStatus", IgnoringTrigger("EINVSTATUSDESC", "IFNULL(NEW.EINVSTATUSDESC, '') <> ''"),
+     DropRuleTrigger, kChangedNoRow, true},
     {"StatusTooLongForItsColumn",
      [](const fs::path& database) { ChangeStatusColumn(database, kPlainStatusColumn, kNarrowStatusColumn); },
      [](const fs::path& database) { ChangeStatusColumn(database, kNarrowStatusColumn, kPlainStatusColumn); },
@@ -248,6 +261,10 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
     const std::size_t takenBefore = integrator.TakenSoFar().size();
     log = TicksThenSignal(root, 2, SIGTERM);
     EXPECT_EQ(OccurrencesIn(log, SendingHeldText), 0u) << Tail(log);
+    // Refused before the restart, it is told when it goes in all the same.
+    if (holds) {
+        EXPECT_NE(log.find("Veritabanının reddettiği cevap yazıldı"), std::string::npos) << Tail(log);
+    }
     EXPECT_FALSE(fs::exists(journal));
     ExpectSentOnce(integrator.TakenSoFar());
     EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
@@ -276,13 +293,15 @@ INSTANTIATE_TEST_SUITE_P(ErpRules, RefusedWriteBack,
                                                                                  : "_ReplayAfterKill");
                          });
 
-// A ServerPrgPath naming a folder that is not there (a share not mounted) hides the journal it holds: nothing
-// is sent and no account logs in, and the log names the folder. Once the folder is back its journal is
-// written and the sending goes on.
-TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
-    RecordingIntegrator integrator;
-    const tests::OneTickRoot root(integrator.dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {},
-                                  RootParent());
+// A ServerPrgPath of its own, "kok-klasor" with the templates, whose journal keeps an accepted answer: the
+// first waiting e-invoice went out under Uuid.
+struct KeptInOwnRoot {
+    fs::path Folder;
+    std::string Receipt;
+    std::string Uuid = "5b1f0e9a-8c4d-4e2f-a1b3-c5d7e9f1a3b5";
+};
+
+KeptInOwnRoot AnswerKeptInOwnRoot(const tests::OneTickRoot& root) {
     const fs::path database = root.Path() / "erp.db";
     const fs::path folder = root.Path() / "kok-klasor";
     fs::create_directory(folder);
@@ -298,22 +317,38 @@ TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
     const std::string receipt = root.Value(
         "SELECT MIN(RECEIPTID) FROM INVOICE WHERE COMPANYID = 1 AND SALESTYPE = 4 AND STATUS = '2' AND "
         "IFNULL(EINVGUID, '') = ''");
-    const std::string uuid = "5b1f0e9a-8c4d-4e2f-a1b3-c5d7e9f1a3b5";
+    const KeptInOwnRoot kept{folder, receipt};
+    const std::string& uuid = kept.Uuid;
     {
-        foundation::WriteBackJournal kept;
-        kept.SetFile(folder / "writeback.journal");
-        kept.SetDatabase(foundation::DatabaseIdentity(true, database.string(), {}));
+        foundation::WriteBackJournal journal;
+        journal.SetFile(folder / "writeback.journal");
+        journal.SetDatabase(foundation::DatabaseIdentity(true, database.string(), {}));
         platform::db::Connection closed(platform::db::Provider::Sqlite, database.string());
-        EXPECT_EQ(kept.Write(closed, {foundation::WriteBackAccount(1, "DTP"),
-                                      std::stoi(receipt),
-                                      "UPDATE INVOICE SET EINVGUID = :G, EINVSTATUSDESC = :S, AUTOSENDED = 1 "
-                                      "WHERE COMPANYID = 1 AND RECEIPTID = :RID",
-                                      {{"G", platform::db::Variant(uuid)},
-                                       {"S", platform::db::Variant("İşlem Başarı İle Tamamlandı. :")},
-                                       {"RID", platform::db::Variant(std::stoi(receipt))}},
-                                      {}}),
-                  std::nullopt);
+        EXPECT_EQ(
+            journal.Write(closed, {foundation::WriteBackAccount(1, "DTP"),
+                                   std::stoi(receipt),
+                                   "UPDATE INVOICE SET EINVGUID = :G, EINVSTATUSDESC = :S, AUTOSENDED = 1 "
+                                   "WHERE COMPANYID = 1 AND RECEIPTID = :RID",
+                                   {{"G", platform::db::Variant(uuid)},
+                                    {"S", platform::db::Variant("İşlem Başarı İle Tamamlandı. :")},
+                                    {"RID", platform::db::Variant(std::stoi(receipt))}},
+                                   {}}),
+            std::nullopt);
     }
+    return kept;
+}
+
+// A ServerPrgPath naming a folder that is not there (a share not mounted) hides the journal it holds: nothing
+// is sent and no account logs in, and the log names the folder. Once the folder is back its journal is
+// written and the sending goes on.
+TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
+    RecordingIntegrator integrator;
+    const tests::OneTickRoot root(integrator.dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {},
+                                  RootParent());
+    const KeptInOwnRoot kept = AnswerKeptInOwnRoot(root);
+    const fs::path& folder = kept.Folder;
+    const std::string& receipt = kept.Receipt;
+    const std::string& uuid = kept.Uuid;
     const fs::path away = root.Path() / "bagli-degil";
     fs::rename(folder, away);
     ASSERT_EQ(root.Install(), 0) << root.Log();
@@ -339,6 +374,37 @@ TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
     }
     ExpectSentOnce(integrator.TakenSoFar());
     EXPECT_FALSE(fs::exists(folder / "writeback.journal"));
+}
+
+// A share not mounted at the start leaves its empty mount point: it looks like an empty root, and nothing
+// there tells of the journal on the share. Mounted while the service runs, the share's journal is read
+// before the next tick sends: its kept answer is written, its document never goes out again, and the
+// journal is not deleted unread.
+TEST(MissingRootFolder, AShareMountedOverTheEmptyMountPointIsReadBeforeAnythingIsSent) {
+    RecordingIntegrator integrator;
+    const tests::OneTickRoot root(integrator.dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {},
+                                  RootParent());
+    const KeptInOwnRoot kept = AnswerKeptInOwnRoot(root);
+    const fs::path& folder = kept.Folder;
+    const std::string& receipt = kept.Receipt;
+    const std::string& uuid = kept.Uuid;
+    const std::string number = root.Value("SELECT RECEIPTNO FROM INVOICE WHERE RECEIPTID = " + receipt);
+    const fs::path share = root.Path() / "paylasim";
+    fs::rename(folder, share);
+    fs::create_directory(folder);
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+
+    const std::string log = TicksThenSignal(root, 2, SIGTERM, [&] {
+        fs::rename(folder, root.Path() / "bos-baglama-noktasi");
+        fs::rename(share, folder);
+    });
+    EXPECT_NE(log.find("gönderimden önce yeniden okunuyor"), std::string::npos) << Tail(log);
+    EXPECT_EQ(root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = " + receipt), uuid);
+    EXPECT_FALSE(integrator.TakenSoFar().empty()) << Tail(log);
+    for (const Taken& t : integrator.TakenSoFar()) {
+        EXPECT_NE(t.Number, number) << "the kept document went out again";
+    }
+    ExpectSentOnce(integrator.TakenSoFar());
 }
 
 }  // namespace
