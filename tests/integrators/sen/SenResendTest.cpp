@@ -208,11 +208,12 @@ std::vector<ResendCase> Cases() {
             "Token alma başarısız!! (Kullanıcı bulunamadı", "");
         add("ConnectionRefused", Shape::ConnectionRefused, Outcome::Refused, "Token alma başarısız!! (", "");
         add("TestMode", Shape::TestMode, Outcome::HeldBack, "", "");
-        // Nothing leaves, and the row says why: the build's own reason, or the journal's.
+        // Nothing leaves, and the row says why.
         add("BuildFailed", Shape::BuildFailed, Outcome::Refused,
             std::string(UblFailedText) + "Döviz kuru (CURREXC) sıfır", "");
-        add("JournalRefused", Shape::JournalRefused, Outcome::Refused,
-            "Gönderim kaydı tutulamadı, belge gönderilmedi: ", "");
+        // A journal that cannot keep the send's record holds the tick before any log-in: the row stays as
+        // it was.
+        add("JournalRefused", Shape::JournalRefused, Outcome::Refused, "", "");
     }
     return cases;
 }
@@ -279,7 +280,8 @@ TEST_P(SenResend, TwoTicks) {
     // A token SEN refused is asked for again by every document.
     expected.LogIns = [&] { return tests::RequestsOf(sen, "Login"); };
     const std::size_t documents = growers ? 1 : 2;
-    const bool noLogIn = c.Answer == Shape::TestMode || c.Answer == Shape::ConnectionRefused;
+    const bool noLogIn = c.Answer == Shape::TestMode || c.Answer == Shape::ConnectionRefused ||
+                         c.Answer == Shape::JournalRefused;
     expected.LogInsFirst = noLogIn ? 0 : c.Answer == Shape::LogInRefused ? documents : 1;
     expected.LogInsSecond = noLogIn ? 0 : c.Answer == Shape::LogInRefused ? 2 * documents : 1;
     tests::RunTwoTicks(service, *sends, expected);
