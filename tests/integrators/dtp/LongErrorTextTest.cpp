@@ -25,6 +25,11 @@ using namespace std::chrono_literals;
 using tests::Reply;
 
 constexpr const char* kLongTextNumber = "ANA2026000000101";
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kStopLimitSeconds = 60;
+#else
+constexpr double kStopLimitSeconds = 15;
+#endif
 
 // "Şema hatası" with the account's password echoed, then I letters to `size` bytes.
 std::string LongErrorText(std::size_t size) {
@@ -110,11 +115,12 @@ TEST(DtpLongErrorText, TakesTimeInProportionAndAStopEndsItsReading) {
         EXPECT_LE(tick->Row.size(), platform::host::MaxStoredTextBytes);
         EXPECT_EQ(tick->Row.find("Gizli"), std::string::npos);
         EXPECT_EQ(tick->Log.find("Gizli"), std::string::npos);
-        // Seconds, in a sanitizer build on a busy machine too: the reading gives a stop request a few
-        // seconds' grace, then ends.
+        // Seconds: the reading gives a stop request a few seconds' grace, then ends. The installed build
+        // stops in under a second; a sanitizer build, ten times slower, took from 5 to 32 s on a machine
+        // loaded three times over.
         EXPECT_EQ(tick->ExitStatus, 0);
-        EXPECT_LT(tick->Stopping.count(), 20) << "seconds from the stop request to the end\n"
-                                              << tick->LastLines;
+        EXPECT_LT(tick->Stopping.count(), kStopLimitSeconds) << "seconds from the stop request to the end\n"
+                                                             << tick->LastLines;
     }
     ::testing::Test::RecordProperty("tick_seconds_1MiB", std::to_string(small.Took.count()));
     ::testing::Test::RecordProperty("tick_seconds_8MiB", std::to_string(large.Took.count()));
