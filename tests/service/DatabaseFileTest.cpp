@@ -148,24 +148,9 @@ class Sending {
 
     // The running program sends until nothing waits, and stops as asked: it must not have ended by itself.
     void FinishSending(Started& started) {
-        platform::db::Connection db(platform::db::Provider::Sqlite, Database().string());
-        bool finished = false;
-        while (!finished && !started.Ended() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(200ms);
-            try {
-                if (!db.Connected()) {
-                    db.Open();
-                }
-                finished = NothingWaits(db);
-            } catch (const std::exception&) {
-                // busy: the program writes
-            }
-        }
         // Its last answers are written when the tick ends.
-        const int ticks = root_.Ticks();
-        while (finished && root_.Ticks() == ticks && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(50ms);
-        }
+        const bool finished = WaitUntilNothingWaits(
+            Database(), [this] { return root_.Ticks(); }, deadline, [&started] { return started.Ended(); });
         EXPECT_EQ(started.End(SIGTERM), 0) << Log();
         ASSERT_TRUE(finished) << Log();
         EXPECT_EQ(Scalar(Database(), "PRAGMA integrity_check"), "ok");

@@ -57,24 +57,7 @@ class OneSenderRoot {
             }
             return count;
         };
-        platform::db::Connection db(platform::db::Provider::Sqlite, Database().string());
-        bool finished = false;
-        while (!finished && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(200ms);
-            try {
-                if (!db.Connected()) {
-                    db.Open();
-                }
-                finished = NothingWaits(db);
-            } catch (const std::exception&) {
-                // busy: the program writes
-            }
-        }
-        const int ended = ticks();
-        while (finished && ticks() == ended && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(50ms);
-        }
-        return finished;
+        return WaitUntilNothingWaits(Database(), ticks, deadline);
     }
 
     RecordingIntegrator integrator;

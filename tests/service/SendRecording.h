@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/uUtility_eBelge.h"
@@ -318,6 +320,33 @@ inline bool NothingWaits(platform::db::Connection& db) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// Polls the SQLite file until none of its documents waits (false when the deadline or `gaveUp` came first),
+// then waits for the end of the tick the sending program is in, whose last answers are written when it ends.
+// `ticks` counts the sending program's ended ticks.
+inline bool WaitUntilNothingWaits(const fs::path& database, const std::function<int()>& ticks,
+                                  std::chrono::steady_clock::time_point deadline,
+                                  const std::function<bool()>& gaveUp = {}) {
+    using namespace std::chrono_literals;
+    platform::db::Connection db(platform::db::Provider::Sqlite, database.string());
+    bool finished = false;
+    while (!finished && !(gaveUp && gaveUp()) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(200ms);
+        try {
+            if (!db.Connected()) {
+                db.Open();
+            }
+            finished = NothingWaits(db);
+        } catch (const std::exception&) {
+            // busy: the program writes
+        }
+    }
+    const int ended = ticks();
+    while (finished && ticks() == ended && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
+    }
+    return finished;
 }
 
 // Where the root folder goes: in memory when the machine has room there and lets programs run from it. A
