@@ -24,7 +24,8 @@
 // write-back is neither cut nor dropped: no row is half written, the whole of it stays in the journal, no
 // document goes out twice or under a second UUID, and the sending waits (no request at all reaches the
 // integrator) with one line a tick that names the document, the values it writes and the database's error.
-// Once the rule is mended the next tick writes the row and the sending goes on by itself.
+// Once the rule is mended, with the program stopped or while it runs, the next tick writes the row and the
+// sending goes on by itself.
 namespace morvant::service {
 namespace {
 
@@ -70,11 +71,21 @@ void DropRuleTrigger(const fs::path& database) {
 }
 
 // The status text's column as a narrower one of SQL Server would take it: at most 20 characters. SQLite adds
-// a CHECK constraint to a column only through its schema's text.
+// a CHECK constraint to a column only through its schema's text; the schema's version moves on with it, so
+// that a program that has the file open reads the table anew.
 void ChangeStatusColumn(const fs::path& database, const std::string& from, const std::string& to) {
-    ExecOnErpFile(database, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, " +
-                                foundation::QuotedText(from) + ", " + foundation::QuotedText(to) +
-                                ") WHERE type = 'table' AND name = 'INVOICE'; PRAGMA writable_schema = OFF;");
+    platform::db::Connection db(platform::db::Provider::Sqlite, database.string());
+    db.Open();
+    platform::db::Query version;
+    version.SetConnection(&db);
+    version.SetSQL("PRAGMA schema_version");
+    version.Open();
+    const std::int64_t next = version.Fields(0).AsLargeInt() + 1;
+    version.Close();
+    db.ExecScript("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, " +
+                  foundation::QuotedText(from) + ", " + foundation::QuotedText(to) +
+                  ") WHERE type = 'table' AND name = 'INVOICE'; PRAGMA schema_version = " +
+                  std::to_string(next) + "; PRAGMA writable_schema = OFF;");
 }
 constexpr const char* kPlainStatusColumn = "EINVSTATUSDESC TEXT,";
 constexpr const char* kNarrowStatusColumn = "EINVSTATUSDESC TEXT CHECK (length(EINVSTATUSDESC) <= 20),";
@@ -256,17 +267,56 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
         EXPECT_GT(integrator.TakenSoFar().size(), 1u);
     }
 
-    // Mended: the next tick writes the row whole and sends on, each document once.
-    rule.Mend(database);
+    // Mended: the next tick writes the row whole and sends on, each document once. A write-back refused as
+    // its answer came back is mended while the program runs, after a first tick held as before; the others
+    // while it is stopped.
     const std::size_t takenBefore = integrator.TakenSoFar().size();
-    log = TicksThenSignal(root, 2, SIGTERM);
-    EXPECT_EQ(OccurrencesIn(log, SendingHeldText), 0u) << Tail(log);
-    // Refused before the restart, it is told when it goes in all the same.
-    if (holds) {
-        EXPECT_NE(log.find("Veritabanının reddettiği cevap yazıldı"), std::string::npos) << Tail(log);
+    const std::size_t loggedBefore = root.Log().size();
+    std::size_t heldBeforeMend = 0;
+    if (!live) {
+        rule.Mend(database);
     }
+    log = TicksThenSignal(root, live ? 3 : 2, SIGTERM, [&] {
+        if (!live) {
+            return;
+        }
+        const std::string first = root.Log().substr(loggedBefore);
+        expectHeld(first, 1);
+        EXPECT_EQ(integrator.dtp.server.Connections(), connections) << "a held tick reached the integrator";
+        EXPECT_EQ(integrator.TakenSoFar().size(), takenBefore);
+        EXPECT_EQ(rowOf(receipt), unsentRow);
+        EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
+        heldBeforeMend = OccurrencesIn(first, SendingHeldText);
+        rule.Mend(database);
+    });
+    // Refused before the restart, it is told when it goes in all the same; nothing holds the sending after.
+    // A tick already under way as the rule was mended may still have been held.
+    const std::size_t written = log.find("Veritabanının reddettiği cevap yazıldı");
+    if (holds) {
+        EXPECT_NE(written, std::string::npos) << Tail(log);
+    }
+    EXPECT_LE(OccurrencesIn(log, SendingHeldText), heldBeforeMend + (live ? 1 : 0)) << Tail(log);
+    EXPECT_EQ(OccurrencesIn(log.substr(written == std::string::npos ? 0 : written), SendingHeldText), 0u)
+        << Tail(log);
     EXPECT_FALSE(fs::exists(journal));
     ExpectSentOnce(integrator.TakenSoFar());
+    // Every waiting document went out, and its row carries the UUID it went out with.
+    {
+        platform::db::Connection db(platform::db::Provider::Sqlite, database.string());
+        db.Open();
+        for (std::size_t kind = 0; kind < kKinds; ++kind) {
+            for (const Row& waiting : ReadRows(db, kind, nullptr)) {
+                ADD_FAILURE() << "still waiting: " << kOperations[kind].Name << " " << waiting.Number;
+            }
+        }
+    }
+    for (const Taken& t : integrator.TakenSoFar()) {
+        const auto& fields = foundation::DocumentFields[kOperations[t.Kind].Kind];
+        EXPECT_EQ(root.Value("SELECT " + std::string(fields.GuidField) + " FROM " +
+                             std::string(fields.TableName) + " WHERE RECEIPTNO = '" + t.Number + "'"),
+                  t.UUID)
+            << kOperations[t.Kind].Name << " " << t.Number;
+    }
     EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
     const std::vector<std::string> row = RefusedRowFields(rowOf(receipt));
     ASSERT_EQ(row.size(), 4u);
