@@ -533,6 +533,42 @@ std::string HoldText(const std::filesystem::path& aside) {
            "turda sürer.";
 }
 
+// The folder a journal file lies in.
+std::filesystem::path JournalFolder(const std::filesystem::path& File) {
+    return File.parent_path().empty() ? "." : File.parent_path();
+}
+
+std::filesystem::path AsideFileOf(const std::filesystem::path& File) {
+    return File.empty() ? File : std::filesystem::path(File.string() + ".unreadable");
+}
+
+// The hold of lines kept aside: whatever is there, even what cannot be looked at, holds; only its absence
+// lets the sending go on. Empty when nothing is there.
+std::string AsideHold(const std::filesystem::path& File) {
+    if (File.empty()) {
+        return {};
+    }
+    std::error_code ec;
+    const std::filesystem::path aside = AsideFileOf(File);
+    if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found) {
+        return HoldText(aside);
+    }
+    return {};
+}
+
+// Why the journal's folder cannot be seen (a root folder missing, or not mounted), or empty when it is there.
+std::string UnseenFolderText(const std::filesystem::path& File) {
+    const std::filesystem::path folder = JournalFolder(File);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+    if (!ec && std::filesystem::is_directory(status)) {
+        return {};
+    }
+    return "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "' (" +
+           (ec ? ec.message() : std::string("bir klasör değil")) + "); '" + File.string() + "' okunamıyor. " +
+           kUnseenText;
+}
+
 // ---- a kept write-back as the operator reads it
 
 constexpr std::size_t kShownValueBytes = 300;
@@ -677,20 +713,15 @@ void WriteBackJournal::TakeOver(const std::string& UnseenBefore) {
         return;
     }
     // A journal in a folder that is not there is not seen; an empty one made in its place would hide it.
-    const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(folder, ec);
-    if (ec || !std::filesystem::is_directory(status)) {
-        unseen_ = "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "' (" +
-                  (ec ? ec.message() : std::string("bir klasör değil")) + "); '" + file_.string() +
-                  "' okunamıyor. " + kUnseenText;
+    unseen_ = UnseenFolderText(file_);
+    if (!unseen_.empty()) {
         // Said once; while it lasts, every tick's hold says it again.
         if (unseen_ != UnseenBefore) {
             Log(unseen_, 1);
         }
         return;
     }
-    folderSeen_ = platform::host::PathIdentity(folder);
+    folderSeen_ = platform::host::PathIdentity(JournalFolder(file_));
     Load();
 }
 
@@ -709,8 +740,8 @@ void WriteBackJournal::LookAgain() {
 }
 
 bool WriteBackJournal::Moved() const {
-    const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
-    return !platform::host::SameFile(platform::host::PathIdentity(folder), folderSeen_) || !StillOurs();
+    return !platform::host::SameFile(platform::host::PathIdentity(JournalFolder(file_)), folderSeen_) ||
+           !StillOurs();
 }
 
 bool WriteBackJournal::StillOurs() const {
@@ -871,20 +902,12 @@ std::size_t WriteBackJournal::Count() const {
 }
 
 std::filesystem::path WriteBackJournal::AsideFile() const {
-    return file_.empty() ? file_ : std::filesystem::path(file_.string() + ".unreadable");
+    return AsideFileOf(file_);
 }
 
 std::string WriteBackJournal::HeldOnDisk(const std::filesystem::path& File) {
-    const std::filesystem::path folder = File.parent_path().empty() ? "." : File.parent_path();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        return "Saklanan cevaplar dosyasının klasörü bulunamıyor: '" + folder.string() + "'. " + kUnseenText;
-    }
-    const std::filesystem::path aside(File.string() + ".unreadable");
-    if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found) {
-        return HoldText(aside);
-    }
-    return {};
+    const std::string unseen = UnseenFolderText(File);
+    return unseen.empty() ? AsideHold(File) : unseen;
 }
 
 std::string WriteBackJournal::SendingHeld() const {
@@ -894,15 +917,7 @@ std::string WriteBackJournal::SendingHeld() const {
     if (!unseen_.empty()) {
         return unseen_;
     }
-    std::string held;
-    if (!file_.empty()) {
-        // Whatever is there, even what cannot be looked at, holds: only its absence lets the sending go on.
-        std::error_code ec;
-        const std::filesystem::path aside = AsideFile();
-        if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found) {
-            held = HoldText(aside);
-        }
-    }
+    const std::string held = AsideHold(file_);
     const std::string refused = RefusedText();
     return held.empty() ? refused : refused.empty() ? held : held + " " + refused;
 }

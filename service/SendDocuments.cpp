@@ -623,13 +623,10 @@ TSendStep TSendBatch::SendOne() {
         ~SendRecordScope() {
             if (Settled) {
                 Journal.EndDocument();
+                Journal.EndSending(Account, ReceiptID);
             } else {
                 // Left on an error: the document's write-back is kept whole, never committed in part.
                 Journal.AbandonDocument("belgenin cevabı yazılırken bir hata oldu");
-            }
-            if (Settled) {
-                Journal.EndSending(Account, ReceiptID);
-            } else {
                 Journal.AbandonSending(Account, ReceiptID);
             }
             Module.EndSendRecord();

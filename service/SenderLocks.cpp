@@ -11,15 +11,25 @@ std::string HolderText(const std::string& Pid) {
     return Pid.empty() ? std::string("PID bilinmiyor") : "PID " + Pid;
 }
 
+// Whether the lock is held on the file the path names now; when not, it is given up and the path noted for
+// the lock to be taken again.
+bool StillHeld(platform::host::ProcessLock& Lock, std::filesystem::path& Held,
+               const std::filesystem::path& File) {
+    if (Lock.Held() && File == Held && Lock.StillAt(File)) {
+        return true;
+    }
+    Lock.Release();
+    Held = File;
+    return false;
+}
+
 }  // namespace
 
 LockClaim SenderLocks::ClaimRoot(const std::filesystem::path& Root) {
     const std::filesystem::path file = Root / RootLockFileName;
-    if (root_.Held() && file == rootFile_ && root_.StillAt(file)) {
+    if (StillHeld(root_, rootFile_, file)) {
         return {true, false, {}};
     }
-    root_.Release();
-    rootFile_ = file;
     switch (root_.TakeFile(file)) {
         case LockOutcome::Taken:
             return {true, false, {}};
@@ -42,11 +52,9 @@ LockClaim SenderLocks::ClaimRoot(const std::filesystem::path& Root) {
 }
 
 LockClaim SenderLocks::ClaimDatabase(const std::filesystem::path& File) {
-    if (database_.Held() && File == databaseFile_ && database_.StillAt(File)) {
+    if (StillHeld(database_, databaseFile_, File)) {
         return {true, false, {}};
     }
-    database_.Release();
-    databaseFile_ = File;
     switch (database_.TakeByte(File, DatabaseLockOffset)) {
         case LockOutcome::Taken:
             return {true, false, {}};

@@ -34,6 +34,14 @@ std::optional<FileIdentity> PathIdentity(const std::filesystem::path& path) {
     return FileIdentityOfStat(info);
 }
 
+std::optional<FileIdentity> OpenFileIdentity(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentityOfStat(info);
+}
+
 bool SameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
     if (!a || !b) {
         return !a && !b;

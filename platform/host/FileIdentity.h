@@ -23,6 +23,8 @@ std::optional<FileIdentity> RegularFileIdentity(const std::filesystem::path& pat
 // The identity of whatever the path names (symbolic links followed: a folder, a file, a device); empty when
 // nothing is there. Device and inode tell a folder swapped, or a share mounted over it, from the one seen.
 std::optional<FileIdentity> PathIdentity(const std::filesystem::path& path);
+// The identity of the file an open descriptor refers to; empty when it cannot be asked.
+std::optional<FileIdentity> OpenFileIdentity(int fd);
 // Whether two identities name the same file (device and inode), whatever its content became meanwhile.
 bool SameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b);
 

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/host/FileIdentity.h"
+
 namespace morvant::platform::host {
 namespace {
 
@@ -104,10 +106,11 @@ void ProcessLock::Release() {
 }
 
 bool ProcessLock::StillAt(const std::filesystem::path& File) const {
-    struct stat held {};
-    struct stat named {};
-    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(File.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    if (fd_ < 0) {
+        return false;
+    }
+    const std::optional<FileIdentity> held = OpenFileIdentity(fd_);
+    return held && SameFile(held, PathIdentity(File));
 }
 
 }  // namespace morvant::platform::host

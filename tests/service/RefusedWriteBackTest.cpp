@@ -388,17 +388,22 @@ KeptInOwnRoot AnswerKeptInOwnRoot(const tests::OneTickRoot& root) {
     return kept;
 }
 
-// A ServerPrgPath naming a folder that is not there (a share not mounted) hides the journal it holds: nothing
-// is sent and no account logs in, and the log names the folder. Once the folder is back its journal is
-// written and the sending goes on.
-TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
+// A root folder of its own, whose journal holds an accepted answer the database has not taken yet.
+class MissingRootFolder : public ::testing::Test {
+  protected:
     RecordingIntegrator integrator;
-    const tests::OneTickRoot root(integrator.dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {},
-                                  RootParent());
+    const tests::OneTickRoot root{
+        integrator.dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {}, RootParent()};
     const KeptInOwnRoot kept = AnswerKeptInOwnRoot(root);
     const fs::path& folder = kept.Folder;
     const std::string& receipt = kept.Receipt;
     const std::string& uuid = kept.Uuid;
+};
+
+// A ServerPrgPath naming a folder that is not there (a share not mounted) hides the journal it holds: nothing
+// is sent and no account logs in, and the log names the folder. Once the folder is back its journal is
+// written and the sending goes on.
+TEST_F(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
     const fs::path away = root.Path() / "bagli-degil";
     fs::rename(folder, away);
     ASSERT_EQ(root.Install(), 0) << root.Log();
@@ -430,14 +435,7 @@ TEST(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
 // there tells of the journal on the share. Mounted while the service runs, the share's journal is read
 // before the next tick sends: its kept answer is written, its document never goes out again, and the
 // journal is not deleted unread.
-TEST(MissingRootFolder, AShareMountedOverTheEmptyMountPointIsReadBeforeAnythingIsSent) {
-    RecordingIntegrator integrator;
-    const tests::OneTickRoot root(integrator.dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {},
-                                  RootParent());
-    const KeptInOwnRoot kept = AnswerKeptInOwnRoot(root);
-    const fs::path& folder = kept.Folder;
-    const std::string& receipt = kept.Receipt;
-    const std::string& uuid = kept.Uuid;
+TEST_F(MissingRootFolder, AShareMountedOverTheEmptyMountPointIsReadBeforeAnythingIsSent) {
     const std::string number = root.Value("SELECT RECEIPTNO FROM INVOICE WHERE RECEIPTID = " + receipt);
     const fs::path share = root.Path() / "paylasim";
     fs::rename(folder, share);
