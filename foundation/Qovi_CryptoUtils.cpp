@@ -12,6 +12,7 @@ namespace morvant::foundation {
 constinit const std::string_view DefaultCryptPassword = "Vq3Lx8ZpR2mT7kWcN5yB1dHf9sGj4aEu";
 constinit const std::string_view CryptPasswordFileName = "SYSTEM.KEY";
 std::string CryptPassword(DefaultCryptPassword);
+std::filesystem::path CryptPasswordFile;
 
 std::string ReadCryptPasswordFile(const std::filesystem::path& keyFile) {
     std::string text =
@@ -28,7 +29,16 @@ bool LoadCryptPassword(const std::filesystem::path& keyFile) {
         return false;
     }
     CryptPassword = ReadCryptPasswordFile(keyFile);
-    Log("Ayar anahtarı '" + keyFile.string() + "' dosyasından alındı.", 4);
+    CryptPasswordFile = keyFile;
+    if (CryptPassword.empty()) {
+        // Most often a key meant for it never arrived (a redirect that failed under sudo).
+        Log("'" + keyFile.string() +
+                "' anahtar dosyası boş: ayar anahtarı yok. Şifreli bir SQLPassword değeri çözülmez ve "
+                "veritabanına bağlanılmaz.",
+            2);
+    } else {
+        Log("Ayar anahtarı '" + keyFile.string() + "' dosyasından alındı.", 4);
+    }
     return true;
 }
 

@@ -10,6 +10,8 @@ namespace morvant::foundation {
 // The key of the enciphered settings file and of DecryptWithLibrary. It starts as the built-in default and
 // is replaced at start-up by the content of the key file (see LoadCryptPassword).
 extern std::string CryptPassword;
+// The key file CryptPassword was taken from; empty while it is the built-in key.
+extern std::filesystem::path CryptPasswordFile;
 extern const std::string_view DefaultCryptPassword;
 // The key file's name; it lies beside the executable.
 extern const std::string_view CryptPasswordFileName;
@@ -18,7 +20,8 @@ extern const std::string_view CryptPasswordFileName;
 // file must be a regular file of at most MaxSettingsFileBytes that belongs to the service's user and grants
 // nothing to anyone else; otherwise, or when it cannot be read, std::runtime_error is raised and
 // CryptPassword keeps its value. Without the file CryptPassword stays
-// as it is. Returns whether the file was used. The key itself is never logged.
+// as it is. Returns whether the file was used. An empty file means no key (a warning is logged). The key
+// itself is never logged.
 bool LoadCryptPassword(const std::filesystem::path& keyFile);
 // The key a key file holds, checked as LoadCryptPassword checks it; raises when the file cannot be used.
 std::string ReadCryptPasswordFile(const std::filesystem::path& keyFile);

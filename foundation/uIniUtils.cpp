@@ -14,6 +14,7 @@
 #include "platform/host/CodePage.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/host/PrivateFile.h"
+#include "platform/host/Utf8.h"
 
 namespace morvant::foundation {
 
@@ -23,12 +24,13 @@ std::string IniPassword(DefaultCryptPassword);
 namespace {
 
 constexpr std::string_view kDataBaseSection = "[DataBase]";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // A settings text holds no NUL byte in any of its forms. Without a byte order mark, bytes that do are UTF-16
 // (every other byte NUL in a text of Latin letters) or no text at all; read as Windows-1254 they would only
 // be taken for a broken cipher text.
 void RefuseUnmarkedWideText(std::string_view bytes, const std::string& fileName) {
-    if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+    if (bytes.starts_with(kUtf8Mark) || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
         bytes.find('\0') == std::string_view::npos) {
         return;
     }
@@ -56,10 +58,12 @@ std::string Utf16ToUtf8(std::string_view bytes, Poco::UTF16Encoding::ByteOrderTy
     return out;
 }
 
-// As a text file is read line by line: a byte order mark names the encoding, otherwise Windows-1254.
+// A byte order mark names the encoding. Without one the text is UTF-8 when it is well-formed UTF-8 (what
+// every Linux editor writes), otherwise Windows-1254: Turkish letters in that code page are no well-formed
+// UTF-8, so the two are told apart, and a text of ASCII alone is the same in both.
 std::string DecodeText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        return std::string(bytes.substr(3));
+    if (bytes.starts_with(kUtf8Mark)) {
+        return std::string(bytes.substr(kUtf8Mark.size()));
     }
     if (bytes.starts_with("\xFF\xFE")) {
         return Utf16ToUtf8(bytes.substr(2), Poco::UTF16Encoding::LITTLE_ENDIAN_BYTE_ORDER);
@@ -67,7 +71,41 @@ std::string DecodeText(std::string_view bytes) {
     if (bytes.starts_with("\xFE\xFF")) {
         return Utf16ToUtf8(bytes.substr(2), Poco::UTF16Encoding::BIG_ENDIAN_BYTE_ORDER);
     }
+    if (platform::host::IsWellFormedUtf8(bytes)) {
+        return std::string(bytes);
+    }
     return platform::host::AnsiToUtf8(bytes);
+}
+
+bool IsAsciiText(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether the file there now was written in UTF-8 (a missing or unreadable one was not).
+bool ReplacesUtf8File(const std::string& fileName) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) {
+        return false;
+    }
+    try {
+        const std::string bytes = ReadSettingsFile(fileName, "dosyası");
+        return bytes.starts_with(kUtf8Mark) ||
+               (!IsAsciiText(bytes) && platform::host::IsWellFormedUtf8(bytes));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The plain form in the encoding of the file it replaces: an operator's UTF-8 file stays UTF-8, any other in
+// Windows-1254 as ever. A text the code page would not give back as it is on reading (a character it lacks,
+// or bytes that read as UTF-8) is written in UTF-8 as well, so no value changes on the way.
+std::string PlainBytes(const std::string& text, const std::string& fileName) {
+    if (ReplacesUtf8File(fileName)) {
+        return text;
+    }
+    std::string ansi = platform::host::Utf8ToAnsi(text);
+    return DecodeText(ansi) == text ? ansi : text;
 }
 
 bool IsBase64Character(char ch) {
@@ -133,7 +171,7 @@ std::string SettingsText(const std::string& fileName) {
     const std::string text = DecodeText(bytes);
     std::string decoded;
     if (TryDecodeBase64(text, decoded) && decoded.find(kDataBaseSection) != std::string::npos) {
-        return decoded.starts_with("\xEF\xBB\xBF") ? decoded.substr(3) : decoded;
+        return decoded.starts_with(kUtf8Mark) ? decoded.substr(kUtf8Mark.size()) : decoded;
     }
     if (IniPassword.empty() || text.find(kDataBaseSection) != std::string::npos) {
         return text;
@@ -179,11 +217,19 @@ MemIniFile LoadIni(const std::string& FileName) {
 }
 
 void SaveIni(const MemIniFile& Ini, const std::string& FileName) {
-    std::string text = Ini.GetText();
-    if (!IniPassword.empty()) {
-        text = EncryptText(text, IniPassword) + "\r\n";
+    const std::string text = Ini.GetText();
+    if (IniPassword.empty()) {
+        platform::host::ReplaceFilePrivately(FileName, PlainBytes(text, FileName));
+        return;
     }
-    platform::host::ReplaceFilePrivately(FileName, platform::host::Utf8ToAnsi(text));
+    // The cipher carries Windows-1254 alone: a character beyond it would come back as "?".
+    if (const auto uncarried = platform::host::FirstCharacterOutsideAnsi(text)) {
+        throw std::runtime_error("'" + FileName + "' ayar dosyasına yazılmadı: '" +
+                                 platform::host::Utf8Excerpt(uncarried->Text, 1) +
+                                 "' karakteri şifreli biçimde (Windows-1254) taşınamaz ve değer değişirdi. "
+                                 "Dosya olduğu gibi kaldı.");
+    }
+    platform::host::ReplaceFilePrivately(FileName, EncryptText(text, IniPassword) + "\r\n");
 }
 
 std::string IniReadString(std::string_view Section, std::string_view Ident, std::string_view Default,

@@ -6,9 +6,10 @@
 #include "foundation/MemIniFile.h"
 #include "platform/db/Variant.h"
 
-// The settings file SYSTEM.INI beside the executable, in its three forms: plain INI text (Windows-1254, or
-// the encoding its byte order mark names), the INI text as Base64 of UTF-8, or enciphered with IniPassword.
-// Every read recognises the form; every write stores the enciphered form (plain when IniPassword is empty).
+// The settings file SYSTEM.INI beside the executable, in its three forms: plain INI text (the encoding its
+// byte order mark names; without one UTF-8 when it is well-formed UTF-8, otherwise Windows-1254), the INI
+// text as Base64 of UTF-8, or enciphered with IniPassword. Every read recognises the form; every write stores
+// the enciphered form (plain when IniPassword is empty).
 namespace morvant::foundation {
 
 extern const std::string IniFileName;
@@ -27,7 +28,9 @@ std::string GetDefaultIniFile();
 // ReadSettingsFile), or is UTF-16 without a byte order mark.
 MemIniFile LoadIni(const std::string& FileName);
 // Replaces the file with the object's whole text, enciphered when IniPassword is set, through a temporary
-// file of mode 0600 in the same folder.
+// file of mode 0600 in the same folder. The plain form keeps the encoding of the file it replaces (UTF-8, or
+// Windows-1254 as ever) and is written in UTF-8 whenever Windows-1254 would change a value. A text the cipher
+// cannot carry (a character beyond Windows-1254) is not enciphered: std::runtime_error, the file untouched.
 void SaveIni(const MemIniFile& Ini, const std::string& FileName);
 
 // One read or write each; the file is loaded (and saved) again every time. An empty FileName means

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SqlPassword.h"
 #include "platform/db/OdbcDriverLibrary.h"
 #include "platform/host/CaseFold.h"
 
@@ -91,13 +92,73 @@ std::string ProviderFault(const DatabaseSettings& Settings, const std::string& I
            " tanınmıyor: SQLite ya da SQLServer olmalı (yazılmazsa SQL Server). Veritabanına bağlanılmadı.";
 }
 
-std::string UnreadableSqlPasswordText(const std::string& IniFile, const std::string& Reason) {
-    return "'" + IniFile + "' ayar dosyası [DataBase] bölümündeki SQLPassword değeri çözülemedi (" + Reason +
-           "): değer, parolanın morvant-password ile şifrelenmiş hâli olmalı; parola düz metin olarak "
-           "yazılmış olabilir. Parolayı morvant-password ile (hizmetin SYSTEM.KEY dosyası verilerek) "
-           "şifreleyip "
-           "SQLPassword satırını onun yazdığı satırla değiştirin (README: \"SQL Server with a password\"). "
-           "Veritabanına bağlanılmadı.";
+namespace {
+
+// The operator's way to a value the service can use, and the refusal's end.
+constexpr std::string_view kRemakeSqlPassword =
+    "Parolayı morvant-password ile (hizmetin SYSTEM.KEY dosyası verilerek) şifreleyip SQLPassword satırını "
+    "onun yazdığı satırla değiştirin (README: \"SQL Server with a password\"). Veritabanına bağlanılmadı.";
+
+std::string SqlPasswordValueOf(const std::string& iniFile) {
+    return "'" + iniFile + "' ayar dosyası [DataBase] bölümündeki SQLPassword değeri";
+}
+
+// Why what the value deciphers to is no password; never a character of it.
+std::string ImplausibleSqlPasswordText(const foundation::SqlPasswordFlaw& flaw,
+                                       const std::filesystem::path& keyFile, const std::string& iniFile) {
+    using Kind = foundation::SqlPasswordFlaw::Kind;
+    if (flaw.What == Kind::TooLong) {
+        return SqlPasswordValueOf(iniFile) + " " + std::to_string(flaw.Characters) +
+               " karakterlik bir parolaya çözülüyor: FreeTDS parolanın en çok " +
+               std::to_string(foundation::MaxSqlPasswordCharacters) +
+               " karakterini gönderir, gerisini söylemeden keser. En çok bu uzunlukta bir parola "
+               "belirleyin. " +
+               std::string(kRemakeSqlPassword);
+    }
+    const std::string where =
+        flaw.What == Kind::Empty
+            ? "boş bir metne"
+            : "bir parola olamayacak bir metne (" + std::to_string(flaw.Position) +
+                  (flaw.What == Kind::UndefinedByte ? ". baytı Windows-1254'te tanımsız)"
+                                                    : ". karakteri bir denetim karakteri)");
+    const std::string key = keyFile.empty() ? "yerleşik anahtarla (hizmetin yanında SYSTEM.KEY yok)"
+                                            : "'" + keyFile.string() + "' anahtar dosyasındaki anahtarla";
+    return SqlPasswordValueOf(iniFile) + " " + key + " " + where +
+           " çözülüyor: değer büyük olasılıkla başka bir anahtarla üretilmiş. morvant-password --check, "
+           "değerin "
+           "bu anahtarla hangi parolaya çözüldüğünü sınar. " +
+           std::string(kRemakeSqlPassword);
+}
+
+}  // namespace
+
+std::string DecipherSqlPasswordSetting(const std::string& Enciphered, const std::string& Key,
+                                       const std::filesystem::path& KeyFile, const std::string& IniFile) {
+    if (Key.empty()) {
+        // morvant-password enciphers with no empty key: the key meant for the file never reached it.
+        throw std::runtime_error(
+            "'" + KeyFile.string() + "' anahtar dosyası boş: " + SqlPasswordValueOf(IniFile) +
+            " anahtarsız çözülemez. Anahtarı bu dosyanın ilk satırına yazın (sudo altında başarısız olan bir "
+            "yönlendirme dosyayı boş bırakır) ve SQLPassword değerini morvant-password ile bu dosya "
+            "verilerek "
+            "yeniden üretin (README: \"The settings file and its key\", \"SQL Server with a password\"). "
+            "Veritabanına bağlanılmadı.");
+    }
+    foundation::DecipheredSqlPassword deciphered;
+    try {
+        deciphered = foundation::DecipherSqlPassword(Enciphered, Key);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            SqlPasswordValueOf(IniFile) + " çözülemedi (" + e.what() +
+            "): değer, parolanın morvant-password ile şifrelenmiş hâli olmalı; parola düz "
+            "metin olarak yazılmış olabilir. " +
+            std::string(kRemakeSqlPassword));
+    }
+    if (deciphered.Flaw) {
+        std::fill(deciphered.Password.begin(), deciphered.Password.end(), '\0');
+        throw std::runtime_error(ImplausibleSqlPasswordText(*deciphered.Flaw, KeyFile, IniFile));
+    }
+    return std::move(deciphered.Password);
 }
 
 std::string OdbcConnectionString(const DatabaseSettings& Settings) {

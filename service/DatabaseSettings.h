@@ -27,9 +27,13 @@ struct DatabaseSettings {
 // Why the settings cannot be used as they are written, naming the file and the value; empty when they can.
 std::string ProviderFault(const DatabaseSettings& Settings, const std::string& IniFile);
 
-// Why the SQLPassword value of the file cannot be deciphered (Reason: the cipher's own words), naming the
-// key, the file and the way to a value that can: most often the password was written in clear text.
-std::string UnreadableSqlPasswordText(const std::string& IniFile, const std::string& Reason);
+// The SQL password the SQLPassword value `Enciphered` of IniFile holds with the key in use: Key, read from
+// KeyFile, or the built-in one when KeyFile is empty. Refused before anything connects (std::runtime_error
+// naming the files, morvant-password and the README's section): an empty key file, a value that is no cipher
+// text (most often a password written in clear text), or one that deciphers to nothing morvant-password
+// enciphers (most often a value made with another key).
+std::string DecipherSqlPasswordSetting(const std::string& Enciphered, const std::string& Key,
+                                       const std::filesystem::path& KeyFile, const std::string& IniFile);
 
 // The ODBC connection string for SQL Server. Every value is braced, so no value can add or change an
 // attribute: inside, "}" is doubled as ODBC asks, but kept single for FreeTDS, which reads it so. FreeTDS has

@@ -243,13 +243,14 @@ void TeDocumentSendingService::ReadSettings() {
     const std::string enciphered = ini.ReadString(section, "SQLPassword", "");
     if (!enciphered.empty()) {
         try {
-            s.SQLUserPasswd = foundation::DecryptWithLibrary(enciphered, foundation::CryptPassword);
-        } catch (const std::exception& e) {
+            s.SQLUserPasswd = DecipherSqlPasswordSetting(enciphered, foundation::CryptPassword,
+                                                         foundation::CryptPasswordFile, iniFile);
+        } catch (const std::exception&) {
             // Whoever reads the failure (-INSTALL among them) is shown the server and database it is about.
             Settings.ServerName = s.ServerName;
             Settings.DataBaseName = s.DataBaseName;
             Settings.SQlUserName = s.SQlUserName;
-            throw std::runtime_error(UnreadableSqlPasswordText(iniFile, e.what()));
+            throw;
         }
     } else {
         std::string scrambled = platform::host::Utf8ToAnsi(ini.ReadString(section, "SQLUserPsw", ""));

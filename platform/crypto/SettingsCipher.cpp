@@ -140,6 +140,10 @@ std::string EncryptString(std::string_view clearUtf8, std::string_view passwordU
 }
 
 std::string DecryptString(std::string_view cipherBase64, std::string_view passwordUtf8) {
+    return host::AnsiToUtf8(DecryptToAnsi(cipherBase64, passwordUtf8));
+}
+
+std::string DecryptToAnsi(std::string_view cipherBase64, std::string_view passwordUtf8) {
     const Bytes all = FromBase64(cipherBase64);
     if (all.empty()) {
         return {};
@@ -150,7 +154,7 @@ std::string DecryptString(std::string_view cipherBase64, std::string_view passwo
     const std::span<const unsigned char> whole(all);
     const Bytes clear = Decipher(KeyFromPassword(passwordUtf8), IvFromNonce(whole.first(kNonceSize)),
                                  whole.subspan(kNonceSize));
-    return host::AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(clear.data()), clear.size()));
+    return std::string(clear.begin(), clear.end());
 }
 
 }  // namespace morvant::platform::crypto

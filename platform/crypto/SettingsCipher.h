@@ -42,4 +42,8 @@ std::string EncryptString(std::string_view clearUtf8, std::string_view passwordU
 // std::runtime_error when the text is no Base64 or too short to hold the nonce.
 std::string DecryptString(std::string_view cipherBase64, std::string_view passwordUtf8);
 
+// The Windows-1254 bytes the cipher text holds, as they are before DecryptString turns them into UTF-8 (where
+// a byte the code page leaves undefined becomes "?"). Raises as DecryptString does.
+std::string DecryptToAnsi(std::string_view cipherBase64, std::string_view passwordUtf8);
+
 }  // namespace morvant::platform::crypto

@@ -184,6 +184,18 @@ std::string ValidUtf8(std::string_view s, std::string_view replacement) {
     return out;
 }
 
+bool IsWellFormedUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t code = 0;
+        const std::size_t length = SequenceLength(s, i, code);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 std::string Utf8Excerpt(std::string_view s, std::size_t chars) {
     std::string out;
     std::size_t shown = 0;

@@ -29,6 +29,10 @@ std::size_t Utf16Length(std::string_view s);
 // allows).
 bool IsValidUtf8(std::string_view s);
 
+// Whether every sequence is well-formed UTF-8 as ValidUtf8 reads it: no overlong form, surrogate or code
+// point beyond U+10FFFF either. Text in a single-byte code page with letters beyond ASCII seldom passes.
+bool IsWellFormedUtf8(std::string_view s);
+
 // The UTF-8 bytes of one code point.
 std::string EncodeUtf8(char32_t code);
 

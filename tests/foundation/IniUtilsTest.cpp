@@ -18,9 +18,11 @@
 namespace morvant::foundation {
 namespace {
 
-// INI text as the service's settings file holds it, with Turkish letters in a value and a key.
+// INI text as the service's settings file holds it, with Turkish letters in values and a key.
 const std::string kIniText =
-    "[DataBase]\r\nServerName=Sunucu-İĞŞ\r\nDatabaseName=eBelge\r\n\r\n[Proxy]\r\nKullanıcı=çiğdem\r\n";
+    "[DataBase]\r\nServerName=Sunucu-İĞŞ\r\nDatabaseName=Şirket "
+    "Verileri.db\r\nSQLUserName=kullanıcı_ĞÜ\r\n\r\n"
+    "[Proxy]\r\nKullanıcı=çiğdem\r\n";
 
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,7 +54,8 @@ class IniUtilsTest : public testing::Test {
 
 void ExpectSettingsOfIniText(const MemIniFile& ini) {
     EXPECT_EQ(ini.ReadString("DataBase", "ServerName", "-"), "Sunucu-İĞŞ");
-    EXPECT_EQ(ini.ReadString("DataBase", "DatabaseName", "-"), "eBelge");
+    EXPECT_EQ(ini.ReadString("DataBase", "DatabaseName", "-"), "Şirket Verileri.db");
+    EXPECT_EQ(ini.ReadString("DataBase", "SQLUserName", "sa"), "kullanıcı_ĞÜ");
     EXPECT_EQ(ini.ReadString("Proxy", "Kullanıcı", ""), "çiğdem");
 }
 
@@ -81,6 +84,8 @@ std::vector<StoredForm> EveryReadableForm() {
     return {
         {"plain Windows-1254", platform::host::Utf8ToAnsi(kIniText)},
         {"plain UTF-8 with byte order mark", "\xEF\xBB\xBF" + kIniText},
+        // What nano, vim and every Linux editor write.
+        {"plain UTF-8 without byte order mark", kIniText},
         {"plain UTF-16 with byte order mark", "\xFF\xFE" + Utf16(kIniText, false)},
         {"Base64 on one line", Base64(longText, false)},
         {"Base64 with line breaks", Base64(longText, true) + "\r\n"},
@@ -175,10 +180,55 @@ TEST_F(IniUtilsTest, FolderInPlaceOfTheFileIsAnError) {
     EXPECT_THROW(LoadIni(File()), std::runtime_error);
 }
 
-TEST_F(IniUtilsTest, WithoutPasswordSaveWritesPlainAnsiText) {
+// Without a key the file is written plain, in the encoding of the file it replaces, and whatever is written
+// reads back as it was: Windows-1254 only where that code page gives the same text back.
+TEST_F(IniUtilsTest, APlainWriteKeepsTheEncodingAndEveryValue) {
+    const std::string outside = "[DataBase]\r\nServerName=Ωmega-Şube\r\n\r\n";
+    // "Ã¼" in Windows-1254 is the UTF-8 of "ü": written so, it would read back as another value.
+    const std::string readAsUtf8 = "[DataBase]\r\nServerName=Ã¼\r\n\r\n";
+    const struct {
+        const char* name;
+        const char* before;  // the file replaced: nullptr for none
+        std::string text;
+        bool utf8;  // written as UTF-8, not Windows-1254
+    } cases[] = {
+        {"no file before", nullptr, kIniText, false},
+        {"Windows-1254 before", "1254", kIniText, false},
+        {"UTF-8 before", "utf8", kIniText, true},
+        {"UTF-8 with its mark before", "bom", kIniText, true},
+        {"ASCII before", "ascii", kIniText, false},
+        {"a character Windows-1254 lacks", "1254", outside, true},
+        {"Windows-1254 that reads as UTF-8", nullptr, readAsUtf8, true},
+    };
     IniPassword.clear();
-    SaveIni(MemIniFile(kIniText), File());
-    EXPECT_EQ(ReadBytes(File()), platform::host::Utf8ToAnsi(kIniText + "\r\n"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File());
+        if (c.before != nullptr) {
+            const std::string before(c.before);
+            WriteFileBytes(File(), before == "1254"   ? platform::host::Utf8ToAnsi(kIniText)
+                                   : before == "utf8" ? kIniText
+                                   : before == "bom"  ? "\xEF\xBB\xBF" + kIniText
+                                                      : std::string("[DataBase]\r\nServerName=x\r\n"));
+        }
+        const MemIniFile written(c.text);
+        SaveIni(written, File());
+        const std::string text = written.GetText();
+        EXPECT_EQ(ReadBytes(File()), c.utf8 ? text : platform::host::Utf8ToAnsi(text));
+        EXPECT_EQ(LoadIni(File()).GetText(), text);
+    }
+}
+
+// The enciphered form carries Windows-1254 alone: a value beyond it is refused, not stored as "?".
+TEST_F(IniUtilsTest, AnEncipheredWriteRefusesACharacterTheCipherCannotCarry) {
+    WriteFileBytes(File(), kIniText);
+    try {
+        IniWriteString("DataBase", "ServerName", "Ωmega", File());
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("'Ω' karakteri şifreli biçimde"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadBytes(File()), kIniText);
 }
 
 TEST_F(IniUtilsTest, MissingFileOrKeyReadsAsDefault) {
@@ -188,7 +238,7 @@ TEST_F(IniUtilsTest, MissingFileOrKeyReadsAsDefault) {
     EXPECT_FALSE(std::filesystem::exists(File()));
 
     WriteFileBytes(File(), platform::host::Utf8ToAnsi(kIniText));
-    EXPECT_EQ(IniReadString("DataBase", "SQLUserName", "sa", File()), "sa");
+    EXPECT_EQ(IniReadString("DataBase", "OdbcDriver", "FreeTDS", File()), "FreeTDS");
     EXPECT_EQ(IniReadString("Yok", "ServerName", "-", File()), "-");
 }
 

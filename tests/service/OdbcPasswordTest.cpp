@@ -35,9 +35,11 @@ TEST(OdbcPassword, ReachesTheServerAsTyped) {
     while (hundred.size() < 100) {
         hundred += "ŞğÜ}{;= ";
     }
+    // The longest password FreeTDS sends whole: 128 characters, more bytes in UTF-8.
+    const std::string longest = std::string(124, 'a') + "ŞğÜı";
     const std::vector<std::string> passwords{"Şifreğı",    "abc}d;e=f", "x}}y",  "{",       "}",
                                              "son}",       "a b  c ",   " ",     "İıÖöÇç€", "\"'<&>",
-                                             "p=1;q={2}}", "tab\there", "{x}y}", hundred};
+                                             "p=1;q={2}}", "tab\there", "{x}y}", hundred,   longest};
     for (const std::string& password : passwords) {
         SCOPED_TRACE(password);
         const std::size_t before = server.Logins().size();

@@ -15,7 +15,9 @@
 //
 // The cipher carries the Windows Turkish code page (1254) only: a password with any other character would be
 // stored changed ('?' in its place) and never reach the server as typed. Such a password is refused, naming
-// the first character it cannot carry; nothing is printed.
+// the first character it cannot carry; nothing is printed. So is one whose bytes are no UTF-8 (a terminal
+// that sends another encoding, named as the likely cause), one with a control character, and one longer than
+// the 128 characters FreeTDS sends.
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -23,30 +25,70 @@
 #include <string_view>
 
 #include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/SqlPassword.h"
 #include "platform/crypto/SettingsCipher.h"
 #include "platform/host/CodePage.h"
 #include "platform/service/Console.h"
 
 namespace {
 
-// Whether the cipher carries the password as typed; says which character it cannot carry when it does not.
+std::string CodeOf(const morvant::foundation::SqlPasswordFlaw& flaw) {
+    char code[16] = {};
+    if (flaw.CodePoint < 0) {
+        std::snprintf(code, sizeof code, "0x%02X baytı", static_cast<unsigned char>(flaw.Text[0]));
+    } else {
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(flaw.CodePoint));
+    }
+    return code;
+}
+
+// Whether the password reaches the server as typed; says why not when it does not.
 bool CarriedAsTyped(const std::string& password) {
-    const auto uncarried = morvant::platform::host::FirstCharacterOutsideAnsi(password);
-    if (!uncarried) {
+    using Kind = morvant::foundation::SqlPasswordFlaw::Kind;
+    const auto flaw = morvant::foundation::FindSqlPasswordFlaw(password);
+    if (!flaw) {
         return true;
     }
-    char code[16] = {};
-    if (uncarried->CodePoint < 0) {
-        std::snprintf(code, sizeof code, "0x%02X baytı", static_cast<unsigned char>(uncarried->Text[0]));
-    } else {
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(uncarried->CodePoint));
+    const std::string place = std::to_string(flaw->Position) + ". karakteri ";
+    switch (flaw->What) {
+        case Kind::NotUtf8: {
+            // Most often a terminal that sends Windows-1254 or ISO-8859-9: each Turkish letter is one byte.
+            const std::string inCodePage = morvant::platform::host::AnsiToUtf8(flaw->Text);
+            std::cerr << "Girilen parola UTF-8 değil: " << place << "(" << CodeOf(*flaw)
+                      << ") geçerli bir UTF-8 dizisi başlatmıyor. Terminalin (ya da girdinin) karakter "
+                         "kodlaması büyük olasılıkla UTF-8 değil"
+                      << (inCodePage == "?" ? std::string()
+                                            : "; bu bayt Windows Türkçe kod sayfasında (1254) '" +
+                                                  inCodePage + "' karakteridir")
+                      << ". Terminali UTF-8'e ayarlayıp (örneğin LANG=tr_TR.UTF-8 ve terminal programının "
+                         "kodlama ayarı) parolayı yeniden girin.\n";
+            break;
+        }
+        case Kind::OutsideCodePage:
+            std::cerr
+                << "Bu parola SQLPassword değerine yazılamaz: " << place << "'" << flaw->Text << "' ("
+                << CodeOf(*flaw)
+                << ") Windows Türkçe kod sayfasında (1254) yok; şifreli değer bu karakteri taşıyamaz ve "
+                   "parola sunucuya değişmiş ulaşırdı. Parolayı yalnızca bu kod sayfasındaki karakterlerle "
+                   "(Türkçe ve Batı Avrupa harfleri, rakamlar, işaretler) yeniden belirleyin.\n";
+            break;
+        case Kind::ControlCharacter:
+            std::cerr << "Bu parola SQLPassword değerine yazılamaz: " << place << "bir denetim karakteri ("
+                      << CodeOf(*flaw) << "). Parolayı yazılabilir karakterlerle yeniden belirleyin.\n";
+            break;
+        case Kind::TooLong:
+            std::cerr
+                << "Bu parola " << flaw->Characters << " karakter: FreeTDS sürücüsü SQL Server'a parolanın "
+                << "en çok " << morvant::foundation::MaxSqlPasswordCharacters
+                << " karakterini gönderir, gerisini söylemeden keser. Baytlar değil karakterler sayılır "
+                   "(ş, ğ, İ gibi harfler de birer karakterdir). En çok "
+                << morvant::foundation::MaxSqlPasswordCharacters << " karakterlik bir parola belirleyin.\n";
+            break;
+        case Kind::Empty:
+        case Kind::UndefinedByte:
+            std::cerr << "Parola okunamadı.\n";
+            break;
     }
-    const std::string shown = uncarried->CodePoint < 0 ? std::string() : "'" + uncarried->Text + "' ";
-    std::cerr << "Bu parola SQLPassword değerine yazılamaz: " << uncarried->Position << ". karakteri "
-              << shown << "(" << code
-              << ") Windows Türkçe kod sayfasında (1254) yok; şifreli değer bu karakteri taşıyamaz ve "
-                 "parola sunucuya değişmiş ulaşırdı. Parolayı yalnızca bu kod sayfasındaki karakterlerle "
-                 "(Türkçe ve Batı Avrupa harfleri, rakamlar, işaretler) yeniden belirleyin.\n";
     return false;
 }
 

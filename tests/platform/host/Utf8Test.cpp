@@ -37,6 +37,7 @@ struct ValidityCase {
     const char* name;
     std::string bytes;
     bool valid;
+    bool wellFormed;  // no overlong form, surrogate or code point beyond U+10FFFF either
 };
 
 void PrintTo(const ValidityCase& c, std::ostream* os) {
@@ -47,19 +48,23 @@ class Utf8Validity : public ::testing::TestWithParam<ValidityCase> {};
 
 TEST_P(Utf8Validity, ByLeadAndContinuationBytes) {
     EXPECT_EQ(IsValidUtf8(GetParam().bytes), GetParam().valid);
+    EXPECT_EQ(IsWellFormedUtf8(GetParam().bytes), GetParam().wellFormed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Utf8Validity,
-                         ::testing::Values(ValidityCase{"Empty", "", true},
-                                           ValidityCase{"Mixed", kMixed, true},
-                                           ValidityCase{"Windows1254", "\xDE\xFE\xFD", false},
-                                           ValidityCase{"CutAtTheEnd", "a\xC4", false},
-                                           ValidityCase{"CutEmoji", "\xF0\x9F\x98", false},
-                                           ValidityCase{"LoneContinuation", "\x80", false},
-                                           ValidityCase{"NulAndControls", std::string("\0\x01", 2), true}),
-                         [](const ::testing::TestParamInfo<ValidityCase>& testInfo) {
-                             return std::string(testInfo.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8Validity,
+    ::testing::Values(ValidityCase{"Empty", "", true, true}, ValidityCase{"Mixed", kMixed, true, true},
+                      ValidityCase{"Windows1254", "\xDE\xFE\xFD", false, false},
+                      // "Ã¼" in Windows-1254: the rare pair of letters that is also UTF-8 ("ü").
+                      ValidityCase{"Windows1254ThatIsUtf8", "\xC3\xBC", true, true},
+                      ValidityCase{"CutAtTheEnd", "a\xC4", false, false},
+                      ValidityCase{"CutEmoji", "\xF0\x9F\x98", false, false},
+                      ValidityCase{"LoneContinuation", "\x80", false, false},
+                      ValidityCase{"Overlong", "\xC0\xAF", true, false},
+                      ValidityCase{"Surrogate", "\xED\xA0\x80", true, false},
+                      ValidityCase{"BeyondUnicode", "\xF4\x90\x80\x80", true, false},
+                      ValidityCase{"NulAndControls", std::string("\0\x01", 2), true, true}),
+    [](const ::testing::TestParamInfo<ValidityCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // A value from outside shown in a message: whole characters only, nothing a log line or a status column
 // cannot hold, and never longer than asked.
