@@ -9,7 +9,8 @@
 #include "foundation/Qovi_CryptoUtils.h"
 #include "foundation/uIniUtils.h"
 
-// SYSTEM.INI as the service reads it: plain, Base64 or enciphered, then every key of its sections.
+// SYSTEM.INI as the service reads it: plain (UTF-8 or Windows-1254), Base64 or enciphered, then every key of
+// its sections.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string file =
         (std::filesystem::temp_directory_path() / ("morvant-fuzz-ini-" + std::to_string(getpid()) + ".INI"))

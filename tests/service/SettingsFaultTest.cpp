@@ -8,10 +8,17 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ServiceProcess.h"
 #include "ServiceRoot.h"
+#include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/SqlPassword.h"
+#include "platform/crypto/SettingsCipher.h"
+#include "platform/host/CodePage.h"
+#include "service/ServiceInstallation.h"
 #include "service/eDocService.h"
+#include "tests/support/TdsLoginDecoder.h"
 
 // A settings file or key file that cannot serve says so: the log names the real cause, and a key file that
 // cannot be read stops the program instead of the built-in key taking its place.
@@ -150,6 +157,119 @@ TEST(OddSettingsFile, TheRunningServiceStillStops) {
     EXPECT_TRUE(service.WaitForLog(ReasonOf("device"), std::chrono::seconds(20))) << service.LogText();
     kill(pid, SIGTERM);
     EXPECT_EQ(ServiceProcess::Wait(pid, std::chrono::seconds(20)), 0);
+}
+
+// A settings file saved as UTF-8 (what every Linux editor writes, with or without a byte order mark) and one
+// saved as Windows-1254 give the same values: the SQLite file is found and the server is sent the names as
+// written.
+TEST(SettingsFileEncoding, TurkishValuesAreReadAsWrittenInEither) {
+    const std::string sqlite =
+        "[DataBase]\r\nProvider=SQLite\r\nDatabaseName=Şirket Verileri.db\r\nSQLUserName=kullanıcı_ĞÜ\r\n";
+    const std::string sqlServer =
+        "[DataBase]\r\nProvider=SQLServer\r\nDatabaseName=Şirket Verileri\r\n"
+        "SQLUserName=kullanıcı_ĞÜ\r\nSQLPassword=" +
+        platform::crypto::EncryptString("Gizli1-Ş", foundation::DefaultCryptPassword) +
+        "\r\nServerName=127.0.0.1,";
+    tests::TdsLoginDecoder server;
+    for (const std::string encoding : {"UTF-8", "UTF-8 with its mark", "Windows-1254"}) {
+        SCOPED_TRACE(encoding);
+        const auto bytes = [&encoding](const std::string& text) {
+            return encoding == "Windows-1254" ? platform::host::Utf8ToAnsi(text)
+                   : encoding == "UTF-8"      ? text
+                                              : "\xEF\xBB\xBF" + text;
+        };
+        ServiceRoot root;
+        root.CreateDatabase();
+        std::filesystem::rename(root.Database(), root.Path() / "Şirket Verileri.db");
+        const ServiceProcess service(root);
+        std::ofstream(root.Path() / "SYSTEM.INI", std::ios::binary)
+            << bytes(sqlite + "ServerPrgPath=" + root.Path().string() + "\r\n");
+        EXPECT_EQ(ServiceProcess::Wait(service.Start({"-INSTALL"}, true), std::chrono::seconds(30)), 0)
+            << service.Stdout();
+
+        std::ofstream(root.Path() / "SYSTEM.INI", std::ios::binary) << bytes(
+            sqlServer + std::to_string(server.Port()) + "\r\nServerPrgPath=" + root.Path().string() + "\r\n");
+        const std::size_t before = server.Logins().size();
+        EXPECT_EQ(ServiceProcess::Wait(service.Start({"-INSTALL"}, true), std::chrono::seconds(30)),
+                  ExitNoDatabaseConnection % 256);
+        const std::vector<tests::TdsLogin> logins = server.Logins();
+        ASSERT_GT(logins.size(), before) << service.Stdout();
+        EXPECT_EQ(logins[before].UserName, "kullanıcı_ĞÜ");
+        EXPECT_EQ(logins[before].Database, "Şirket Verileri");
+        EXPECT_EQ(logins[before].Password, "Gizli1-Ş");
+    }
+}
+
+// The SQLPassword value deciphers only with the key it was made with, and nothing tells a wrong key but what
+// comes out. An empty key file, or a value that deciphers to nothing morvant-password enciphers, is refused
+// before anything connects, naming the key file, the tool and where the README tells the way.
+TEST(SqlPasswordKey, ThatCannotGiveThePasswordNeverConnects) {
+    const platform::crypto::Nonce nonce{9, 8, 7, 6, 5, 4, 3, 2};
+    const std::string password = "Gizli1-kırk-karakterlik-bir-SQL-parolası-ŞĞ";
+    const std::string value = platform::crypto::EncryptString(password, "işletmenin anahtarı", nonce);
+    // Another key gives noise a typed password cannot hold, for this nonce.
+    ASSERT_TRUE(foundation::DecipherSqlPassword(value, "başka bir anahtar").Flaw.has_value());
+    ASSERT_TRUE(foundation::DecipherSqlPassword(value, foundation::DefaultCryptPassword).Flaw.has_value());
+    const struct {
+        const char* name;
+        const char* keyFile;  // nullptr: none
+        std::string value;
+        std::vector<std::string>
+            said;  // "<key>" stands for the key file; empty: the log-in reaches the server
+    } cases[] = {
+        {"the key it was made with", "işletmenin anahtarı\n", value, {}},
+        {"an empty key file",
+         "",
+         value,
+         {"'<key>' anahtar dosyası boş", "morvant-password ile bu dosya verilerek",
+          "README: \"The settings file and its key\", \"SQL Server with a password\""}},
+        {"a key file of a line break", "\r\n", value, {"'<key>' anahtar dosyası boş"}},
+        {"another key",
+         "başka bir anahtar\n",
+         value,
+         {"'<key>' anahtar dosyasındaki anahtarla bir parola olamayacak bir metne",
+          "morvant-password --check", "README: \"SQL Server with a password\""}},
+        {"the built-in key", nullptr, value, {"yerleşik anahtarla (hizmetin yanında SYSTEM.KEY yok)"}},
+        {"longer than FreeTDS sends",
+         "işletmenin anahtarı\n",
+         platform::crypto::EncryptString(std::string(129, 'x'), "işletmenin anahtarı"),
+         {"129 karakterlik bir parolaya çözülüyor", "en çok 128 karakterini"}},
+    };
+    tests::TdsLoginDecoder server;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServiceRoot root;
+        const std::filesystem::path key = root.Path() / "SYSTEM.KEY";
+        if (c.keyFile != nullptr) {
+            std::ofstream(key, std::ios::binary) << c.keyFile;
+            std::filesystem::permissions(key, std::filesystem::perms(0600));
+        }
+        std::ofstream(root.Path() / "SYSTEM.INI", std::ios::binary)
+            << "[DataBase]\r\nProvider=SQLServer\r\nServerName=127.0.0.1," << server.Port()
+            << "\r\nDatabaseName=erp\r\nSQLUserName=muhasebe\r\nSQLPassword=" << c.value
+            << "\r\nServerPrgPath=" << root.Path().string() << "\r\n";
+        const ServiceProcess service(root);
+        const std::size_t before = server.Logins().size();
+        EXPECT_EQ(ServiceProcess::Wait(service.Start({"-INSTALL"}, true), std::chrono::seconds(30)),
+                  ExitNoDatabaseConnection % 256);
+        const std::string output = service.Stdout();
+        const std::vector<tests::TdsLogin> logins = server.Logins();
+        if (c.said.empty()) {
+            ASSERT_EQ(logins.size(), before + 1) << output;
+            EXPECT_EQ(logins[before].Password, password);
+            continue;
+        }
+        EXPECT_EQ(logins.size(), before) << "refused before connecting";
+        for (std::string said : c.said) {
+            if (const std::size_t at = said.find("<key>"); at != std::string::npos) {
+                said.replace(at, 5, key.string());
+            }
+            EXPECT_NE(output.find(said), std::string::npos) << said << "\n" << output;
+            EXPECT_NE(service.LogText().find(said), std::string::npos) << said;
+        }
+        EXPECT_NE(output.find("Veritabanına bağlanılmadı."), std::string::npos) << output;
+        EXPECT_EQ(output.find("Gizli1"), std::string::npos) << output;
+    }
 }
 
 }  // namespace

@@ -131,6 +131,47 @@ TEST_F(SettingsPassword, APasswordTheCipherCannotCarryIsRefusedByItsFirstSuchCha
     }
 }
 
+// What would not reach the server as typed is refused with its own cause, enciphered or checked: bytes of a
+// terminal that does not send UTF-8 (named as the likely cause, with the letter the byte is in Windows-1254),
+// a control character, more characters than FreeTDS sends. Characters are counted, not bytes.
+TEST_F(SettingsPassword, APasswordThatWouldNotArriveAsTypedIsRefusedWithItsCause) {
+    const std::string longest = std::string(124, 'a') + "ŞğÜı";  // 128 characters, 132 bytes
+    const ToolRun made = RunTool(folder_, longest + "\n", "");
+    ASSERT_EQ(made.Exit, 0) << made.Output;
+    const std::string value = made.Output.substr(12, made.Output.find_last_not_of("\r\n") - 11);
+    EXPECT_EQ(platform::crypto::DDecrypt(value, foundation::DefaultCryptPassword), longest);
+    struct Case {
+        const char* name;
+        std::string password;
+        std::vector<std::string> says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a Windows-1254 terminal",
+              "Gizli\xDE\xFE",
+              {"Girilen parola UTF-8 değil: 6. karakteri (0xDE baytı)",
+               "karakter kodlaması büyük olasılıkla UTF-8 değil", "(1254) 'Ş' karakteridir",
+               "LANG=tr_TR.UTF-8"}},
+             {"129 characters",
+              longest + "x",
+              {"Bu parola 129 karakter", "en çok 128 karakterini gönderir",
+               "Baytlar değil karakterler sayılır"}},
+             {"a control character", "şi\x01re", {"3. karakteri bir denetim karakteri (U+0001)"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        for (const bool check : {false, true}) {
+            const ToolRun run = RunTool(folder_, check ? value + "\n" + c.password + "\n" : c.password + "\n",
+                                        "", check, true);
+            EXPECT_EQ(run.Exit, 2) << run.Output;
+            for (const std::string& said : c.says) {
+                EXPECT_NE(run.Output.find(said), std::string::npos) << said << "\n" << run.Output;
+            }
+            EXPECT_EQ(run.Output.find("kod sayfasında (1254) yok"), std::string::npos) << run.Output;
+            EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos) << run.Output;
+            EXPECT_EQ(run.Output.find("çözül"), std::string::npos) << run.Output;
+        }
+    }
+}
+
 // --check tells whether an SQLPassword value deciphers with the key to the password it should hold, without
 // printing either: the value as the tool made it, pasted alone or as the whole line of SYSTEM.INI.
 TEST_F(SettingsPassword, CheckSaysWhetherAValueDeciphersToThePassword) {
