@@ -125,8 +125,7 @@ std::string ImplausibleSqlPasswordText(const foundation::SqlPasswordFlaw& flaw,
                                             : "'" + keyFile.string() + "' anahtar dosyasındaki anahtarla";
     return SqlPasswordValueOf(iniFile) + " " + key + " " + where +
            " çözülüyor: değer büyük olasılıkla başka bir anahtarla üretilmiş. morvant-password --check, "
-           "değerin "
-           "bu anahtarla hangi parolaya çözüldüğünü sınar. " +
+           "değerin bu anahtarla olması gereken parolaya çözülüp çözülmediğini söyler. " +
            std::string(kRemakeSqlPassword);
 }
 
@@ -148,11 +147,10 @@ std::string DecipherSqlPasswordSetting(const std::string& Enciphered, const std:
     try {
         deciphered = foundation::DecipherSqlPassword(Enciphered, Key);
     } catch (const std::exception& e) {
-        throw std::runtime_error(
-            SqlPasswordValueOf(IniFile) + " çözülemedi (" + e.what() +
-            "): değer, parolanın morvant-password ile şifrelenmiş hâli olmalı; parola düz "
-            "metin olarak yazılmış olabilir. " +
-            std::string(kRemakeSqlPassword));
+        throw std::runtime_error(SqlPasswordValueOf(IniFile) + " çözülemedi (" + e.what() +
+                                 "): değer, parolanın morvant-password ile şifrelenmiş hâli olmalı; parola "
+                                 "düz metin olarak yazılmış olabilir. " +
+                                 std::string(kRemakeSqlPassword));
     }
     if (deciphered.Flaw) {
         std::fill(deciphered.Password.begin(), deciphered.Password.end(), '\0');
