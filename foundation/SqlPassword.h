@@ -24,10 +24,10 @@ struct SqlPasswordFlaw {
         UndefinedByte,     // deciphered only: a byte Windows-1254 leaves undefined
     };
     Kind What = Kind::Empty;
-    std::size_t Position = 0;  // of the character, 1 for the first
-    std::string Text;          // the character, or the byte for NotUtf8 and UndefinedByte
-    int CodePoint = -1;        // -1 for those
-    std::size_t Characters = 0;
+    std::size_t Position = 0;    // of the character, 1 for the first (0 for Empty and TooLong)
+    std::string Text;            // the character, or the byte for NotUtf8 and UndefinedByte
+    int CodePoint = -1;          // -1 for those
+    std::size_t Characters = 0;  // the text's length, for TooLong
 };
 
 // The first thing that keeps the UTF-8 text from being such a password, if any.
