@@ -19,13 +19,14 @@ std::vector<TDocumentsWithoutView>& NotedDocumentsWithoutView() {
 
 }  // namespace
 
-void NoteDocumentWithoutView(const std::string& Stylesheet, const std::string& DocumentNo) {
+void NoteDocumentWithoutView(const std::string& Stylesheet, const std::string& Fault,
+                             const std::string& DocumentNo) {
     const std::scoped_lock lock(DocumentsWithoutViewMutex());
     std::vector<TDocumentsWithoutView>& noted = NotedDocumentsWithoutView();
     auto entry = std::find_if(noted.begin(), noted.end(),
                               [&](const TDocumentsWithoutView& e) { return e.Stylesheet == Stylesheet; });
     if (entry == noted.end()) {
-        entry = noted.insert(noted.end(), TDocumentsWithoutView{Stylesheet, {}});
+        entry = noted.insert(noted.end(), TDocumentsWithoutView{Stylesheet, Fault, {}});
     }
     // A document built again in the same cycle (a retry) is one document.
     if (std::find(entry->Documents.begin(), entry->Documents.end(), DocumentNo) == entry->Documents.end()) {

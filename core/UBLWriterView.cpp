@@ -300,13 +300,13 @@ void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
     const fs::path path = root / XMLTempDir / name;
     if (std::optional<std::string> text = CachedTemplateFolderText(path, root / name, ReadViewStylesheet)) {
         Text = std::move(*text);
-        return;
     }
     // Not an error: the document goes out without its view. But the operator must hear which documents
     // did, and why.
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        NoteDocumentWithoutView(path.string(), Doc->No);
+    if (Text.empty()) {
+        std::error_code ec;
+        NoteDocumentWithoutView(path.string(),
+                                fs::exists(path, ec) ? TemplateFault(path.string()) : std::string(), Doc->No);
     }
 }
 

@@ -300,17 +300,19 @@ std::string TeDocumentSendingService::WriteKeptAnswers() {
     return journal.SendingHeld();
 }
 
-// One line per missing stylesheet for the whole tick: the documents concerned are named, so that the
-// operator knows which went out without their view, without a line for each of them.
+// One line per missing or unusable stylesheet for the whole tick: the documents concerned are named, so that
+// the operator knows which went out without their view, without a line for each of them.
 void LogDocumentsWithoutView() {
     for (const core::TDocumentsWithoutView& missing : core::TakeDocumentsWithoutView()) {
         std::string numbers;
         for (const std::string& no : missing.Documents) {
             numbers += (numbers.empty() ? "" : ", ") + (no.empty() ? std::string("(numarasız)") : no);
         }
-        Log("Görsel şablon dosyası bulunamadı: " + missing.Stylesheet +
-                ". Şu belgeler gömülü görünümü olmadan gönderime hazırlandı: " + numbers + ".",
-            2);
+        const std::string file =
+            missing.Fault.empty()
+                ? "Görsel şablon dosyası bulunamadı: " + missing.Stylesheet
+                : "Görsel şablon dosyası kullanılamadı: " + missing.Stylesheet + " (" + missing.Fault + ")";
+        Log(file + ". Şu belgeler gömülü görünümü olmadan gönderime hazırlandı: " + numbers + ".", 2);
     }
 }
 

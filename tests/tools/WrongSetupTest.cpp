@@ -261,9 +261,9 @@ std::string FirstTickOf(const std::string& log) {
     return log.substr(start, log.find(kTickDone, start) - start);
 }
 
-// Without the view stylesheets of e-invoices and despatch advices their documents still go out, each without
-// an embedded view (none carries an empty one), and the tick names each missing file in one line with every
-// document it concerns; documents of kinds whose stylesheet is there are not named.
+// Without the view stylesheet of e-invoices, and with an empty one of despatch advices, their documents still
+// go out, each without an embedded view (none carries an empty one), and the tick names each file and why in
+// one line with every document it concerns; documents of kinds whose stylesheet is usable are not named.
 TEST(WrongSetup, WithoutAViewStylesheetTheDocumentsGoOutAndAreNamedOnce) {
     tests::DemoRun run;
     ASSERT_TRUE(run.Started());
@@ -273,14 +273,16 @@ TEST(WrongSetup, WithoutAViewStylesheetTheDocumentsGoOutAndAreNamedOnce) {
     tests::DemoTickOptions options;
     options.BeforeStart = [&] {
         fs::remove(invoiceView);
-        fs::remove(despatchView);
+        std::ofstream(despatchView, std::ios::trunc).flush();
     };
     const tests::DemoTick tick = run.Tick(options);
     ASSERT_TRUE(tick.Ticked) << tick.Log;
     const std::string firstTick = FirstTickOf(tick.Log);
     std::map<fs::path, std::string> lines;
-    for (const fs::path& view : {invoiceView, despatchView}) {
-        const std::string head = "Görsel şablon dosyası bulunamadı: " + view.string() + ". ";
+    for (const auto& [view, head] : std::map<fs::path, std::string>{
+             {invoiceView, "Görsel şablon dosyası bulunamadı: " + invoiceView.string() + ". "},
+             {despatchView,
+              "Görsel şablon dosyası kullanılamadı: " + despatchView.string() + " (dosya boş). "}}) {
         const std::size_t at = firstTick.find(head);
         ASSERT_NE(at, std::string::npos) << head << "\n" << firstTick;
         EXPECT_EQ(firstTick.find(head, at + 1), std::string::npos) << "told twice in a tick: " << head;
