@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Spawn.h"
+
 // Running a program of the build on a pseudo terminal, as an operator at a terminal runs it, answering its
 // questions.
 namespace morvant::tests {
@@ -34,15 +36,7 @@ inline TerminalRun RunOnTerminal(std::vector<std::string> argv, std::vector<std:
         return run;
     }
     const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    std::vector<char*> a, e;
-    for (auto& s : argv) {
-        a.push_back(s.data());
-    }
-    a.push_back(nullptr);
-    for (auto& s : env) {
-        e.push_back(s.data());
-    }
-    e.push_back(nullptr);
+    std::vector<char*> a = NullTerminated(argv), e = NullTerminated(env);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
