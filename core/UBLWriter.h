@@ -36,9 +36,13 @@ bool IsCountableUnit(const std::string& UnitCode);
 // Finds the kind's body template in the kind's template folder; a template still lying in the root folder
 // is moved there first. Content stays empty when there is no file.
 void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, TInvoiceResultType& Result);
-// The body templates every send of a kind needs (the default one of each kind) that are neither in their
-// kind's template folder below Root nor in Root itself, as full paths of where they belong.
-std::vector<std::string> MissingBodyTemplates(const std::filesystem::path& Root);
+// The name of a kind's template file: column 0 of UBLTemplateFiles with Suffix in place of its "%s" (the
+// body template), 1 or 2 a view stylesheet.
+std::string TemplateFileName(foundation::TDocumentType Kind, int Column, const std::string& Suffix = {});
+// A template file of Kind (a body template or a view stylesheet) that is neither in the kind's template
+// folder below Root nor in Root itself, as the full path of where it belongs; empty when the file is there.
+std::string MissingTemplateFile(const std::filesystem::path& Root, foundation::TDocumentType Kind,
+                                const std::string& Name);
 // Why the template FileName gave no text, for the error that names it: its folder followed by " Bulunamadı"
 // when there is no such file, otherwise what kept it from being read, or that it is empty.
 std::string TemplateFault(const std::string& FileName);

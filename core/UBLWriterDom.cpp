@@ -35,10 +35,7 @@ std::string ReadTemplateText(const std::filesystem::path& path) {
 void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, TInvoiceResultType& Result) {
     namespace fs = std::filesystem;
     Result.Content.clear();
-    std::string name(UBLTemplateFiles[Kind][0]);
-    if (auto pos = name.find("%s"); pos != std::string::npos) {
-        name.replace(pos, 2, Suffix);
-    }
+    const std::string name = TemplateFileName(Kind, 0, Suffix);
     const fs::path root(foundation::ServerProgramPath);
     const fs::path path = root / XMLTempDir / name;
     Result.FileName = path.string();
@@ -47,26 +44,26 @@ void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, 
     }
 }
 
-std::vector<std::string> MissingBodyTemplates(const std::filesystem::path& Root) {
+std::string MissingTemplateFile(const std::filesystem::path& Root, foundation::TDocumentType Kind,
+                                const std::string& Name) {
     namespace fs = std::filesystem;
-    // Both invoice kinds share their folder and template.
-    constexpr std::pair<foundation::TDocumentType, const char*> kinds[] = {
-        {foundation::TDocumentType::dteInvoice, "eFatura"},
-        {foundation::TDocumentType::dteDespatch, "eIrsaliye"},
-        {foundation::TDocumentType::dteGrowers, "eMustahsil"}};
-    std::vector<std::string> missing;
-    for (const auto& [kind, folder] : kinds) {
-        std::string name(UBLTemplateFiles[kind][0]);
-        if (const auto pos = name.find("%s"); pos != std::string::npos) {
-            name.erase(pos, 2);
-        }
-        const fs::path path = Root / folder / "XMLTemp" / name;
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec) && !fs::is_regular_file(Root / name, ec)) {
-            missing.push_back(path.string());
-        }
+    const char* folder = Kind == foundation::TDocumentType::dteDespatch  ? "eIrsaliye"
+                         : Kind == foundation::TDocumentType::dteGrowers ? "eMustahsil"
+                                                                         : "eFatura";
+    const fs::path path = Root / folder / "XMLTemp" / Name;
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) || fs::is_regular_file(Root / Name, ec)) {
+        return {};
     }
-    return missing;
+    return path.string();
+}
+
+std::string TemplateFileName(foundation::TDocumentType Kind, int Column, const std::string& Suffix) {
+    std::string name(UBLTemplateFiles[Kind][Column]);
+    if (const auto pos = name.find("%s"); pos != std::string::npos) {
+        name.replace(pos, 2, Suffix);
+    }
+    return name;
 }
 
 std::string TemplateFault(const std::string& FileName) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/DocumentFolders.h"
+#include "core/DocumentsWithoutView.h"
 #include "core/UBLSpecialBuyer.h"
 #include "core/UBLWriter.h"
 #include "core/UBLWriterCache.h"
@@ -296,9 +297,16 @@ void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
     }
 
     const fs::path root(foundation::ServerProgramPath);
-    if (std::optional<std::string> text =
-            CachedTemplateFolderText(root / XMLTempDir / name, root / name, ReadViewStylesheet)) {
+    const fs::path path = root / XMLTempDir / name;
+    if (std::optional<std::string> text = CachedTemplateFolderText(path, root / name, ReadViewStylesheet)) {
         Text = std::move(*text);
+    }
+    // Not an error: the document goes out without its view. But the operator must hear which documents
+    // did, and why.
+    if (Text.empty()) {
+        std::error_code ec;
+        NoteDocumentWithoutView(path.string(),
+                                fs::exists(path, ec) ? TemplateFault(path.string()) : std::string(), Doc->No);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/DocumentFolders.h"
+#include "core/DocumentsWithoutView.h"
 #include "core/eDocumentIntf.h"
 #include "foundation/CompanyContext.h"
 #include "foundation/LogFile.h"
@@ -299,6 +300,22 @@ std::string TeDocumentSendingService::WriteKeptAnswers() {
     return journal.SendingHeld();
 }
 
+// One line per missing or unusable stylesheet for the whole tick: the documents concerned are named, so that
+// the operator knows which went out without their view, without a line for each of them.
+void LogDocumentsWithoutView() {
+    for (const core::TDocumentsWithoutView& missing : core::TakeDocumentsWithoutView()) {
+        std::string numbers;
+        for (const std::string& no : missing.Documents) {
+            numbers += (numbers.empty() ? "" : ", ") + (no.empty() ? std::string("(numarasız)") : no);
+        }
+        const std::string file =
+            missing.Fault.empty()
+                ? "Görsel şablon dosyası bulunamadı: " + missing.Stylesheet
+                : "Görsel şablon dosyası kullanılamadı: " + missing.Stylesheet + " (" + missing.Fault + ")";
+        Log(file + ". Şu belgeler gömülü görünümü olmadan gönderime hazırlandı: " + numbers + ".", 2);
+    }
+}
+
 void TeDocumentSendingService::RunSendCycle() {
     foundation::WriteBackJournal& journal = foundation::PendingWriteBacks();
     // A journal that cannot be kept or seen, lines of it kept aside whose documents nobody can name, or an
@@ -364,12 +381,14 @@ void TeDocumentSendingService::RunSendCycle() {
             }
         } catch (...) {
             if (SendingContinue) {
+                LogDocumentsWithoutView();
                 Log("Gönderim için entegratör bilgileri alındı. eBelge gönderim işlemleri tamamlandı.", 0);
             }
             SendingBusy = false;
             throw;
         }
         if (SendingContinue) {
+            LogDocumentsWithoutView();
             Log("Gönderim için entegratör bilgileri alındı. eBelge gönderim işlemleri tamamlandı.", 0);
         }
         SendingBusy = false;

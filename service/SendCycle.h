@@ -28,4 +28,8 @@ std::string DocumentSelectionSql(
 // parameters :RID and :CID.
 std::string CustomerQuerySql(foundation::TDocumentType Kind);
 
+// Logs the documents built without their view since the last call: one line per missing stylesheet, naming
+// the file and the documents.
+void LogDocumentsWithoutView();
+
 }  // namespace morvant::service

@@ -14,13 +14,13 @@ namespace {
 using foundation::Log;
 namespace ps = platform::service;
 
-// The refusal of a check whose question was answered "Vazgeç", or was not asked at all: then the cause is
-// said, since no question showed it, and the refusal is not the user's.
+// The refusal of a check whose question was answered "Vazgeç", or was not asked at all (then the refusal is
+// not the user's). The cause is said either way: the one who reads the log later saw no question.
 std::string RefusalText(int code, const std::optional<bool>& answer, const std::string& cause) {
     const std::string refused =
         "eBelge Gönderim Hizmetinin kurulumu yapılmadı.(" + std::to_string(code) + ")";
     if (answer.has_value()) {
-        return "Kullanıcı talebiyle, " + refused;
+        return cause + ". Kullanıcı talebiyle, " + refused;
     }
     return cause +
            ". Soruyu cevaplayacak bir terminal olmadığından cevap \"Vazgeç\" sayıldı; kurmak için komutu bir "
@@ -65,6 +65,53 @@ void CallSystemctl(const std::filesystem::path& unitDir, const std::vector<std::
     }
 }
 
+// The question of a check, preceded by what the database said when there is something.
+std::string QuestionWithErrors(const std::string& errors, const char* question) {
+    return errors.empty() ? std::string(question)
+                          : "Hata içeriği : " + errors + "\r\n" + std::string(question);
+}
+
+// Asks about installing without an account when none could be counted, naming why; answers the exit code.
+int CheckAccounts(const InstallationSite& Site) {
+    try {
+        const AccountCount accounts = Site.CountAccounts();
+        if (accounts.Count != 0) {
+            return 0;
+        }
+        // A table that cannot be read is not an empty one: the question and the refusal say which.
+        const std::string cause =
+            accounts.Failure.empty()
+                ? std::string(NoAccountCause)
+                : "Entegratör hesapları EINVENTEGRATOR tablosundan okunamadı (" + accounts.Failure + ")";
+        const std::string errors = accounts.Failure.empty() ? std::string() : accounts.Failure + "\r\n";
+        if (const std::optional<bool> answer = Site.Confirm(QuestionWithErrors(errors, NoAccountQuestion));
+            !answer.value_or(false)) {
+            Log(RefusalText(ExitNoIntegratorAccount, answer, cause), 2);
+            return ExitNoIntegratorAccount;
+        }
+    } catch (const std::exception& e) {
+        Log(std::string("3.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
+    }
+    return 0;
+}
+
+// Not a refusal: the files may be copied after installing. But until they are, the one who installs must
+// know what each missing one means.
+void ReportMissingTemplates(const InstallationSite& Site) {
+    const MissingTemplateFiles missing =
+        Site.MissingTemplates ? Site.MissingTemplates() : MissingTemplateFiles();
+    if (!missing.BodyTemplates.empty()) {
+        Log("Belge şablonları bulunamadı: " + Joined(missing.BodyTemplates) +
+                ". Şablonlar yerine konana kadar bu belge türlerinin her gönderimi başarısız olacak.",
+            1);
+    }
+    if (!missing.Stylesheets.empty()) {
+        Log("Görsel şablonlar bulunamadı: " + Joined(missing.Stylesheets) +
+                ". Dosyalar yerine konana kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
+            2);
+    }
+}
+
 }  // namespace
 
 std::optional<bool> ConfirmOnTerminal(const std::string& Question) {
@@ -75,14 +122,13 @@ std::optional<bool> ConfirmOnTerminal(const std::string& Question) {
 }
 
 int CheckBeforeInstall(const InstallationSite& Site) {
-    if (!Site.Connect()) {
+    const bool connected = Site.Connect();
+    if (!connected) {
         Log("1.Entegratör Ayarları Açma Hatası : (Bağlantı mevcut Değil!)", 1);
         const std::string errors = Site.ConnectionErrors ? Site.ConnectionErrors() : std::string();
         // The one who answers sees why, not only that, the connection failed.
-        const std::string question =
-            errors.empty() ? std::string(NoConnectionQuestion)
-                           : "Hata içeriği : " + errors + "\r\n" + std::string(NoConnectionQuestion);
-        if (const std::optional<bool> answer = Site.Confirm(question); !answer.value_or(false)) {
+        if (const std::optional<bool> answer = Site.Confirm(QuestionWithErrors(errors, NoConnectionQuestion));
+            !answer.value_or(false)) {
             Log(RefusalText(ExitNoDatabaseConnection, answer, NoConnectionCause), 2);
             Log("Sunucu parametreleri : \r\n\r\nSunucu Adı : " + Site.ServerName +
                     "\r\nVeritabanı : " + Site.DataBaseName + "\r\nKullanıcı  : " + Site.SQlUserName +
@@ -96,25 +142,18 @@ int CheckBeforeInstall(const InstallationSite& Site) {
     if (const std::string held = Site.SendingHeld ? Site.SendingHeld() : std::string(); !held.empty()) {
         Log(std::string(SendingHeldText) + held, 1);
     }
-    try {
-        if (Site.CountAccounts() == 0) {
-            if (const std::optional<bool> answer = Site.Confirm(NoAccountQuestion); !answer.value_or(false)) {
-                Log(RefusalText(ExitNoIntegratorAccount, answer, NoAccountCause), 2);
-                return ExitNoIntegratorAccount;
-            }
+    if (connected) {
+        if (const int refused = CheckAccounts(Site); refused != 0) {
+            return refused;
         }
-    } catch (const std::exception& e) {
-        Log(std::string("3.Entegratör Ayarları Açma Hatası : (") + e.what() + ")", 1);
-    }
-    // Not a refusal: the templates may be copied after installing. But until they are, every document of
-    // their kinds fails to build, so the one who installs hears it now.
-    if (const std::vector<std::string> missing =
-            Site.MissingTemplates ? Site.MissingTemplates() : std::vector<std::string>();
-        !missing.empty()) {
-        Log("Belge şablonları bulunamadı: " + Joined(missing) +
-                ". Şablonlar yerine konana kadar bu belge türlerinin her gönderimi başarısız olacak.",
+    } else {
+        // The user chose to install without a connection: the accounts cannot be counted, and asking about
+        // them would blame a missing account for what the missing connection does.
+        Log("Veritabanıyla bağlantı olmadığından entegratör hesapları sayılamadı; bağlantı kurulunca "
+            "hizmet hesapları kendisi okuyacak.",
             2);
     }
+    ReportMissingTemplates(Site);
     return 0;
 }
 

@@ -25,19 +25,32 @@ inline constexpr const char* NoAccountQuestion =
     "tüketecektir.\r\n\r\nHizmetin kurulumuna devam etmek istiyor musunuz?";
 inline constexpr const char* InstallSucceededText = "Hizmet kurulumu başarılı şekilde gerçekleşti.";
 
+// The accounts with a registration date, or why they could not be counted (the database's words, which
+// name a missing table).
+struct AccountCount {
+    int Count = 0;
+    std::string Failure;
+};
+
+// The template files the accounts' kinds use that are missing below the root folder (full paths).
+struct MissingTemplateFiles {
+    std::vector<std::string> BodyTemplates;  // without one, every send of its kind fails
+    std::vector<std::string> Stylesheets;    // without one, documents go out without their embedded view
+};
+
 // What the checks before installing need of the service object.
 struct InstallationSite {
     std::function<bool()> Connect;  // TryConnectToServer; answers whether the connection is open
     std::function<std::string()>
-        ConnectionErrors;                // the connection's error descriptions, each ending in CR LF
-    std::function<int()> CountAccounts;  // accounts with a registration date; may throw
+        ConnectionErrors;                         // the connection's error descriptions, each ending in CR LF
+    std::function<AccountCount()> CountAccounts;  // asked only with a connection; may throw
     // The installing user's answer: true to go on; none when nobody could be asked (no terminal), and the
     // question's default, giving up, holds.
     std::function<std::optional<bool>(const std::string&)> Confirm;
     // Why the service will send nothing once installed (the write-back journal), or empty; may be unset.
     std::function<std::string()> SendingHeld;
-    // The body templates missing below the root folder (full paths); may be unset.
-    std::function<std::vector<std::string>()> MissingTemplates;
+    // The templates and stylesheets missing below the root folder; may be unset.
+    std::function<MissingTemplateFiles()> MissingTemplates;
     std::string ServerName;
     std::string DataBaseName;
     std::string SQlUserName;

@@ -19,6 +19,8 @@
 #include "platform/http/HttpClient.h"
 #include "platform/service/Console.h"
 #include "platform/service/SystemdUnit.h"
+#include "service/AccountTemplates.h"
+#include "service/SendCycle.h"
 #include "service/ServiceHelpers.h"
 #include "service/ServiceInstallation.h"
 #include "service/ServiceQueries.h"
@@ -373,6 +375,8 @@ void TeDocumentSendingService::Timer1Timer() {
     if (SendCycle) {
         SendCycle();
     }
+    // Whatever path the cycle ended by, what it built without a view is told in this tick.
+    LogDocumentsWithoutView();
     // The integrators' connections serve the calls of one tick; none stays open until the next.
     platform::http::CloseConnections();
     // Documents built in this tick and not sent reach the disk now rather than piling up, and so do the
@@ -395,14 +399,23 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
     site.ConnectionErrors = [this] {
         return lastConnectionError_.empty() ? "" : lastConnectionError_ + "\r\n";
     };
-    site.CountAccounts = [] {
-        // A failing count is logged as any query's; at the terminal, the question after it says what it
-        // means.
-        const foundation::PausedLogEcho quiet;
-        const auto value = GetData(
-            std::string("SELECT Count(COMPANYID) FROM EINVENTEGRATOR\r\nWHERE ") + RegisteredAccountFilter, 0,
-            false);
-        return value ? foundation::VarToIntSafe(*value) : 0;
+    site.CountAccounts = [this] {
+        const std::string sql =
+            std::string("SELECT Count(COMPANYID) FROM EINVENTEGRATOR\r\nWHERE ") + RegisteredAccountFilter;
+        AccountCount accounts;
+        try {
+            platform::db::Query count;
+            count.SetConnection(&DBCon);
+            count.SetSQL(sql);
+            count.Open();
+            accounts.Count = count.Eof() ? 0 : foundation::VarToIntSafe(count.Fields(0).Value());
+        } catch (const std::exception& e) {
+            // The refusal names the cause; the statement is for the log only.
+            const foundation::PausedLogEcho quiet;
+            Log(SqlErrorText("[Tablo : \"EINVENTEGRATOR\"]", sql, e.what()), 1);
+            accounts.Failure = e.what();
+        }
+        return accounts;
     };
     site.Confirm = Confirm;
     // As a tick would find it: the kept answers tried first, since only the database says whether it
@@ -416,7 +429,9 @@ int TeDocumentSendingService::ServiceBeforeInstall() {
         return foundation::WriteBackJournal::HeldOnDisk(std::filesystem::path(PrgPath) /
                                                         WriteBackJournalFileName);
     };
-    site.MissingTemplates = [] { return core::MissingBodyTemplates(foundation::ServerProgramPath); };
+    site.MissingTemplates = [this] {
+        return MissingAccountTemplates(foundation::ServerProgramPath, DBCon.Connected() ? &DBCon : nullptr);
+    };
     return CheckBeforeInstall(site);
 }
 

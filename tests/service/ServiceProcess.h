@@ -15,6 +15,7 @@
 #include "ServiceRoot.h"
 #include "platform/host/CodePage.h"
 #include "tests/support/Spawn.h"
+#include "tests/support/TerminalRun.h"
 
 namespace morvant::service::testing {
 
@@ -34,15 +35,15 @@ class ServiceProcess {
     // for a second process.
     pid_t Start(const std::vector<std::string>& args, bool withErrors = false,
                 const std::string& output = "stdout.txt") const {
-        std::vector<std::string> env = tests::InheritedEnvironment({"MORVANT_"});
-        env.push_back("MORVANT_UNIT_DIR=" + root_.Units().string());
-        env.push_back("MORVANT_SYSLOG_SOCKET=" + (root_.Path() / "no-syslog").string());
-        env.insert(env.end(), extraEnv_.begin(), extraEnv_.end());
-        std::vector<std::string> argv{exe_.string()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        const pid_t pid = tests::SpawnProgram(argv, env, {root_.Path() / output, true, withErrors});
+        const pid_t pid = tests::SpawnProgram(Argv(args), Env(), {root_.Path() / output, true, withErrors});
         EXPECT_GT(pid, 0) << exe_;
         return pid;
+    }
+
+    // Runs the program to its end on a terminal of its own, typing `answers` to its questions.
+    tests::TerminalRun RunOnTerminal(const std::vector<std::string>& args,
+                                     const std::vector<std::string>& answers) const {
+        return tests::RunOnTerminal(Argv(args), Env(), answers);
     }
 
     // Exit status as the shell sees it; -1 after a signal or a time-out (the process is then killed).
@@ -82,6 +83,19 @@ class ServiceProcess {
     }
 
   private:
+    std::vector<std::string> Argv(const std::vector<std::string>& args) const {
+        std::vector<std::string> argv{exe_.string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return argv;
+    }
+    std::vector<std::string> Env() const {
+        std::vector<std::string> env = tests::InheritedEnvironment({"MORVANT_"});
+        env.push_back("MORVANT_UNIT_DIR=" + root_.Units().string());
+        env.push_back("MORVANT_SYSLOG_SOCKET=" + (root_.Path() / "no-syslog").string());
+        env.insert(env.end(), extraEnv_.begin(), extraEnv_.end());
+        return env;
+    }
+
     const ServiceRoot& root_;
     std::vector<std::string> extraEnv_;
     std::filesystem::path exe_;

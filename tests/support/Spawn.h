@@ -32,6 +32,16 @@ inline std::vector<std::string> InheritedEnvironment(std::initializer_list<std::
     return env;
 }
 
+// The items as the null-terminated array of pointers that exec and posix_spawn take; valid while items live.
+inline std::vector<char*> NullTerminated(std::vector<std::string>& items) {
+    std::vector<char*> pointers;
+    for (auto& s : items) {
+        pointers.push_back(s.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 struct SpawnOutput {
     std::filesystem::path File;  // standard output goes here
     bool Append = false;         // or the file is started anew
@@ -42,15 +52,7 @@ struct SpawnOutput {
 // be started.
 inline pid_t SpawnProgram(std::vector<std::string> argv, std::vector<std::string> env, const SpawnOutput& out,
                           const std::filesystem::path& input = {}) {
-    std::vector<char*> a, e;
-    for (auto& s : argv) {
-        a.push_back(s.data());
-    }
-    a.push_back(nullptr);
-    for (auto& s : env) {
-        e.push_back(s.data());
-    }
-    e.push_back(nullptr);
+    std::vector<char*> a = NullTerminated(argv), e = NullTerminated(env);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.empty() ? "/dev/null" : input.c_str(),

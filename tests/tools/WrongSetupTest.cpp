@@ -261,6 +261,58 @@ std::string FirstTickOf(const std::string& log) {
     return log.substr(start, log.find(kTickDone, start) - start);
 }
 
+// Without the view stylesheet of e-invoices, and with an empty one of despatch advices, their documents still
+// go out, each without an embedded view (none carries an empty one), and the tick names each file and why in
+// one line with every document it concerns; documents of kinds whose stylesheet is usable are not named.
+TEST(WrongSetup, WithoutAViewStylesheetTheDocumentsGoOutAndAreNamedOnce) {
+    tests::DemoRun run;
+    ASSERT_TRUE(run.Started());
+    const std::vector<tests::WaitingDocument> waiting = run.Waiting();
+    const fs::path invoiceView = run.Root() / "eFatura/XMLTemp/Fatura.gorsel.xslt";
+    const fs::path despatchView = run.Root() / "eIrsaliye/XMLTemp/Irsaliye.gorsel.xslt";
+    tests::DemoTickOptions options;
+    options.BeforeStart = [&] {
+        fs::remove(invoiceView);
+        std::ofstream(despatchView, std::ios::trunc).flush();
+    };
+    const tests::DemoTick tick = run.Tick(options);
+    ASSERT_TRUE(tick.Ticked) << tick.Log;
+    const std::string firstTick = FirstTickOf(tick.Log);
+    std::map<fs::path, std::string> lines;
+    for (const auto& [view, head] : std::map<fs::path, std::string>{
+             {invoiceView, "Görsel şablon dosyası bulunamadı: " + invoiceView.string() + ". "},
+             {despatchView,
+              "Görsel şablon dosyası kullanılamadı: " + despatchView.string() + " (dosya boş). "}}) {
+        const std::size_t at = firstTick.find(head);
+        ASSERT_NE(at, std::string::npos) << head << "\n" << firstTick;
+        EXPECT_EQ(firstTick.find(head, at + 1), std::string::npos) << "told twice in a tick: " << head;
+        lines[view] = firstTick.substr(at, firstTick.find('\n', at) - at);
+    }
+    int sentWithoutView = 0;
+    for (const tests::WaitingDocument& w : waiting) {
+        SCOPED_TRACE(w.Account + " " + w.ReceiptNo);
+        // FINANSBANK's e-archive invoices go out as they are built a second time, as e-invoices.
+        const bool viewless = w.Kind == foundation::TDocumentType::dteInvoice ||
+                              w.Kind == foundation::TDocumentType::dteDespatch || w.Account == "EFB_eArsiv";
+        const fs::path received = run.Received() / w.ReceivedName();
+        const std::string& line =
+            lines[w.Kind == foundation::TDocumentType::dteDespatch ? despatchView : invoiceView];
+        const bool named = std::regex_search(line, std::regex("[:,] " + w.ReceiptNo + "[,.]"));
+        if (!viewless) {
+            EXPECT_FALSE(named) << line;
+            continue;
+        }
+        if (!fs::exists(received)) {
+            continue;  // refused by the integrator, as the demo's are
+        }
+        ++sentWithoutView;
+        EXPECT_TRUE(named) << line;
+        EXPECT_EQ(platform::host::ReadFile(received).find(">XSLT<"), std::string::npos)
+            << "a view reference without its view";
+    }
+    EXPECT_GT(sentWithoutView, 7) << "every integrator sent its documents";
+}
+
 // A read-only root folder with the database elsewhere: in a tick, each working folder that cannot be made is
 // named in one line with the system's reason, not once for each document that needs it, nor for each log-in:
 // no other line of the tick names the root.
