@@ -17,9 +17,10 @@ class AppendFile {
     AppendFile& operator=(const AppendFile&) = delete;
 
     // Opens the file for appending, creating it with `mode` less the umask when it is missing (its folder is
-    // then flushed, so the new name outlives a power cut). Only a regular file is taken (a symbolic link to
-    // one is followed): a folder, device or named pipe is refused without waiting on it. Raises
-    // std::system_error naming the file.
+    // then flushed, so the new name outlives a power cut). Only the program's own file is taken (see
+    // OpenOwnFile): a symbolic link, a folder, a device or named pipe, another user's file or another name of
+    // a file is refused without being followed, written or waited on. Raises std::system_error naming the
+    // file.
     void Open(const std::filesystem::path& path, mode_t mode = 0600);
     bool IsOpen() const { return fd_ >= 0; }
     void Close();
