@@ -28,7 +28,7 @@ void AppendFile::Open(const std::filesystem::path& path, mode_t mode) {
     path_ = path;
     const OwnFile own = OpenOwnFile(path, O_WRONLY | O_APPEND, mode);
     if (own.Foreign != ForeignFile::None) {
-        Raise(EPERM, path, ForeignFileText(own.Foreign));
+        Raise(ForeignFileError(own.Foreign), path, ForeignFileText(own.Foreign));
     }
     if (own.Fd < 0) {
         Raise(own.Error, path, "could not be opened");
@@ -82,6 +82,35 @@ void AppendFile::Sync() {
             Raise(errno, path_, "could not be flushed");
         }
         dirty_ = false;
+    }
+}
+
+}  // namespace morvant::platform::host
+
+namespace morvant::platform::host {
+
+void AppendToOwnFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
+    const OwnFile own = OpenOwnFile(path, O_WRONLY | O_APPEND, mode);
+    if (own.Foreign != ForeignFile::None) {
+        Raise(ForeignFileError(own.Foreign), path, ForeignFileText(own.Foreign));
+    }
+    if (own.Fd < 0) {
+        Raise(own.Error, path, "could not be opened");
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(own.Fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(own.Fd);
+            Raise(error, path, "could not be written");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(own.Fd) != 0) {
+        Raise(errno, path, "could not be written");
     }
 }
 

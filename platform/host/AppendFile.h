@@ -37,4 +37,9 @@ class AppendFile {
     bool dirty_ = false;
 };
 
+// Adds the bytes at the end of the program's own file (see OpenOwnFile), made with `mode` less the umask when
+// missing, in one open and close and without a flush: for lines a reader may lose in a power cut (a log).
+// Raises std::system_error naming the file, whose code is the system's reason.
+void AppendToOwnFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode);
+
 }  // namespace morvant::platform::host

@@ -112,3 +112,25 @@ const char* ForeignFileText(ForeignFile kind) {
 }
 
 }  // namespace morvant::platform::host
+
+namespace morvant::platform::host {
+
+int ForeignFileError(ForeignFile kind) {
+    switch (kind) {
+        case ForeignFile::None:
+            break;
+        case ForeignFile::Link:
+            return ELOOP;
+        case ForeignFile::Folder:
+            return EISDIR;
+        case ForeignFile::OtherKind:
+            return EINVAL;
+        case ForeignFile::OtherOwner:
+            return EPERM;
+        case ForeignFile::ManyNames:
+            return EMLINK;
+    }
+    return 0;
+}
+
+}  // namespace morvant::platform::host

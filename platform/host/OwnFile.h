@@ -36,7 +36,9 @@ OwnFile OpenOwnFile(const std::filesystem::path& path, int flags, mode_t mode);
 // What stands at path as OpenOwnFile judges it, without opening it; None also when nothing is there.
 ForeignFile ForeignFileAt(const std::filesystem::path& path);
 
-// The reason in words, for an error's text ("is a symbolic link").
+// The reason in words, for an error's text ("is a symbolic link"), and as the system's error number an open
+// would have given (ELOOP, EISDIR, EINVAL, EPERM, EMLINK).
 const char* ForeignFileText(ForeignFile kind);
+int ForeignFileError(ForeignFile kind);
 
 }  // namespace morvant::platform::host

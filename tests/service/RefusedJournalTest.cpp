@@ -2,29 +2,38 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/host/ReadFile.h"
 #include "service/ServiceTexts.h"
 #include "tests/integrators/dtp/DtpScript.h"
+#include "tests/support/InProcessTicks.h"
 #include "tests/support/OneTick.h"
 
 // The real program whose lock file, journal of kept answers or file of unreadable journal lines is not its
 // own (a symbolic link to a text file, to a database or to a device, a folder, another name of a database):
 // it neither follows, reads, writes, truncates nor re-modes it, says in the log what stands there, sends
-// nothing while it is there (no account even logs in), and installs and stops at once.
+// nothing while it is there (no account even logs in), and installs and stops at once. A lock file put right
+// while the program runs is taken by the next tick, which reads and writes the journal before it sends.
 namespace morvant::service {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using integrators::dtp::testing::DtpScript;
+using integrators::dtp::testing::EnvelopeState;
+using integrators::dtp::testing::InvoiceState;
+using integrators::dtp::testing::OperationAnswer;
 using testing::ServiceProcess;
 
 constexpr const char* kRow =
@@ -149,12 +158,30 @@ const ForeignCase kForeignCases[] = {
      }},
 };
 
+void PrintTo(const ForeignCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
 class ForeignFileInRoot : public ::testing::TestWithParam<ForeignCase> {};
 
 TEST_P(ForeignFileInRoot, NothingOfItIsWrittenAndNothingIsSent) {
     DtpScript dtp;
     dtp.server.OnOther(tests::Reply{});
     const tests::OneTickRoot root(dtp.server, "tests/integrators/dtp/dtp-accounts.sql");
+    // For each invoice that arrives: whether the record of its send was on disk in the journal by then.
+    const auto recorded = std::make_shared<std::pair<std::mutex, std::vector<bool>>>();
+    dtp.server.On(
+        std::string(integrators::dtp::testing::kNs) + "SendUBLInvoice",
+        [recorded, journal = root.Path() / "writeback.journal"](const tests::RecordedRequest& r) {
+            const tests::SentDocument d = tests::SentDocumentOf(r.Body, "InvoiceRawData");
+            {
+                std::lock_guard guard(recorded->first);
+                recorded->second.push_back(fs::is_regular_file(journal));
+            }
+            return OperationAnswer(
+                "SendUBLInvoice",
+                EnvelopeState("Successful", "", InvoiceState("Successful", d.UUID, "GIB" + d.Number)));
+        });
     const Planted planted = GetParam().Plant(root.Path());
     std::vector<Untouched> before;
     for (const fs::path& target : planted.Targets) {
@@ -182,10 +209,6 @@ TEST_P(ForeignFileInRoot, NothingOfItIsWrittenAndNothingIsSent) {
     const int ticks = root.Ticks();
     const pid_t pid = program.Start({"-FC"});
     ASSERT_TRUE(root.WaitForTicks(ticks + 2, 120s)) << root.Log();
-    start = std::chrono::steady_clock::now();
-    kill(pid, SIGTERM);
-    EXPECT_EQ(ServiceProcess::Wait(pid, 60s), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
     const std::string log = root.Log();
     SCOPED_TRACE(log);
 
@@ -217,6 +240,31 @@ TEST_P(ForeignFileInRoot, NothingOfItIsWrittenAndNothingIsSent) {
     }
     for (const auto& [place, target] : links) {
         EXPECT_EQ(linkAt(place), target) << place;
+    }
+
+    // What stood in the lock file's place taken away, the next tick sends, each invoice's record in the
+    // journal on disk before it leaves.
+    const bool lockCase = std::string(GetParam().Name).rfind("Lock", 0) == 0;
+    if (lockCase) {
+        fs::remove_all(lock);
+        const auto done = [&] {
+            const std::string now = root.Log().substr(log.size());
+            return now.find(tests::OneTickRoot::kTickDone) != std::string::npos;
+        };
+        for (int i = 0; i < 1200 && !done(); ++i) {
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_TRUE(done()) << root.Log().substr(log.size());
+        EXPECT_TRUE(fs::is_regular_file(lock) && !fs::is_symlink(lock));
+    }
+    start = std::chrono::steady_clock::now();
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ServiceProcess::Wait(pid, 60s), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    std::lock_guard guard(recorded->first);
+    if (lockCase) {
+        EXPECT_FALSE(recorded->second.empty()) << root.Log().substr(log.size());
+        EXPECT_EQ(std::count(recorded->second.begin(), recorded->second.end(), false), 0);
     }
 }
 
