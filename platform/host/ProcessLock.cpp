@@ -6,7 +6,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/host/FileIdentity.h"
 
@@ -64,8 +66,14 @@ LockOutcome ProcessLock::Hold(int fd, long long Offset, long long Length, bool R
     if (LockRange(fd, Offset, Length) != 0) {
         const int error = errno;
         if (error == EAGAIN || error == EACCES) {
-            if (ReadHolder) {
+            // The holder writes its id right after it took the lock: one that started at the same moment
+            // is given a moment to do so.
+            for (int wait = 0; ReadHolder && wait < 50; ++wait) {
                 holder_ = ReadHolderId(fd);
+                if (!holder_.empty()) {
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             ::close(fd);
             return LockOutcome::Busy;

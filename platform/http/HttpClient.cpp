@@ -75,8 +75,9 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     if (line.rfind("HTTP/", 0) == 0) {
         transfer.Response.Headers.clear();  // a new answer (after 100 Continue or a proxy's CONNECT)
         const auto space = line.find(' ');
+        // Only a 407 that came after a byte of the body went out leaves a rewind to grant, and only one.
         transfer.ProxyAsked =
-            !transfer.Options->Proxy.Server.empty() && space != std::string::npos &&
+            !transfer.Options->Proxy.Server.empty() && transfer.BodyStarted && space != std::string::npos &&
             line.compare(space + 1, 3, "407") == 0 &&
             (line.size() == space + 4 || !std::isdigit(static_cast<unsigned char>(line[space + 4])));
     } else if (const auto colon = line.find(':'); colon != std::string::npos) {
@@ -167,7 +168,9 @@ int OnSeek(void* user, curl_off_t offset, int origin) {
         s.Owner->RewindRefused = true;
         return CURL_SEEKFUNC_FAIL;
     }
+    // The request that carries the credentials starts afresh: what goes out of it is judged on its own.
     s.Owner->ProxyAsked = false;
+    s.Owner->BodyStarted = false;
     s.Offset = static_cast<std::size_t>(offset);
     s.Owner->UploadDone = s.Offset == s.Body->size();
     s.Owner->LastProgress = Clock::now();
