@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/LogSecrets.h"
 #include "foundation/TextUtils.h"
+#include "platform/host/AppendFile.h"
 #include "platform/host/BoundedText.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/HostIdentity.h"
@@ -89,13 +89,6 @@ void EchoToStandardError(const std::string& text) {
     }
 }
 
-// The operating system's reason for the last failed file operation.
-std::string LastFileErrorText() {
-    const int code = errno;
-    return code == 0 ? std::string("unknown error")
-                     : std::error_code(code, std::generic_category()).message();
-}
-
 // The message as it may be written: without the secrets of the thread's integrator, and no longer than a
 // few status texts (a peer's megabyte of fault text, logged every tick, would rotate the log's history
 // away; its answer file keeps it). Masked before it is cut, so that no cut leaves part of a secret. A masking
@@ -168,18 +161,15 @@ void WriteLogToFile(const std::string& Message, const std::string& FileName) {
         std::filesystem::rename(FileName, BackupName(FileName, now), error);
         // A failed rename leaves the lines where they are; this line is appended to them.
     }
-    errno = 0;
-    std::ofstream out(FileName, std::ios::binary | std::ios::app);
-    if (!out) {
-        throw std::runtime_error("Cannot open the log file " + FileName + ": " + LastFileErrorText());
-    }
-    // UTF-8, as text files people read on Linux are; the lines keep their CR LF.
+    // UTF-8, as text files people read on Linux are; the lines keep their CR LF. Only into the program's own
+    // file: a link, a folder or someone else's file in its place is not written through.
     const std::string bytes = text + "\r\n";
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    errno = 0;
-    out.close();
-    if (!out) {
-        throw std::runtime_error("Cannot write the log file " + FileName + ": " + LastFileErrorText());
+    try {
+        platform::host::AppendToOwnFile(FileName, bytes, 0666);
+    } catch (const std::system_error& e) {
+        const bool opened = std::string_view(e.what()).find("could not be written") != std::string_view::npos;
+        throw std::runtime_error((opened ? "Cannot write the log file " : "Cannot open the log file ") +
+                                 FileName + ": " + e.code().message());
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
+#include "foundation/OwnFileText.h"
 #include "foundation/SettingsFiles.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uIniUtils.h"
@@ -499,7 +500,15 @@ std::string HoldText(const std::filesystem::path& aside) {
     std::string lines = "bilinmeyen sayıda";
     std::vector<std::string> receipts;
     std::string listed;
+    // A link is not followed: what it points to is none of the program's files, neither read nor shown.
+    const bool link = platform::host::ForeignFileAt(aside) == platform::host::ForeignFile::Link;
+    if (link) {
+        listed = " Dosya okunmadı: " + ForeignFileReason(aside, platform::host::ForeignFile::Link) + ".";
+    }
     try {
+        if (link) {
+            throw std::runtime_error("not followed");
+        }
         std::size_t count = 0;
         const std::string text = ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes);
         listed = AsideLinesListed(text);
@@ -762,9 +771,19 @@ bool WriteBackJournal::OnDisk() const {
 void WriteBackJournal::Load() {
     std::error_code ec;
     std::vector<Entry> stored;
-    if (std::filesystem::status(file_, ec).type() != std::filesystem::file_type::not_found) {
+    if (std::filesystem::symlink_status(file_, ec).type() != std::filesystem::file_type::not_found) {
         std::string text;
         fileSeen_ = platform::host::PathIdentity(file_);
+        // A link, another user's file or another name of a file is no journal of ours: not followed, read
+        // or written (appending would refuse it too).
+        using platform::host::ForeignFile;
+        if (const ForeignFile foreign = platform::host::ForeignFileAt(file_);
+            foreign == ForeignFile::Link || foreign == ForeignFile::OtherOwner ||
+            foreign == ForeignFile::ManyNames) {
+            Refuse("'" + file_.string() + "' " + kJournalWhat +
+                   " okunmadı: " + ForeignFileReason(file_, foreign) + ".");
+            return;
+        }
         try {
             // Judged before anything is read: a folder, device or named pipe, or a file far larger than any
             // journal, is no journal of ours.

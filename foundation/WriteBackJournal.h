@@ -65,10 +65,11 @@ class WriteBackJournal {
     // A line holds a document's whole write-back, so nothing of a document is executed without the rest;
     // the single statements an earlier program wrote one a line go aside with a line that fails, since
     // nothing tells to which document the failed one belonged.
-    // A file that is no regular file (a folder, a device, a named pipe; a symbolic link to a regular file is
-    // followed) or is larger than MaxWriteBackJournalBytes is refused without being read or waited on: the
-    // log says why, it is left as it is, and no send may begin (BeginSending raises) until a later SetFile
-    // finds it sound.
+    // A file that is no regular file (a folder, a device, a named pipe, a symbolic link whatever it points
+    // to), another user's file, a file with another name too (a hard link) or one larger than
+    // MaxWriteBackJournalBytes is refused without being followed, read or waited on: the log says why, it is
+    // left as it is, and no send may begin (BeginSending raises) until a later SetFile finds it sound. The
+    // file of unreadable lines is never followed either: a link there holds the sending, named, unread.
     // A file whose folder cannot be found (a root folder that is missing, or not mounted) is not read either:
     // the journal it holds would not be seen, so no send may begin until LookAgain finds the folder.
     void SetFile(const std::filesystem::path& File);

@@ -284,6 +284,10 @@ std::string TeDocumentSendingService::WriteKeptAnswers() {
         if (const LockClaim root = locks_.ClaimRoot(PrgPath); !root.Text.empty()) {
             return root.Text;
         }
+        if (journalAwaitsRootLock_) {
+            journalAwaitsRootLock_ = false;
+            journal.SetFile(std::filesystem::path(PrgPath) / WriteBackJournalFileName);
+        }
     }
     // A root folder that was missing may be back, with the journal it holds; one that is another folder now
     // (a share mounted over its mount point) or another journal file is read again before anything is sent.

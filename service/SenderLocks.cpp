@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "foundation/OwnFileText.h"
+
 namespace morvant::service {
 namespace {
 
@@ -38,6 +40,14 @@ LockClaim SenderLocks::ClaimRoot(const std::filesystem::path& Root) {
                     "'" + Root.string() + "' kök klasörüne başka bir işlem hizmet veriyor (" +
                         HolderText(root_.Holder()) + ", kilit dosyası '" + file.string() +
                         "'). Bu işlem hiçbir belge göndermiyor ve saklanan cevaplara dokunmuyor."};
+        case LockOutcome::Foreign:
+            return {
+                false, false,
+                "Kilit dosyası hizmetin kendi dosyası değil: '" + file.string() + "' " +
+                    foundation::ForeignFileReason(file, root_.Foreign()) +
+                    ". Hizmet ona yazmadı, onu kısaltmadı ve iznini değiştirmedi; kök klasöre başka bir "
+                    "işlemin hizmet vermediği bilinemediği için hiçbir belge gönderilmiyor. Onu kaldırın ya "
+                    "da adını değiştirin; hizmet kendi kilit dosyasını bir sonraki turda oluşturur."};
         case LockOutcome::Failed:
             break;
     }
@@ -64,6 +74,7 @@ LockClaim SenderLocks::ClaimDatabase(const std::filesystem::path& File) {
                         "' veritabanı dosyasına başka bir kök klasörün hizmeti gönderim yapıyor; bir "
                         "veritabanına "
                         "tek hizmet gönderim yapar. Bu işlem hiçbir belge göndermiyor."};
+        case LockOutcome::Foreign:  // the database's file is never made nor written: not asked of it
         case LockOutcome::Failed:
             break;
     }

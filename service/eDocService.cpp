@@ -236,6 +236,7 @@ void TeDocumentSendingService::ReadSettings() {
     foundation::ServerProgramPath = PrgPath;
     // The journal is read and written only by the process that serves the root.
     const LockClaim root = locks_.ClaimRoot(PrgPath);
+    journalAwaitsRootLock_ = !root.Elsewhere && !root.Text.empty();
     if (root.Elsewhere) {
         LockedElsewhere(root);
     } else if (root.Text.empty()) {

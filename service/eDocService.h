@@ -145,6 +145,9 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     SenderLocks locks_;
     // Why the root or the database is another process's (it then sends, and keeps the journal), or empty.
     std::string lockedElsewhere_;
+    // The root's lock could not be taken at the start (no file of the program's own could be made there): the
+    // journal is read once a tick takes it.
+    bool journalAwaitsRootLock_ = false;
     // Installing beside a running service: its locks are told, the journal and kept answers left alone.
     bool onlyReportLocks_ = false;
     // The service's environment: DBCon is the default connection once it has been opened. Declared last, so

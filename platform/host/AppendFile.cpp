@@ -1,12 +1,13 @@
 #include "platform/host/AppendFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 #include <system_error>
+
+#include "platform/host/OwnFile.h"
 
 namespace morvant::platform::host {
 
@@ -25,33 +26,15 @@ AppendFile::~AppendFile() {
 void AppendFile::Open(const std::filesystem::path& path, mode_t mode) {
     Close();
     path_ = path;
-    struct stat st {};
-    // Judged before it is opened, since opening a device or a terminal may already act on it; the open
-    // descriptor is judged again below.
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        Raise(EINVAL, path, "is no regular file");
+    const OwnFile own = OpenOwnFile(path, O_WRONLY | O_APPEND, mode);
+    if (own.Foreign != ForeignFile::None) {
+        Raise(ForeignFileError(own.Foreign), path, ForeignFileText(own.Foreign));
     }
-    bool created = false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    mode);
-        created = fd >= 0;
+    if (own.Fd < 0) {
+        Raise(own.Error, path, "could not be opened");
     }
-    if (fd < 0) {
-        Raise(errno, path, "could not be opened");
-    }
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        Raise(error, path, "could not be read");
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        Raise(EINVAL, path, "is no regular file");
-    }
-    if (created) {
-        ::fsync(fd);
+    if (own.Created) {
+        ::fsync(own.Fd);
         const std::filesystem::path folder = path.parent_path();
         const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
@@ -59,7 +42,7 @@ void AppendFile::Open(const std::filesystem::path& path, mode_t mode) {
             ::close(dir);
         }
     }
-    fd_ = fd;
+    fd_ = own.Fd;
     dirty_ = false;
 }
 
@@ -99,6 +82,35 @@ void AppendFile::Sync() {
             Raise(errno, path_, "could not be flushed");
         }
         dirty_ = false;
+    }
+}
+
+}  // namespace morvant::platform::host
+
+namespace morvant::platform::host {
+
+void AppendToOwnFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
+    const OwnFile own = OpenOwnFile(path, O_WRONLY | O_APPEND, mode);
+    if (own.Foreign != ForeignFile::None) {
+        Raise(ForeignFileError(own.Foreign), path, ForeignFileText(own.Foreign));
+    }
+    if (own.Fd < 0) {
+        Raise(own.Error, path, "could not be opened");
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(own.Fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(own.Fd);
+            Raise(error, path, "could not be written");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(own.Fd) != 0) {
+        Raise(errno, path, "could not be written");
     }
 }
 

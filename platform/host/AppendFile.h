@@ -17,9 +17,10 @@ class AppendFile {
     AppendFile& operator=(const AppendFile&) = delete;
 
     // Opens the file for appending, creating it with `mode` less the umask when it is missing (its folder is
-    // then flushed, so the new name outlives a power cut). Only a regular file is taken (a symbolic link to
-    // one is followed): a folder, device or named pipe is refused without waiting on it. Raises
-    // std::system_error naming the file.
+    // then flushed, so the new name outlives a power cut). Only the program's own file is taken (see
+    // OpenOwnFile): a symbolic link, a folder, a device or named pipe, another user's file or another name of
+    // a file is refused without being followed, written or waited on. Raises std::system_error naming the
+    // file.
     void Open(const std::filesystem::path& path, mode_t mode = 0600);
     bool IsOpen() const { return fd_ >= 0; }
     void Close();
@@ -35,5 +36,10 @@ class AppendFile {
     int fd_ = -1;
     bool dirty_ = false;
 };
+
+// Adds the bytes at the end of the program's own file (see OpenOwnFile), made with `mode` less the umask when
+// missing, in one open and close and without a flush: for lines a reader may lose in a power cut (a log).
+// Raises std::system_error naming the file, whose code is the system's reason.
+void AppendToOwnFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode);
 
 }  // namespace morvant::platform::host

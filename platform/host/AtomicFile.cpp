@@ -59,7 +59,8 @@ struct DeferredFiles {
         std::vector<DeferredFlushFailure> failed = std::move(failures);
         failures.clear();
         for (const std::filesystem::path& file : files) {
-            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            // Never through a link, nor waiting on a named pipe put in its place meanwhile.
+            const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) {
                 // Removed since: there is nothing of it to keep.
                 if (errno != ENOENT) {
@@ -145,8 +146,10 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, const ReplaceOpti
     try {
         for (int attempt = 0; fd_ < 0; ++attempt) {
             temporary_ = TemporaryName();
-            fd_ =
-                ::openat(folder_, temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.Mode);
+            // A new file of its own, never one a link in its place points to; the rename then puts it in the
+            // place of whatever stands at the path (a link there is replaced, not followed).
+            fd_ = ::openat(folder_, temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           options.Mode);
             if (fd_ < 0 && (errno != EEXIST || attempt >= 100)) {
                 ThrowFileError(errno, path_, "için geçici dosya oluşturulamadı");
             }

@@ -6,7 +6,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/host/FileIdentity.h"
 
@@ -53,21 +55,25 @@ ProcessLock::~ProcessLock() {
     Release();
 }
 
-LockOutcome ProcessLock::Take(const std::filesystem::path& File, int Flags, long long Offset,
-                              long long Length) {
+void ProcessLock::Reset() {
     Release();
     holder_.clear();
     error_.clear();
-    const int fd = ::open(File.c_str(), Flags | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
-    if (fd < 0) {
-        error_ = std::strerror(errno);
-        return LockOutcome::Failed;
-    }
+    foreign_ = ForeignFile::None;
+}
+
+LockOutcome ProcessLock::Hold(int fd, long long Offset, long long Length, bool ReadHolder) {
     if (LockRange(fd, Offset, Length) != 0) {
         const int error = errno;
         if (error == EAGAIN || error == EACCES) {
-            if ((Flags & O_CREAT) != 0) {
+            // The holder writes its id right after it took the lock: one that started at the same moment
+            // is given a moment to do so.
+            for (int wait = 0; ReadHolder && wait < 50; ++wait) {
                 holder_ = ReadHolderId(fd);
+                if (!holder_.empty()) {
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             ::close(fd);
             return LockOutcome::Busy;
@@ -81,7 +87,17 @@ LockOutcome ProcessLock::Take(const std::filesystem::path& File, int Flags, long
 }
 
 LockOutcome ProcessLock::TakeFile(const std::filesystem::path& File) {
-    const LockOutcome outcome = Take(File, O_CREAT, 0, 0);
+    Reset();
+    const OwnFile own = OpenOwnFile(File, O_RDWR, 0600);
+    if (own.Foreign != ForeignFile::None) {
+        foreign_ = own.Foreign;
+        return LockOutcome::Foreign;
+    }
+    if (own.Fd < 0) {
+        error_ = std::strerror(own.Error);
+        return LockOutcome::Failed;
+    }
+    const LockOutcome outcome = Hold(own.Fd, 0, 0, true);
     if (outcome == LockOutcome::Taken) {
         // Private as every file the service writes, whatever the umask and an older file's mode were.
         if (::fchmod(fd_, 0600) != 0) {
@@ -95,7 +111,13 @@ LockOutcome ProcessLock::TakeFile(const std::filesystem::path& File) {
 }
 
 LockOutcome ProcessLock::TakeByte(const std::filesystem::path& File, long long Offset) {
-    return Take(File, 0, Offset, 1);
+    Reset();
+    const int fd = ::open(File.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error_ = std::strerror(errno);
+        return LockOutcome::Failed;
+    }
+    return Hold(fd, Offset, 1, false);
 }
 
 void ProcessLock::Release() {

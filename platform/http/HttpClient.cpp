@@ -52,6 +52,8 @@ struct Transfer {
     bool TooLarge = false;
     bool BodyStarted = false;  // a byte of the body was handed to the connection
     bool Stopped = false;      // ended on the service's stop request
+    bool ProxyAsked = false;   // a proxy refused the request for want of credentials (407)
+    bool RewindRefused = false;
     std::optional<Clock::time_point> StopSeen;
     std::string TimeoutReason;
 };
@@ -72,6 +74,12 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     const std::string line(data, size * count);
     if (line.rfind("HTTP/", 0) == 0) {
         transfer.Response.Headers.clear();  // a new answer (after 100 Continue or a proxy's CONNECT)
+        const auto space = line.find(' ');
+        // Only a 407 that came after a byte of the body went out leaves a rewind to grant, and only one.
+        transfer.ProxyAsked =
+            !transfer.Options->Proxy.Server.empty() && transfer.BodyStarted && space != std::string::npos &&
+            line.compare(space + 1, 3, "407") == 0 &&
+            (line.size() == space + 4 || !std::isdigit(static_cast<unsigned char>(line[space + 4])));
     } else if (const auto colon = line.find(':'); colon != std::string::npos) {
         transfer.Response.Headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
     }
@@ -143,12 +151,26 @@ size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
     return n;
 }
 
-// Authentication with a proxy may send the body twice.
+// libcurl rewinds the body to send it once more in two cases. A proxy that answered 407 gets the request
+// again with its credentials: the proxy forwarded nothing, so that repeat is allowed. A kept-alive connection
+// that closed before any byte of the answer makes libcurl repeat the whole request on a new connection: for a
+// POST that is no safe repeat, since the connection may have closed after the integrator took the request (a
+// load balancer's idle close, a restart while it worked), and the repeat would carry the document a second
+// time. Refusing the rewind is libcurl's own way to stop it (the transfer ends with CURLE_SEND_FAIL_REWIND),
+// and it keeps the kept-alive connections, which a policy of a fresh connection for every request would not.
+// So once a byte of the body has gone out, the only rewind is the one a proxy's 407 asked for, once.
 int OnSeek(void* user, curl_off_t offset, int origin) {
     auto& s = *static_cast<ReadState*>(user);
     if (origin != SEEK_SET || offset < 0 || static_cast<std::size_t>(offset) > s.Body->size()) {
         return CURL_SEEKFUNC_CANTSEEK;
     }
+    if (s.Owner->BodyStarted && !s.Owner->ProxyAsked) {
+        s.Owner->RewindRefused = true;
+        return CURL_SEEKFUNC_FAIL;
+    }
+    // The request that carries the credentials starts afresh: what goes out of it is judged on its own.
+    s.Owner->ProxyAsked = false;
+    s.Owner->BodyStarted = false;
     s.Offset = static_cast<std::size_t>(offset);
     s.Owner->UploadDone = s.Offset == s.Body->size();
     s.Owner->LastProgress = Clock::now();
@@ -287,6 +309,8 @@ HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
     if (options.TotalTimeout.count() > 0) {
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.TotalTimeout.count()));
     }
+    // A redirect is an answer like any other: a request never goes to another address by itself.
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
 
     if (request.Method == "POST") {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
@@ -339,6 +363,11 @@ HttpResponse Send(const HttpRequest& request, const HttpOptions& options) {
         }
         if (!transfer.TimeoutReason.empty()) {
             throw TransportError(transfer.TimeoutReason + " (" + request.Url + ")", sent);
+        }
+        if (transfer.RewindRefused) {
+            throw TransportError(
+                "the connection closed after the request was sent, before any answer (" + request.Url + ")",
+                true);
         }
         std::string text = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
         throw TransportError(text + " (" + request.Url + ")", sent);

@@ -296,6 +296,22 @@ TEST_F(LogFileTest, AnUnwritableFileIsExplainedOnceWithTheSystemsReason) {
                         ": Is a directory)\nikinci satır\nüçüncü satır\n");
 }
 
+// A link where the log file belongs is not written through: the lines reach standard error, and what the
+// link points to stays as it was.
+TEST_F(LogFileTest, ALinkInTheLogFilesPlaceIsNotFollowed) {
+    const fs::path other = folder_.Path() / "other.txt";
+    std::ofstream(other, std::ios::binary) << "başka bir dosya\n";
+    fs::create_directories(LogFile().parent_path());
+    fs::create_symlink(other, LogFile());
+    testing::internal::CaptureStderr();
+    Log("birinci satır", 1);
+    const std::string text = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text, "birinci satır\n  (log: Cannot open the log file " + LogFile().string() +
+                        ": Too many levels of symbolic links)\n");
+    std::ifstream in(other, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "başka bir dosya\n");
+}
+
 // While the echo is on (the installer's), each line written to the file is also written to standard error.
 TEST_F(LogFileTest, TheEchoRepeatsEachLineOnStandardError) {
     SetLogEcho(true);

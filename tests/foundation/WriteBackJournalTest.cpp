@@ -314,8 +314,10 @@ TEST(WriteBackJournal, AJournalThatIsNoSaneFileIsRefusedAndNoSendBegins) {
         const char* kind;
         const char* reason;
     };
-    for (const Odd& odd : {Odd{"device", "sıradan bir dosya değil"}, Odd{"pipe", "sıradan bir dosya değil"},
-                           Odd{"folder", "sıradan bir dosya değil"}, Odd{"large", "64 MB'tan büyük."}}) {
+    // A link is refused whatever it points to, and not followed.
+    for (const Odd& odd : {Odd{"device", "sembolik bir bağlantı ('/dev/zero' yolunu gösteriyor)."},
+                           Odd{"pipe", "sıradan bir dosya değil"}, Odd{"folder", "sıradan bir dosya değil"},
+                           Odd{"large", "64 MB'tan büyük."}}) {
         SCOPED_TRACE(odd.kind);
         TwoDatabases dbs;
         const PendingWriteBack answer{

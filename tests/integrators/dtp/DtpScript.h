@@ -71,10 +71,11 @@ inline std::string ReceiptPack(const std::string& Result, const std::string& Des
 }
 
 // Answers DTP's operations by path and SOAP action: log-ins with a ticket per service, sends as scripted
-// (an unscripted send gets an HTTP 500).
+// (an unscripted send gets an HTTP 500). keepAlive: the connections stay open for further requests, as a
+// real integrator's do.
 class DtpScript {
   public:
-    DtpScript() : state_(std::make_shared<State>()) {
+    explicit DtpScript(bool keepAlive = false) : server(0, keepAlive), state_(std::make_shared<State>()) {
         for (const char* op : {"GetFormsAuthenticationTicket", "GetFormsAuthenticationToken",
                                "SendUBLInvoice", "SendEArchiveData", "SendDespatchData", "SendReceiptData"}) {
             const std::string name = op;

@@ -170,29 +170,32 @@ TEST(DtpProcess, OneTickSendsEveryKindThroughDtp) {
 }
 
 // The installed program for two ticks: an invoice whose answer never comes (the connection drops once DTP has
-// the request) keeps the UUID it went out with, says why, and the second tick does not send it again; the
-// other invoice is sent.
+// the request, on a new connection or on the one kept alive since the log-in) went out once, keeps the UUID
+// it went out with, says why, and the second tick does not send it again; the other invoice is sent.
 TEST(DtpProcess, ADocumentWhoseAnswerIsLostIsNotSentAgain) {
-    tests::FollowedSends lost;
-    DtpScript dtp;
-    dtp.server.OnOther(Reply{});  // the internet check and the address checks
-    dtp.server.On("http://tempuri.org/SendUBLInvoice", [&lost](const tests::RecordedRequest& r) {
-        const tests::SentDocument d = tests::SentDocumentOf(r.Body, "InvoiceRawData");
-        if (d.Number == "ANA2026000000101") {
-            lost.Add(d, r.Body);
-            return Reply::Hangup();
-        }
-        lost.AddOther();
-        return OperationAnswer(
-            "SendUBLInvoice",
-            EnvelopeState("Successful", "", InvoiceState("Successful", d.UUID, "GIB" + d.Number)));
-    });
-    const tests::OneTickRoot root(dtp.server, "tests/integrators/dtp/dtp-accounts.sql");
-    root.Exec("UPDATE INVOICE SET STATUS = '1' WHERE COMPANYID = 1 AND RECEIPTID IN (1003, 1004)");
-    tests::ExpectProgramKeepsTheDoubt(
-        root, "DTP", lost, 1, 1001,
-        "(DTP) SendUBLInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ", 1002,
-        "GIBANA2026000000102");
+    for (const bool keepAlive : {false, true}) {
+        SCOPED_TRACE(keepAlive ? "kept-alive connections" : "a connection for each request");
+        tests::FollowedSends lost;
+        DtpScript dtp(keepAlive);
+        dtp.server.OnOther(Reply{});  // the internet check and the address checks
+        dtp.server.On("http://tempuri.org/SendUBLInvoice", [&lost](const tests::RecordedRequest& r) {
+            const tests::SentDocument d = tests::SentDocumentOf(r.Body, "InvoiceRawData");
+            if (d.Number == "ANA2026000000101") {
+                lost.Add(d, r.Body);
+                return Reply::Hangup();
+            }
+            lost.AddOther();
+            return OperationAnswer(
+                "SendUBLInvoice",
+                EnvelopeState("Successful", "", InvoiceState("Successful", d.UUID, "GIB" + d.Number)));
+        });
+        const tests::OneTickRoot root(dtp.server, "tests/integrators/dtp/dtp-accounts.sql");
+        root.Exec("UPDATE INVOICE SET STATUS = '1' WHERE COMPANYID = 1 AND RECEIPTID IN (1003, 1004)");
+        tests::ExpectProgramKeepsTheDoubt(
+            root, "DTP", lost, 1, 1001,
+            "(DTP) SendUBLInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ", 1002,
+            "GIBANA2026000000102");
+    }
 }
 
 }  // namespace

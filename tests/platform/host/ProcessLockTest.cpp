@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -102,6 +103,65 @@ TEST_F(ProcessLockFolder, AByteOfAFileThatIsNeitherWrittenNorCreated) {
     EXPECT_EQ(missing.TakeByte(folder_ / "missing.db", offset), LockOutcome::Failed);
     EXPECT_FALSE(missing.Error().empty());
     EXPECT_FALSE(fs::exists(folder_ / "missing.db"));
+}
+
+// Only the program's own file is taken as the lock file: whatever else stands in its place is neither
+// followed, written, truncated nor re-moded, and says what it is. A file of its own from an earlier run is
+// taken again.
+TEST_F(ProcessLockFolder, WhatIsNotItsOwnFileIsLeftAsItIs) {
+    const fs::path file = folder_ / "root.lock";
+    const fs::path other = folder_ / "other.txt";
+    const struct {
+        const char* name;
+        ForeignFile kind;
+        std::function<void()> plant;
+    } cases[] = {
+        {"link to a file", ForeignFile::Link, [&] { fs::create_symlink(other, file); }},
+        {"link to nothing", ForeignFile::Link, [&] { fs::create_symlink(folder_ / "nothing", file); }},
+        {"link to a link", ForeignFile::Link,
+         [&] {
+             fs::create_symlink(other, folder_ / "link");
+             fs::create_symlink(folder_ / "link", file);
+         }},
+        {"folder", ForeignFile::Folder, [&] { fs::create_directory(file); }},
+        {"named pipe", ForeignFile::OtherKind, [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"hard link", ForeignFile::ManyNames, [&] { fs::create_hard_link(other, file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(other, std::ios::binary) << "12345 not a lock\n";
+        fs::permissions(other, fs::perms(0644));
+        c.plant();
+        ProcessLock lock;
+        EXPECT_EQ(lock.TakeFile(file), LockOutcome::Foreign);
+        EXPECT_EQ(lock.Foreign(), c.kind);
+        EXPECT_FALSE(lock.Held());
+        EXPECT_EQ(lock.Holder(), "");
+        std::ifstream in(other, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "12345 not a lock\n");
+        EXPECT_EQ(fs::status(other).permissions(), fs::perms(0644));
+        EXPECT_FALSE(fs::exists(folder_ / "nothing"));
+        fs::remove_all(file);
+        fs::remove_all(folder_ / "link");
+        fs::remove(other);
+    }
+    // Another user's file, when this process may give one away.
+    if (::geteuid() == 0) {
+        std::ofstream(file) << "1\n";
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+        ProcessLock lock;
+        EXPECT_EQ(lock.TakeFile(file), LockOutcome::Foreign);
+        EXPECT_EQ(lock.Foreign(), ForeignFile::OtherOwner);
+        fs::remove(file);
+    }
+    // Its own file, left by an earlier run with another mode, is taken and made private again.
+    std::ofstream(file) << "999999\n";
+    fs::permissions(file, fs::perms(0644));
+    ProcessLock lock;
+    ASSERT_EQ(lock.TakeFile(file), LockOutcome::Taken) << lock.Error();
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::to_string(::getpid()) + "\n");
 }
 
 }  // namespace

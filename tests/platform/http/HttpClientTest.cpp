@@ -1,10 +1,17 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/UrlProbe.h"
 
+#include <Poco/Net/ServerSocket.h>
+#include <Poco/Net/StreamSocket.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <optional>
+#include <thread>
 
+#include "platform/host/CaseFold.h"
 #include "tests/support/TestHttpProxy.h"
 #include "tests/support/TestIntegratorServer.h"
 
@@ -121,6 +128,168 @@ TEST(HttpClient, ReceiveTimeoutEndsAStalledAnswer) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+// What a peer does once it has read a request whole.
+enum class AfterPost {
+    Answer,           // answers, the connection kept alive
+    AnswerThenClose,  // answers, keep-alive promised, and closes the idle connection (a load balancer's
+                      // close)
+    Close,            // closes without a byte of answer (a restart while the integrator worked on it)
+};
+
+// A peer on 127.0.0.1 that reads each request whole, records its body and does with it what the script says
+// (the requests after the script are answered). One connection at a time, as the client makes them.
+class ScriptedHttpPeer {
+  public:
+    explicit ScriptedHttpPeer(std::vector<AfterPost> script)
+        : script_(std::move(script)), listener_(Poco::Net::SocketAddress("127.0.0.1", 0)) {
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~ScriptedHttpPeer() {
+        stop_ = true;
+        thread_.join();
+    }
+
+    std::string Url() const {
+        return "http://127.0.0.1:" + std::to_string(listener_.address().port()) + "/svc";
+    }
+    std::vector<std::string> Bodies() const {
+        std::lock_guard guard(lock_);
+        return bodies_;
+    }
+    // Waits until the peer has closed that many connections.
+    bool WaitClosed(std::size_t count) const {
+        for (int i = 0; i < 200 && closed_ < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return closed_ >= count;
+    }
+
+  private:
+    void Serve() {
+        while (!stop_) {
+            if (!listener_.poll(Poco::Timespan(0, 50'000), Poco::Net::Socket::SELECT_READ)) {
+                continue;
+            }
+            Poco::Net::StreamSocket connection = listener_.acceptConnection();
+            connection.setReceiveTimeout(Poco::Timespan(5, 0));
+            try {
+                ServeConnection(connection);
+            } catch (const Poco::Exception&) {
+            }
+            connection.close();
+            ++closed_;
+        }
+    }
+
+    void ServeConnection(Poco::Net::StreamSocket& connection) {
+        std::string buffer;
+        const auto receive = [&] {
+            char chunk[16 * 1024];
+            const int n = connection.receiveBytes(chunk, sizeof chunk);
+            buffer.append(chunk, n > 0 ? static_cast<std::size_t>(n) : 0);
+            return n > 0;
+        };
+        for (;;) {
+            std::size_t headEnd = 0;
+            while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
+                if (!receive()) {
+                    return;
+                }
+            }
+            std::size_t length = 0;
+            const std::string head = host::AsciiLower(std::string_view(buffer).substr(0, headEnd));
+            if (const auto at = head.find("\r\ncontent-length:"); at != std::string::npos) {
+                length = std::stoul(head.substr(at + 17));
+            }
+            while (buffer.size() < headEnd + 4 + length) {
+                if (!receive()) {
+                    return;
+                }
+            }
+            AfterPost step = AfterPost::Answer;
+            {
+                std::lock_guard guard(lock_);
+                bodies_.push_back(buffer.substr(headEnd + 4, length));
+                if (bodies_.size() <= script_.size()) {
+                    step = script_[bodies_.size() - 1];
+                }
+            }
+            buffer.erase(0, headEnd + 4 + length);
+            if (step == AfterPost::Close) {
+                return;
+            }
+            const std::string answer =
+                "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n"
+                "Connection: keep-alive\r\n\r\nok";
+            connection.sendBytes(answer.data(), static_cast<int>(answer.size()));
+            if (step == AfterPost::AnswerThenClose) {
+                return;
+            }
+        }
+    }
+
+    const std::vector<AfterPost> script_;
+    Poco::Net::ServerSocket listener_;
+    mutable std::mutex lock_;
+    std::vector<std::string> bodies_;
+    std::atomic<std::size_t> closed_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// A request whose connection closes after the peer read it and before any answer is never posted again by
+// the transport, on a fresh connection or a kept-alive one: the peer may have acted on it, and the caller
+// learns that it may have. A kept connection the peer closed while idle is replaced before anything is sent.
+TEST(HttpClient, ARequestThePeerMayHaveTakenIsPostedOnce) {
+    const struct {
+        const char* name;
+        std::vector<AfterPost> script;
+        std::vector<bool> answered;  // of each call in turn
+        std::size_t connections;
+    } cases[] = {
+        {"closed on a fresh connection", {AfterPost::Close}, {false}, 1},
+        {"closed on a kept-alive connection", {AfterPost::Answer, AfterPost::Close}, {true, false}, 1},
+        {"a kept-alive connection closed while idle",
+         {AfterPost::AnswerThenClose, AfterPost::Answer},
+         {true, true},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseConnections();
+        ScriptedHttpPeer peer(c.script);
+        std::vector<std::string> sent;
+        for (std::size_t call = 0; call < c.answered.size(); ++call) {
+            HttpRequest request;
+            request.Url = peer.Url();
+            request.Body = std::string(100'000 + call, static_cast<char>('a' + call));
+            sent.push_back(request.Body);
+            if (call > 0 && c.script[call - 1] == AfterPost::AnswerThenClose) {
+                ASSERT_TRUE(peer.WaitClosed(call));
+            }
+            try {
+                const HttpResponse answer = Send(request, HttpOptions{});
+                EXPECT_TRUE(c.answered[call]) << "call " << call << " was answered";
+                EXPECT_EQ(answer.Body, "ok");
+            } catch (const TransportError& e) {
+                EXPECT_FALSE(c.answered[call]) << "call " << call << ": " << e.what();
+                EXPECT_TRUE(e.RequestSent()) << e.what();
+            }
+        }
+        // Each request arrived once, whole: its length and letter tell it.
+        const auto shown = [](const std::vector<std::string>& bodies) {
+            std::string text;
+            for (const std::string& body : bodies) {
+                text += std::to_string(body.size()) + body.substr(0, 1) + " ";
+            }
+            return text;
+        };
+        EXPECT_EQ(shown(peer.Bodies()), shown(sent));
+        EXPECT_TRUE(peer.Bodies() == sent);
+        CloseConnections();
+    }
+}
+
 TEST(HttpClient, ProxyWithCredentials) {
     TestIntegratorServer server;
     server.OnOther(Reply::Http(200, "through", "text/plain"));
@@ -134,15 +303,19 @@ TEST(HttpClient, ProxyWithCredentials) {
     EXPECT_EQ(Send(request, options).Status, 407);  // no credentials: the proxy refuses
     EXPECT_TRUE(server.Requests().empty());
 
+    // The body goes to the proxy, which asks for credentials, and once more with them: the proxy forwarded
+    // nothing the first time, so this repeat is the one the transport makes.
     options.Proxy.UserName = "vekil";
     options.Proxy.Password = "gizli";
+    request.Body = std::string(50'000, 'p');
     const HttpResponse answer = Send(request, options);
     EXPECT_EQ(answer.Status, 200);
     EXPECT_EQ(answer.Body, "through");
-    ASSERT_FALSE(proxy.Requests().empty());
+    ASSERT_EQ(proxy.Requests().size(), 3u);  // the one without, the one asked for, the one with credentials
     EXPECT_EQ(proxy.Requests().back().Target, server.Url("/svc"));
     EXPECT_EQ(proxy.Requests().back().ProxyAuthorization, "Basic dmVraWw6Z2l6bGk=");
-    EXPECT_EQ(server.Requests().size(), 1u);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].Body, request.Body);
 }
 
 // The calls to one endpoint share a kept-alive connection; each call's own headers, proxy and limits hold.
