@@ -29,6 +29,10 @@ std::size_t Utf16Length(std::string_view s);
 // allows).
 bool IsValidUtf8(std::string_view s);
 
+// The length of the well-formed UTF-8 sequence at s[i] (overlong forms, surrogates and code points beyond
+// U+10FFFF are none); 0 where none starts there.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i);
+
 // The UTF-8 bytes of one code point.
 std::string EncodeUtf8(char32_t code);
 
