@@ -8,6 +8,7 @@
 #include "platform/host/CodePage.h"
 #include "platform/soap/Client.h"
 #include "platform/soap/Masking.h"
+#include "tests/support/HostileXml.h"
 
 // A SOAP answer as an integrator may send it: the envelope, a fault with its detail, results of a few
 // declared types (a record, a list, an enumeration), read as UTF-8 and with a Turkish charset from the HTTP
@@ -62,25 +63,6 @@ void ReadAll(std::string_view bytes, std::string_view charset) {
     Read<std::vector<Enum<Result>>>(port, wrapped, bytes, charset);
 }
 
-// Text of valid UTF-8 in UTF-32 of that byte order: a secret as text in UTF-32 spells it, which the masking
-// never saves as it came (its zeros in pairs are no text of one byte a character, nor of UTF-16).
-std::string Utf32Of(std::string_view utf8, bool bigEndian) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        i += length;
-        for (int k = 0; k < 4; ++k) {
-            out += static_cast<char>((code >> (8 * (bigEndian ? 3 - k : k))) & 0xFF);
-        }
-    }
-    return out;
-}
-
 bool Holds(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -94,20 +76,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const std::vector<std::string> secrets = {"gizli-Parola", "şifreĞ"};
     // Each as given, in the code page and in other letter cases (an answer in UTF-32 or EBCDIC is saved in
-    // UTF-8, where these are looked for as well), and in UTF-32.
-    static const std::vector<std::string> spellings = {Utf32Of(secrets[0], false),
-                                                       Utf32Of(secrets[0], true),
-                                                       Utf32Of(secrets[1], false),
-                                                       Utf32Of(secrets[1], true),
-                                                       secrets[0],
-                                                       secrets[1],
-                                                       morvant::platform::host::Utf8ToAnsi(secrets[1]),
-                                                       "GIZLI-PAROLA",
-                                                       "GİZLİ-PAROLA",
-                                                       "ŞİFREĞ",
-                                                       "şifreğ",
-                                                       morvant::platform::host::Utf8ToAnsi("ŞİFREğ"),
-                                                       "gi\u0307zli\u0307-parola"};
+    // UTF-8, where these are looked for as well), and in UTF-32, which the masking never saves as it came
+    // (its zeros in pairs are no text of one byte a character, nor of UTF-16).
+    static const std::vector<std::string> spellings = {
+        morvant::tests::EncodedText(secrets[0], "UTF-32LE", "UTF-8"),
+        morvant::tests::EncodedText(secrets[0], "UTF-32BE", "UTF-8"),
+        morvant::tests::EncodedText(secrets[1], "UTF-32LE", "UTF-8"),
+        morvant::tests::EncodedText(secrets[1], "UTF-32BE", "UTF-8"),
+        secrets[0],
+        secrets[1],
+        morvant::platform::host::Utf8ToAnsi(secrets[1]),
+        "GIZLI-PAROLA",
+        "GİZLİ-PAROLA",
+        "ŞİFREĞ",
+        "şifreğ",
+        morvant::platform::host::Utf8ToAnsi("ŞİFREğ"),
+        "gi\u0307zli\u0307-parola"};
     for (std::string_view charset : {std::string_view(), std::string_view("iso-8859-9")}) {
         const std::string masked = MaskSecrets(bytes, secrets, charset);
         for (const std::string& spelling : spellings) {
