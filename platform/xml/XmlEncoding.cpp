@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/host/CaseFold.h"
 
@@ -96,7 +97,8 @@ char EbcdicInvariant(char byte) {
             return c;
         }
     }
-    static constexpr std::array<std::pair<unsigned char, char>, 18> kMarkup = {{{0x40, ' '},
+    // '!' is 0x5A in IBM037 and 0x4F in IBM1026.
+    static constexpr std::array<std::pair<unsigned char, char>, 19> kMarkup = {{{0x40, ' '},
                                                                                 {0x25, '\n'},
                                                                                 {0x15, '\n'},
                                                                                 {0x05, '\t'},
@@ -113,13 +115,14 @@ char EbcdicInvariant(char byte) {
                                                                                 {0x7D, '\''},
                                                                                 {0x7F, '"'},
                                                                                 {0xFC, '"'},
+                                                                                {0x5A, '!'},
                                                                                 {0x4F, '!'}}};
     for (const auto& [code, c] : kMarkup) {
         if (b == code) {
             return c;
         }
     }
-    return b == 0x5A ? '!' : '\0';  // '!' is 0x5A in IBM037 and 0x4F in IBM1026
+    return '\0';
 }
 
 bool IsSpace(char c) {
@@ -148,8 +151,15 @@ bool StartsWithEbcdicMarkup(std::string_view bytes) {
     }
     ++p;
     if (at(p) == '!') {
-        return (at(p + 1) == '-' && at(p + 2) == '-') ||
-               (bytes.size() >= p + 8 && bytes.substr(p + 1, 7) == "\xC4\xD6\xC3\xE3\xE8\xD7\xC5"sv);
+        const auto reads = [&](std::string_view word) {
+            for (std::size_t i = 0; i < word.size(); ++i) {
+                if (at(p + 1 + i) != word[i]) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        return reads("--") || reads("DOCTYPE");
     }
     if (at(p) == '?') {
         ++p;
