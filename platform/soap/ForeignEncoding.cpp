@@ -158,7 +158,7 @@ std::optional<std::string> Utf8ForMasking(std::string_view bytes, const xml::Tex
             "okunmadığı için");
     }
     const std::string_view text = bytes.substr(std::min(reading.MarkBytes, bytes.size()));
-    std::string from = reading.Name;
+    const std::string& from = reading.Name;
     std::size_t skip = 1;
     if (reading.UnitBytes == 4) {
         skip = 4;
