@@ -167,6 +167,11 @@ std::size_t XmlCharLength(std::string_view s, std::size_t i) {
 
 }  // namespace
 
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+    char32_t code = 0;
+    return i < s.size() ? SequenceLength(s, i, code) : 0;
+}
+
 std::string ValidUtf8(std::string_view s, std::string_view replacement) {
     std::string out;
     out.reserve(s.size());

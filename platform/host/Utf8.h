@@ -33,6 +33,10 @@ bool IsValidUtf8(std::string_view s);
 // point beyond U+10FFFF either. Text in a single-byte code page with letters beyond ASCII seldom passes.
 bool IsWellFormedUtf8(std::string_view s);
 
+// The length of the well-formed UTF-8 sequence at s[i] (overlong forms, surrogates and code points beyond
+// U+10FFFF are none); 0 where none starts there.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i);
+
 // The UTF-8 bytes of one code point.
 std::string EncodeUtf8(char32_t code);
 

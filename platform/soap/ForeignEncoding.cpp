@@ -7,46 +7,12 @@
 #include <cstddef>
 
 #include "platform/host/CaseFold.h"
-#include "platform/xml/XmlEncoding.h"
+#include "platform/host/Utf8.h"
 
 namespace morvant::platform::soap {
 namespace {
 
-using namespace std::string_view_literals;
-
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-// "<?" in every EBCDIC code page: the start of an XML declaration.
-constexpr std::string_view kEbcdicDeclaration = "\x4C\x6F"sv;
-
-// A name a converter may be given: letters, digits and . _ : - only, so that no converter option ("//") nor
-// anything else a peer writes reaches it.
-bool IsEncodingName(std::string_view name) {
-    return !name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-               c == '_' || c == ':' || c == '-';
-    });
-}
-
-// EBCDIC markup: "<?" of a declaration, or "<" and a letter (a byte that in UTF-8 would follow no "<").
-bool LooksEbcdic(std::string_view bytes) {
-    if (bytes.starts_with(kEbcdicDeclaration)) {
-        return true;
-    }
-    if (bytes.size() < 3 || bytes[0] != '\x4C') {
-        return false;
-    }
-    const auto second = static_cast<unsigned char>(bytes[1]);
-    const auto third = static_cast<unsigned char>(bytes[2]);
-    const bool lower = (second >= 0x81 && second <= 0xA9);
-    const bool upper = (second >= 0xC1 && second <= 0xE9) && (third < 0x80 || third > 0xBF);
-    return lower || upper;
-}
-
-// Four bytes a character read as two: the zeros of UTF-32 around a first ASCII character.
-bool LooksUtf32(std::string_view bytes) {
-    return bytes.size() >= 4 && ((bytes.substr(1, 3) == "\0\0\0"sv && bytes[0] != '\0') ||
-                                 (bytes.substr(0, 3) == "\0\0\0"sv && bytes[3] != '\0'));
-}
 
 // The encodings the masking reads one byte a character.
 bool MaskingReads(std::string_view name) {
@@ -61,26 +27,46 @@ bool MaskingReads(std::string_view name) {
            plain == "latin5" || plain == "l5";
 }
 
-// The encoding="..." of an XML declaration at the start of text read as ASCII. Its quotes are whatever
-// character follows the "=": an EBCDIC page read as another may turn them into letters.
-std::string DeclaredName(std::string_view text) {
-    if (!text.starts_with("<?xml")) {
-        return {};
+// The bytes windows-1254 leaves undefined.
+bool UndefinedInTurkishCodePage(unsigned char b) {
+    return b == 0x81 || b == 0x8D || b == 0x8E || b == 0x8F || b == 0x90 || b == 0x9D || b == 0x9E;
+}
+
+// Where one-byte text stops being text the masking reads: two NULs (the high half of a UTF-32 character;
+// a single one may be of UTF-16 text among it, whose spellings the masking finds), or a byte that is
+// neither in a UTF-8 sequence nor a character of windows-1254 (the two spellings it finds secrets in, mixed
+// as peers mix them). Such bytes say the text is in some other encoding, in which a secret is spelled
+// unseen.
+std::optional<std::size_t> FirstByteNoText(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == 0 && i + 1 < bytes.size() && bytes[i + 1] == '\0') {
+            return i;
+        }
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (const std::size_t length = host::Utf8SequenceLength(bytes, i); length != 0) {
+            i += length;
+            continue;
+        }
+        if (UndefinedInTurkishCodePage(b)) {
+            return i;
+        }
+        ++i;
     }
-    const std::string_view declaration = text.substr(0, text.substr(0, 512).find("?>"));
-    std::size_t p = declaration.find("encoding");
-    p = p == std::string_view::npos ? p : declaration.find('=', p);
-    p = p == std::string_view::npos ? p : declaration.find_first_not_of(" \t\r\n", p + 1);
-    if (p == std::string_view::npos) {
-        return {};
+    return std::nullopt;
+}
+
+// Where UTF-16 text holds U+0000, which no text holds: text of another width (UTF-32) under its name.
+std::optional<std::size_t> FirstZeroUnit(std::string_view bytes) {
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        if (bytes[i] == '\0' && bytes[i + 1] == '\0') {
+            return i;
+        }
     }
-    const auto lead = static_cast<unsigned char>(declaration[p]);
-    const std::size_t width = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const std::string_view quote = declaration.substr(p, width);
-    const std::size_t end = declaration.find(quote, p + quote.size());
-    return end == std::string_view::npos
-               ? std::string()
-               : std::string(declaration.substr(p + quote.size(), end - p - quote.size()));
+    return std::nullopt;
 }
 
 // The name as a comment may hold it: no "--".
@@ -137,7 +123,8 @@ std::string_view WithoutDeclaration(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    if (text.starts_with("<?xml")) {
+    if (text.starts_with("<?xml") && text.size() > 5 &&
+        (text[5] == ' ' || text[5] == '\t' || text[5] == '\r' || text[5] == '\n')) {
         const std::size_t end = text.substr(0, 512).find("?>");
         if (end != std::string_view::npos) {
             text.remove_prefix(end + 2);
@@ -148,48 +135,58 @@ std::string_view WithoutDeclaration(std::string_view text) {
 
 constexpr std::string_view kUtf8Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
+// What takes the place of an answer that is not saved: its size, and why its secrets could not be masked.
+std::string NotSaved(std::string_view bytes, std::string_view why) {
+    return std::string(kUtf8Declaration) +
+           "<!-- Cevap geldiği gibi kaydedilmedi: " + std::to_string(bytes.size()) + " bayt, " +
+           std::string(why) + " içinde maskelenmesi gerekenler maskelenemezdi. -->\n";
+}
+
+std::string NoTextIn(std::string_view bytes, std::string_view shown, std::size_t at) {
+    return NotSaved(bytes, std::string(shown) + " kodlamasıyla metin olarak okunamadığı (" +
+                               std::to_string(at + 1) + ". bayt bir karakter değil) için");
+}
+
 }  // namespace
 
-std::optional<std::string> Utf8ForMasking(std::string_view bytes, std::string_view charset) {
-    const xml::TextEncoding encoding = xml::DetectEncoding(bytes, charset);
-    std::string from;
-    std::size_t skip = 1;
-    std::size_t mark = 0;
-    if (LooksEbcdic(bytes)) {
-        // The declaration is in the characters every EBCDIC page shares; it names the page.
-        const std::optional<Converted> head = ToUtf8(bytes.substr(0, 512), "IBM037", 1);
-        from = head ? DeclaredName(head->Text) : std::string();
-        if (from.empty()) {
-            from = "IBM037";
-        }
-    } else if (encoding.UnitBytes == 4) {
-        from = encoding.BigEndian ? "UTF-32BE" : "UTF-32LE";
-        skip = 4;
-        mark = encoding.MarkBytes;
-    } else if (encoding.UnitBytes == 2 &&
-               LooksUtf32(bytes.substr(std::min(encoding.MarkBytes, bytes.size())))) {
-        // A header that names UTF-16 over UTF-32 text.
-        from = bytes[encoding.MarkBytes] == '\0' ? "UTF-32BE" : "UTF-32LE";
-        skip = 4;
-        mark = encoding.MarkBytes;
-    } else if (encoding.UnitBytes == 2) {
-        return std::nullopt;
-    } else {
-        from = encoding.Name.empty() ? DeclaredName(bytes) : encoding.Name;
-        if (MaskingReads(from)) {
-            return std::nullopt;
-        }
+std::optional<std::string> Utf8ForMasking(std::string_view bytes, const xml::TextEncoding& reading) {
+    if (reading.Ebcdic && reading.Name.empty()) {
+        return NotSaved(
+            bytes,
+            "bir EBCDIC kodlamasıyla geldiği görülüyor ama hangisiyle geldiğini (IBM037, IBM1026 ...) "
+            "ne HTTP başlığı ne XML bildirimi söylüyor, baytlardan da anlaşılmıyor; hiçbiriyle "
+            "okunmadığı için");
     }
-    const std::string size = std::to_string(bytes.size());
-    const std::string shown = IsEncodingName(from) ? CommentSafe(from) : std::string("tanınmayan");
-    const std::optional<Converted> converted =
-        IsEncodingName(from) ? ToUtf8(bytes.substr(std::min(mark, bytes.size())), from, skip) : std::nullopt;
+    const std::string_view text = bytes.substr(std::min(reading.MarkBytes, bytes.size()));
+    const std::string& from = reading.Name;
+    std::size_t skip = 1;
+    if (reading.UnitBytes == 4) {
+        skip = 4;
+    } else if (reading.UnitBytes == 2) {
+        if (const std::optional<std::size_t> at = FirstZeroUnit(text)) {
+            return NoTextIn(bytes, reading.Name, *at + reading.MarkBytes);
+        }
+        return std::nullopt;
+    } else if (!reading.Ebcdic && MaskingReads(from)) {
+        if (const std::optional<std::size_t> at = FirstByteNoText(bytes)) {
+            return NoTextIn(bytes, from.empty() ? "UTF-8" : CommentSafe(from), *at);
+        }
+        return std::nullopt;
+    }
+    const bool named = xml::IsEncodingName(from);
+    const std::string shown = named ? CommentSafe(from) : std::string("tanınmayan");
+    const std::optional<Converted> converted = named ? ToUtf8(text, from, skip) : std::nullopt;
     if (!converted) {
-        return std::string(kUtf8Declaration) + "<!-- Cevap geldiği gibi kaydedilmedi: " + size + " bayt, " +
-               shown + " kodlaması çözülemediği için içindeki gizli bilgiler maskelenemezdi. -->\n";
+        return NotSaved(bytes, shown + " kodlaması çözülemediği için");
+    }
+    if (converted->Text.find(std::string_view("\0\0", 2)) != std::string::npos) {
+        return NotSaved(bytes, shown +
+                                   " kodlamasıyla okunan metin art arda U+0000 karakterleri taşıdığı, "
+                                   "metin olmadığı için");
     }
     std::string note = std::string(kUtf8Declaration) + "<!-- Cevap " + shown + " kodlamasıyla geldi (" +
-                       size + " bayt); gizli bilgileri maskelenebilsin diye UTF-8'e çevrilerek kaydedildi.";
+                       std::to_string(bytes.size()) +
+                       " bayt); maskelenebilsin diye UTF-8'e çevrilerek kaydedildi.";
     if (converted->Unread != 0) {
         note += " Çözülemeyen " + std::to_string(converted->Unread) + " baytın yerine U+FFFD yazıldı.";
     }

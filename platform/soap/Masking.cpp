@@ -662,12 +662,12 @@ std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& 
 }
 
 std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets, std::string_view charset) {
-    // Bytes read in no encoding the masking follows are masked as UTF-8, or not saved at all.
-    if (const std::optional<std::string> utf8 = Utf8ForMasking(bytes, charset)) {
+    // The encoding as the parser decides it, so that both read the same characters. Bytes read in no
+    // encoding the masking follows, or that are no text in it, are masked as UTF-8, or not saved at all.
+    const xml::TextEncoding encoding = xml::DetectEncoding(bytes, charset);
+    if (const std::optional<std::string> utf8 = Utf8ForMasking(bytes, encoding)) {
         return MaskKnownSecrets(*utf8, secrets, {});
     }
-    // The encoding as the parser decides it, so that both read the same characters.
-    const xml::TextEncoding encoding = xml::DetectEncoding(bytes, charset);
     std::optional<xml::Document> doc;
     try {
         doc = xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);

@@ -29,8 +29,9 @@ bool NamesSecret(std::string_view localName);
 // letter case, in UTF-8 or the Turkish code page, with character references or entities in any mix, or in
 // UTF-16 (see KnownSecrets); so is every other spelling of a value masked for its name (a log-in answer's new
 // ticket, repeated in a comment after the root element, is known to the client only once the answer is read).
-// Bytes in an encoding the masking does not read (UTF-32, EBCDIC, another code page) are not kept as they
-// came: they are converted to UTF-8 and masked so, or replaced by a note (see Utf8ForMasking).
+// Bytes in an encoding the masking does not read (UTF-32, EBCDIC, another code page), or that are no text in
+// the encoding they are read in, are not kept as they came: they are converted to UTF-8 and masked so, or
+// replaced by a note (see Utf8ForMasking).
 std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& knownSecrets = {},
                         std::string_view charset = {});
 // The same with the table of the known secrets built beforehand, as a client that saves many files keeps it.

@@ -139,12 +139,12 @@ Utf8Input::Utf8Input(std::string_view bytes, std::string_view charset) {
         text_ = decoded_;
         return;
     }
-    source_ = encoding.Name.empty() ? DeclaredEncoding(bytes) : encoding.Name;
-    if (IsUtf8Name(source_)) {
+    source_ = encoding.Ebcdic && encoding.Name.empty() ? "EBCDIC" : encoding.Name;
+    if (!encoding.Ebcdic && IsUtf8Name(source_)) {
         text_ = bytes;
         return;
     }
-    const ByteTable* table = TableByName(source_);
+    const ByteTable* table = encoding.Ebcdic ? nullptr : TableByName(source_);
     if (table == nullptr) {
         throw XmlError("XML'in kodlaması okunmuyor: \"" + host::Utf8Excerpt(source_, 64) +
                        "\". Okunan kodlamalar: " + std::string(ReadEncodings) + ".");

@@ -14,10 +14,10 @@ namespace morvant::platform::xml {
 inline constexpr std::string_view ReadEncodings =
     "UTF-8, UTF-16, UTF-32, windows-1254, ISO-8859-9, ISO-8859-1, US-ASCII";
 
-// The bytes as UTF-8, in the encoding DetectEncoding decides (where it leaves the choice to the declaration,
-// the one the declaration names, else UTF-8), without a byte-order mark. UTF-8 is only viewed; any other
-// encoding is decoded into one copy. Throws XmlError for an encoding not read, naming it, and for bytes that
-// are no characters of theirs. Holds a view of the bytes: they outlive it.
+// The bytes as UTF-8, in the encoding DetectEncoding decides (UTF-8 where nothing names one), without a
+// byte-order mark. UTF-8 is only viewed; any other encoding is decoded into one copy. Throws XmlError for an
+// encoding not read, naming it ("EBCDIC" for markup in a code page nothing names), and for bytes that are no
+// characters of theirs. Holds a view of the bytes: they outlive it.
 class Utf8Input {
   public:
     Utf8Input(std::string_view bytes, std::string_view charset);

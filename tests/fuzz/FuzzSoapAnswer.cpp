@@ -8,6 +8,7 @@
 #include "platform/host/CodePage.h"
 #include "platform/soap/Client.h"
 #include "platform/soap/Masking.h"
+#include "tests/support/HostileXml.h"
 
 // A SOAP answer as an integrator may send it: the envelope, a fault with its detail, results of a few
 // declared types (a record, a list, an enumeration), read as UTF-8 and with a Turkish charset from the HTTP
@@ -75,16 +76,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const std::vector<std::string> secrets = {"gizli-Parola", "şifreĞ"};
     // Each as given, in the code page and in other letter cases (an answer in UTF-32 or EBCDIC is saved in
-    // UTF-8, where these are looked for as well).
-    static const std::vector<std::string> spellings = {secrets[0],
-                                                       secrets[1],
-                                                       morvant::platform::host::Utf8ToAnsi(secrets[1]),
-                                                       "GIZLI-PAROLA",
-                                                       "GİZLİ-PAROLA",
-                                                       "ŞİFREĞ",
-                                                       "şifreğ",
-                                                       morvant::platform::host::Utf8ToAnsi("ŞİFREğ"),
-                                                       "gi\u0307zli\u0307-parola"};
+    // UTF-8, where these are looked for as well), and in UTF-32, which the masking never saves as it came
+    // (its zeros in pairs are no text of one byte a character, nor of UTF-16).
+    static const std::vector<std::string> spellings = {
+        morvant::tests::EncodedText(secrets[0], "UTF-32LE", "UTF-8"),
+        morvant::tests::EncodedText(secrets[0], "UTF-32BE", "UTF-8"),
+        morvant::tests::EncodedText(secrets[1], "UTF-32LE", "UTF-8"),
+        morvant::tests::EncodedText(secrets[1], "UTF-32BE", "UTF-8"),
+        secrets[0],
+        secrets[1],
+        morvant::platform::host::Utf8ToAnsi(secrets[1]),
+        "GIZLI-PAROLA",
+        "GİZLİ-PAROLA",
+        "ŞİFREĞ",
+        "şifreğ",
+        morvant::platform::host::Utf8ToAnsi("ŞİFREğ"),
+        "gi\u0307zli\u0307-parola"};
     for (std::string_view charset : {std::string_view(), std::string_view("iso-8859-9")}) {
         const std::string masked = MaskSecrets(bytes, secrets, charset);
         for (const std::string& spelling : spellings) {

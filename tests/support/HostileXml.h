@@ -2,18 +2,20 @@
 
 #include <iconv.h>
 
+#include <cctype>
 #include <cstddef>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Answers built to be slow to read: the shapes libxml2 reads in time growing with the square of their size,
-// or that a reader might search through again and again, grown to any size, each with a known secret near
-// its start. For the tests of what the client and the masking make of them and the benchmark of how long
-// they take; nothing this large is kept as a file.
+// or that a reader might search through again and again, and answers whose encoding hides behind their first
+// bytes, grown to any size, each with a known secret near its start. For the tests of what the client and the
+// masking make of them and the benchmark of how long they take; nothing this large is kept as a file.
 namespace morvant::tests {
 
 inline constexpr std::string_view kHostileSecret = "gizli-Parola";
@@ -94,6 +96,26 @@ inline std::string EncodedText(std::string_view ascii, const char* encoding, con
     }
     out.resize(out.size() - outLeft);
     return out;
+}
+
+// The known secret as a saved file might still hold it, each with what it is: as given and in either letter
+// case, in ASCII, UTF-16 and UTF-32 of either order, and the EBCDIC code pages.
+inline std::vector<std::pair<std::string, std::string>> HostileSecretSpellings() {
+    std::vector<std::pair<std::string, std::string>> spellings;
+    const std::string secret(kHostileSecret);
+    std::string upper = secret;
+    std::string lower = secret;
+    for (std::size_t i = 0; i < secret.size(); ++i) {
+        upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(secret[i])));
+        lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(secret[i])));
+    }
+    for (const std::string& spelled : {secret, upper, lower}) {
+        for (const char* encoding :
+             {"ASCII", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE", "IBM037", "IBM1026"}) {
+            spellings.emplace_back(spelled + " in " + encoding, EncodedText(spelled, encoding));
+        }
+    }
+    return spellings;
 }
 
 // Encodings libxml2 decodes and the service does not, each with iconv's name for bytes in it: EBCDIC code
@@ -192,6 +214,49 @@ inline std::vector<HostileXml> HostileXmlShapes() {
                 "", "text/xml");
         }
     }
+    // EBCDIC that does not start with "<?" or "<" and a letter: after a space, a line feed or a comment, with
+    // no charset or one of UTF-8, and so no declaration (one stands only at the very start). Nothing names
+    // the code page, which the bytes cannot tell: refused, and saved as a note only.
+    const struct {
+        const char* Name;
+        const char* Page;
+        const char* Lead;
+        const char* ContentType;
+    } ebcdic[] = {
+        {"ebcdic-after-space", "IBM037", " ", "text/xml; charset=utf-8"},
+        {"ebcdic-after-line-feed", "IBM1026", "\n", "text/xml"},
+        {"ebcdic-after-comment", "IBM1026", "<!-- EBCDIC -->", "text/xml; charset=utf-8"},
+    };
+    for (const auto& shape : ebcdic) {
+        add(
+            shape.Name,
+            [lead = std::string(shape.Lead), page = shape.Page](std::size_t n) {
+                return EncodedText(lead + HostileEnvelope("", std::string(n, 'x')), page);
+            },
+            "kodlaması okunmuyor: \"EBCDIC\"", shape.ContentType);
+    }
+    // UTF-32 without a mark whose first character is no ASCII one, under a header that names a one-byte
+    // encoding or none: read as UTF-32 all the same, refused for the text before the root, saved converted.
+    for (const bool bigEndian : {false, true}) {
+        add(
+            bigEndian ? "utf32be-turkish-first" : "utf32le-turkish-first",
+            [=](std::size_t n) {
+                return EncodedText("Ş" + HostileEnvelope("", std::string(n / 4, 'x')),
+                                   bigEndian ? "UTF-32BE" : "UTF-32LE", "UTF-8");
+            },
+            notWellFormed, bigEndian ? "text/xml; charset=windows-1254" : "text/xml; charset=utf-8");
+    }
+    // A legitimate UTF-8 document without a declaration that names an encoding in its text, far from its
+    // start: read, the word being no declaration.
+    add(
+        "utf8-mentions-encoding",
+        [=](std::size_t n) {
+            return "<?xml-stylesheet type=\"text/xsl\" href=\"" + std::string(600, 'g') + ".xslt\"?>" +
+                   HostileEnvelope("",
+                                   "&lt;?xml version=\"1.0\" encoding=\"IBM037\"?&gt; encoding=\"IBM037\" " +
+                                       std::string(n, 'x'));
+        },
+        "", "text/xml");
     // Named by the header and by the declaration, for a received file that has no header.
     for (const ForeignEncoding& encoding : kForeignEncodings) {
         const std::string declaration =

@@ -14,7 +14,8 @@
 
 // Answers shaped to be slow to read, at 2 MiB (where libxml2's quadratic reading took minutes), through the
 // client: each is read or refused with a clear text within seconds, and its saved file holds the known
-// secret masked in whatever encoding the answer came (a UTF-32 answer without a charset among them).
+// secret masked in whatever encoding the answer came (a UTF-32 answer without a charset among them), or
+// holds only a note where the answer cannot be read as text in an encoding known by its name.
 namespace morvant::platform::soap {
 namespace {
 
@@ -56,18 +57,22 @@ TEST_P(HostileAnswer, IsReadOrRefusedInTimeAndItsFileMasked) {
         EXPECT_FALSE(shape.Readable) << e.what();
         EXPECT_NE(std::string(e.what()).find(shape.Refusal), std::string::npos) << e.what();
         EXPECT_TRUE(MayHaveBeenCarriedOut(e));
+        EXPECT_EQ(std::string(e.what()).find(secret), std::string::npos) << e.what();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 
     const std::string saved = ReadSavedAnswer(answerFile);
-    // A UTF-32 answer is saved converted to UTF-8, a quarter of its size.
+    // A UTF-32 answer is saved converted to UTF-8, a quarter of its size; one that cannot be read as text in
+    // a known encoding (EBCDIC of a page nothing names) as a note only.
     const bool converted = saved.find("UTF-8'e çevrilerek kaydedildi") != std::string::npos;
-    EXPECT_GT(saved.size(), reply.Body.size() / (converted ? 8 : 2));
-    for (const std::size_t unit : {1, 2, 4}) {
-        for (const bool bigEndian : {false, true}) {
-            const std::string spelling = unit == 1 ? secret : tests::WideText(secret, unit, bigEndian);
-            EXPECT_EQ(saved.find(spelling), std::string::npos) << "unit " << unit << " big " << bigEndian;
-        }
+    const bool note = saved.find("Cevap geldiği gibi kaydedilmedi: " + std::to_string(reply.Body.size()) +
+                                 " bayt") != std::string::npos;
+    EXPECT_EQ(note, shape.Name.starts_with("ebcdic")) << saved.substr(0, 400);
+    if (!note) {
+        EXPECT_GT(saved.size(), reply.Body.size() / (converted ? 8 : 2));
+    }
+    for (const auto& [name, spelling] : tests::HostileSecretSpellings()) {
+        EXPECT_EQ(saved.find(spelling), std::string::npos) << name;
     }
     std::filesystem::remove_all(folder);
 }

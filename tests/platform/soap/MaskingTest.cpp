@@ -420,7 +420,8 @@ TEST(ExchangeFiles, AHugeFaultIsBoundedAndItsAnswerFileKeepsItWhole) {
 
 // An answer whose bytes libxml2 cannot convert (0x81 is no character of windows-1254) leaves nothing on
 // standard error, which the service's journal keeps: the call fails in the client's own text, the answer file
-// holds the bytes masked, and neither quotes the password's bytes.
+// holds a note in their place (nor is 0x81 a character of UTF-8, the other spelling the masking reads), and
+// neither quotes the password's bytes.
 TEST(ExchangeFiles, AnAnswerThatCannotBeConvertedIsReadAndSavedQuietly) {
     tests::TestIntegratorServer server;
     const std::string answer = "<?xml version=\"1.0\" encoding=\"windows-1254\"?><m>\x81gizli-Parola</m>";
@@ -450,7 +451,7 @@ TEST(ExchangeFiles, AnAnswerThatCannotBeConvertedIsReadAndSavedQuietly) {
             EXPECT_EQ(failure.find(leak), std::string::npos) << failure;
         }
         const std::string saved = ReadAll(folder / "Login_After.xml");
-        EXPECT_NE(saved, "") << contentType;
+        EXPECT_NE(saved.find("Cevap geldiği gibi kaydedilmedi: 65 bayt"), std::string::npos) << saved;
         EXPECT_EQ(saved.find("gizli"), std::string::npos) << saved;
     }
     std::filesystem::remove_all(folder);
@@ -479,9 +480,12 @@ std::string Encoded(const std::string& utf8, const char* to) {
 struct ForeignCase {
     const char* Name;
     const char* Encoding;  // the converter's name of the answer's encoding
-    const char* Declared;  // as its declaration names it
+    const char* Declared;  // as its declaration names it; nullptr: Lead stands before the root instead
     bool Broken;           // no well-formed XML: the root is never closed
     bool Readable;         // whether the saved file shows the answer's text
+    const char* Comment;   // what the file's first comment says of the encoding
+    const char* Lead = "";
+    const char* Charset = "";  // the HTTP header's
 };
 
 void PrintTo(const ForeignCase& c, std::ostream* os) {
@@ -498,8 +502,11 @@ TEST_P(ForeignEncoding, NoSecretCanBeReadInTheSavedFile) {
     const std::string password = "Gizli-Şifre9";
     const std::string ticket = "TİCKET-Şğ42";
     const std::string asciiTicket = "AbcTicket77";
-    const std::string text = std::string("<?xml version=\"1.0\" encoding=\"") + c.Declared +
-                             "\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+    const std::string head = c.Declared == nullptr
+                                 ? std::string(c.Lead)
+                                 : std::string("<?xml version=\"1.0\" encoding=\"") + c.Declared + "\"?>";
+    const std::string text = head +
+                             "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
                              "<LoginResponse><Ticket>" +
                              ticket + "</Ticket><Token>" + asciiTicket +
                              "</Token><Not>Parola: GİZLİ-ŞİFRE9 ve gizli-şifre9</Not></LoginResponse>"
@@ -508,8 +515,10 @@ TEST_P(ForeignEncoding, NoSecretCanBeReadInTheSavedFile) {
                              "<!-- ticket-şğ42 T&#304;CKET-&#350;&#x11F;42 abctıcket77 ABCTİCKET77 -->";
     const std::string bytes = Encoded(text, c.Encoding);
     ASSERT_FALSE(bytes.empty()) << c.Encoding;
-    const std::string saved = MaskSecrets(bytes, {password});
+    const std::string saved = MaskSecrets(bytes, {password}, c.Charset);
     EXPECT_TRUE(saved.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Cevap ")) << saved;
+    const std::string comment = saved.substr(0, saved.find("-->"));
+    EXPECT_NE(comment.find(c.Comment), std::string::npos) << comment;
     EXPECT_EQ(saved.find("Parola: ********") != std::string::npos, c.Readable) << saved;
     for (const std::string& secret : {password, ticket, asciiTicket}) {
         for (const std::string& spelled :
@@ -527,14 +536,81 @@ TEST_P(ForeignEncoding, NoSecretCanBeReadInTheSavedFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ForeignEncoding,
-    testing::Values(ForeignCase{"Utf32WithMark", "UTF-32", "UTF-32", false, true},
-                    ForeignCase{"BrokenUtf32BigEndian", "UTF-32BE", "UTF-32", true, true},
-                    ForeignCase{"BrokenUtf32LittleEndian", "UTF-32LE", "UTF-32", true, true},
-                    ForeignCase{"Ebcdic", "IBM1026", "IBM1026", false, true},
-                    ForeignCase{"BrokenEbcdic", "IBM1026", "IBM1026", true, true},
-                    ForeignCase{"AnotherCodePage", "ISO-8859-3", "ISO-8859-3", true, true},
-                    ForeignCase{"UnknownEncoding", "UTF-8", "x-bilinmeyen", false, false}),
+    testing::Values(
+        ForeignCase{"Utf32WithMark", "UTF-32", "UTF-32", false, true, "UTF-32LE kodlamasıyla geldi"},
+        ForeignCase{"BrokenUtf32BigEndian", "UTF-32BE", "UTF-32", true, true, "UTF-32BE kodlamasıyla geldi"},
+        ForeignCase{"BrokenUtf32LittleEndian", "UTF-32LE", "UTF-32", true, true,
+                    "UTF-32LE kodlamasıyla geldi"},
+        ForeignCase{"Ebcdic", "IBM1026", "IBM1026", false, true, "IBM1026 kodlamasıyla geldi"},
+        ForeignCase{"BrokenEbcdic", "IBM1026", "IBM1026", true, true, "IBM1026 kodlamasıyla geldi"},
+        ForeignCase{"AnotherCodePage", "ISO-8859-3", "ISO-8859-3", true, true,
+                    "ISO-8859-3 kodlamasıyla geldi"},
+        ForeignCase{"UnknownEncoding", "UTF-8", "x-bilinmeyen", false, false,
+                    "x-bilinmeyen kodlaması çözülemediği"},
+        // EBCDIC whose first bytes are no "<?" nor "<" and a letter; where nothing names the page, no page is
+        // claimed: the bytes of IBM1026 are those of IBM037 but for the Turkish letters.
+        ForeignCase{"EbcdicAfterASpace", "IBM1026", nullptr, false, false, "EBCDIC", " ", "utf-8"},
+        ForeignCase{"EbcdicAfterALineFeed", "IBM1026", nullptr, true, false, "EBCDIC", "\n"},
+        ForeignCase{"EbcdicAfterAComment", "IBM1026", nullptr, false, false, "EBCDIC", "<!-- x -->", "utf-8"},
+        ForeignCase{"Ibm1026WithoutEncodingDeclared", "IBM1026", nullptr, false, false, "EBCDIC",
+                    "<?xml version=\"1.0\"?>"},
+        ForeignCase{"EbcdicPageNamedByTheHeader", "IBM1026", nullptr, false, true,
+                    "IBM1026 kodlamasıyla geldi", "\n", "IBM1026"},
+        ForeignCase{"EbcdicPageDeclaredUnderAnotherHeader", "IBM1026", "IBM1026", false, true,
+                    "IBM1026 kodlamasıyla geldi", "", "windows-1254"},
+        // UTF-32 without a mark whose first character is a Turkish letter, under a one-byte name or none.
+        ForeignCase{"Utf32LittleEndianTurkishFirst", "UTF-32LE", nullptr, false, true,
+                    "UTF-32LE kodlamasıyla geldi", "Ş", "utf-8"},
+        ForeignCase{"Utf32BigEndianTurkishFirst", "UTF-32BE", nullptr, true, true,
+                    "UTF-32BE kodlamasıyla geldi", "ğ", "windows-1254"},
+        ForeignCase{"Utf32NamedUcs4BigEndian", "UTF-32BE", nullptr, false, true,
+                    "UTF-32BE kodlamasıyla geldi", "", "UCS-4BE"},
+        ForeignCase{"Utf32NamedUcs4LittleEndian", "UTF-32LE", nullptr, false, true,
+                    "UTF-32LE kodlamasıyla geldi", "", "ucs-4le"}),
     [](const testing::TestParamInfo<ForeignCase>& param) { return std::string(param.param.Name); });
+
+// Bytes that are no text in the encoding they are read in, past a start that is: each byte that neither
+// UTF-8 nor windows-1254 reads (EBCDIC), NULs in pairs (UTF-32) or a zero unit of UTF-16, whose secrets the
+// masking would not find; saved as a note that says where, never as they came.
+TEST(Masking, BytesThatAreNoTextInTheirEncodingAreNotSaved) {
+    using namespace std::string_literals;
+    const std::string secret = "gizli-Parola";
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::string body = "<r><Note>" + secret + "</Note></r>";
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        std::string Charset;
+        std::string Note;
+    };
+    const Case cases[] = {
+        {"EBCDIC after a declaration of UTF-8", declaration + Encoded(body, "IBM037"), "",
+         "UTF-8 kodlamasıyla metin olarak okunamadığı (59. bayt bir karakter değil)"},
+        {"EBCDIC under windows-1254", declaration + Encoded(body, "IBM037"), "windows-1254",
+         "windows-1254 kodlamasıyla metin olarak okunamadığı"},
+        {"UTF-32 after a declaration of UTF-8", declaration + Encoded(body, "UTF-32LE"), "",
+         "UTF-8 kodlamasıyla metin olarak okunamadığı (40. bayt bir karakter değil)"},
+        {"UTF-32 read in another code page", declaration + Encoded(body, "UTF-32BE"), "iso-8859-3",
+         "iso-8859-3 kodlamasıyla okunan metin art arda U+0000"},
+        {"UTF-32 after a UTF-16 start", Encoded("\uFEFF<r>", "UTF-16LE") + Encoded(body, "UTF-32BE"), "",
+         "UTF-16LE kodlamasıyla metin olarak okunamadığı"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string saved = MaskSecrets(c.Bytes, {secret}, c.Charset);
+        EXPECT_NE(saved.find("Cevap geldiği gibi kaydedilmedi: " + std::to_string(c.Bytes.size()) +
+                             " bayt, " + c.Note),
+                  std::string::npos)
+            << saved;
+        EXPECT_EQ(saved.find("gizli"), std::string::npos) << saved;
+    }
+    // A UTF-16 spelling among one-byte text, and bytes of windows-1254 among UTF-8, are text the masking
+    // reads: masked, and kept.
+    const std::string mixed =
+        "<r>" + Utf8ToAnsi("Şifre") + " ş " + std::string("g\0i\0z\0l\0i\0", 10) + "</r>";
+    EXPECT_EQ(MaskSecrets(mixed, {"gizli"}),
+              "<r>" + Utf8ToAnsi("Şifre") + " ş " + std::string("*\0*\0*\0*\0*\0*\0*\0*\0", 16) + "</r>");
+}
 
 // Walking a huge text of tiny markup takes seconds; a stop request ends it once its grace has passed, and the
 // caller then writes no file (a request that is not saved does not leave).

@@ -5,6 +5,7 @@
 
 #include "platform/xml/XmlDecoding.h"
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlEncoding.h"
 #include "tests/support/HostileXml.h"
 
 // Outside text reaches the parser only in the encodings the service decodes itself.
@@ -41,6 +42,72 @@ TEST(XmlDecoding, ForeignEncodingsAreRefusedBeforeTheParser) {
     }
 }
 
+// EBCDIC markup, whatever comes before it (white space, a comment), is refused in the code page its header or
+// its declaration names, or as EBCDIC where neither names one that reads it: the bytes cannot tell the pages
+// apart. Text in an ASCII encoding that starts as EBCDIC markup would is not taken for it.
+TEST(XmlDecoding, EbcdicIsRefusedInThePageNamedOrAsEbcdic) {
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        std::string Charset;
+        bool Ebcdic;
+        std::string Page;  // the encoding the refusal names
+    };
+    const Case cases[] = {
+        {"after a space", tests::EncodedText(" <soap:Envelope/>", "IBM037"), "", true, "EBCDIC"},
+        {"after a line feed", tests::EncodedText("\n<a>x</a>", "IBM1026"), "utf-8", true, "EBCDIC"},
+        {"after a comment", tests::EncodedText("<!-- c --><a/>", "IBM1026"), "", true, "EBCDIC"},
+        {"document type first", tests::EncodedText("\r\n<!DOCTYPE a><a/>", "IBM037"), "", true, "EBCDIC"},
+        {"declaration without encoding", tests::EncodedText("<?xml version=\"1.0\"?><a/>", "IBM1026"), "",
+         true, "EBCDIC"},
+        {"declared page", tests::EncodedText("<?xml version=\"1.0\" encoding=\"IBM1026\"?><a/>", "IBM1026"),
+         "windows-1254", true, "IBM1026"},
+        {"page of the header", tests::EncodedText(" <a/>", "IBM1026"), "IBM1026", true, "IBM1026"},
+        {"declared page that reads no EBCDIC",
+         tests::EncodedText("<?xml version='1.0' encoding='windows-1254'?><a/>", "IBM1026"), "", true,
+         "EBCDIC"},
+        {"ASCII text", "Login failed", "", false, ""},
+        {"UTF-8 text", "Lütfen daha sonra deneyin", "", false, ""},
+        {"ASCII after white space", " \r\n<a/>", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(DetectEncoding(c.Bytes, c.Charset).Ebcdic, c.Ebcdic);
+        const std::string refusal = Refusal(c.Bytes, c.Charset);
+        EXPECT_EQ(refusal.starts_with("XML'in kodlaması okunmuyor: \"" + c.Page + "\""), c.Ebcdic) << refusal;
+        if (c.Ebcdic) {
+            EXPECT_NE(refusal, "read");
+        } else {
+            EXPECT_EQ(refusal.find("kodlaması"), std::string::npos) << refusal;
+        }
+    }
+}
+
+// The shared hostile shapes, as a received file without a header and as an answer with its header: the
+// legitimate ones read, the others refused with the text the client shows, in time.
+TEST(XmlDecoding, HostileShapesAreReadOrRefused) {
+    for (const tests::HostileXml& shape : tests::HostileXmlShapes()) {
+        SCOPED_TRACE(shape.Name);
+        const std::string bytes = shape.Make(256u << 10);
+        const std::size_t at = shape.ContentType.find("charset=");
+        const std::string charset = at == std::string::npos ? "" : shape.ContentType.substr(at + 8);
+        for (const std::string& header : {charset, std::string()}) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::string refusal = Refusal(bytes, header);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+            if (shape.Readable) {
+                EXPECT_EQ(refusal, "read") << header;
+            } else if (shape.Refusal.starts_with("kodlaması") || shape.Refusal == "not well-formed") {
+                // Without its header a shape named only there may be refused for another reason.
+                EXPECT_TRUE(header.empty() && charset.size() > 0
+                                ? refusal != "read"
+                                : refusal.find(shape.Refusal) != std::string::npos)
+                    << header << ": " << refusal;
+            }
+        }
+    }
+}
+
 // Every encoding read, under the names peers use, gives the same UTF-8 tree; a mark or a header decides
 // over the declaration.
 TEST(XmlDecoding, ReadEncodingsGiveTheirText) {
@@ -53,20 +120,15 @@ TEST(XmlDecoding, ReadEncodingsGiveTheirText) {
         std::string Text;
     };
     const Case cases[] = {
-        {"windows-1254", "CP1254", false, value},
-        {"CP1254", "CP1254", true, value},
-        {"ISO-8859-9", "ISO-8859-9", false, value},
-        {"latin5", "ISO-8859-9", true, value},
-        {"ISO-8859-1", "ISO-8859-1", false, latin},
-        {"iso8859-1", "ISO-8859-1", true, latin},
-        {"US-ASCII", "ASCII", false, "plain"},
-        {"utf-8", "UTF-8", true, value},
+        {"windows-1254", "CP1254", false, value},   {"CP1254", "CP1254", true, value},
+        {"ISO-8859-9", "ISO-8859-9", false, value}, {"latin5", "ISO-8859-9", true, value},
+        {"ISO-8859-1", "ISO-8859-1", false, latin}, {"iso8859-1", "ISO-8859-1", true, latin},
+        {"US-ASCII", "ASCII", false, "plain"},      {"utf-8", "UTF-8", true, value},
         {"UTF-16", "UTF-16", false, value},  // with its mark
-        {"UTF-16BE", "UTF-16BE", true, value},
-        {"unicode", "UTF-16LE", true, value},
-        {"ucs-2", "UTF-16LE", true, value},
-        {"UTF-32", "UTF-32", false, value + " \xF0\x9F\x98\x80"},
-        {"UTF-16", "UTF-16LE", true, value + " \xF0\x9F\x98\x80"},
+        {"UTF-16BE", "UTF-16BE", true, value},      {"unicode", "UTF-16LE", true, value},
+        {"ucs-2", "UTF-16LE", true, value},         {"UTF-32", "UTF-32", false, value + " \xF0\x9F\x98\x80"},
+        {"UCS-4BE", "UCS-4BE", true, value},        {"ucs-4le", "UCS-4LE", true, value},
+        {"UCS-4", "UCS-4LE", true, value},          {"UTF-16", "UTF-16LE", true, value + " \xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + (c.Header ? " header" : " declaration"));

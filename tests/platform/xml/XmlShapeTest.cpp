@@ -101,8 +101,29 @@ TEST(XmlEncoding, MarkThenHeaderThenZerosThenDeclaration) {
         {"UTF-32BE zeros", "\0\0\0<\0\0\0a"s, "", "UTF-32BE", 4, 0},
         {"UTF-16LE zeros", "<\0a\0"s, "", "UTF-16LE", 2, 0},
         {"UTF-16BE zeros", "\0<\0a"s, "", "UTF-16BE", 2, 0},
-        {"declaration left to the parser", "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?><a/>", "", "", 1,
+        {"declaration", "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?><a/>", "", "ISO-8859-9", 1, 0},
+        {"declaration after a UTF-8 mark", "\xEF\xBB\xBF<?xml version='1.0' encoding='x'?><a/>", "", "UTF-8",
+         1, 3},
+        {"declaration past 512 bytes",
+         "<?xml version=\"1.0\"" + std::string(600, ' ') + "encoding='latin5'?>", "", "latin5", 1, 0},
+        // A word in the document is no declaration, however far its first "?>" stands.
+        {"encoding in the text",
+         "<?xml-stylesheet href='" + std::string(600, 'a') + "'?><a>encoding=\"IBM037\"</a>", "", "", 1, 0},
+        {"encoding after a declaration without one",
+         "<?xml version=\"1.0\"" + std::string(600, ' ') + "?><a>encoding=\"IBM037\"</a>", "", "", 1, 0},
+        {"encoding of another instruction", "<?xml version='1.0'?><?x encoding='IBM037'?><a/>", "", "", 1, 0},
+        {"UCS-4BE header", "\0\0\0<\0\0\0a"s, "UCS-4BE", "UTF-32BE", 4, 0},
+        {"UCS-4LE header", "<\0\0\0a\0\0\0"s, "ucs-4le", "UTF-32LE", 4, 0},
+        {"UCS-4 header, zeros' order", "<\0\0\0a\0\0\0"s, "UCS-4", "UTF-32LE", 4, 0},
+        // UTF-32 whose first character is no ASCII one, under a header of a one- or two-byte encoding or
+        // none.
+        {"UTF-32LE zeros after a Turkish letter", "\x5E\x01\0\0<\0\0\0a\0\0\0"s, "", "UTF-32LE", 4, 0},
+        {"UTF-32BE zeros after a Turkish letter", "\0\0\x01\x5E\0\0\0<\0\0\0a"s, "utf-8", "UTF-32BE", 4, 0},
+        {"UTF-32LE zeros under windows-1254", "\x1F\x01\0\0<\0\0\0a\0\0\0"s, "windows-1254", "UTF-32LE", 4,
          0},
+        {"UTF-32 zeros under a UTF-16 header", "<\0\0\0a\0\0\0"s, "utf-16", "UTF-32LE", 4, 0},
+        {"UTF-32 after a UTF-16 mark", "\xFF\xFE<\0\0\0a\0\0\0"s, "", "UTF-32LE", 4, 2},
+        {"UTF-16LE line feed first", "\n\0<\0a\0"s, "", "UTF-16LE", 2, 0},
         {"wide declaration in narrow bytes", "<?xml version='1.0' encoding='UTF-16'?><a/>", "", "UTF-8", 1,
          0},
         {"nothing said", "<a/>", "", "", 1, 0},
@@ -113,8 +134,9 @@ TEST(XmlEncoding, MarkThenHeaderThenZerosThenDeclaration) {
         EXPECT_EQ(encoding.Name, c.Encoding);
         EXPECT_EQ(encoding.UnitBytes, c.Unit);
         EXPECT_EQ(encoding.MarkBytes, c.Mark);
+        EXPECT_FALSE(encoding.Ebcdic);
         if (c.Unit > 1) {
-            EXPECT_EQ(Utf8Input(c.Bytes, c.Charset).Text(), "<a");
+            EXPECT_TRUE(Utf8Input(c.Bytes, c.Charset).Text().ends_with("<a"));
         }
     }
 }
