@@ -30,15 +30,22 @@ int LockRange(int fd, long long offset, long long length) {
     return result;
 }
 
-// The digits a lock file begins with; a holder that has not yet written them leaves it empty.
+// The digits a lock file begins with, once the line that holds them is whole: a holder that has not yet
+// written them leaves it empty, and a read beside its write may see only the first digits of its id.
 std::string ReadHolderId(int fd) {
     char buffer[32] = {};
     const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
     std::string id;
-    for (ssize_t i = 0; i < n && std::isdigit(static_cast<unsigned char>(buffer[i])) != 0; ++i) {
+    for (ssize_t i = 0; i < n; ++i) {
+        if (buffer[i] == '\n') {
+            return id;
+        }
+        if (std::isdigit(static_cast<unsigned char>(buffer[i])) == 0) {
+            break;
+        }
         id += buffer[i];
     }
-    return id;
+    return {};
 }
 
 void WriteOwnId(int fd) {
@@ -68,7 +75,7 @@ LockOutcome ProcessLock::Hold(int fd, long long Offset, long long Length, bool R
         if (error == EAGAIN || error == EACCES) {
             // The holder writes its id right after it took the lock: one that started at the same moment
             // is given a moment to do so.
-            for (int wait = 0; ReadHolder && wait < 50; ++wait) {
+            for (int wait = 0; ReadHolder && wait < 250; ++wait) {
                 holder_ = ReadHolderId(fd);
                 if (!holder_.empty()) {
                     break;
