@@ -128,9 +128,10 @@ class TdmSEN : public core::TdataModuleDocument {
     std::string HandleArchiveAnswer(const earchive::SendInvoiceResponse& Answer, TDocumentType DocumentType);
 
     // Writes what SEN accepted through the module's write-back (kept when the database cannot take it now),
-    // the values bound to :P0, :P1, ...; raises when the statement found no row.
+    // the values bound to :P0, :P1, ...; raises when the statement found no row. RowUuid: what it writes
+    // into the kind's GUID column, or empty.
     void WriteAccepted(const std::string& Table, const std::string& Sql,
-                       const std::vector<platform::db::Variant>& Values);
+                       const std::vector<platform::db::Variant>& Values, const std::string& RowUuid);
 };
 
 using foundation::FoldTurkish;

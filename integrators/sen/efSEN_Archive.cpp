@@ -141,7 +141,7 @@ std::string TdmSEN::HandleArchiveAnswer(const earchive::SendInvoiceResponse& Ans
             WriteAccepted(
                 "INVOICE",
                 "UPDATE INVOICE SET  DOCUMENTNO = :P0, EINVSTATUS = NULL" + ReceiptFilter(fReceiptID),
-                {Variant(Answer.InvoiceId.Get())});
+                {Variant(Answer.InvoiceId.Get())}, {});
             SetAnswerUnclear(WrongUidText + uuid);
             return std::string(ArchiveErrorHead) + "\r\n" + WrongUidText + uuid + "\r\n" + Detail(Answer);
         }
@@ -149,7 +149,7 @@ std::string TdmSEN::HandleArchiveAnswer(const earchive::SendInvoiceResponse& Ans
             "INVOICE",
             "UPDATE INVOICE SET  EARCHGUID = :P0, DOCUMENTNO = :P1, EINVSTATUS = NULL, EENVGUID =:P2" +
                 ReceiptFilter(fReceiptID),
-            {Variant(uuid), Variant(Answer.InvoiceId.Get()), Variant(uuid)});
+            {Variant(uuid), Variant(Answer.InvoiceId.Get()), Variant(uuid)}, uuid);
         return "ok";
     }
     if ((Answer.StatusEnumValue.Stored() && StatusLow32(Answer.StatusEnumValue.Get()) == 100) ||
@@ -196,7 +196,8 @@ bool TdmSEN::ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType Fil
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EARCHGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
                     ReceiptFilter(fReceiptID),
                 {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
-                 Variant(entry.InvoiceUUID.Get())});
+                 Variant(entry.InvoiceUUID.Get())},
+                entry.InvoiceUUID.Get());
             return true;
         }
     }

@@ -131,7 +131,9 @@ TEST_F(SendDocumentsTest, AnUnclearAnswerKeepsTheUUIDItWentOutWith) {
                 "UPDATE INVOICE SET EINVGUID = '0f1e2d3c-4b5a-4968-8776-655443322110', "
                 "EINVSTATUS = 'OFFL' WHERE RECEIPTID = 1002");
         }
+        // The documents it accepts get their UUID written back, as a real adapter's do.
         adapter->Builds = true;
+        adapter->WritesBack = true;
         adapter->Answers = {{1002, "?zaman aşımı (cevap gelmedi)"}};
         Send(TDocumentType::dteInvoice, "1001,1002,1004");
         SCOPED_TRACE(LogText());
