@@ -241,8 +241,7 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
         if (Answer.InvoiceId.Get().empty() || Answer.InvoiceUUID.Get().empty()) {
             return Unclear(NoIdentifiersText);
         }
-        WriteAccepted("INVOICE",
-                      "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
+        WriteAccepted("UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
                           ReceiptFilter(fReceiptID),
                       {Variant(Answer.InvoiceId.Get()), Variant(Answer.InvoiceUUID.Get()),
                        Variant(Answer.EnvelopeUUID.Get())},
@@ -293,14 +292,12 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
         // SEN holds the document under the UUID it was sent with, not under one it marks as invalid: the
         // number and envelope are written, the UUID is left to the send loop.
         if (uuid.find(TestMarkerUid) != std::string::npos) {
-            WriteAccepted("DELIVERY",
-                          "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESSTATUS='', EEDESGUID =:P1" +
+            WriteAccepted("UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESSTATUS='', EEDESGUID =:P1" +
                               ReceiptFilter(fReceiptID),
                           {Variant(Answer.DespatchAdviceId.Get()), Variant(Answer.EnvelopeUUID.Get())}, {});
             return Unclear(WrongUidText + uuid);
         }
         WriteAccepted(
-            "DELIVERY",
             "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESGUID =:P1, EDESSTATUS='', EEDESGUID =:P2" +
                 ReceiptFilter(fReceiptID),
             {Variant(Answer.DespatchAdviceId.Get()), Variant(uuid), Variant(Answer.EnvelopeUUID.Get())},
@@ -341,8 +338,7 @@ std::string TdmSEN::HandleGrowersAnswer(const growers::SendDocumentResponse& Ans
     if (Answer.DocumentId.Get().empty() || Answer.DocumentUuid.Get().empty()) {
         return Unclear(NoIdentifiersText);
     }
-    WriteAccepted("VE_MUSTAHSIL",
-                  "UPDATE VE_MUSTAHSIL SET DOCUMENTNO = :P0, EGROWGUID =:P1,EGROWSTATUS = :P2" +
+    WriteAccepted("UPDATE VE_MUSTAHSIL SET DOCUMENTNO = :P0, EGROWGUID =:P1,EGROWSTATUS = :P2" +
                       ReceiptFilter(fReceiptID),
                   {Variant(Answer.DocumentId.Get()), Variant(Answer.DocumentUuid.Get()),
                    Variant(Answer.StatusDescription.Get())},
@@ -401,7 +397,6 @@ bool TdmSEN::ReconcileSenSentInvoice(einvoice::FilterDocumentDateType FilterDate
                 continue;
             }
             WriteAccepted(
-                "INVOICE",
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = :P3" +
                     ReceiptFilter(fReceiptID),
                 {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),

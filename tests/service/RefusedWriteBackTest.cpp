@@ -59,10 +59,11 @@ std::function<void(const fs::path&)> RuleTrigger(const std::string& Column, cons
 }
 
 // A trigger that skips the update without an error, as an ERP's may: the database changes no row.
-std::function<void(const fs::path&)> IgnoringTrigger(const std::string& Column, const std::string& When) {
+std::function<void(const fs::path&)> IgnoringTrigger(const std::string& Column, const std::string& When,
+                                                     const std::string& Table = "INVOICE") {
     return [=](const fs::path& database) {
-        ExecOnErpFile(database, "CREATE TRIGGER ERP_RULE BEFORE UPDATE OF " + Column + " ON INVOICE WHEN " +
-                                    When + " BEGIN SELECT RAISE(IGNORE); END;");
+        ExecOnErpFile(database, "CREATE TRIGGER ERP_RULE BEFORE UPDATE OF " + Column + " ON " + Table +
+                                    " WHEN " + When + " BEGIN SELECT RAISE(IGNORE); END;");
     };
 }
 constexpr const char* kChangedNoRow = "veritabanı hata vermeden hiçbir satırı değiştirmedi";
@@ -397,8 +398,9 @@ class SenProducerReceipts {
 // A kind as an account sends it, under a trigger that clears its UUID right after each update.
 struct ClearedUuidCase {
     const char* Name;
-    std::size_t Kind;  // index into kOperations
-    bool Sen;          // company 2's SEN producer-receipt account alone; otherwise company 1's DTP accounts
+    std::size_t Kind;    // index into kOperations
+    bool Sen;            // company 2's SEN producer-receipt account alone; otherwise company 1's DTP accounts
+    bool Skips = false;  // the trigger skips the update instead (no row changed at all)
 };
 
 void PrintTo(const ClearedUuidCase& c, std::ostream* os) {
@@ -406,8 +408,9 @@ void PrintTo(const ClearedUuidCase& c, std::ostream* os) {
 }
 
 const ClearedUuidCase kClearedUuidCases[] = {
-    {"DtpInvoice", 0, false},         {"DtpArchiveInvoice", 1, false}, {"DtpDespatch", 2, false},
-    {"DtpProducerReceipt", 3, false}, {"SenProducerReceipt", 3, true},
+    {"DtpInvoice", 0, false},        {"DtpArchiveInvoice", 1, false},
+    {"DtpDespatch", 2, false},       {"DtpProducerReceipt", 3, false},
+    {"SenProducerReceipt", 3, true}, {"SenProducerReceiptUpdateSkipped", 3, true, true},
 };
 
 class ClearedUuid : public ::testing::TestWithParam<ClearedUuidCase> {};
@@ -451,7 +454,11 @@ TEST_P(ClearedUuid, TheDocumentGoesOutOnceAndItsRowNeverSaysSentWithoutIt) {
         ", '') = ''" +
         (table == "INVOICE" ? " AND IFNULL(EINVGUID, '') = '' AND IFNULL(EARCHGUID, '') = ''" : "");
     const std::string sentWithoutUuidBefore = root.Value(sentWithoutUuid);
-    ExecOnErpFile(database, ClearingTriggerSql(table, guid));
+    if (c.Skips) {
+        IgnoringTrigger(guid, "IFNULL(NEW." + guid + ", '') <> ''", table)(database);
+    } else {
+        ExecOnErpFile(database, ClearingTriggerSql(table, guid));
+    }
     ASSERT_EQ(root.Install(), 0) << root.Log();
 
     // Live: one document of the kind goes out, and nothing more reaches the integrator once it is held.
