@@ -53,7 +53,7 @@ constexpr const char* kRefusedWriteBackText =
     "genişletin; tetikleyiciyi, kısıtı ya da kullanıcının yetkisini düzeltin); cevap "
     "yazılınca gönderim kendiliğinden sürer. Dosyayı silmeyin ve değiştirmeyin: ";
 constexpr const char* kOlderLinesText =
-    "satırının yazıldıktan sonra göstermesi gerekeni (UUID'sini) söylemeyen, önceki sürümün yazdığı ";
+    "önceki sürümün yazdığı, satırın yazıldıktan sonra taşıması gereken UUID'yi söylemeyen ";
 constexpr const char* kRefusedText =
     "Gönderimlerin kaydı tutulamayacağı için dosya düzeltilene kadar hiçbir belge gönderilmeyecek; "
     "düzeltildikten sonra hizmeti yeniden başlatın.";
@@ -164,10 +164,12 @@ struct JournalLine {
     std::optional<RowReadBack> Proof;
 };
 
+bool IsSqlNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
 bool IsSqlName(const std::string& Name) {
-    return !Name.empty() && std::all_of(Name.begin(), Name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-    });
+    return !Name.empty() && std::all_of(Name.begin(), Name.end(), IsSqlNameChar);
 }
 
 // The fields after "=": names that are not plain SQL names (they go into the statement that reads the row
@@ -441,10 +443,6 @@ RowReadOut ReadRowOut(platform::db::Connection& Db, const RowReadBack& ReadBack)
 }
 
 // ---- lines kept aside, read without trust
-
-bool IsSqlNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
 
 // A statement of a line kept aside as far as its fields decode: its text and its text values.
 struct LooseStatement {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -176,24 +177,34 @@ const RowFate kRowFates[] = {
 
 class AcceptedRow : public ::testing::TestWithParam<RowFate> {};
 
+// The accepted document's write-back, read back for the UUID the adapter wrote as the send loop gives it (the
+// statements' text is not read); true when it committed. Then `After` looks at the journal.
+bool WriteAcceptedDocument(ErpDocument& Erp, const fs::path& File,
+                           const std::function<void(WriteBackJournal&)>& After = {}) {
+    const RowReadBack readBack{"DOC", "GUID", "SENT", 1, 1001, kRootUuid, "ANA2026000000001"};
+    WriteBackJournal journal;
+    journal.SetFile(File);
+    journal.SetDatabase(Erp.Identity());
+    journal.BeginDocument(Erp.db);
+    journal.BeginSending(SendOnItsWay());
+    journal.Write(Erp.db, AcceptedAnswer());
+    journal.Write(Erp.db, SentMark());
+    const bool committed = journal.EndDocument(&readBack);
+    journal.EndSending("1/DTP", 1001);
+    if (After) {
+        After(journal);
+    }
+    journal.Sync();
+    return committed;
+}
+
 TEST_P(AcceptedRow, CarriesItsUuidOrTheWriteBackIsRefusedWhole) {
     const RowFate& fate = GetParam();
     ErpDocument erp;
     const fs::path file = erp.folder.Path() / "writeback.journal";
     erp.db.ExecScript(fate.Sql);
-    // The UUID is the one the adapter wrote, as the send loop gives it; the statements' text is not read.
-    const RowReadBack readBack{"DOC", "GUID", "SENT", 1, 1001, kRootUuid, "ANA2026000000001"};
     const std::size_t logged = BytesOfFile(GetLogFileName()).size();
-    {
-        WriteBackJournal journal;
-        journal.SetFile(file);
-        journal.SetDatabase(erp.Identity());
-        journal.BeginDocument(erp.db);
-        journal.BeginSending(SendOnItsWay());
-        journal.Write(erp.db, AcceptedAnswer());
-        journal.Write(erp.db, SentMark());
-        EXPECT_EQ(journal.EndDocument(&readBack), !fate.Refused);
-        journal.EndSending("1/DTP", 1001);
+    const auto whileKept = [&](WriteBackJournal& journal) {
         EXPECT_EQ(erp.Row(), fate.RowAfter);
         EXPECT_EQ(journal.HasPending("1/DTP"), fate.Refused);
         const std::string held = journal.SendingHeld();
@@ -201,8 +212,8 @@ TEST_P(AcceptedRow, CarriesItsUuidOrTheWriteBackIsRefusedWhole) {
         EXPECT_EQ(held.find(kRootUuid) != std::string::npos, fate.Refused) << held;
         // What the row holds instead.
         EXPECT_EQ(fate.Refused && held.find(fate.RowHolds) != std::string::npos, fate.Refused) << held;
-        journal.Sync();
-    }
+    };
+    EXPECT_EQ(WriteAcceptedDocument(erp, file, whileKept), !fate.Refused);
     const std::string log = BytesOfFile(GetLogFileName()).substr(logged);
     const bool deleted = std::string(fate.RowAfter) == "yok";
     EXPECT_EQ(log.find("satırı veritabanında yok") != std::string::npos, deleted) << log;
@@ -253,19 +264,7 @@ TEST(AcceptedRow, ARowGoneBeforeTheReplayIsToldAndNotKept) {
     ErpDocument erp;
     const fs::path file = erp.folder.Path() / "writeback.journal";
     erp.db.ExecScript(kRowFates[3].Sql);
-    const RowReadBack readBack{"DOC", "GUID", "SENT", 1, 1001, kRootUuid, "ANA2026000000001"};
-    {
-        WriteBackJournal journal;
-        journal.SetFile(file);
-        journal.SetDatabase(erp.Identity());
-        journal.BeginDocument(erp.db);
-        journal.BeginSending(SendOnItsWay());
-        journal.Write(erp.db, AcceptedAnswer());
-        journal.Write(erp.db, SentMark());
-        EXPECT_FALSE(journal.EndDocument(&readBack));
-        journal.EndSending("1/DTP", 1001);
-        journal.Sync();
-    }
+    EXPECT_FALSE(WriteAcceptedDocument(erp, file));
     erp.db.ExecScript("DELETE FROM DOC");
     const std::size_t logged = BytesOfFile(GetLogFileName()).size();
     WriteBackJournal restarted;

@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   true, 1, "unsent"},
                       JournalCase{"EditedWriteBackInOneLine",
                                   [](Left& l) {
-                                      Lines kept = KeptWriteBack(l, 'U');
+                                      Lines kept = KeptWriteBack(l, 'K');
                                       kept[0] = OtherReceipt(kept[0]);
                                       l.Journal.insert(l.Journal.end(), kept.begin(), kept.end());
                                   },
