@@ -172,11 +172,9 @@ class TdataModuleDocument : public TComponent,
     void EndSendRecord();
     // The UUID the named document was built with for this send; empty before its build.
     const std::string& SentUUID() const { return fSentUUID; }
-    // The UUID the adapter's write-back of this send last wrote into the row's GUID column (WriteBackAnswer,
-    // or NoteRowUuid); empty when it wrote none.
+    // The UUID the adapter's write-back of this send last wrote into the row's GUID column (WriteBackAnswer);
+    // empty when it wrote none.
     const std::string& RowUuid() const { return fRowUuid; }
-    // An answer written into the row otherwise than through WriteBackAnswer names its UUID here.
-    void NoteRowUuid(const std::string& Uuid);
     // The request that carried the document went out, but its answer does not say whether the integrator took
     // it (accepted without identifiers, an empty or unreadable answer, a time-out or lost connection after
     // sending). Reason names the doubt; the send loop then keeps the UUID on the row and does not send it

@@ -18,7 +18,9 @@ std::optional<std::int64_t> TdataModuleDocument::WriteBackAnswer(
     if (connection == nullptr) {
         throw std::runtime_error("Veritabanı bağlantısı yok.");
     }
-    NoteRowUuid(RowUuid);
+    if (!foundation::TrimStr(RowUuid).empty()) {
+        fRowUuid = RowUuid;
+    }
     foundation::PendingWriteBack entry;
     entry.Account = foundation::WriteBackAccount(
         foundation::CurrentCompanyID, Provider() != nullptr ? Provider()->Provider : std::string());
@@ -71,12 +73,6 @@ void TdataModuleDocument::EndSendRecord() {
     fSentUUID.clear();
     fRowUuid.clear();
     fAnswerUnclear.clear();
-}
-
-void TdataModuleDocument::NoteRowUuid(const std::string& Uuid) {
-    if (!foundation::TrimStr(Uuid).empty()) {
-        fRowUuid = Uuid;
-    }
 }
 
 void TdataModuleDocument::SetAnswerUnclear(const std::string& Reason) {
