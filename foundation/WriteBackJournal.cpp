@@ -540,7 +540,9 @@ std::string AsideLinesListed(const std::string& Text) {
         if (fields.end() - proof > static_cast<std::ptrdiff_t>(kRowProofFields)) {
             try {
                 const RowReadBack shown = ParseProof(fields, proof - fields.begin() + 1, 0);
-                kind = shown.Table + "." + shown.GuidColumn;
+                if (kind.empty()) {
+                    kind = shown.Table + "." + shown.GuidColumn;
+                }
                 uuid = shown.Uuid;
             } catch (const std::exception&) {
                 // What the statements tell is all that can be told.
