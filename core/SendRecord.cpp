@@ -40,4 +40,18 @@ foundation::PendingWriteBack UnclearOutcomeWriteBack(const TSendRecord& Record, 
     return entry;
 }
 
+foundation::RowReadBack UnclearOutcomeRow(const TSendRecord& Record, const std::string& UUID,
+                                          const std::string& Number, bool OnlyUnsettled) {
+    const foundation::TDocumentFieldNames& fields = foundation::DocumentFields[Record.Kind];
+    foundation::RowReadBack row{std::string(fields.TableName),
+                                std::string(fields.GuidField),
+                                {},
+                                Record.CompanyID,
+                                Record.ReceiptID,
+                                UUID,
+                                Number};
+    row.AnyUuid = OnlyUnsettled;
+    return row;
+}
+
 }  // namespace morvant::core

@@ -43,4 +43,9 @@ std::string UnclearOutcomeText(const std::string& Reason, const std::string& UUI
 foundation::PendingWriteBack UnclearOutcomeWriteBack(const TSendRecord& Record, const std::string& UUID,
                                                      const std::string& Text, bool OnlyUnsettled);
 
+// What the row shows once that statement is in: the UUID in the kind's GUID column (with OnlyUnsettled, any
+// UUID: an outcome written before may carry the integrator's), so that it is not selected again.
+foundation::RowReadBack UnclearOutcomeRow(const TSendRecord& Record, const std::string& UUID,
+                                          const std::string& Number, bool OnlyUnsettled);
+
 }  // namespace morvant::core

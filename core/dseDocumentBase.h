@@ -144,9 +144,11 @@ class TdataModuleDocument : public TComponent,
     // statement is kept durably and written before this account sends again; the send loop then does not
     // count the document as sent until it is written. The rows it changed, or nothing when it was kept. A
     // wrong statement raises.
+    // RowUuid is the UUID the statement writes into the GUID column of the document's kind, empty when it
+    // writes none: the row of an accepted document is read back for it (RowUuid()), whatever the SQL says.
     std::optional<std::int64_t> WriteBackAnswer(
         int ReceiptID, const std::string& Sql,
-        const std::vector<std::pair<std::string, platform::db::Variant>>& Params = {});
+        const std::vector<std::pair<std::string, platform::db::Variant>>& Params, const std::string& RowUuid);
     // An identifier the answer gave for the invoice row. A blank optional one is left out, so an answer
     // without it erases nothing stored.
     struct TAnswerColumn {
@@ -155,7 +157,8 @@ class TdataModuleDocument : public TComponent,
         bool Optional = false;
     };
     // WriteBackAnswer with "UPDATE INVOICE SET <column> = :<column>, ... WHERE <company and period> AND
-    // RECEIPTID = :RID".
+    // RECEIPTID = :RID"; the value of the column named as the GUID column of the document's kind is its
+    // RowUuid.
     std::optional<std::int64_t> WriteBackInvoiceAnswer(int ReceiptID,
                                                        const std::vector<TAnswerColumn>& Columns);
 
@@ -169,6 +172,9 @@ class TdataModuleDocument : public TComponent,
     void EndSendRecord();
     // The UUID the named document was built with for this send; empty before its build.
     const std::string& SentUUID() const { return fSentUUID; }
+    // The UUID the adapter's write-back of this send last wrote into the row's GUID column (WriteBackAnswer);
+    // empty when it wrote none.
+    const std::string& RowUuid() const { return fRowUuid; }
     // The request that carried the document went out, but its answer does not say whether the integrator took
     // it (accepted without identifiers, an empty or unreadable answer, a time-out or lost connection after
     // sending). Reason names the doubt; the send loop then keeps the UUID on the row and does not send it
@@ -307,6 +313,7 @@ class TdataModuleDocument : public TComponent,
     TGibAliasList fAliasList;
     std::optional<TSendRecord> fSendRecord;
     std::string fSentUUID;
+    std::string fRowUuid;
     std::string fAnswerUnclear;
 
   private:

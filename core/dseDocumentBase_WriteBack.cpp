@@ -13,10 +13,13 @@ namespace morvant::core {
 
 std::optional<std::int64_t> TdataModuleDocument::WriteBackAnswer(
     int ReceiptID, const std::string& Sql,
-    const std::vector<std::pair<std::string, platform::db::Variant>>& Params) {
+    const std::vector<std::pair<std::string, platform::db::Variant>>& Params, const std::string& RowUuid) {
     platform::db::Connection* connection = DBConnection();
     if (connection == nullptr) {
         throw std::runtime_error("Veritabanı bağlantısı yok.");
+    }
+    if (!foundation::TrimStr(RowUuid).empty()) {
+        fRowUuid = RowUuid;
     }
     foundation::PendingWriteBack entry;
     entry.Account = foundation::WriteBackAccount(
@@ -40,29 +43,35 @@ std::optional<std::int64_t> TdataModuleDocument::WriteBackInvoiceAnswer(
     int ReceiptID, const std::vector<TAnswerColumn>& Columns) {
     std::string sets;
     std::vector<std::pair<std::string, platform::db::Variant>> params;
+    std::string rowUuid;
     for (const TAnswerColumn& column : Columns) {
         if (column.Optional && foundation::TrimStr(column.Value).empty()) {
             continue;
         }
         sets += (sets.empty() ? "" : ", ") + column.Column + " = :" + column.Column;
         params.emplace_back(column.Column, platform::db::Variant(column.Value));
+        if (fSendRecord && column.Column == foundation::DocumentFields[fSendRecord->Kind].GuidField) {
+            rowUuid = column.Value;
+        }
     }
     params.emplace_back("RID", platform::db::Variant(ReceiptID));
     return WriteBackAnswer(ReceiptID,
                            "UPDATE INVOICE SET " + sets + " WHERE " + foundation::GetCompanyPeriodFilter() +
                                " AND RECEIPTID = :RID",
-                           params);
+                           params, rowUuid);
 }
 
 void TdataModuleDocument::BeginSendRecord(TSendRecord Record) {
     fSendRecord = std::move(Record);
     fSentUUID.clear();
+    fRowUuid.clear();
     fAnswerUnclear.clear();
 }
 
 void TdataModuleDocument::EndSendRecord() {
     fSendRecord.reset();
     fSentUUID.clear();
+    fRowUuid.clear();
     fAnswerUnclear.clear();
 }
 
@@ -96,7 +105,9 @@ void TdataModuleDocument::RecordOutgoing(bool iseDocOffLine) {
     const std::string text =
         UnclearOutcomeText("gönderim sırasında hizmet durdu, entegratörün cevabı alınamadı.", UID);
     try {
-        foundation::PendingWriteBacks().BeginSending(UnclearOutcomeWriteBack(*fSendRecord, UID, text, true));
+        foundation::PendingWriteBacks().BeginSending(
+            UnclearOutcomeWriteBack(*fSendRecord, UID, text, true),
+            UnclearOutcomeRow(*fSendRecord, UID, HeaderText("RECEIPTNO"), true));
     } catch (const std::exception& e) {
         throw SendRecordRefused(std::string("Gönderim kaydı tutulamadı, belge gönderilmedi: ") + e.what());
     }

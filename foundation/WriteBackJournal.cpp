@@ -53,6 +53,8 @@ constexpr const char* kRefusedWriteBackText =
     "entegratöre bağlanılmayacak. Veritabanının hatasının nedenini giderin (sütunu "
     "genişletin; tetikleyiciyi, kısıtı ya da kullanıcının yetkisini düzeltin); cevap "
     "yazılınca gönderim kendiliğinden sürer. Dosyayı silmeyin ve değiştirmeyin: ";
+constexpr const char* kOlderLinesText =
+    "önceki sürümün yazdığı, satırın yazıldıktan sonra taşıması gereken UUID'yi söylemeyen ";
 constexpr const char* kRefusedText =
     "Gönderimlerin kaydı tutulamayacağı için dosya düzeltilene kadar hiçbir belge gönderilmeyecek; "
     "düzeltildikten sonra hizmeti yeniden başlatın.";
@@ -142,25 +144,65 @@ std::uint64_t ParseId(const std::string& text) {
     return std::stoull(text);
 }
 
-// One line of the journal. "U" a kept write-back and "S" a send on its way, each with its number, database,
-// account, receipt, statement and parameters, a "U" then with the further statements of the same write-back,
-// each after a field "+" (no name or value is ever "+"); "D" the number of one that is done; "R" the number
-// of a kept write-back the database refused and its error, so that a restart still tells it when it goes in.
-// "W" is a single kept statement as an earlier program wrote them, one of a write-back that may have had
-// more. Every line ends in the checksum of the rest (Sealed).
+// One line of the journal. "K" a kept write-back and "S" a send on its way, each with its number, database,
+// account, receipt, statement and parameters, a "K" then with the further statements of the same write-back,
+// each after a field "+"; either ends, when its row must show the UUID once it is in, in a field "=" and what
+// the row must show: table, GUID column, sent mark column, company, UUID, "1" when any UUID will do, and
+// number (no name or value is ever "+" or "="). "D" the number of one that is done; "R" the number of a kept
+// write-back the database refused and its error, so that a restart still tells it when it goes in. An
+// earlier program wrote "U" (a kept write-back without what its row must show) and "W" (a single statement
+// of one), and "S" lines without it. Every line ends in the checksum of the rest (Sealed).
 constexpr const char* kNextStatement = "+";
+constexpr const char* kRowProof = "=";
+constexpr std::size_t kRowProofFields = 7;
 
 struct JournalLine {
-    char Kind = 'U';
+    char Kind = 'K';
     std::uint64_t Id = 0;
     std::string Refusal;  // an "R" line's: the database's error when it refused write-back Id
     PendingWriteBack Statement;
     std::vector<PendingWriteBack> Rest;
+    std::optional<RowReadBack> Proof;
 };
 
+bool IsSqlNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+bool IsSqlName(const std::string& Name) {
+    return !Name.empty() && std::all_of(Name.begin(), Name.end(), IsSqlNameChar);
+}
+
+// The fields after "=": names that are not plain SQL names (they go into the statement that reads the row
+// back) make the line unreadable.
+RowReadBack ParseProof(const std::vector<std::string>& Parts, std::size_t At, int ReceiptID) {
+    RowReadBack proof;
+    proof.Table = Decode(Parts[At]);
+    proof.GuidColumn = Decode(Parts[At + 1]);
+    proof.MarkColumn = Decode(Parts[At + 2]);
+    proof.CompanyID = ParseReceipt(Parts[At + 3]);
+    proof.ReceiptID = ReceiptID;
+    proof.Uuid = Decode(Parts[At + 4]);
+    if (Parts[At + 5] != "0" && Parts[At + 5] != "1") {
+        throw std::runtime_error("bozuk satır");
+    }
+    proof.AnyUuid = Parts[At + 5] == "1";
+    proof.Number = Decode(Parts[At + 6]);
+    if (!IsSqlName(proof.Table) || !IsSqlName(proof.GuidColumn) ||
+        (!proof.MarkColumn.empty() && !IsSqlName(proof.MarkColumn))) {
+        throw std::runtime_error("bozuk satır");
+    }
+    return proof;
+}
+
 JournalLine ParseLine(const std::string& line) {
-    const std::vector<std::string> parts = SplitTabs(line);
+    std::vector<std::string> parts = SplitTabs(line);
     JournalLine parsed;
+    if ((parts[0] == "K" || parts[0] == "S") && parts.size() > 6 + kRowProofFields &&
+        parts[parts.size() - kRowProofFields - 1] == kRowProof) {
+        parsed.Proof = ParseProof(parts, parts.size() - kRowProofFields, ParseReceipt(parts[4]));
+        parts.resize(parts.size() - kRowProofFields - 1);
+    }
     if (parts[0] == "D") {
         if (parts.size() != 2) {
             throw std::runtime_error("bozuk satır");
@@ -178,7 +220,7 @@ JournalLine ParseLine(const std::string& line) {
         parsed.Refusal = Decode(parts[2]);
         return parsed;
     }
-    const bool unit = parts[0] == "U";
+    const bool unit = parts[0] == "U" || parts[0] == "K";
     if ((parts[0] != "W" && parts[0] != "S" && !unit) || parts.size() < 6 ||
         (!unit && parts.size() % 2 != 0)) {
         throw std::runtime_error("bozuk satır");
@@ -245,7 +287,8 @@ std::string Unsealed(const std::string& line) {
 }
 
 std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry,
-                   const std::vector<PendingWriteBack>& rest = {}) {
+                   const std::vector<PendingWriteBack>& rest = {},
+                   const std::optional<RowReadBack>& proof = std::nullopt) {
     std::string text(1, Kind);
     const auto params = [&](const PendingWriteBack& statement) {
         for (const auto& [name, value] : statement.Params) {
@@ -259,6 +302,12 @@ std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry,
         text += std::string("\t") + kNextStatement + "\t" + Encode(next.Sql);
         params(next);
     }
+    if (proof) {
+        text += std::string("\t") + kRowProof + "\t" + Encode(proof->Table) + "\t" +
+                Encode(proof->GuidColumn) + "\t" + Encode(proof->MarkColumn) + "\t" +
+                std::to_string(proof->CompanyID) + "\t" + Encode(proof->Uuid) + "\t" +
+                (proof->AnyUuid ? "1" : "0") + "\t" + Encode(proof->Number);
+    }
     return Sealed(text);
 }
 
@@ -266,8 +315,9 @@ std::string LineOf(char Kind, std::uint64_t Id, const PendingWriteBack& entry,
 // trusted, so this only tells the operator where to look.
 std::string ReceiptNamed(const std::string& line) {
     const std::vector<std::string> parts = SplitTabs(line);
-    if (parts.size() > 4 && (parts[0] == "W" || parts[0] == "S" || parts[0] == "U") && !parts[4].empty() &&
-        parts[4].size() <= 10 && parts[4].find_first_not_of("0123456789") == std::string::npos) {
+    if (parts.size() > 4 && (parts[0] == "W" || parts[0] == "S" || parts[0] == "U" || parts[0] == "K") &&
+        !parts[4].empty() && parts[4].size() <= 10 &&
+        parts[4].find_first_not_of("0123456789") == std::string::npos) {
         return parts[4];
     }
     return {};
@@ -312,30 +362,6 @@ std::string RefusalLine(std::uint64_t Id, const std::string& Refusal) {
     return Sealed("R\t" + std::to_string(Id) + "\t" + Encode(Refusal));
 }
 
-// The value a statement of ours ("UPDATE <table> SET <column> = :<name>, ... WHERE ...") writes into the
-// column, as text; nothing when it does not write it.
-std::optional<std::string> AssignedText(const PendingWriteBack& Statement, const std::string& Column) {
-    const std::string sql = platform::host::AsciiUpper(Statement.Sql);
-    const std::string assigned = platform::host::AsciiUpper(Column) + " = :";
-    for (std::size_t at = sql.find(assigned); at != std::string::npos; at = sql.find(assigned, at + 1)) {
-        if (at > 0 && (std::isalnum(static_cast<unsigned char>(sql[at - 1])) != 0 || sql[at - 1] == '_')) {
-            continue;
-        }
-        std::size_t end = at + assigned.size();
-        while (end < sql.size() &&
-               (std::isalnum(static_cast<unsigned char>(sql[end])) != 0 || sql[end] == '_')) {
-            ++end;
-        }
-        const std::string name = sql.substr(at + assigned.size(), end - at - assigned.size());
-        for (const auto& [param, value] : Statement.Params) {
-            if (platform::host::AsciiUpper(param) == name) {
-                return value.IsNull() ? std::string() : value.AsString();
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // Whether the row an UPDATE of ours that changed none is meant for is there: then the database skipped the
 // update without an error (a trigger that ignores it), which is a refusal. A statement whose condition no row
 // meets (the row is gone, or a send's record whose outcome is already written) is not; nor one of another
@@ -364,11 +390,60 @@ std::string ChangedNoRowText(const std::string& Row) {
            " (bir tetikleyici güncellemeyi yok sayıyor olabilir)";
 }
 
-// ---- lines kept aside, read without trust
-
-bool IsSqlNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+std::string RowNamed(const RowReadBack& ReadBack) {
+    return ReadBack.Table + " RECEIPTID = " + std::to_string(ReadBack.ReceiptID);
 }
+
+// How an accepted document's row reads back, in the transaction of its write-back.
+struct RowReadOut {
+    bool Gone = false;  // deleted or renumbered by the ERP: nothing is left to send again
+    // What the row holds instead of what it must show, as the refusal's text; empty when it shows it.
+    std::string Refusal;
+};
+
+RowReadOut ReadRowOut(platform::db::Connection& Db, const RowReadBack& ReadBack) {
+    platform::db::Query read;
+    read.SetConnection(&Db);
+    read.SetSQL("SELECT " + ReadBack.GuidColumn +
+                (ReadBack.MarkColumn.empty() ? std::string() : ", " + ReadBack.MarkColumn) + " FROM " +
+                ReadBack.Table + " WHERE COMPANYID = :CID AND RECEIPTID = :RID");
+    read.ParamByName("CID").SetValue(Variant(ReadBack.CompanyID));
+    read.ParamByName("RID").SetValue(Variant(ReadBack.ReceiptID));
+    read.Open();
+    if (read.IsEmpty()) {
+        Log("Entegratörün kabul ettiği belgenin satırı veritabanında yok (silinmiş ya da fiş numarası "
+            "değişmiş): " +
+                RowNamed(ReadBack) + ", belge numarası \"" + ReadBack.Number + "\", UUID '" + ReadBack.Uuid +
+                "'. Cevabı yazılamadı ve saklanmıyor; belgeyi entegratörde denetleyin.",
+            1);
+        return {true, {}};
+    }
+    const std::string carried = read.Fields(0).IsNull() ? std::string() : TrimStr(read.Fields(0).AsString());
+    const bool marked =
+        ReadBack.MarkColumn.empty() || (!read.Fields(1).IsNull() && VarToBoolSafe(read.Fields(1).Value()));
+    // No UUID known: no document was built, so none went out, and the row is held to its sent mark alone.
+    const std::string uuid = TrimStr(ReadBack.Uuid);
+    const bool any = ReadBack.AnyUuid;
+    const bool carries =
+        uuid.empty() ||
+        (any ? !carried.empty() : platform::host::AsciiLower(carried) == platform::host::AsciiLower(uuid));
+    if (carries && marked) {
+        return {};
+    }
+    return {false,
+            ChangedNoRowText(
+                RowNamed(ReadBack) + " satırı " + ReadBack.GuidColumn + " = " +
+                (any ? "bir UUID ('" + uuid + "' ile gönderildi)" : "'" + uuid + "'") +
+                (ReadBack.MarkColumn.empty() ? std::string() : " ve " + ReadBack.MarkColumn + " = 1") +
+                " değerini almadı; satırda " + ReadBack.GuidColumn + " = '" + carried + "'" +
+                (ReadBack.MarkColumn.empty()
+                     ? std::string()
+                     : ", " + ReadBack.MarkColumn + " = " +
+                           (read.Fields(1).IsNull() ? std::string("NULL") : read.Fields(1).AsString())) +
+                " var")};
+}
+
+// ---- lines kept aside, read without trust
 
 // A statement of a line kept aside as far as its fields decode: its text and its text values.
 struct LooseStatement {
@@ -381,6 +456,9 @@ std::vector<LooseStatement> LooseStatements(const std::vector<std::string>& Fiel
     try {
         statements.push_back({Decode(Fields[5]), {}});
         for (std::size_t i = 6; i + 1 < Fields.size(); i += 2) {
+            if (Fields[i] == kRowProof) {
+                break;
+            }
             if (Fields[i] == kNextStatement) {
                 statements.push_back({Decode(Fields[i + 1]), {}});
                 continue;
@@ -453,10 +531,24 @@ std::string AsideLinesListed(const std::string& Text) {
             closers[fields[1]].push_back(number);
             return;
         }
-        if ((fields[0] != "S" && fields[0] != "U" && fields[0] != "W") || fields.size() < 6) {
+        if ((fields[0] != "S" && fields[0] != "U" && fields[0] != "W" && fields[0] != "K") ||
+            fields.size() < 6) {
             return;
         }
-        const auto [kind, uuid] = KindAndUuid(LooseStatements(fields));
+        auto [kind, uuid] = KindAndUuid(LooseStatements(fields));
+        // A line that says what its row must show tells its UUID there.
+        const auto proof = std::find(fields.begin() + 6, fields.end(), std::string(kRowProof));
+        if (fields.end() - proof > static_cast<std::ptrdiff_t>(kRowProofFields)) {
+            try {
+                const RowReadBack shown = ParseProof(fields, proof - fields.begin() + 1, 0);
+                if (kind.empty()) {
+                    kind = shown.Table + "." + shown.GuidColumn;
+                }
+                uuid = shown.Uuid;
+            } catch (const std::exception&) {
+                // What the statements tell is all that can be told.
+            }
+        }
         listed.push_back({number, fields[0], fields[1], ReceiptNamed(line), kind, uuid});
     });
     constexpr std::size_t kListed = 30;
@@ -474,8 +566,8 @@ std::string AsideLinesListed(const std::string& Text) {
             continue;
         }
         const std::string record = l.Record == "S"   ? "gönderim kaydı"
-                                   : l.Record == "U" ? "saklanan cevap"
-                                                     : "saklanan cevabın bir parçası";
+                                   : l.Record == "W" ? "saklanan cevabın bir parçası"
+                                                     : "saklanan cevap";
         text += (text.empty() ? "" : "; ") + std::to_string(l.Line) + ". satır " + l.Record + " " + l.Id +
                 " (" + record + "): " + (l.Kind.empty() ? std::string("türü okunamıyor") : l.Kind) +
                 ", RECEIPTID " + (l.Receipt.empty() ? std::string("okunamıyor") : l.Receipt) + ", UUID " +
@@ -794,14 +886,18 @@ void WriteBackJournal::Load() {
         }
         std::string unreadable;
         std::size_t setAside = 0;
-        // The lines of the single statements of an earlier program, by their number.
-        std::map<std::uint64_t, std::string> singles;
+        // The open write-backs an earlier program kept, by their number: they do not say what their row must
+        // show, so no replay of them could tell whether it took them.
+        std::map<std::uint64_t, std::string> older;
         ForEachLine(text, [&](const std::string& line) {
             try {
                 JournalLine parsed = ParseLine(Unsealed(line));
                 nextId_ = std::max(nextId_, parsed.Id + 1);
                 if (parsed.Kind == 'D') {
                     std::erase_if(stored, [&](const Entry& e) { return e.Id == parsed.Id; });
+                    older.erase(parsed.Id);
+                } else if (parsed.Kind == 'U' || parsed.Kind == 'W') {
+                    older[parsed.Id] = line;
                 } else if (parsed.Kind == 'R') {
                     for (Entry& e : stored) {
                         if (e.Id == parsed.Id) {
@@ -812,14 +908,11 @@ void WriteBackJournal::Load() {
                     if (parsed.Id == 0) {
                         parsed.Id = nextId_++;
                     }
-                    if (parsed.Kind == 'W') {
-                        singles[parsed.Id] = line;
-                    }
                     stored.push_back(Entry{parsed.Id,
                                            parsed.Kind == 'S',
                                            std::move(parsed.Statement),
                                            std::move(parsed.Rest),
-                                           parsed.Kind != 'W',
+                                           std::move(parsed.Proof),
                                            {}});
                 }
             } catch (const std::exception&) {
@@ -827,19 +920,8 @@ void WriteBackJournal::Load() {
                 ++setAside;
             }
         });
-        std::size_t withThem = 0;
-        if (setAside > 0) {
-            // The failed line may have been a statement of the same write-back as one of these: executed
-            // without it, a row could say "sent" without its UUID. They go aside with it.
-            for (auto it = stored.begin(); it != stored.end();) {
-                if (it->Whole) {
-                    ++it;
-                    continue;
-                }
-                unreadable += singles[it->Id] + "\n";
-                ++withThem;
-                it = stored.erase(it);
-            }
+        for (const auto& [id, line] : older) {
+            unreadable += line + "\n";
         }
         if (!unreadable.empty()) {
             const std::filesystem::path aside = AsideFile();
@@ -847,12 +929,15 @@ void WriteBackJournal::Load() {
                 platform::host::AppendFile kept;
                 kept.Open(aside);
                 kept.Append(unreadable, true);
-                Log("'" + file_.string() + "' dosyasının okunamayan ya da sağlama toplamı tutmayan " +
-                        std::to_string(setAside) + " satırı yürütülmedi" +
-                        (withThem == 0 ? std::string()
-                                       : ", onlarla aynı belgenin olabilecek eski biçimdeki " +
-                                             std::to_string(withThem) + " satır da yürütülmedi") +
-                        "; '" + aside.string() + "' dosyasına ayrıldı. " + HoldText(aside),
+                const std::string unread = setAside == 0 ? std::string()
+                                                         : "okunamayan ya da sağlama toplamı tutmayan " +
+                                                               std::to_string(setAside) + " satırı";
+                const std::string earlier = older.empty() ? std::string()
+                                                          : std::string(unread.empty() ? "" : " ve ") +
+                                                                kOlderLinesText +
+                                                                std::to_string(older.size()) + " satırı";
+                Log("'" + file_.string() + "' dosyasının " + unread + earlier + " yürütülmedi; '" +
+                        aside.string() + "' dosyasına ayrıldı. " + HoldText(aside),
                     1);
             } catch (const std::exception& e) {
                 // The journal itself is left untouched, so nothing of it is lost.
@@ -1054,7 +1139,7 @@ bool WriteBackJournal::EndDocument(const RowReadBack* ReadBack) {
         }
     }
     const bool committed = !unit_->Failed;
-    KeepFailedUnit();
+    KeepFailedUnit(ReadBack);
     unit_.reset();
     return committed;
 }
@@ -1073,7 +1158,7 @@ void WriteBackJournal::FailUnit(const std::string& Reason, bool Refused) {
 }
 
 // The failed write-back as one entry, in its order: one line, executed all or not at all.
-void WriteBackJournal::KeepFailedUnit() {
+void WriteBackJournal::KeepFailedUnit(const RowReadBack* Proof) {
     if (!unit_->Failed || unit_->Written.empty()) {
         return;
     }
@@ -1082,7 +1167,8 @@ void WriteBackJournal::KeepFailedUnit() {
     PendingWriteBack head = std::move(written.front());
     written.erase(written.begin());
     const bool sent = IsSending(head.Account, head.ReceiptID);
-    Keep(std::move(head), unit_->Reason, std::move(written), sent);
+    Keep(std::move(head), unit_->Reason, std::move(written), sent,
+         Proof != nullptr ? std::optional<RowReadBack>(*Proof) : std::nullopt);
     if (unit_->Refused) {
         NoteRefusal(entries_.back(), unit_->Reason);
     }
@@ -1123,56 +1209,50 @@ void WriteBackJournal::AbandonDocument(const std::string& Reason) {
 }
 
 void WriteBackJournal::ReadBackRow(const RowReadBack& ReadBack) {
-    // The UUID the row must carry is the one written into it; a write-back that writes none (an adapter
-    // whose answer leaves the column as it was) is held to its sent mark alone.
-    std::optional<std::string> written;
-    for (const PendingWriteBack& statement : unit_->Written) {
-        if (std::optional<std::string> value = AssignedText(statement, ReadBack.GuidColumn)) {
-            written = value;
-        }
-    }
-    const std::string uuid = written ? *written : ReadBack.Uuid;
-    const std::string row = ReadBack.Table + " RECEIPTID = " + std::to_string(ReadBack.ReceiptID);
     try {
-        platform::db::Query read;
-        read.SetConnection(unit_->Db);
-        read.SetSQL("SELECT " + ReadBack.GuidColumn +
-                    (ReadBack.MarkColumn.empty() ? std::string() : ", " + ReadBack.MarkColumn) + " FROM " +
-                    ReadBack.Table + " WHERE COMPANYID = :CID AND RECEIPTID = :RID");
-        read.ParamByName("CID").SetValue(Variant(ReadBack.CompanyID));
-        read.ParamByName("RID").SetValue(Variant(ReadBack.ReceiptID));
-        read.Open();
-        if (read.IsEmpty()) {
-            // Nothing is left to send again, and nothing to write the answer into.
-            Log("Entegratörün kabul ettiği belgenin satırı veritabanında yok (silinmiş ya da fiş numarası "
-                "değişmiş): " +
-                    row + ", belge numarası \"" + ReadBack.Number + "\", UUID '" + uuid +
-                    "'. Cevabı yazılamadı ve saklanmadı; belgeyi entegratörde denetleyin.",
-                1);
-            return;
-        }
-        const std::string carried =
-            read.Fields(0).IsNull() ? std::string() : TrimStr(read.Fields(0).AsString());
-        const bool marked = ReadBack.MarkColumn.empty() ||
-                            (!read.Fields(1).IsNull() && VarToBoolSafe(read.Fields(1).Value()));
-        const bool carries =
-            !written || platform::host::AsciiLower(carried) == platform::host::AsciiLower(TrimStr(uuid));
-        if (!carries || !marked) {
-            FailUnit(
-                ChangedNoRowText(
-                    row + " satırı " + ReadBack.GuidColumn + " = '" + uuid + "'" +
-                    (ReadBack.MarkColumn.empty() ? std::string() : " ve " + ReadBack.MarkColumn + " = 1") +
-                    " değerini almadı; satırda " + ReadBack.GuidColumn + " = '" + carried + "'" +
-                    (ReadBack.MarkColumn.empty()
-                         ? std::string()
-                         : ", " + ReadBack.MarkColumn + " = " +
-                               (read.Fields(1).IsNull() ? std::string("NULL") : read.Fields(1).AsString())) +
-                    " var"),
-                true);
+        const RowReadOut out = ReadRowOut(*unit_->Db, ReadBack);
+        if (!out.Refusal.empty()) {
+            FailUnit(out.Refusal, true);
         }
     } catch (const std::exception& e) {
         FailUnit(e.what(), !IsTransientDatabaseFailure(*unit_->Db, e));
     }
+}
+
+// One kept write-back, in the transaction Flush began: its statements, then its row read back as the first
+// write was. Raises when it cannot go in (the transaction is then rolled back and all of it stays). False
+// when its row is gone: logged as the live write-back logs it, nothing is left to write or send again.
+bool WriteBackJournal::WriteKept(platform::db::Connection& Db, const Entry& E) {
+    std::vector<const PendingWriteBack*> statements{&E.Statement};
+    for (const PendingWriteBack& next : E.Rest) {
+        statements.push_back(&next);
+    }
+    for (const PendingWriteBack* statement : statements) {
+        const std::int64_t rows = Execute(Db, *statement);
+        if (!Db.Connected()) {
+            throw platform::db::DatabaseError("Connection is lost", "08S01");
+        }
+        if (E.Proof) {
+            // The row read back below tells what went in, whatever each statement counted.
+            continue;
+        }
+        if (rows == 0 && RowIgnoredTheUpdate(Db, *statement)) {
+            throw std::runtime_error(ChangedNoRowText("RECEIPTID = " + std::to_string(statement->ReceiptID)));
+        }
+        if (rows == 0) {
+            Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " + std::to_string(statement->ReceiptID) +
+                    "): " + statement->Sql,
+                2);
+        }
+    }
+    if (!E.Proof) {
+        return true;
+    }
+    const RowReadOut out = ReadRowOut(Db, *E.Proof);
+    if (!out.Refusal.empty()) {
+        throw std::runtime_error(out.Refusal);
+    }
+    return !out.Gone;
 }
 
 bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Account) {
@@ -1187,29 +1267,12 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
             continue;
         }
         // A write-back goes in whole, as one commit; cut short, all of it stays and is written again.
-        std::vector<const PendingWriteBack*> statements{&it->Statement};
-        for (const PendingWriteBack& next : it->Rest) {
-            statements.push_back(&next);
-        }
         bool begun = false;
+        bool carried = true;
         try {
             Db.BeginWrites();
             begun = true;
-            for (const PendingWriteBack* statement : statements) {
-                const std::int64_t rows = Execute(Db, *statement);
-                if (!Db.Connected()) {
-                    throw platform::db::DatabaseError("Connection is lost", "08S01");
-                }
-                if (rows == 0 && RowIgnoredTheUpdate(Db, *statement)) {
-                    throw std::runtime_error(
-                        ChangedNoRowText("RECEIPTID = " + std::to_string(statement->ReceiptID)));
-                }
-                if (rows == 0) {
-                    Log("Saklanan cevabın satırı bulunamadı (RECEIPTID = " +
-                            std::to_string(statement->ReceiptID) + "): " + statement->Sql,
-                        2);
-                }
-            }
+            carried = WriteKept(Db, *it);
             Db.CommitWrites();
             begun = false;
         } catch (const std::exception& e) {
@@ -1225,7 +1288,8 @@ bool WriteBackJournal::Flush(platform::db::Connection& Db, const std::string& Ac
             complete = false;
             break;
         }
-        if (!it->Refusal.empty()) {
+        // Said only of a row read back with what it must show (or of a write-back that has nothing to show).
+        if (!it->Refusal.empty() && carried) {
             Log("Veritabanının reddettiği cevap yazıldı: " + ShownWriteBack(it->Statement, it->Rest), 0);
         }
         const std::uint64_t id = it->Id;
@@ -1265,7 +1329,7 @@ bool WriteBackJournal::HasPending(const std::string& Account, int ReceiptID) con
     });
 }
 
-void WriteBackJournal::BeginSending(PendingWriteBack Doubt) {
+void WriteBackJournal::BeginSending(PendingWriteBack Doubt, std::optional<RowReadBack> Proof) {
     if (!refused_.empty()) {
         throw std::runtime_error(refused_);
     }
@@ -1274,7 +1338,7 @@ void WriteBackJournal::BeginSending(PendingWriteBack Doubt) {
     }
     EndSending(Doubt.Account, Doubt.ReceiptID);
     Doubt.Database = database_;
-    Entry entry{nextId_++, true, std::move(Doubt), {}, true, {}};
+    Entry entry{nextId_++, true, std::move(Doubt), {}, std::move(Proof), {}};
     if (OnDisk()) {
         Append(entry, true);
     }
@@ -1338,9 +1402,9 @@ void WriteBackJournal::Sync() {
 
 // One line says where the answer is, once that is known: on disk, or only in memory.
 void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reason,
-                            std::vector<PendingWriteBack> Rest, bool Sent) {
+                            std::vector<PendingWriteBack> Rest, bool Sent, std::optional<RowReadBack> Proof) {
     const std::string receipt = " (RECEIPTID = " + std::to_string(Statement.ReceiptID) + ") ";
-    entries_.push_back(Entry{nextId_++, false, std::move(Statement), std::move(Rest), true, {}});
+    entries_.push_back(Entry{nextId_++, false, std::move(Statement), std::move(Rest), std::move(Proof), {}});
     std::string notKept = file_.empty() ? std::string("saklanan cevaplar dosyası yok") : refused_;
     if (OnDisk()) {
         try {
@@ -1357,7 +1421,7 @@ void WriteBackJournal::Keep(PendingWriteBack Statement, const std::string& Reaso
 }
 
 void WriteBackJournal::Append(const Entry& E, bool Durable) {
-    AppendLine(LineOf(E.Sending ? 'S' : (E.Whole ? 'U' : 'W'), E.Id, E.Statement, E.Rest), Durable);
+    AppendLine(LineOf(E.Sending ? 'S' : 'K', E.Id, E.Statement, E.Rest, E.Proof), Durable);
 }
 
 void WriteBackJournal::AppendLine(const std::string& Line, bool Durable) {
@@ -1407,13 +1471,13 @@ void WriteBackJournal::Rewrite() {
         }
         std::string text;
         for (const Entry& entry : entries_) {
-            text += LineOf(entry.Whole ? 'U' : 'W', entry.Id, entry.Statement, entry.Rest);
+            text += LineOf('K', entry.Id, entry.Statement, entry.Rest, entry.Proof);
             if (!entry.Refusal.empty()) {
                 text += RefusalLine(entry.Id, entry.Refusal);
             }
         }
         for (const Entry& entry : sending_) {
-            text += LineOf('S', entry.Id, entry.Statement);
+            text += LineOf('S', entry.Id, entry.Statement, {}, entry.Proof);
         }
         platform::host::ReplaceFileAtomically(file_, text, 0600);
         fileSeen_ = platform::host::PathIdentity(file_);
@@ -1427,7 +1491,7 @@ std::string WriteBackJournal::Serialize(const std::vector<PendingWriteBack>& Ent
     std::string text;
     std::uint64_t id = 0;
     for (const auto& entry : Entries) {
-        text += LineOf('U', ++id, entry);
+        text += LineOf('K', ++id, entry);
     }
     return text;
 }

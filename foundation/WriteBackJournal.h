@@ -35,15 +35,22 @@ struct PendingWriteBack {
 };
 
 // What an accepted document's row shows once its write-back is in: read back in the write-back's own
-// transaction, before it commits.
+// transaction, before it commits, and again in that of every replay of it when it was kept. The send loop
+// gives it; nothing of it is read from the statements' text.
 struct RowReadBack {
     std::string Table;       // the document kind's table
-    std::string GuidColumn;  // the kind's GUID column: it carries the UUID the write-back wrote into it
+    std::string GuidColumn;  // the kind's GUID column
     std::string MarkColumn;  // a column the write-back set to 1 (AUTOSENDED), or empty
     int CompanyID = 0;
     int ReceiptID = 0;
-    std::string Uuid;    // the UUID the document went out with, for the log
+    // The UUID the GUID column must carry: the one the adapter's write-back wrote into it, else the one the
+    // document went out with. Empty only when neither is known (no document was built, so none went out):
+    // then the row is held to its sent mark alone.
+    std::string Uuid;
     std::string Number;  // the document's number, for the log
+    // Any UUID will do, though never none: for the record of a send on its way, written at a restart only
+    // while the row shows no outcome yet (an outcome written before may carry the integrator's UUID).
+    bool AnyUuid = false;
 };
 
 // The account key of the journal.
@@ -62,9 +69,10 @@ class WriteBackJournal {
     // that was on its way when the process ended becomes a statement to write. A line that cannot be read,
     // or whose checksum does not hold (or that has none), is never executed: it is kept aside in
     // "<file>.unreadable" (added to, never overwritten), the log says so, and sending waits (SendingHeld).
-    // A line holds a document's whole write-back, so nothing of a document is executed without the rest;
-    // the single statements an earlier program wrote one a line go aside with a line that fails, since
-    // nothing tells to which document the failed one belonged.
+    // A line holds a document's whole write-back, so nothing of a document is executed without the rest.
+    // The write-backs an earlier program kept (one a line, or one statement a line) go aside as well: they
+    // do not say what their row must show once they are in, so a replay could not tell a row that took the
+    // answer from one that lost it again.
     // A file that is no regular file (a folder, a device, a named pipe, a symbolic link whatever it points
     // to), another user's file, a file with another name too (a hard link) or one larger than
     // MaxWriteBackJournalBytes is refused without being followed, read or waited on: the log says why, it is
@@ -122,8 +130,9 @@ class WriteBackJournal {
     // ---- sends on their way
     // Keeps the statement that records the account's receipt as sent with an unclear outcome, on disk before
     // the call returns; it replaces one kept earlier for the same receipt. Raises when it cannot be kept (the
-    // journal file was refused, or cannot be written), and then the request must not leave.
-    void BeginSending(PendingWriteBack Doubt);
+    // journal file was refused, or cannot be written), and then the request must not leave. Written later,
+    // its row is read back against Proof as a kept write-back's is.
+    void BeginSending(PendingWriteBack Doubt, std::optional<RowReadBack> Proof = std::nullopt);
     // The send's outcome is written (or kept): the record goes.
     void EndSending(const std::string& Account, int ReceiptID);
     // The send's outcome could not be written: its record becomes a kept statement, written before the
@@ -140,9 +149,10 @@ class WriteBackJournal {
     void BeginDocument(platform::db::Connection& Db);
     // Commits what BeginDocument began; false when its statements were kept instead. True when none began.
     // With a read-back, the row is read in the transaction first: a row that did not take the answer (a
-    // trigger that skips the update without an error) is a refusal, kept whole as any other; a row that is
-    // gone (deleted or renumbered by the ERP) is logged as an error naming the document and its UUID, and
-    // nothing is kept, since nothing is left to send again.
+    // trigger that skips the update, or clears the UUID right after it, without an error) is a refusal, kept
+    // whole as any other; a row that is gone (deleted or renumbered by the ERP) is logged as an error naming
+    // the document and its UUID, and nothing is kept, since nothing is left to send again. A write-back kept
+    // keeps its read-back with it, and each replay is held to it the same way (Flush).
     bool EndDocument(const RowReadBack* ReadBack = nullptr);
     // The document left its write-back on an error: what went in is rolled back and all of it is kept.
     void AbandonDocument(const std::string& Reason);
@@ -157,16 +167,16 @@ class WriteBackJournal {
 
   private:
     // One line of the journal: a statement and the others of the same write-back, executed together.
-    // Whole is false for a line of an earlier program, which held one statement of a write-back that may
-    // have had more.
     struct Entry {
         std::uint64_t Id = 0;
         bool Sending = false;
         PendingWriteBack Statement;
         std::vector<PendingWriteBack> Rest;
-        bool Whole = true;
+        // What the row of an accepted document must show once the write-back is in; none for the state of a
+        // document that was not accepted, or a statement written outside a send.
+        std::optional<RowReadBack> Proof;
         // The database's error when it last refused the write-back for a reason that does not pass by
-        // itself; empty when it was not refused.
+        // itself (or the row read back without what it must show); empty when it was not refused.
         std::string Refusal;
     };
 
@@ -182,9 +192,10 @@ class WriteBackJournal {
     };
 
     void Keep(PendingWriteBack Statement, const std::string& Reason, std::vector<PendingWriteBack> Rest = {},
-              bool Sent = true);
+              bool Sent = true, std::optional<RowReadBack> Proof = std::nullopt);
     void NoteRefusal(Entry& E, const std::string& Reason);
     void ReadBackRow(const RowReadBack& ReadBack);
+    bool WriteKept(platform::db::Connection& Db, const Entry& E);
     void TakeOver(const std::string& UnseenBefore);
     bool StillOurs() const;
     bool Moved() const;
@@ -192,7 +203,7 @@ class WriteBackJournal {
     bool OnDisk() const;
     void FailUnit(const std::string& Reason, bool Refused = false);
     std::string RefusedText() const;
-    void KeepFailedUnit();
+    void KeepFailedUnit(const RowReadBack* Proof = nullptr);
     bool Mine(const Entry& E) const;
     void Append(const Entry& E, bool Durable);
     void AppendLine(const std::string& Line, bool Durable);

@@ -482,7 +482,10 @@ TSendStep TSendBatch::WriteUnclear(TDocumentSend& Doc) {
     const auto rows =
         journal_.Write(service_.DBCon, core::UnclearOutcomeWriteBack(record, uuid, text, false));
     CheckUpdated(rows, kind_, Doc.ReceiptID);
-    if (!journal_.EndDocument() || !rows) {
+    // Read back as an accepted document's: a row that lost the UUID would be sent again under another.
+    const foundation::RowReadBack readBack =
+        core::UnclearOutcomeRow(record, uuid, NullableFieldText(query_, "RECEIPTNO"), false);
+    if (!journal_.EndDocument(&readBack) || !rows) {
         Log("RECEIPTID = " + std::to_string(Doc.ReceiptID) +
                 " olan fişin cevabı veritabanına yazılamadı; sonraki gönderimden önce yazılacak.",
             2);
@@ -565,7 +568,9 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
         }
         kept = kept || !rows;
     }
-    // The adapter's write-back and this one reach the database as one commit, once the row shows the UUID.
+    // The adapter's write-back and this one reach the database as one commit, once the row shows the UUID:
+    // the one the adapter wrote into it (the integrator may hold the document under the UUID of an earlier
+    // send), else the one it went out with. Kept, the write-back keeps this with it for every replay.
     std::optional<foundation::RowReadBack> readBack;
     if (accepted) {
         core::TdataModuleDocument& module = *service_.Module();
@@ -576,7 +581,9 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
                                                : std::string(),
                                            Doc.CompanyID,
                                            Doc.ReceiptID,
-                                           !module.SentUUID().empty() ? module.SentUUID() : module.UID,
+                                           !module.RowUuid().empty()    ? module.RowUuid()
+                                           : !module.SentUUID().empty() ? module.SentUUID()
+                                                                        : module.UID,
                                            NullableFieldText(query_, "RECEIPTNO")};
     }
     kept = !journal_.EndDocument(readBack ? &*readBack : nullptr) || kept;

@@ -47,15 +47,16 @@ std::string Joined(std::string Assigned, std::string_view Fixed) {
 }
 
 // Writes through the module's write-back, which keeps an accepted answer when the database cannot take it
-// now. The rows changed, or nothing when it was kept.
+// now. RowUuid: what the statement writes into the kind's GUID column, or empty. The rows changed, or nothing
+// when it was kept.
 std::optional<std::int64_t> Execute(core::TdataModuleDocument& Module, const std::string& Sql,
-                                    const Params& Bound, int ReceiptID) {
+                                    const Params& Bound, int ReceiptID, const std::string& RowUuid) {
     std::vector<std::pair<std::string, platform::db::Variant>> params;
     for (const auto& [name, value] : Bound) {
         params.emplace_back(name, platform::db::Variant(value));
     }
     params.emplace_back("RID", platform::db::Variant(ReceiptID));
-    return Module.WriteBackAnswer(ReceiptID, Sql, params);
+    return Module.WriteBackAnswer(ReceiptID, Sql, params, RowUuid);
 }
 
 // The document row of the current company and period.
@@ -118,7 +119,8 @@ std::string WriteAccepted(core::TdataModuleDocument& Module, int ReceiptID, cons
     Params bound;
     const std::string sets = Joined(Assignments(columns, bound), Fixed);
     if (!sets.empty()) {
-        Execute(Module, "UPDATE " + Table + " SET " + sets + RowFilter(), bound, ReceiptID);
+        Execute(Module, "UPDATE " + Table + " SET " + sets + RowFilter(), bound, ReceiptID,
+                invalid ? "" : UUID);
     }
     if (invalid) {
         return "Hatalı UID :" + UUID;
@@ -173,20 +175,20 @@ std::string HandleInvoiceAnswer(const einvoice::EnvelopeStateResult& Answer, int
     // Processed before: the row that already carries the number and envelope but lost its UUID gets them
     // back; otherwise the text names the document that holds the number.
     const einvoice::InvoiceStateResult& first = invoices.front();
+    const std::string uuid = IsInvalidUUID(first.UUID.Get()) ? std::string() : first.UUID.Get();
     Params bound;
-    const std::string sets = Joined(
-        Assignments({{"DOCUMENTNO", "DOCNO", first.InvoiceId.Get()},
-                     {"EINVGUID", "GUID", IsInvalidUUID(first.UUID.Get()) ? std::string() : first.UUID.Get()},
-                     {"EENVGUID", "ENVGUID", envelope}},
-                    bound),
-        "EINVSTATUS = ''");
+    const std::string sets = Joined(Assignments({{"DOCUMENTNO", "DOCNO", first.InvoiceId.Get()},
+                                                 {"EINVGUID", "GUID", uuid},
+                                                 {"EENVGUID", "ENVGUID", envelope}},
+                                                bound),
+                                    "EINVSTATUS = ''");
     bound.emplace_back("DOCNO2", first.InvoiceId.Get());
     const std::optional<std::int64_t> changed = Execute(
         Module,
         "UPDATE INVOICE SET " + sets + "  WHERE " + foundation::GetCompanyPeriodFilter() +
             " AND (ISNULL(EINVGUID, '') = '' OR EINVSTATUS ='OFFL')  AND RECEIPTID = :RID AND "
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_INVOICE WHERE DOCUMENTNO = :DOCNO2 AND EENVGUID <> '')",
-        bound, ReceiptID);
+        bound, ReceiptID, uuid);
     if (changed && *changed == 0) {
         return result + ReferenceSuffix(Module.DBConnection(), "VE_INVOICE", "EENVGUID",
                                         first.InvoiceId.Get(), 101, "Satış Faturası", 204,
@@ -218,20 +220,20 @@ std::string HandleDespatchAnswer(const edespatch::EnvelopeStateResult& Answer, i
         return result;
     }
     const edespatch::DespatchStateResult& first = despatches.front();
+    const std::string uuid = IsInvalidUUID(first.UUID.Get()) ? std::string() : first.UUID.Get();
     Params bound;
-    const std::string sets = Joined(
-        Assignments({{"DOCUMENTNO", "DOCNO", first.DespatchId.Get()},
-                     {"EDESGUID", "GUID", IsInvalidUUID(first.UUID.Get()) ? std::string() : first.UUID.Get()},
-                     {"EEDESGUID", "ENVGUID", envelope}},
-                    bound),
-        "EDESSTATUS = ''");
+    const std::string sets = Joined(Assignments({{"DOCUMENTNO", "DOCNO", first.DespatchId.Get()},
+                                                 {"EDESGUID", "GUID", uuid},
+                                                 {"EEDESGUID", "ENVGUID", envelope}},
+                                                bound),
+                                    "EDESSTATUS = ''");
     bound.emplace_back("DOCNO2", first.DespatchId.Get());
     const std::optional<std::int64_t> changed = Execute(
         Module,
         "UPDATE DELIVERY SET " + sets + " WHERE " + foundation::GetCompanyPeriodFilter() +
             " AND (ISNULL(EDESGUID, '') = '' OR EDESSTATUS = 'OFFL') AND RECEIPTID = :RID AND "
             "RECEIPTID IN(SELECT RECEIPTID FROM VE_DELIVERY WHERE DOCUMENTNO = :DOCNO2 AND EDESGUID <> '')",
-        bound, ReceiptID);
+        bound, ReceiptID, uuid);
     if (changed && *changed == 0) {
         return result + ReferenceSuffix(Module.DBConnection(), "VE_DELIVERY", "EDESGUID",
                                         first.DespatchId.Get(), 102, "Satış İrsaliyesi", 220,

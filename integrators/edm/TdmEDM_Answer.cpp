@@ -38,15 +38,20 @@ const RowColumns& RowOf(TDocumentType kind) {
 // Writes "UPDATE table SET <values>, <fixed> WHERE <company and period> <condition> AND RECEIPTID = id"
 // through the module's write-back, which keeps an accepted answer when the database cannot take it now.
 // Answers the number of rows it changed, or nothing when it was kept. Empty answer values are left out, so no
-// stored number or UUID is ever overwritten with empty text.
-std::optional<std::int64_t> UpdateRow(TdmEDM& module, const std::string& table, const Values& values,
-                                      const std::string& fixed, const std::string& condition,
-                                      const Values& conditionValues = {}) {
+// stored number or UUID is ever overwritten with empty text. The value of guidColumn is what the row of an
+// accepted document is read back for.
+std::optional<std::int64_t> UpdateRow(TdmEDM& module, const std::string& table, const std::string& guidColumn,
+                                      const Values& values, const std::string& fixed,
+                                      const std::string& condition, const Values& conditionValues = {}) {
     std::string sets;
     std::vector<std::pair<std::string, platform::db::Variant>> bound;
+    std::string rowUuid;
     for (const auto& [column, value] : values) {
         if (value.empty()) {
             continue;
+        }
+        if (column == guidColumn) {
+            rowUuid = value;
         }
         const std::string name = "V" + std::to_string(bound.size());
         sets += (sets.empty() ? "" : ", ") + column + " = :" + name;
@@ -60,7 +65,7 @@ std::optional<std::int64_t> UpdateRow(TdmEDM& module, const std::string& table, 
                                   "UPDATE " + table + " SET " + sets + " WHERE " +
                                       foundation::GetCompanyPeriodFilter() + condition +
                                       " AND RECEIPTID = " + std::to_string(module.CurrentReceiptID()),
-                                  bound);
+                                  bound, rowUuid);
 }
 
 std::string TransTypeName(TDocumentType kind, int transType) {
@@ -104,7 +109,7 @@ std::string TdmEDM::WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answe
             if (entry.Id.empty()) {
                 continue;
             }
-            UpdateRow(*this, row.Table,
+            UpdateRow(*this, row.Table, row.Guid,
                       {{"DOCUMENTNO", entry.Id},
                        {row.Guid, entry.Uuid.empty() ? UID : entry.Uuid},
                        {row.Envelope, entry.Envelope}},
@@ -127,7 +132,7 @@ std::string TdmEDM::WriteBackDocument(TDocumentType Kind, const EdmAnswer& Answe
             (Kind == TDocumentType::dteDespatch ? "EDESGUID" : "EENVGUID") + " <> '')";
         // Kept for later (no count) means the database is away; the recovery then runs when it is back.
         const std::optional<std::int64_t> changed =
-            UpdateRow(*this, row.Table,
+            UpdateRow(*this, row.Table, row.Guid,
                       {{"DOCUMENTNO", entry.Id}, {row.Guid, entry.Uuid}, {row.Envelope, entry.Envelope}},
                       status, condition, {{"DOCREF", entry.Id}});
         if (!changed || *changed > 0) {
@@ -182,7 +187,7 @@ std::string TdmEDM::WriteBackArchive(const EdmAnswer& Answer) {
             std::filesystem::remove(
                 foundation::ServerProgramPath + core::XmlOutOffLineDir + "/" + UID + ".xml", ignored);
         }
-        UpdateRow(*this, "INVOICE",
+        UpdateRow(*this, "INVOICE", "EARCHGUID",
                   {{"EARCHGUID", entry.Uuid.empty() ? UID : entry.Uuid},
                    {"DOCUMENTNO", entry.Id},
                    {"EENVGUID", entry.Envelope}},

@@ -326,7 +326,8 @@ void TdmPark::WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::in
                      {"GUID", platform::db::Variant(UID)},
                      {"ENVGUID", platform::db::Variant(UID)},
                      {"TXNID", platform::db::Variant(static_cast<long long>(TxnId))},
-                     {"RID", platform::db::Variant(ReceiptID)}});
+                     {"RID", platform::db::Variant(ReceiptID)}},
+                    UID);
 }
 
 std::string TdmPark::SendInvoiceDocument(int ReceiptID, const std::string& MusteriAlias,
@@ -587,7 +588,8 @@ std::string TdmPark::SendEArchiveData(int ReceiptID, const std::string& FaturaTi
                                      {"DOCUMENTNO", platform::db::Variant(invoiceId)},
                                      {"ENVGUID", platform::db::Variant(UID)},
                                      {"TXNID", platform::db::Variant(static_cast<long long>(txnId))},
-                                     {"RID", platform::db::Variant(ReceiptID)}});
+                                     {"RID", platform::db::Variant(ReceiptID)}},
+                                    UID);
                     result = "ok";
                 }
             } else {

@@ -25,15 +25,6 @@ std::string SendFailureText(TDocumentType Kind, const char* Failed, const std::s
     return std::string(foundation::DocumentTypeCaptions[Kind]) + Failed + Reason;
 }
 
-std::int64_t ExecBound(platform::db::Connection* Db, const std::string& Sql,
-                       const std::vector<platform::db::Variant>& Values) {
-    platform::db::Query query;
-    query.SetConnection(Db);
-    query.SetSQL(Sql);
-    Bind(query, Values);
-    return query.ExecSQL();
-}
-
 void OpenBound(platform::db::Query& Query, platform::db::Connection* Db, const std::string& Sql,
                const std::vector<platform::db::Variant>& Values) {
     Query.Close();

@@ -47,10 +47,7 @@ std::string BuildFailureText(const std::exception& Error);
 // or ArchiveSendFailedText) and the reason.
 std::string SendFailureText(TDocumentType Kind, const char* Failed, const std::string& Reason);
 
-// Runs a statement on the connection, the values bound to :P0, :P1, ...; the number of rows changed.
-std::int64_t ExecBound(platform::db::Connection* Db, const std::string& Sql,
-                       const std::vector<platform::db::Variant>& Values);
-// Opens a SELECT the same way.
+// Opens a SELECT on the connection, the values bound to :P0, :P1, ....
 void OpenBound(platform::db::Query& Query, platform::db::Connection* Db, const std::string& Sql,
                const std::vector<platform::db::Variant>& Values);
 // " WHERE " with the filter of the company and period at work and the receipt's ID.

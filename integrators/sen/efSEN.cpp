@@ -232,16 +232,13 @@ void TdmSEN::ForgetRefusedToken(TDocumentType DocumentType, const std::exception
     }
 }
 
-void TdmSEN::WriteAccepted(const std::string& Table, const std::string& Sql,
-                           const std::vector<platform::db::Variant>& Values) {
+void TdmSEN::WriteAccepted(const std::string& Sql, const std::vector<platform::db::Variant>& Values,
+                           const std::string& RowUuid) {
     std::vector<std::pair<std::string, platform::db::Variant>> params;
     for (std::size_t i = 0; i < Values.size(); ++i) {
         params.emplace_back("P" + std::to_string(i), Values[i]);
     }
-    const std::optional<std::int64_t> rows = WriteBackAnswer(fReceiptID, Sql, params);
-    if (rows && *rows == 0) {
-        throw std::runtime_error(Table + " RECEIPTID = " + std::to_string(fReceiptID) + " güncellenemedi.");
-    }
+    WriteBackAnswer(fReceiptID, Sql, params, RowUuid);
 }
 
 // ---- fixed answers: SEN offers none of these here

@@ -128,9 +128,11 @@ class TdmSEN : public core::TdataModuleDocument {
     std::string HandleArchiveAnswer(const earchive::SendInvoiceResponse& Answer, TDocumentType DocumentType);
 
     // Writes what SEN accepted through the module's write-back (kept when the database cannot take it now),
-    // the values bound to :P0, :P1, ...; raises when the statement found no row.
-    void WriteAccepted(const std::string& Table, const std::string& Sql,
-                       const std::vector<platform::db::Variant>& Values);
+    // the values bound to :P0, :P1, .... RowUuid: what it writes into the kind's GUID column, or empty. A
+    // statement that changed no row is no refusal of the document SEN holds: the send loop reads the row back
+    // and holds when it does not carry the UUID, or logs it as gone.
+    void WriteAccepted(const std::string& Sql, const std::vector<platform::db::Variant>& Values,
+                       const std::string& RowUuid);
 };
 
 using foundation::FoldTurkish;

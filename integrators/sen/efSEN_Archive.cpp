@@ -139,17 +139,15 @@ std::string TdmSEN::HandleArchiveAnswer(const earchive::SendInvoiceResponse& Ans
             // SEN holds the invoice under the UUID it was sent with, not under one it marks as invalid: the
             // number is written, the UUID is left to the send loop.
             WriteAccepted(
-                "INVOICE",
                 "UPDATE INVOICE SET  DOCUMENTNO = :P0, EINVSTATUS = NULL" + ReceiptFilter(fReceiptID),
-                {Variant(Answer.InvoiceId.Get())});
+                {Variant(Answer.InvoiceId.Get())}, {});
             SetAnswerUnclear(WrongUidText + uuid);
             return std::string(ArchiveErrorHead) + "\r\n" + WrongUidText + uuid + "\r\n" + Detail(Answer);
         }
         WriteAccepted(
-            "INVOICE",
             "UPDATE INVOICE SET  EARCHGUID = :P0, DOCUMENTNO = :P1, EINVSTATUS = NULL, EENVGUID =:P2" +
                 ReceiptFilter(fReceiptID),
-            {Variant(uuid), Variant(Answer.InvoiceId.Get()), Variant(uuid)});
+            {Variant(uuid), Variant(Answer.InvoiceId.Get()), Variant(uuid)}, uuid);
         return "ok";
     }
     if ((Answer.StatusEnumValue.Stored() && StatusLow32(Answer.StatusEnumValue.Get()) == 100) ||
@@ -192,11 +190,11 @@ bool TdmSEN::ReconcileSenSentArchiveInvoice(earchive::FilterDocumentDateType Fil
                 continue;
             }
             WriteAccepted(
-                "INVOICE",
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EARCHGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
                     ReceiptFilter(fReceiptID),
                 {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
-                 Variant(entry.InvoiceUUID.Get())});
+                 Variant(entry.InvoiceUUID.Get())},
+                entry.InvoiceUUID.Get());
             return true;
         }
     }

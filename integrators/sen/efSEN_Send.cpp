@@ -65,15 +65,20 @@ struct ReceiptKinds {
 
 // A refused document whose number SEN already holds: ClaimSql (:P0 number, :P1 UUID, :P2 envelope, :P3
 // number) gives this receipt the number when another receipt of the view carries it as sent. When it changes
-// no row, the receipt that holds the number is named after CR LF; otherwise the text is empty.
-std::string ClaimNumber(platform::db::Connection* Db, const std::string& ClaimSql, const char* View,
-                        const char* GuidField, const std::string& Number, const std::string& Uuid,
-                        const std::string& Envelope, const ReceiptKinds& Kinds) {
-    // An answer written back like any other: the built files reach the disk first.
-    foundation::FlushDeferredFiles();
-    if (ExecBound(Db, ClaimSql, {Variant(Number), Variant(Uuid), Variant(Envelope), Variant(Number)}) != 0) {
+// no row, the receipt that holds the number is named after CR LF; otherwise the text is empty. Written back
+// as any answer, through the module: in the document's transaction, kept when the database cannot take it
+// now (then it counts as claimed), and its row read back for the UUID.
+std::string ClaimNumber(core::TdataModuleDocument& Module, int ReceiptID, const std::string& ClaimSql,
+                        const char* View, const char* GuidField, const std::string& Number,
+                        const std::string& Uuid, const std::string& Envelope, const ReceiptKinds& Kinds) {
+    const std::optional<std::int64_t> changed = Module.WriteBackAnswer(
+        ReceiptID, ClaimSql,
+        {{"P0", Variant(Number)}, {"P1", Variant(Uuid)}, {"P2", Variant(Envelope)}, {"P3", Variant(Number)}},
+        Uuid);
+    if (!changed || *changed != 0) {
         return {};
     }
+    platform::db::Connection* Db = Module.DBConnection();
     platform::db::Query other;
     OpenBound(other, Db,
               "SELECT TRANSTYPE,DOCUMENTNO,RECEIPTID FROM " + std::string(View) + " WHERE " +
@@ -236,11 +241,11 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
         if (Answer.InvoiceId.Get().empty() || Answer.InvoiceUUID.Get().empty()) {
             return Unclear(NoIdentifiersText);
         }
-        WriteAccepted("INVOICE",
-                      "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
+        WriteAccepted("UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''" +
                           ReceiptFilter(fReceiptID),
                       {Variant(Answer.InvoiceId.Get()), Variant(Answer.InvoiceUUID.Get()),
-                       Variant(Answer.EnvelopeUUID.Get())});
+                       Variant(Answer.EnvelopeUUID.Get())},
+                      Answer.InvoiceUUID.Get());
         return "ok";
     }
     if (StatusLow32(status) == 100 || Answer.Status.Get() == "DuplicateID") {
@@ -259,7 +264,7 @@ std::string TdmSEN::HandleInvoiceAnswer(const einvoice::SendInvoiceResponse& Ans
             return Claimed(
                 result,
                 ClaimNumber(
-                    DBConnection(),
+                    *this, fReceiptID,
                     "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = ''  "
                     "WHERE " +
                         Filter() +
@@ -287,17 +292,16 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
         // SEN holds the document under the UUID it was sent with, not under one it marks as invalid: the
         // number and envelope are written, the UUID is left to the send loop.
         if (uuid.find(TestMarkerUid) != std::string::npos) {
-            WriteAccepted("DELIVERY",
-                          "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESSTATUS='', EEDESGUID =:P1" +
+            WriteAccepted("UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESSTATUS='', EEDESGUID =:P1" +
                               ReceiptFilter(fReceiptID),
-                          {Variant(Answer.DespatchAdviceId.Get()), Variant(Answer.EnvelopeUUID.Get())});
+                          {Variant(Answer.DespatchAdviceId.Get()), Variant(Answer.EnvelopeUUID.Get())}, {});
             return Unclear(WrongUidText + uuid);
         }
         WriteAccepted(
-            "DELIVERY",
             "UPDATE DELIVERY SET DOCUMENTNO = :P0, EDESGUID =:P1, EDESSTATUS='', EEDESGUID =:P2" +
                 ReceiptFilter(fReceiptID),
-            {Variant(Answer.DespatchAdviceId.Get()), Variant(uuid), Variant(Answer.EnvelopeUUID.Get())});
+            {Variant(Answer.DespatchAdviceId.Get()), Variant(uuid), Variant(Answer.EnvelopeUUID.Get())},
+            uuid);
         return "ok";
     }
     if (IsStatusRefused(status)) {
@@ -307,7 +311,7 @@ std::string TdmSEN::HandleDespatchAnswer(const despatch::SendDespatchAdviceRespo
             return Claimed(
                 result,
                 ClaimNumber(
-                    DBConnection(),
+                    *this, fReceiptID,
                     "UPDATE DELIVERY SET DOCUMENTNO = :P0,EDESGUID =:P1,EEDESGUID =:P2, EDESSTATUS = '' "
                     "WHERE " +
                         Filter() +
@@ -334,11 +338,11 @@ std::string TdmSEN::HandleGrowersAnswer(const growers::SendDocumentResponse& Ans
     if (Answer.DocumentId.Get().empty() || Answer.DocumentUuid.Get().empty()) {
         return Unclear(NoIdentifiersText);
     }
-    WriteAccepted("VE_MUSTAHSIL",
-                  "UPDATE VE_MUSTAHSIL SET DOCUMENTNO = :P0, EGROWGUID =:P1,EGROWSTATUS = :P2" +
+    WriteAccepted("UPDATE VE_MUSTAHSIL SET DOCUMENTNO = :P0, EGROWGUID =:P1,EGROWSTATUS = :P2" +
                       ReceiptFilter(fReceiptID),
                   {Variant(Answer.DocumentId.Get()), Variant(Answer.DocumentUuid.Get()),
-                   Variant(Answer.StatusDescription.Get())});
+                   Variant(Answer.StatusDescription.Get())},
+                  Answer.DocumentUuid.Get());
     return "ok";
 }
 
@@ -393,11 +397,11 @@ bool TdmSEN::ReconcileSenSentInvoice(einvoice::FilterDocumentDateType FilterDate
                 continue;
             }
             WriteAccepted(
-                "INVOICE",
                 "UPDATE INVOICE SET DOCUMENTNO = :P0, EINVGUID =:P1, EENVGUID =:P2,EINVSTATUS = :P3" +
                     ReceiptFilter(fReceiptID),
                 {Variant(entry.DocumentId.Get()), Variant(entry.InvoiceUUID.Get()),
-                 Variant(entry.EnvelopeUUID.Get()), Variant(entry.Status.Get())});
+                 Variant(entry.EnvelopeUUID.Get()), Variant(entry.Status.Get())},
+                entry.InvoiceUUID.Get());
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -154,46 +155,65 @@ struct RowFate {
     const char* Mend;      // what puts it right, or nothing
     bool Refused;          // the write-back is kept whole and holds the sending
     const char* RowAfter;  // the row after the write-back
+    const char* RowHolds;  // what the hold says the row held once the write-back was in, before it was undone
 };
 
 const RowFate kRowFates[] = {
-    {"Taken", "", nullptr, false, "3c9d7e1f-2a4b-4c6d-8e0f-1a2b3c4d5e6f|GIB2026000000001|1"},
+    {"Taken", "", nullptr, false, "3c9d7e1f-2a4b-4c6d-8e0f-1a2b3c4d5e6f|GIB2026000000001|1", ""},
     {"TriggerIgnoresTheUuid",
      "CREATE TRIGGER SKIP BEFORE UPDATE OF GUID ON DOC WHEN IFNULL(NEW.GUID, '') <> '' BEGIN SELECT "
      "RAISE(IGNORE); END",
-     "DROP TRIGGER SKIP", true, "||0"},
+     "DROP TRIGGER SKIP", true, "||0", "satırda GUID = '', SENT = 1 var"},
     {"TriggerIgnoresTheSentMark",
      "CREATE TRIGGER SKIP BEFORE UPDATE OF SENT ON DOC WHEN NEW.SENT = 1 BEGIN SELECT RAISE(IGNORE); END",
-     "DROP TRIGGER SKIP", true, "||0"},
-    {"RowDeleted", "DELETE FROM DOC", nullptr, false, "yok"},
+     "DROP TRIGGER SKIP", true, "||0", "satırda GUID = '3c9d7e1f-2a4b-4c6d-8e0f-1a2b3c4d5e6f', SENT = 0 var"},
+    // No error and one row changed, but the row no longer carries the UUID once the update is done.
+    {"TriggerClearsTheUuid",
+     "CREATE TRIGGER SKIP AFTER UPDATE OF GUID ON DOC WHEN IFNULL(NEW.GUID, '') <> '' BEGIN UPDATE DOC SET "
+     "GUID = NULL WHERE RECEIPTID = NEW.RECEIPTID; END",
+     "DROP TRIGGER SKIP", true, "||0", "satırda GUID = '', SENT = 1 var"},
+    {"RowDeleted", "DELETE FROM DOC", nullptr, false, "yok", ""},
 };
 
 class AcceptedRow : public ::testing::TestWithParam<RowFate> {};
+
+// The accepted document's write-back, read back for the UUID the adapter wrote as the send loop gives it (the
+// statements' text is not read); true when it committed. Then `After` looks at the journal.
+bool WriteAcceptedDocument(ErpDocument& Erp, const fs::path& File,
+                           const std::function<void(WriteBackJournal&)>& After = {}) {
+    const RowReadBack readBack{"DOC", "GUID", "SENT", 1, 1001, kRootUuid, "ANA2026000000001"};
+    WriteBackJournal journal;
+    journal.SetFile(File);
+    journal.SetDatabase(Erp.Identity());
+    journal.BeginDocument(Erp.db);
+    journal.BeginSending(SendOnItsWay());
+    journal.Write(Erp.db, AcceptedAnswer());
+    journal.Write(Erp.db, SentMark());
+    const bool committed = journal.EndDocument(&readBack);
+    journal.EndSending("1/DTP", 1001);
+    if (After) {
+        After(journal);
+    }
+    journal.Sync();
+    return committed;
+}
 
 TEST_P(AcceptedRow, CarriesItsUuidOrTheWriteBackIsRefusedWhole) {
     const RowFate& fate = GetParam();
     ErpDocument erp;
     const fs::path file = erp.folder.Path() / "writeback.journal";
     erp.db.ExecScript(fate.Sql);
-    const RowReadBack readBack{"DOC", "GUID", "SENT", 1, 1001, "gonderilen-uuid", "ANA2026000000001"};
     const std::size_t logged = BytesOfFile(GetLogFileName()).size();
-    {
-        WriteBackJournal journal;
-        journal.SetFile(file);
-        journal.SetDatabase(erp.Identity());
-        journal.BeginDocument(erp.db);
-        journal.BeginSending(SendOnItsWay());
-        journal.Write(erp.db, AcceptedAnswer());
-        journal.Write(erp.db, SentMark());
-        EXPECT_EQ(journal.EndDocument(&readBack), !fate.Refused);
-        journal.EndSending("1/DTP", 1001);
+    const auto whileKept = [&](WriteBackJournal& journal) {
         EXPECT_EQ(erp.Row(), fate.RowAfter);
         EXPECT_EQ(journal.HasPending("1/DTP"), fate.Refused);
         const std::string held = journal.SendingHeld();
         EXPECT_EQ(held.find("hiçbir satırı değiştirmedi") != std::string::npos, fate.Refused) << held;
         EXPECT_EQ(held.find(kRootUuid) != std::string::npos, fate.Refused) << held;
-        journal.Sync();
-    }
+        // What the row holds instead.
+        EXPECT_EQ(fate.Refused && held.find(fate.RowHolds) != std::string::npos, fate.Refused) << held;
+    };
+    EXPECT_EQ(WriteAcceptedDocument(erp, file, whileKept), !fate.Refused);
     const std::string log = BytesOfFile(GetLogFileName()).substr(logged);
     const bool deleted = std::string(fate.RowAfter) == "yok";
     EXPECT_EQ(log.find("satırı veritabanında yok") != std::string::npos, deleted) << log;
@@ -206,14 +226,18 @@ TEST_P(AcceptedRow, CarriesItsUuidOrTheWriteBackIsRefusedWhole) {
         return;
     }
 
-    // After a restart the kept write-back is still refused, whole, while the rule stands.
+    // After a restart the kept write-back is still refused, whole, while the rule stands: the replay reads
+    // the row back as the first write did.
     {
         WriteBackJournal restarted;
         restarted.SetFile(file);
         restarted.SetDatabase(erp.Identity());
         EXPECT_FALSE(restarted.FlushAll(erp.db));
+        EXPECT_FALSE(restarted.FlushAll(erp.db));
         EXPECT_EQ(erp.Row(), fate.RowAfter);
-        EXPECT_NE(restarted.SendingHeld().find("hiçbir satırı değiştirmedi"), std::string::npos);
+        EXPECT_NE(restarted.SendingHeld().find(fate.RowHolds), std::string::npos);
+        EXPECT_EQ(BytesOfFile(GetLogFileName()).substr(logged).find("reddettiği cevap yazıldı"),
+                  std::string::npos);
     }
     // Mended while the service is stopped: the next start writes it, and says that the refused one went in.
     erp.db.ExecScript(fate.Mend);
@@ -233,6 +257,29 @@ INSTANTIATE_TEST_SUITE_P(Fates, AcceptedRow, ::testing::ValuesIn(kRowFates),
                          [](const ::testing::TestParamInfo<RowFate>& p) {
                              return std::string(p.param.Name);
                          });
+
+// A kept write-back whose row the ERP deleted before it went in: the replay says so with the document's
+// number and UUID, as the live write-back does, and drops it; it never says the answer was written.
+TEST(AcceptedRow, ARowGoneBeforeTheReplayIsToldAndNotKept) {
+    ErpDocument erp;
+    const fs::path file = erp.folder.Path() / "writeback.journal";
+    erp.db.ExecScript(kRowFates[3].Sql);
+    EXPECT_FALSE(WriteAcceptedDocument(erp, file));
+    erp.db.ExecScript("DELETE FROM DOC");
+    const std::size_t logged = BytesOfFile(GetLogFileName()).size();
+    WriteBackJournal restarted;
+    restarted.SetFile(file);
+    restarted.SetDatabase(erp.Identity());
+    EXPECT_TRUE(restarted.FlushAll(erp.db));
+    EXPECT_EQ(restarted.SendingHeld(), "");
+    EXPECT_FALSE(fs::exists(file));
+    const std::string log = BytesOfFile(GetLogFileName()).substr(logged);
+    const std::size_t gone = log.find("satırı veritabanında yok");
+    ASSERT_NE(gone, std::string::npos) << log;
+    EXPECT_NE(log.find("ANA2026000000001", gone), std::string::npos) << log;
+    EXPECT_NE(log.find(kRootUuid, gone), std::string::npos) << log;
+    EXPECT_EQ(log.find("reddettiği cevap yazıldı"), std::string::npos) << log;
+}
 
 // A document left on an error between the integrator's statements and the send loop's own commits nothing of
 // them: all of it is kept, and goes in whole before the account sends again.

@@ -235,7 +235,7 @@ TEST(WriteBackJournal, AChangedLineIsKeptAsideNotExecuted) {
         const char* name;
         std::function<void(Fields&)> apply;  // on the fields of the line of row 1011
     };
-    // W, number, database, account, receipt, statement, "V", its text, "RID", its number, checksum
+    // K, number, database, account, receipt, statement, "V", its text, "RID", its number, checksum
     const std::vector<Change> changes{
         {"ChangedInteger", [](Fields& f) { f[9] = "I1012"; }},
         {"ChangedBase64", [](Fields& f) { f[7] = "SY2V2YXAtOTk5OQ=="; }},  // "cevap-9999"
@@ -519,7 +519,7 @@ TEST(WriteBackJournal, AKeptWriteBackIsOneLineAndALineKeptAsideHoldsTheSending) 
     std::vector<std::string> units;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
-        if (text.compare(at, 2, "U\t") == 0) {
+        if (text.compare(at, 2, "K\t") == 0) {
             units.push_back(text.substr(at, end - at));
         }
         at = end + 1;
@@ -544,7 +544,7 @@ TEST(WriteBackJournal, AKeptWriteBackIsOneLineAndALineKeptAsideHoldsTheSending) 
     changed[changed.rfind("\t+\t") + 5] ^= 1;
     platform::host::ReplaceFileAtomically(
         dbs.file,
-        text.substr(0, text.find("U\t")) + changed + text.substr(text.find("U\t") + units[0].size()), 0600);
+        text.substr(0, text.find("K\t")) + changed + text.substr(text.find("K\t") + units[0].size()), 0600);
     const std::filesystem::path aside = dbs.file.string() + ".unreadable";
     for (int start = 0; start < 2; ++start) {
         WriteBackJournal journal;

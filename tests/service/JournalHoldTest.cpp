@@ -15,6 +15,7 @@
 #include "DocumentCopies.h"
 #include "SendRecording.h"
 #include "core/SendRecord.h"
+#include "foundation/FileUtils.h"
 #include "foundation/WriteBackJournal.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/ReadFile.h"
@@ -96,10 +97,18 @@ struct Left {
     Taken Held;            // and the document the integrator took
 };
 
+// A field as the journal writes a text: its Base64 on one line, "-" when empty.
+std::string EncodedField(const std::string& text) {
+    std::string out = foundation::EncodeBase64Lines(text);
+    std::erase_if(out, [](char c) { return c == '\r' || c == '\n'; });
+    return out.empty() ? "-" : out;
+}
+
 // The write-back of the held document as the program keeps it when the database cannot take it (the
 // adapter's statement with the integrator's UUID and number, the send loop's with the status and the sent
-// mark), as lines of the given kind ('W': the earlier program's single statements; 'U': one line), and
-// the record that settles the send on its way.
+// mark), as lines of the given kind ('K': one line with what its row must show, as the program writes it;
+// the earlier program's 'U': one line without it, 'W': single statements), and the record that settles the
+// send on its way.
 Lines KeptWriteBack(const Left& left, char kind) {
     const std::vector<std::string> send = Fields(left.Journal[left.Send]);
     const std::string where = " WHERE COMPANYID = :CID AND RECEIPTID = :RID";
@@ -135,10 +144,15 @@ Lines KeptWriteBack(const Left& left, char kind) {
         kept = {Sealed(made[0]), Sealed(made[1])};
     } else {
         std::vector<std::string> unit = Fields(made[0]);
-        unit[0] = "U";
+        unit[0] = std::string(1, kind);
         const std::vector<std::string> second = Fields(made[1]);
         unit.push_back("+");
         unit.insert(unit.end(), second.begin() + 5, second.end());
+        if (kind == 'K') {
+            unit.insert(unit.end(),
+                        {"=", EncodedField("INVOICE"), EncodedField("EINVGUID"), EncodedField("AUTOSENDED"),
+                         "1", EncodedField(left.Held.UUID), "0", EncodedField(left.Held.Number)});
+        }
         kept = {Sealed(Joined(unit))};
     }
     kept.push_back(Sealed("D\t" + send[1]));
@@ -323,13 +337,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   true, 2, "unsent"},
                       JournalCase{"KeptWriteBackInOneLine",
                                   [](Left& l) {
-                                      const Lines kept = KeptWriteBack(l, 'U');
+                                      const Lines kept = KeptWriteBack(l, 'K');
                                       l.Journal.insert(l.Journal.end(), kept.begin(), kept.end());
                                   },
                                   false, 0, "sent"},
+                      // The previous program's line does not say what its row must show once it is in, so
+                      // its replay could not tell a row that took it from one that lost its UUID again.
+                      JournalCase{"PreviousProgramsKeptWriteBack",
+                                  [](Left& l) {
+                                      const Lines kept = KeptWriteBack(l, 'U');
+                                      l.Journal.insert(l.Journal.end(), kept.begin(), kept.end());
+                                  },
+                                  true, 1, "unsent"},
                       JournalCase{"EditedWriteBackInOneLine",
                                   [](Left& l) {
-                                      Lines kept = KeptWriteBack(l, 'U');
+                                      Lines kept = KeptWriteBack(l, 'K');
                                       kept[0] = OtherReceipt(kept[0]);
                                       l.Journal.insert(l.Journal.end(), kept.begin(), kept.end());
                                   },

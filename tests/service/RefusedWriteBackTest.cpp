@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -58,13 +59,23 @@ std::function<void(const fs::path&)> RuleTrigger(const std::string& Column, cons
 }
 
 // A trigger that skips the update without an error, as an ERP's may: the database changes no row.
-std::function<void(const fs::path&)> IgnoringTrigger(const std::string& Column, const std::string& When) {
+std::function<void(const fs::path&)> IgnoringTrigger(const std::string& Column, const std::string& When,
+                                                     const std::string& Table = "INVOICE") {
     return [=](const fs::path& database) {
-        ExecOnErpFile(database, "CREATE TRIGGER ERP_RULE BEFORE UPDATE OF " + Column + " ON INVOICE WHEN " +
-                                    When + " BEGIN SELECT RAISE(IGNORE); END;");
+        ExecOnErpFile(database, "CREATE TRIGGER ERP_RULE BEFORE UPDATE OF " + Column + " ON " + Table +
+                                    " WHEN " + When + " BEGIN SELECT RAISE(IGNORE); END;");
     };
 }
 constexpr const char* kChangedNoRow = "veritabanı hata vermeden hiçbir satırı değiştirmedi";
+
+// A trigger that clears the UUID right after the update, without an error: one row changed, and the row
+// does not carry the UUID once the update is done.
+std::string ClearingTriggerSql(const std::string& Table, const std::string& Column) {
+    return "CREATE TRIGGER ERP_RULE AFTER UPDATE OF " + Column + " ON " + Table + " WHEN IFNULL(NEW." +
+           Column + ", '') <> '' BEGIN UPDATE " + Table + " SET " + Column +
+           " = NULL WHERE COMPANYID = NEW.COMPANYID AND RECEIPTID = NEW.RECEIPTID; END;";
+}
+constexpr const char* kRefusedWrittenText = "Veritabanının reddettiği cevap yazıldı";
 
 void DropRuleTrigger(const fs::path& database) {
     ExecOnErpFile(database, "DROP TRIGGER ERP_RULE;");
@@ -102,6 +113,9 @@ const ErpRule kErpRules[] = {
     {"TriggerIgnoresTheUuid", IgnoringTrigger("EINVGUID", "IFNULL(NEW.EINVGUID, '') <> ''"), DropRuleTrigger,
      kChangedNoRow, true},
     {"TriggerIgnoresTheStatus", IgnoringTrigger("EINVSTATUSDESC", "IFNULL(NEW.EINVSTATUSDESC, '') <> ''"),
+     DropRuleTrigger, kChangedNoRow, true},
+    {"TriggerClearsTheUuid",
+     [](const fs::path& database) { ExecOnErpFile(database, ClearingTriggerSql("INVOICE", "EINVGUID")); },
      DropRuleTrigger, kChangedNoRow, true},
     {"StatusTooLongForItsColumn",
      [](const fs::path& database) { ChangeStatusColumn(database, kPlainStatusColumn, kNarrowStatusColumn); },
@@ -220,6 +234,7 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
         }
         EXPECT_EQ(OccurrencesIn(text, tests::OneTickRoot::kTickDone), 0u)
             << "a held tick said the sending was done";
+        EXPECT_EQ(text.find(kRefusedWrittenText), std::string::npos) << "said while it was still refused";
     };
     if (live) {
         // Nothing of the write-back is in the row, all of it is in the journal.
@@ -291,7 +306,7 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
     });
     // Refused before the restart, it is told when it goes in all the same; nothing holds the sending after.
     // A tick already under way as the rule was mended may still have been held.
-    const std::size_t written = log.find("Veritabanının reddettiği cevap yazıldı");
+    const std::size_t written = log.find(kRefusedWrittenText);
     if (holds) {
         EXPECT_NE(written, std::string::npos) << Tail(log);
     }
@@ -341,6 +356,165 @@ INSTANTIATE_TEST_SUITE_P(ErpRules, RefusedWriteBack,
                              return std::string(std::get<0>(p.param).Name) +
                                     (std::get<1>(p.param) == RefusedIn::LivePath ? "_Live"
                                                                                  : "_ReplayAfterKill");
+                         });
+
+// SEN as the producer-receipt service of company 2: it takes every receipt under the UUID it came with.
+class SenProducerReceipts {
+  public:
+    SenProducerReceipts() {
+        server.OnOther(tests::Reply{});  // the internet check
+        server.StopRecording();
+        server.On("Login", Answered("loginResponse", "/auth", "<accessToken>SENTOKEN</accessToken>"));
+        server.On("SendDocument", [this](const tests::RecordedRequest& request) {
+            const std::optional<Taken> document = DocumentOf(request.Body, 3, "DocumentData");
+            if (!document) {
+                return tests::Reply::Http(400, "eksik istek");
+            }
+            std::lock_guard guard(lock_);
+            taken_.push_back(*document);
+            return Answered("SendDocumentResponse", "/eproducersreceipt",
+                            "<DocumentId>" + document->Number + "</DocumentId><DocumentUuid>" +
+                                document->UUID +
+                                "</DocumentUuid><StatusEnumValue>0</StatusEnumValue>"
+                                "<StatusDescription>Kuyrukta</StatusDescription>");
+        });
+    }
+    std::vector<Taken> TakenSoFar() const {
+        std::lock_guard guard(lock_);
+        return taken_;
+    }
+    tests::TestIntegratorServer server;
+
+  private:
+    static tests::Reply Answered(const std::string& element, const std::string& service,
+                                 const std::string& children) {
+        return tests::Reply::Envelope("<s:" + element + " xmlns:s=\"http://services.sen.com.tr" + service +
+                                      "\">" + children + "</s:" + element + ">");
+    }
+    mutable std::mutex lock_;
+    std::vector<Taken> taken_;
+};
+
+// A kind as an account sends it, under a trigger that clears its UUID right after each update.
+struct ClearedUuidCase {
+    const char* Name;
+    std::size_t Kind;    // index into kOperations
+    bool Sen;            // company 2's SEN producer-receipt account alone; otherwise company 1's DTP accounts
+    bool Skips = false;  // the trigger skips the update instead (no row changed at all)
+};
+
+void PrintTo(const ClearedUuidCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const ClearedUuidCase kClearedUuidCases[] = {
+    {"DtpInvoice", 0, false},        {"DtpArchiveInvoice", 1, false},
+    {"DtpDespatch", 2, false},       {"DtpProducerReceipt", 3, false},
+    {"SenProducerReceipt", 3, true}, {"SenProducerReceiptUpdateSkipped", 3, true, true},
+};
+
+class ClearedUuid : public ::testing::TestWithParam<ClearedUuidCase> {};
+
+// The real program: the first document of the kind goes out, its row loses the UUID the moment the write-back
+// puts it in, so the write-back is refused and kept, and the sending waits; started again, the kept
+// write-back is written anew and read back the same way, so it still waits. Nothing reaches the integrator a
+// second time, and no row says sent without its UUID. Once the trigger is dropped the row takes the UUID the
+// document went out with, and only then does the log say the refused answer went in.
+TEST_P(ClearedUuid, TheDocumentGoesOutOnceAndItsRowNeverSaysSentWithoutIt) {
+    const ClearedUuidCase& c = GetParam();
+    const auto& fields = foundation::DocumentFields[kOperations[c.Kind].Kind];
+    const std::string table(fields.TableName);
+    const std::string guid(fields.GuidField);
+    RecordingIntegrator dtp;
+    SenProducerReceipts sen;
+    const tests::TestIntegratorServer& server = c.Sen ? sen.server : dtp.dtp.server;
+    const tests::OneTickRoot root(
+        server, c.Sen ? "tests/integrators/sen/sen-accounts.sql" : "tests/integrators/dtp/dtp-accounts.sql",
+        {}, RootParent());
+    const fs::path database = root.Path() / "erp.db";
+    const fs::path journal = root.Path() / "writeback.journal";
+    const auto taken = [&] { return c.Sen ? sen.TakenSoFar() : dtp.TakenSoFar(); };
+    const auto takenOfKind = [&] {
+        std::vector<Taken> of;
+        for (const Taken& t : taken()) {
+            if (t.Kind == c.Kind) {
+                of.push_back(t);
+            }
+        }
+        return of;
+    };
+    if (c.Sen) {
+        root.Exec("DELETE FROM EINVENTEGRATOR WHERE ENTEGRATORCODE <> 'SEN_eMustahsil'");
+        AddCopies(database, {"MUSTAHSIL", "MUSTAHSILITEM", 4101, 4102, 1, "MST20269"});
+    }
+    // Rows that say sent (marked, or given the integrator's number) without their UUID: none is added.
+    const std::string sentWithoutUuid =
+        "SELECT COUNT(*) FROM " + table +
+        " WHERE (IFNULL(AUTOSENDED, 0) = 1 OR IFNULL(DOCUMENTNO, '') <> '') AND IFNULL(" + guid +
+        ", '') = ''" +
+        (table == "INVOICE" ? " AND IFNULL(EINVGUID, '') = '' AND IFNULL(EARCHGUID, '') = ''" : "");
+    const std::string sentWithoutUuidBefore = root.Value(sentWithoutUuid);
+    if (c.Skips) {
+        IgnoringTrigger(guid, "IFNULL(NEW." + guid + ", '') <> ''", table)(database);
+    } else {
+        ExecOnErpFile(database, ClearingTriggerSql(table, guid));
+    }
+    ASSERT_EQ(root.Install(), 0) << root.Log();
+
+    // Live: one document of the kind goes out, and nothing more reaches the integrator once it is held.
+    std::size_t connections = 0;
+    std::string log = TicksThenSignal(root, 2, SIGTERM, [&] { connections = server.Connections(); });
+    ASSERT_EQ(takenOfKind().size(), 1u) << Tail(log);
+    const Taken held = takenOfKind().front();
+    const std::string receipt =
+        root.Value("SELECT RECEIPTID FROM " + table + " WHERE RECEIPTNO = '" + held.Number + "'");
+    const std::string uuidOfRow =
+        "SELECT IFNULL(" + guid + ", '') FROM " + table + " WHERE RECEIPTID = " + receipt;
+    const auto expectHeld = [&](const std::string& text) {
+        const std::size_t line = text.rfind(SendingHeldText);
+        ASSERT_NE(line, std::string::npos) << Tail(text);
+        const std::string hold = text.substr(line, text.find('\n', line) - line);
+        for (const std::string& part :
+             {table + " RECEIPTID = " + receipt, held.UUID, "satırda " + guid + " = ''"}) {
+            EXPECT_NE(hold.find(part), std::string::npos) << part << "\n" << hold;
+        }
+        EXPECT_EQ(text.find(kRefusedWrittenText), std::string::npos) << "said while it was still refused";
+        EXPECT_EQ(server.Connections(), connections) << "a held tick reached the integrator";
+        EXPECT_EQ(root.Value(uuidOfRow), "");
+        EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
+        EXPECT_TRUE(fs::exists(journal));
+    };
+    expectHeld(log);
+    const std::size_t takenWhileHeld = taken().size();
+
+    // Started anew: the kept write-back is written again, read back, and still refused.
+    log = TicksThenSignal(root, 2, SIGTERM);
+    expectHeld(log);
+    EXPECT_EQ(taken().size(), takenWhileHeld);
+
+    // The trigger dropped: the row takes the UUID the document went out with, and the sending goes on.
+    DropRuleTrigger(database);
+    log = TicksThenSignal(root, 2, SIGTERM);
+    EXPECT_NE(log.find(kRefusedWrittenText), std::string::npos) << Tail(log);
+    EXPECT_EQ(root.Value(uuidOfRow), held.UUID);
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
+    ExpectSentOnce(taken());
+    for (const Taken& t : taken()) {
+        const auto& f = foundation::DocumentFields[kOperations[t.Kind].Kind];
+        EXPECT_EQ(root.Value("SELECT " + std::string(f.GuidField) + " FROM " + std::string(f.TableName) +
+                             " WHERE RECEIPTNO = '" + t.Number + "'"),
+                  t.UUID)
+            << kOperations[t.Kind].Name << " " << t.Number;
+    }
+    if (c.Sen) {
+        EXPECT_EQ(takenOfKind().size(), 2u) << "the waiting copy went out after the hold";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ClearedUuid, ::testing::ValuesIn(kClearedUuidCases),
+                         [](const ::testing::TestParamInfo<ClearedUuidCase>& p) {
+                             return std::string(p.param.Name);
                          });
 
 // A ServerPrgPath of its own, "kok-klasor" with the templates, whose journal keeps an accepted answer: the

@@ -131,7 +131,9 @@ TEST_F(SendDocumentsTest, AnUnclearAnswerKeepsTheUUIDItWentOutWith) {
                 "UPDATE INVOICE SET EINVGUID = '0f1e2d3c-4b5a-4968-8776-655443322110', "
                 "EINVSTATUS = 'OFFL' WHERE RECEIPTID = 1002");
         }
+        // The documents it accepts get their UUID written back, as a real adapter's do.
         adapter->Builds = true;
+        adapter->WritesBack = true;
         adapter->Answers = {{1002, "?zaman aşımı (cevap gelmedi)"}};
         Send(TDocumentType::dteInvoice, "1001,1002,1004");
         SCOPED_TRACE(LogText());
@@ -154,6 +156,44 @@ TEST_F(SendDocumentsTest, AnUnclearAnswerKeepsTheUUIDItWentOutWith) {
                   "0")
             << "the selection's rule does not take it again";
     }
+}
+
+// An unclear outcome's row that loses its UUID right after the update (an ERP trigger) would be selected and
+// sent again under a new one: its write-back is read back, refused, kept whole and holds the sending; once
+// the trigger is gone the row keeps the UUID the document went out with.
+TEST_F(SendDocumentsTest, AnUnclearOutcomeWhoseRowLosesItsUuidHoldsTheSending) {
+    std::filesystem::copy(
+        std::filesystem::path(MORVANT_BINARY_DIR) / "templates", root.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    service->DBCon.ExecSQL(
+        "CREATE TRIGGER CLEARS_UUID AFTER UPDATE OF EINVGUID ON INVOICE WHEN NEW.RECEIPTID = 1002 AND "
+        "IFNULL(NEW.EINVGUID, '') <> '' BEGIN UPDATE INVOICE SET EINVGUID = NULL WHERE RECEIPTID = 1002; "
+        "END");
+    adapter->Builds = true;
+    adapter->WritesBack = true;
+    adapter->Answers = {{1002, "?zaman aşımı (cevap gelmedi)"}};
+    Send(TDocumentType::dteInvoice, "1002,1004");
+    SCOPED_TRACE(LogText());
+    EXPECT_EQ(adapter->Calls.size(), 1u);
+    EXPECT_EQ(Value("SELECT IFNULL(EINVGUID, '') || '|' || IFNULL(EINVSTATUSDESC, '') FROM INVOICE WHERE "
+                    "RECEIPTID = 1002"),
+              "|");
+    EXPECT_TRUE(foundation::PendingWriteBacks().HasPending("1/DTP", 1002));
+    const std::string held = foundation::PendingWriteBacks().SendingHeld();
+    for (const char* named :
+         {"INVOICE RECEIPTID = 1002", "satırda EINVGUID = ''", "Gönderimin sonucu belirsiz"}) {
+        EXPECT_NE(held.find(named), std::string::npos) << named << "\n" << held;
+    }
+
+    service->DBCon.ExecSQL("DROP TRIGGER CLEARS_UUID");
+    adapter->Calls.clear();
+    Send(TDocumentType::dteInvoice, "1004");
+    EXPECT_TRUE(adapter->Calls.empty());
+    EXPECT_EQ(foundation::PendingWriteBacks().SendingHeld(), "");
+    const std::string guid = Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = 1002");
+    EXPECT_EQ(guid.size(), 36u) << guid;
+    EXPECT_NE(held.find("'" + guid + "'"), std::string::npos) << held;
+    EXPECT_EQ(Value("SELECT AUTOSENDED FROM INVOICE WHERE RECEIPTID = 1002"), "False");
 }
 
 // The integrator took the document but the database refuses its answer (an ERP trigger on the number):

@@ -80,13 +80,16 @@ inline void ExpectSentOnce(const std::vector<Taken>& taken, const std::set<std::
     }
 }
 
-// The number and UUID of the UBL document a request carries; nothing when the request is not whole (the
-// sender died while it went out), which an integrator does not take.
-inline std::optional<Taken> DocumentOf(const std::string& body, std::size_t kind) {
+// The number and UUID of the UBL document a request carries (in DTP's element for the kind, or the one
+// given); nothing when the request is not whole (the sender died while it went out), which an integrator
+// does not take.
+inline std::optional<Taken> DocumentOf(const std::string& body, std::size_t kind,
+                                       const std::string& element = {}) {
     try {
         const auto envelope = platform::xml::Document::Parse(body, platform::xml::ParseMode::Outside);
         const platform::xml::Node data = envelope.Root().SelectSingleNode(
-            std::string("//*[local-name()='") + kOperations[kind].DataElement + "']");
+            "//*[local-name()='" + (element.empty() ? std::string(kOperations[kind].DataElement) : element) +
+            "']");
         const std::optional<std::string> xml = platform::host::DecodeBase64(data.Text());
         if (!xml) {
             return std::nullopt;

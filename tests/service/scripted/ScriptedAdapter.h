@@ -121,7 +121,8 @@ class ScriptedAdapter : public core::TdataModuleDocument {
                             {{"NO", platform::db::Variant("GIB2024" + std::to_string(ReceiptID))},
                              {"UUID", platform::db::Variant("uuid-" + std::to_string(ReceiptID))},
                              {"CID", platform::db::Variant(1)},
-                             {"RID", platform::db::Variant(ReceiptID)}});
+                             {"RID", platform::db::Variant(ReceiptID)}},
+                            "uuid-" + std::to_string(ReceiptID));
         }
         return answer;
     }
