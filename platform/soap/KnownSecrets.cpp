@@ -481,7 +481,9 @@ namespace {
 
 // The first place at or after `from` whose byte may start a secret; the size of the bytes when none.
 std::size_t NextStart(std::string_view bytes, std::size_t from, const std::array<bool, 256>& starts) {
-    const auto at = [&](std::size_t i) { return starts[static_cast<unsigned char>(bytes[i])]; };
+    const auto at = [&](std::size_t i) {
+        return static_cast<unsigned>(starts[static_cast<unsigned char>(bytes[i])]);
+    };
     // Eight at a time: few bytes start anything.
     while (from + 8 <= bytes.size() && !(at(from) | at(from + 1) | at(from + 2) | at(from + 3) |
                                          at(from + 4) | at(from + 5) | at(from + 6) | at(from + 7))) {
