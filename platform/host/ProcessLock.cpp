@@ -1,12 +1,14 @@
 #include "platform/host/ProcessLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -30,15 +32,28 @@ int LockRange(int fd, long long offset, long long length) {
     return result;
 }
 
-// The digits a lock file begins with, once the line that holds them is whole: a holder that has not yet
-// written them leaves it empty, and a read beside its write may see only the first digits of its id.
+// The id of a process that is there: one whose id may have been given to another since is never asked
+// about, and a lost name costs only the message.
+bool ProcessExists(const std::string& id) {
+    errno = 0;
+    char* end = nullptr;
+    const long pid = std::strtol(id.c_str(), &end, 10);
+    if (errno != 0 || end == id.c_str() || *end != '\0' || pid <= 0 || pid != static_cast<pid_t>(pid)) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// The holder's id, once the line that holds it is whole and names a living process. A holder that has not
+// yet written its id leaves the file empty or with the id of the process before it (cleared when that one
+// let go, but not when it was killed), and a read beside its write may see only the first digits.
 std::string ReadHolderId(int fd) {
     char buffer[32] = {};
     const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
     std::string id;
     for (ssize_t i = 0; i < n; ++i) {
         if (buffer[i] == '\n') {
-            return id;
+            return ProcessExists(id) ? id : std::string();
         }
         if (std::isdigit(static_cast<unsigned char>(buffer[i])) == 0) {
             break;
@@ -113,6 +128,7 @@ LockOutcome ProcessLock::TakeFile(const std::filesystem::path& File) {
             return LockOutcome::Failed;
         }
         WriteOwnId(fd_);
+        wroteId_ = true;
     }
     return outcome;
 }
@@ -129,6 +145,12 @@ LockOutcome ProcessLock::TakeByte(const std::filesystem::path& File, long long O
 
 void ProcessLock::Release() {
     if (fd_ >= 0) {
+        // A process that starts now must not take this id for its holder's, which it may read before the
+        // next holder has written its own.
+        if (wroteId_) {
+            [[maybe_unused]] const int cleared = ::ftruncate(fd_, 0);
+            wroteId_ = false;
+        }
         ::close(fd_);
         fd_ = -1;
     }

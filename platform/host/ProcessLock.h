@@ -49,6 +49,7 @@ class ProcessLock {
     LockOutcome Hold(int fd, long long Offset, long long Length, bool ReadHolder);
 
     int fd_ = -1;
+    bool wroteId_ = false;  // the lock file holds this process's id, to be cleared when the lock goes
     ForeignFile foreign_ = ForeignFile::None;
     std::string holder_;
     std::string error_;

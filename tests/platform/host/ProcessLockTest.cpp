@@ -86,6 +86,50 @@ TEST_F(ProcessLockFolder, DroppedWhenTheHolderIsKilled) {
     EXPECT_EQ(mine.TakeFile(file), LockOutcome::Taken);
 }
 
+// A process that finds the lock busy may read the file before its holder has written its id: what it finds
+// then (nothing, the first digits, the id of a holder that let go or was killed) names nobody.
+TEST_F(ProcessLockFolder, OnlyAWholeIdOfALivingProcessNamesTheHolder) {
+    const fs::path file = folder_ / "root.lock";
+    {
+        ProcessLock released;
+        ASSERT_EQ(released.TakeFile(file), LockOutcome::Taken) << released.Error();
+    }
+    EXPECT_EQ(fs::file_size(file), 0u);
+
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    const std::string self = std::to_string(::getpid());
+    const struct {
+        std::string Content;
+        std::string Named;
+    } cases[] = {
+        {self + "\n", self},
+        {"", ""},
+        {self.substr(0, self.size() - 1), ""},
+        {self, ""},
+        {std::to_string(gone) + "\n", ""},
+        {"0\n", ""},
+        {"99999999999999999999\n", ""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.Content;
+        const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct flock held {};
+        held.l_type = F_WRLCK;
+        held.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &held), 0);
+        ProcessLock busy;
+        EXPECT_EQ(busy.TakeFile(file), LockOutcome::Busy) << c.Content;
+        EXPECT_EQ(busy.Holder(), c.Named) << c.Content;
+        ::close(fd);
+    }
+}
+
 TEST_F(ProcessLockFolder, AByteOfAFileThatIsNeitherWrittenNorCreated) {
     const fs::path file = folder_ / "erp.db";
     std::ofstream(file, std::ios::binary) << "SQLite format 3";
