@@ -13,11 +13,7 @@ std::optional<SqlPasswordFlaw> FindSqlPasswordFlaw(std::string_view utf8) {
     }
     std::size_t characters = 0;
     for (std::size_t at = 0; at < utf8.size(); ++characters) {
-        // The lead byte decides the length: at most one of these is a well-formed character.
-        std::size_t length = 0;
-        for (std::size_t n = 1; n <= 4 && at + n <= utf8.size() && length == 0; ++n) {
-            length = platform::host::IsWellFormedUtf8(utf8.substr(at, n)) ? n : 0;
-        }
+        const std::size_t length = platform::host::Utf8SequenceLength(utf8, at);
         if (length == 0) {
             return SqlPasswordFlaw{Kind::NotUtf8, characters + 1, std::string(1, utf8[at]), -1, 0};
         }
@@ -41,10 +37,9 @@ std::optional<SqlPasswordFlaw> FindSqlPasswordFlaw(std::string_view utf8) {
 DecipheredSqlPassword DecipherSqlPassword(std::string_view cipherText, std::string_view key) {
     const std::string ansi = platform::crypto::DecryptToAnsi(cipherText, key);
     DecipheredSqlPassword result{platform::host::AnsiToUtf8(ansi), std::nullopt};
-    // A byte the code page leaves undefined comes back as "?": no password typed into morvant-password has
-    // it.
+    // No password typed into morvant-password holds a byte the code page leaves undefined.
     for (std::size_t i = 0; i < ansi.size(); ++i) {
-        if (ansi[i] != '?' && platform::host::AnsiToUtf8(ansi.substr(i, 1)) == "?") {
+        if (platform::host::UndefinedInAnsi(static_cast<unsigned char>(ansi[i]))) {
             result.Flaw =
                 SqlPasswordFlaw{SqlPasswordFlaw::Kind::UndefinedByte, i + 1, ansi.substr(i, 1), -1, 0};
             return result;

@@ -592,29 +592,27 @@ std::string HoldText(const std::filesystem::path& aside) {
     std::string lines = "bilinmeyen sayıda";
     std::vector<std::string> receipts;
     std::string listed;
-    // A link is not followed: what it points to is none of the program's files, neither read nor shown.
-    const bool link = platform::host::ForeignFileAt(aside) == platform::host::ForeignFile::Link;
-    if (link) {
+    // A link is not followed: what it points to is none of the program's files, neither read nor shown, and
+    // its lines are not counted.
+    if (platform::host::ForeignFileAt(aside) == platform::host::ForeignFile::Link) {
         listed = " Dosya okunmadı: " + ForeignFileReason(aside, platform::host::ForeignFile::Link) + ".";
-    }
-    try {
-        if (link) {
-            throw std::runtime_error("not followed");
+    } else {
+        try {
+            std::size_t count = 0;
+            const std::string text = ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes);
+            listed = AsideLinesListed(text);
+            ForEachLine(text, [&](const std::string& line) {
+                ++count;
+                const std::string receipt = ReceiptNamed(line);
+                if (!receipt.empty() && receipts.size() < 20 &&
+                    std::find(receipts.begin(), receipts.end(), receipt) == receipts.end()) {
+                    receipts.push_back(receipt);
+                }
+            });
+            lines = std::to_string(count);
+        } catch (const std::exception&) {
+            // Its lines cannot be counted; it holds the sending all the same.
         }
-        std::size_t count = 0;
-        const std::string text = ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes);
-        listed = AsideLinesListed(text);
-        ForEachLine(text, [&](const std::string& line) {
-            ++count;
-            const std::string receipt = ReceiptNamed(line);
-            if (!receipt.empty() && receipts.size() < 20 &&
-                std::find(receipts.begin(), receipts.end(), receipt) == receipts.end()) {
-                receipts.push_back(receipt);
-            }
-        });
-        lines = std::to_string(count);
-    } catch (const std::exception&) {
-        // Its lines cannot be counted; it holds the sending all the same.
     }
     std::string named;
     for (const std::string& receipt : receipts) {

@@ -17,6 +17,31 @@ namespace {
     throw std::system_error(error, std::generic_category(), "'" + path.string() + "' " + what);
 }
 
+// The program's own file, open for appending; raises naming what stands there instead.
+OwnFile OpenForAppending(const std::filesystem::path& path, mode_t mode) {
+    const OwnFile own = OpenOwnFile(path, O_WRONLY | O_APPEND, mode);
+    if (own.Foreign != ForeignFile::None) {
+        Raise(ForeignFileError(own.Foreign), path, ForeignFileText(own.Foreign));
+    }
+    if (own.Fd < 0) {
+        Raise(own.Error, path, "could not be opened");
+    }
+    return own;
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Raise(errno, path, "could not be written");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
 }  // namespace
 
 AppendFile::~AppendFile() {
@@ -26,13 +51,7 @@ AppendFile::~AppendFile() {
 void AppendFile::Open(const std::filesystem::path& path, mode_t mode) {
     Close();
     path_ = path;
-    const OwnFile own = OpenOwnFile(path, O_WRONLY | O_APPEND, mode);
-    if (own.Foreign != ForeignFile::None) {
-        Raise(ForeignFileError(own.Foreign), path, ForeignFileText(own.Foreign));
-    }
-    if (own.Fd < 0) {
-        Raise(own.Error, path, "could not be opened");
-    }
+    const OwnFile own = OpenForAppending(path, mode);
     if (own.Created) {
         ::fsync(own.Fd);
         const std::filesystem::path folder = path.parent_path();
@@ -60,16 +79,7 @@ void AppendFile::Append(std::string_view bytes, bool Flush) {
     if (fd_ < 0) {
         Raise(EBADF, path_, "is not open");
     }
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Raise(errno, path_, "could not be written");
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    WriteAll(fd_, bytes, path_);
     dirty_ = true;
     if (Flush) {
         Sync();
@@ -85,29 +95,13 @@ void AppendFile::Sync() {
     }
 }
 
-}  // namespace morvant::platform::host
-
-namespace morvant::platform::host {
-
 void AppendToOwnFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
-    const OwnFile own = OpenOwnFile(path, O_WRONLY | O_APPEND, mode);
-    if (own.Foreign != ForeignFile::None) {
-        Raise(ForeignFileError(own.Foreign), path, ForeignFileText(own.Foreign));
-    }
-    if (own.Fd < 0) {
-        Raise(own.Error, path, "could not be opened");
-    }
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(own.Fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            ::close(own.Fd);
-            Raise(error, path, "could not be written");
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+    const OwnFile own = OpenForAppending(path, mode);
+    try {
+        WriteAll(own.Fd, bytes, path);
+    } catch (...) {
+        ::close(own.Fd);
+        throw;
     }
     if (::close(own.Fd) != 0) {
         Raise(errno, path, "could not be written");

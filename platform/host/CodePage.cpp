@@ -5,6 +5,8 @@
 #include <Poco/UTF8Encoding.h>
 #include <Poco/Windows1254Encoding.h>
 
+#include <array>
+
 namespace morvant::platform::host {
 
 namespace {
@@ -45,6 +47,18 @@ std::optional<UncarriedCharacter> FirstCharacterOutsideAnsi(std::string_view utf
         offset += static_cast<std::size_t>(length);
     }
     return std::nullopt;
+}
+
+bool UndefinedInAnsi(unsigned char byte) {
+    static const std::array<bool, 256> undefined = [] {
+        std::array<bool, 256> table{};
+        const Poco::TextEncoding::CharacterMap& map = Poco::Windows1254Encoding().characterMap();
+        for (std::size_t b = 0; b < table.size(); ++b) {
+            table[b] = map[b] < 0;
+        }
+        return table;
+    }();
+    return undefined[byte];
 }
 
 }  // namespace morvant::platform::host

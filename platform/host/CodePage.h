@@ -26,4 +26,8 @@ struct UncarriedCharacter {
 // The first character Utf8ToAnsi would turn into '?', if any.
 std::optional<UncarriedCharacter> FirstCharacterOutsideAnsi(std::string_view utf8);
 
+// Whether Windows-1254 leaves the byte undefined (AnsiToUtf8 turns it into '?'): no text in the code page
+// holds it.
+bool UndefinedInAnsi(unsigned char byte);
+
 }  // namespace morvant::platform::host

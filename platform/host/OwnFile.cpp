@@ -111,10 +111,6 @@ const char* ForeignFileText(ForeignFile kind) {
     return "is the program's own file";
 }
 
-}  // namespace morvant::platform::host
-
-namespace morvant::platform::host {
-
 int ForeignFileError(ForeignFile kind) {
     switch (kind) {
         case ForeignFile::None:

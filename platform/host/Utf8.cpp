@@ -191,8 +191,7 @@ std::string ValidUtf8(std::string_view s, std::string_view replacement) {
 
 bool IsWellFormedUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
-        char32_t code = 0;
-        const std::size_t length = SequenceLength(s, i, code);
+        const std::size_t length = Utf8SequenceLength(s, i);
         if (length == 0) {
             return false;
         }

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/host/CaseFold.h"
+#include "platform/host/CodePage.h"
 #include "platform/host/Utf8.h"
 
 namespace morvant::platform::soap {
@@ -25,11 +26,6 @@ bool MaskingReads(std::string_view name) {
     return plain.empty() || plain == "utf8" || plain == "usascii" || plain == "ascii" ||
            plain == "windows1254" || plain == "cp1254" || plain == "iso88599" || plain == "iso8859.9" ||
            plain == "latin5" || plain == "l5";
-}
-
-// The bytes windows-1254 leaves undefined.
-bool UndefinedInTurkishCodePage(unsigned char b) {
-    return b == 0x81 || b == 0x8D || b == 0x8E || b == 0x8F || b == 0x90 || b == 0x9D || b == 0x9E;
 }
 
 // Where one-byte text stops being text the masking reads: two NULs (the high half of a UTF-32 character;
@@ -51,7 +47,7 @@ std::optional<std::size_t> FirstByteNoText(std::string_view bytes) {
             i += length;
             continue;
         }
-        if (UndefinedInTurkishCodePage(b)) {
+        if (host::UndefinedInAnsi(b)) {
             return i;
         }
         ++i;
