@@ -9,6 +9,7 @@
 
 #include "platform/host/CaseFold.h"
 #include "platform/host/StopRequest.h"
+#include "platform/host/Utf8.h"
 #include "platform/http/UrlProbe.h"
 
 namespace morvant::platform::http {
@@ -258,8 +259,30 @@ std::size_t& DefaultAnswerLimit() {
     return limit;
 }
 
-HttpStatusError::HttpStatusError(long status, std::string body)
-    : TransportError("HTTP " + std::to_string(status), true), status_(status), body_(std::move(body)) {}
+bool IsClearRefusal(long status) {
+    return status >= 400 && status < 500;
+}
+
+bool IsRedirect(long status) {
+    return status >= 300 && status < 400;
+}
+
+std::string StatusText(long status, std::string_view location) {
+    std::string text = "HTTP " + std::to_string(status);
+    if (!IsRedirect(status)) {
+        return text;
+    }
+    // The address comes from outside and goes into a status column and the log: as it came, nothing masked,
+    // but bounded and without a character that could forge a line.
+    constexpr std::size_t kShownCharacters = 256;
+    const std::string address = host::Utf8Excerpt(Trim(std::string(location)), kShownCharacters);
+    text += address.empty() ? ": sunucu isteği başka bir adrese yönlendirdi (adres bildirmedi)"
+                            : ": sunucu isteği \"" + address + "\" adresine yönlendirdi";
+    return text + "; yönlendirme izlenmedi (ayarlardaki servis adresi eskimiş olabilir)";
+}
+
+HttpStatusError::HttpStatusError(long status, std::string body, std::string_view location)
+    : TransportError(StatusText(status, location), true), status_(status), body_(std::move(body)) {}
 
 void CloseConnections() {
     Endpoints().clear();

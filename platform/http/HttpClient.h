@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,10 +81,21 @@ class TransportError : public std::runtime_error {
     bool requestSent_;
 };
 
+// Whether an answer's status, when it is no success, turns the request away: a client error (4xx) says the
+// request was refused before it was carried out. A redirect (never followed), a server error or any other
+// status says nothing of what became of it: the peer may have carried it out.
+bool IsClearRefusal(long status);
+
+bool IsRedirect(long status);
+
+// The text of an answer that is no success: "HTTP <status>"; for a redirect also the address it points to
+// (its Location, as it came, bounded and without control characters) and that it was not followed.
+std::string StatusText(long status, std::string_view location = {});
+
 // An HTTP answer that is no success and carries nothing the caller could read.
 class HttpStatusError : public TransportError {
   public:
-    HttpStatusError(long status, std::string body);
+    HttpStatusError(long status, std::string body, std::string_view location = {});
     long Status() const { return status_; }
     const std::string& Body() const { return body_; }
 

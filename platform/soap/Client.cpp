@@ -213,15 +213,19 @@ Answer Client::Exchange(const Operation& op, std::string request) {
     }
     const bool success = response.Status >= 200 && response.Status < 300;
     if (!success) {
-        // A fault usually comes with status 500; anything else unreadable is a failure of the transport.
-        try {
-            ReadAnswer(port_, op, response.Body, charset);
-        } catch (RemoteException& fault) {
-            boundFault(fault);
-            throw;
-        } catch (const MessageError&) {
+        // A fault usually comes with status 500; anything else unreadable is a failure of the transport. A
+        // redirect is the answer of whatever stands at the address, never the service's verdict.
+        if (!http::IsRedirect(response.Status)) {
+            try {
+                ReadAnswer(port_, op, response.Body, charset);
+            } catch (RemoteException& fault) {
+                boundFault(fault);
+                throw;
+            } catch (const MessageError&) {
+            }
         }
-        throw http::HttpStatusError(response.Status, std::move(response.Body));
+        throw http::HttpStatusError(response.Status, std::move(response.Body),
+                                    response.HeaderValue("Location"));
     }
     if (response.Body.empty()) {
         throw UnreadableAnswer(MessageError("empty answer to " + op.Name));
@@ -243,7 +247,7 @@ bool MayHaveBeenCarriedOut(const std::exception& error) {
         return true;
     }
     if (const auto* status = dynamic_cast<const http::HttpStatusError*>(&error)) {
-        return status->Status() >= 500;
+        return !http::IsClearRefusal(status->Status());
     }
     if (const auto* transport = dynamic_cast<const http::TransportError*>(&error)) {
         return transport->RequestSent();

@@ -179,8 +179,8 @@ T ReadResult(const Answer& answer) {
 
 // Whether a failed call may still have been carried out by the peer: its request went out and no clear answer
 // came back (a time-out or a lost connection after sending, an answer too large to take, an HTTP server error
-// without a fault, an empty or unreadable answer). A fault, an HTTP client error (4xx) and a failure before
-// the request left are a clear "not done".
+// without a fault, a redirect, an empty or unreadable answer). A fault, an HTTP client error (4xx) and a
+// failure before the request left are a clear "not done".
 bool MayHaveBeenCarriedOut(const std::exception& error);
 
 class Client {

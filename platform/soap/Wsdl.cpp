@@ -51,9 +51,15 @@ WsdlEndpoint ResolveWsdlEndpoint(const std::string& location, const http::HttpOp
     http::HttpRequest get;
     get.Method = "GET";
     get.Url = location;
-    http::HttpResponse answer = http::Send(get, options);
+    // Reading the description posts nothing: whatever its request meets, no call of the service has left.
+    http::HttpResponse answer;
+    try {
+        answer = http::Send(get, options);
+    } catch (const http::TransportError& e) {
+        throw http::TransportError(e.what(), false);
+    }
     if (answer.Status < 200 || answer.Status >= 300) {
-        throw http::HttpStatusError(answer.Status, std::move(answer.Body));
+        throw http::TransportError(http::StatusText(answer.Status, answer.HeaderValue("Location")), false);
     }
     return FindWsdlEndpoint(answer.Body, serviceName, portName);
 }

@@ -335,6 +335,7 @@ enum class Shape {
     ForeignEncoding,  // in an encoding not read (EBCDIC), entities nested to expand to gigabytes
     Fault,
     ServerError,
+    Redirected,  // 303 See Other to another address, from a gateway that took the request
     ConnectionDropped,
     AlreadyHeld,          // a duplicate the integrator holds under its own UUID
     AlreadyHeldNotFound,  // a duplicate whose record the integrator cannot find

@@ -131,6 +131,7 @@ enum class AnswerShape {
     Fault,           // a SOAP fault about the document
     Refusal,         // the integrator's own word that it refused the document
     Http500,         // HTTP 500 without a fault
+    Redirected,      // 303 See Other to another address, from a gateway that took the request
     ConnectionLost,  // the request arrived; the connection closes without an answer
     Duplicate,       // "already sent"
     LoginRefused,    // in the first tick
@@ -150,6 +151,8 @@ inline std::optional<Reply> TransportReply(AnswerShape Shape) {
             return Reply{200, "text/xml; charset=utf-8", "<<< bozuk & cevap", {}};
         case AnswerShape::Http500:
             return Reply::Http(500, "Sunucu hatası");
+        case AnswerShape::Redirected:
+            return Reply::Redirect(303, kMovedServiceUrl);
         case AnswerShape::ConnectionLost:
             throw std::runtime_error("bağlantı kesildi");
         default:

@@ -101,6 +101,14 @@ Reply Reply::Http(int status, const std::string& text, const std::string& conten
     return r;
 }
 
+Reply Reply::Redirect(int status, const std::string& location) {
+    Reply r = Http(status, "<html><body>Moved</body></html>");
+    if (!location.empty()) {
+        r.Headers.emplace_back("Location", location);
+    }
+    return r;
+}
+
 Reply Reply::Hangup() {
     Reply reply;
     reply.CloseWithoutAnswer = true;
@@ -184,6 +192,9 @@ class RequestHandler : public Poco::Net::HTTPRequestHandler {
         }
         response.setStatus(static_cast<Poco::Net::HTTPResponse::HTTPStatus>(reply.Status));
         response.setContentType(reply.ContentType);
+        for (const auto& [name, value] : reply.Headers) {
+            response.set(name, value);
+        }
         response.setContentLength(static_cast<std::streamsize>(reply.Body.size()));
         response.send() << reply.Body;
         impl_.CountAnswer();

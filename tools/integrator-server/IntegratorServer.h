@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A scripted SOAP service on 127.0.0.1 (the tests' integrator and the demo's): it listens on the given port
@@ -31,6 +32,7 @@ struct Reply {
     std::string Body;
     std::chrono::milliseconds Delay{0};  // waited before the answer; shortened when the server stops
     bool CloseWithoutAnswer = false;     // the connection is closed instead of answering
+    std::vector<std::pair<std::string, std::string>> Headers{};  // sent besides the content type and length
 
     // A SOAP 1.1 (or 1.2) envelope around the body content.
     static Reply Envelope(const std::string& bodyXml, bool soap12 = false);
@@ -39,6 +41,8 @@ struct Reply {
                        const std::string& faultCode = "soap:Server");
     // A plain HTTP error.
     static Reply Http(int status, const std::string& text, const std::string& contentType = "text/html");
+    // A redirect to location (none when empty), with a gateway's page as its body.
+    static Reply Redirect(int status, const std::string& location);
     // No answer at all: the connection closes once the request has arrived, as when the peer fails or its
     // time runs out while it works on the request.
     static Reply Hangup();

@@ -19,6 +19,8 @@
 namespace morvant::integrators::dtp::testing {
 namespace {
 
+using foundation::TDocumentType;
+using tests::Outcome;
 using tests::Reply;
 
 const std::string kAccountPassword = "Dtp&<Gizli>'Parola\"";
@@ -195,6 +197,94 @@ TEST(DtpProcess, ADocumentWhoseAnswerIsLostIsNotSentAgain) {
             root, "DTP", lost, 1, 1001,
             "(DTP) SendUBLInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ", 1002,
             "GIBANA2026000000102");
+    }
+}
+
+// The installed program for two ticks, for each answer that is none of DTP's service. A gateway that took the
+// invoice's request and points it elsewhere (303, or a 307 it did not forward), a gateway's error (502) or a
+// page that is no SOAP answer (200) leave it open whether DTP has the invoice: it went out once, keeps the
+// UUID it went with and says why (a redirect names where it pointed), and the second tick does not send it
+// again. A client error (4xx) turned the request away: the invoice is refused, and the second tick sends it
+// again under a new UUID. A redirected log-in sends nothing: a failed log-in whose text names the address.
+TEST(DtpProcess, AnAnswerThatIsNoneOfTheServiceLeavesTheDocumentInDoubt) {
+    const std::string noAnswer =
+        "(DTP) SendUBLInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ";
+    const struct {
+        const char* name;
+        Reply answer;      // to the followed invoice, or to the log-in
+        bool logIn;        // the log-in gets the answer; the invoices would be accepted
+        Outcome row;       // after each tick
+        std::string text;  // the start of the doubt's reason or of the refusal; a redirect's text follows
+    } cases[] = {
+        {"SeeOther", Reply::Redirect(303, ""), false, Outcome::Unclear, noAnswer},
+        {"TemporaryNotForwarded", Reply::Redirect(307, ""), false, Outcome::Unclear, noAnswer},
+        {"BadGateway", Reply::Http(502, "<html><body>502 Bad Gateway</body></html>"), false, Outcome::Unclear,
+         noAnswer + "HTTP 502"},
+        {"GatewayPage", Reply::Http(200, "<html><body>Oturum açın</body></html>"), false, Outcome::Unclear,
+         noAnswer},
+        {"NotFound", Reply::Http(404, "<html><body>Not Found</body></html>"), false, Outcome::Refused,
+         "HTTP 404"},
+        {"LogInMoved", Reply::Redirect(302, ""), true, Outcome::Refused, "(DTP) * Hata (GetNewTicket) : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tests::FollowedSends followed;
+        DtpScript dtp;
+        dtp.server.OnOther(Reply{});  // the internet check and the address checks
+        // The address a redirect names is the integrator's own: a request that followed it would arrive.
+        const std::string moved = dtp.Url("/dtp/yeni-adres");
+        Reply answer = c.answer;
+        std::string text = c.text;
+        if (answer.Status >= 300 && answer.Status < 400) {
+            answer.Headers = {{"Location", moved}};
+            text += tests::RedirectedText(answer.Status, moved);
+        }
+        if (c.logIn) {
+            dtp.Answer(kInvoicePath, "GetFormsAuthenticationTicket", answer);
+        }
+        dtp.server.On(
+            "http://tempuri.org/SendUBLInvoice", [&followed, &c, answer](const tests::RecordedRequest& r) {
+                const tests::SentDocument d = tests::SentDocumentOf(r.Body, "InvoiceRawData");
+                if (d.Number != "ANA2026000000101") {
+                    followed.AddOther();
+                } else if (!c.logIn) {
+                    followed.Add(d, r.Body);
+                    return answer;
+                }
+                return OperationAnswer(
+                    "SendUBLInvoice",
+                    EnvelopeState("Successful", "", InvoiceState("Successful", d.UUID, "GIB" + d.Number)));
+            });
+        const tests::OneTickRoot root(dtp.server, "tests/integrators/dtp/dtp-accounts.sql");
+        root.Exec("UPDATE INVOICE SET STATUS = '1' WHERE COMPANYID = 1 AND RECEIPTID IN (1003, 1004)");
+        if (c.row == Outcome::Unclear) {
+            tests::ExpectProgramKeepsTheDoubt(root, "DTP", followed, 1, 1001, text, 1002,
+                                              "GIBANA2026000000102");
+        } else {
+            root.Exec(
+                "UPDATE EINVENTEGRATOR SET AUTOSEND = 0, AUTOSENDERECEIPT = 0 WHERE ENTEGRATORCODE <> "
+                "'DTP'");
+            ASSERT_EQ(root.Install(), 0) << root.Log();
+            const tests::TickResult run = root.Run(2);
+            EXPECT_EQ(run.ExitStatus, 0);
+            SCOPED_TRACE(root.Log());
+            ASSERT_TRUE(run.Ticked);
+            EXPECT_GE(root.Ticks(), 2);
+            const auto documents = followed.Documents();
+            if (c.logIn) {
+                EXPECT_TRUE(documents.empty());
+                EXPECT_EQ(followed.Others(), 0u);
+            } else {
+                // Refused, it goes again: under a UUID of its own, never the refused one.
+                ASSERT_EQ(documents.size(), 2u);
+                EXPECT_NE(documents[1].UUID, documents[0].UUID);
+            }
+            tests::ExpectDocumentRow(tests::ReadDocumentRow(root, TDocumentType::dteInvoice, 1, 1001),
+                                     TDocumentType::dteInvoice, {Outcome::Refused, "", "", text});
+        }
+        for (const auto& request : dtp.server.Requests()) {
+            EXPECT_EQ(request.Path.find("yeni-adres"), std::string::npos) << "a redirect was followed";
+        }
     }
 }
 

@@ -155,6 +155,8 @@ Reply ReplyFor(const Kind& kind, Shape shape, const tests::SentDocument& documen
                                 kind.Type == TDocumentType::dteGrowers);
         case Shape::ServerError:
             return Reply::Http(500, "<html>Sunucu hatası</html>");
+        case Shape::Redirected:
+            return Reply::Redirect(303, tests::kMovedServiceUrl);
         case Shape::ConnectionDropped:
             return Reply::Hangup();
         case Shape::AlreadyHeld:
@@ -203,6 +205,7 @@ std::vector<ResendCase> Cases() {
             noAnswer + "unreadable answer: XML'in kodlaması okunmuyor: \"IBM037\"", "");
         add("Fault", Shape::Fault, Outcome::Refused, kFault, "", true);
         add("ServerError", Shape::ServerError, Outcome::Unclear, noAnswer, "");
+        add("Redirected", Shape::Redirected, Outcome::Unclear, noAnswer + tests::RedirectedText(303), "");
         add("ConnectionDropped", Shape::ConnectionDropped, Outcome::Unclear, noAnswer, "");
         if (kind == &kInvoice || kind == &kDespatch) {
             add("ProcessedBefore", Shape::AlreadyHeld, Outcome::Sent, "", number);

@@ -127,28 +127,36 @@ TEST(EdmProcess, OneTickSendsEveryKindThroughEdm) {
     EXPECT_EQ(log.find("Gizli"), std::string::npos);
 }
 
-// The installed program for two ticks: an invoice whose answer is an HTTP error of EDM's server keeps the
-// UUID it went out with, says why, and the second tick does not send it again; the other invoice is sent.
+// The installed program for two ticks: an invoice whose answer is an HTTP error of a gateway before EDM's
+// server, or a redirect it did not follow, keeps the UUID it went out with, says why (a redirect names where
+// it pointed), and the second tick does not send it again; the other invoice is sent.
 TEST(EdmProcess, ADocumentWhoseAnswerIsLostIsNotSentAgain) {
-    tests::FollowedSends lost;
-    tests::TestIntegratorServer edm;
-    edm.OnOther(Reply{});  // the internet check and the address checks
-    edm.On("LoginRequest", LoginReply("S-1"));
-    edm.On("SendInvoiceRequest", [&lost](const tests::RecordedRequest& r) {
-        const tests::SentDocument d = tests::SentDocumentOf(r.Body, "CONTENT");
-        if (d.Number == "EGE2026000000201") {
-            lost.Add(d, r.Body);
-            return Reply::Http(502, "<html>Bad gateway</html>");
-        }
-        lost.AddOther();
-        return EdmAnswerReply("SendInvoiceResponse",
-                              ReturnXml(0) + EntryXml("INVOICE", "GIB2026000000202", d.UUID, "ENV-2"));
-    });
-    const tests::OneTickRoot root(edm, "tests/integrators/edm/edm-accounts.sql");
-    tests::ExpectProgramKeepsTheDoubt(
-        root, "EDM", lost, 2, 1101,
-        "(EDM) SendInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ", 1102,
-        "GIB2026000000202");
+    const std::string noAnswer =
+        "(EDM) SendInvoice isteği gönderildi, ancak cevabı alınamadı ya da okunamadı: ";
+    const struct {
+        Reply answer;
+        std::string doubt;
+    } cases[] = {{Reply::Http(502, "<html>Bad gateway</html>"), noAnswer + "HTTP 502"},
+                 {Reply::Redirect(303, tests::kMovedServiceUrl), noAnswer + tests::RedirectedText(303)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.doubt);
+        tests::FollowedSends lost;
+        tests::TestIntegratorServer edm;
+        edm.OnOther(Reply{});  // the internet check and the address checks
+        edm.On("LoginRequest", LoginReply("S-1"));
+        edm.On("SendInvoiceRequest", [&](const tests::RecordedRequest& r) {
+            const tests::SentDocument d = tests::SentDocumentOf(r.Body, "CONTENT");
+            if (d.Number == "EGE2026000000201") {
+                lost.Add(d, r.Body);
+                return c.answer;
+            }
+            lost.AddOther();
+            return EdmAnswerReply("SendInvoiceResponse",
+                                  ReturnXml(0) + EntryXml("INVOICE", "GIB2026000000202", d.UUID, "ENV-2"));
+        });
+        const tests::OneTickRoot root(edm, "tests/integrators/edm/edm-accounts.sql");
+        tests::ExpectProgramKeepsTheDoubt(root, "EDM", lost, 2, 1101, c.doubt, 1102, "GIB2026000000202");
+    }
 }
 
 }  // namespace

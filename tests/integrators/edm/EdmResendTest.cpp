@@ -99,6 +99,8 @@ Reply ReplyFor(const Kind& kind, Shape shape, const SentDocument& document) {
             return Reply::Fault("Geçersiz <belge> & \"içerik\" İĞÜ");
         case Shape::ServerError:
             return Reply::Http(500, "<html>Sunucu hatası</html>");
+        case Shape::Redirected:
+            return Reply::Redirect(303, tests::kMovedServiceUrl);
         case Shape::ConnectionDropped:
             return Reply::Hangup();
         case Shape::AlreadyHeld:
@@ -144,6 +146,7 @@ std::vector<ResendCase> Cases() {
         add("UnreadableAnswer", Shape::UnreadableAnswer, Outcome::Unclear, noAnswer, "");
         add("Fault", Shape::Fault, Outcome::Refused, kFault, "", true);
         add("ServerError", Shape::ServerError, Outcome::Unclear, noAnswer, "");
+        add("Redirected", Shape::Redirected, Outcome::Unclear, noAnswer + tests::RedirectedText(303), "");
         add("ConnectionDropped", Shape::ConnectionDropped, Outcome::Unclear, noAnswer, "");
         if (kind != &kArchive) {
             add("AlreadyHeld", Shape::AlreadyHeld, Outcome::Sent, "", number);

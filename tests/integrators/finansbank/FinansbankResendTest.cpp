@@ -56,6 +56,7 @@ std::vector<FbCase> Cases() {
         add("Unreadable", Shape::Unreadable, Outcome::Unclear, archive ? "(resultCode)" : "(belgeOid)");
         add("Fault", Shape::Fault, Outcome::Refused, "* Hata: ({uuid})\r\n" + kFault);
         add("Http500", Shape::Http500, Outcome::Unclear, "HTTP 500");
+        add("Redirected", Shape::Redirected, Outcome::Unclear, tests::RedirectedText(303));
         add("ConnectionLost", Shape::ConnectionLost, Outcome::Unclear);
         add("ServiceDescriptionUnavailable", Shape::NoDescription, Outcome::NotSent,
             "* Hata: ({uuid})\r\nHTTP 503...");

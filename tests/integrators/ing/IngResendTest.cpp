@@ -60,6 +60,7 @@ std::vector<FitCase> Cases() {
                 add("Refused", Shape::Refusal, Outcome::Refused, "* Hata: ({uuid})\r\n" + kRefusal);
             }
             add("Http500", Shape::Http500, Outcome::Unclear, "HTTP 500");
+            add("Redirected", Shape::Redirected, Outcome::Unclear, tests::RedirectedText(303));
             add("ConnectionLost", Shape::ConnectionLost, Outcome::Unclear);
             add("WithoutAddress", Shape::NoAddress, Outcome::NotSent,
                 "* Hata: " + code + k.Suffix + " hesabında " + (archive ? "e-Arşiv" : "e-Fatura") +

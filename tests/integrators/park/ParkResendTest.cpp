@@ -135,6 +135,7 @@ std::vector<ParkCase> ResendCases() {
         add("ReturnCodeUnreadable", Shape::NoResult, Outcome::Unclear, "RETURN_CODE");
         add("Fault", Shape::Fault, Outcome::Refused, k.Caption + " hatası : " + kFault);
         add("Http500", Shape::Http500, Outcome::Unclear, "HTTP 500");
+        add("Redirected", Shape::Redirected, Outcome::Unclear, tests::RedirectedText(303));
         add("ConnectionLost", Shape::ConnectionLost, Outcome::Unclear, "");
         add("Duplicate", Shape::Duplicate, Outcome::Unclear, kDuplicate);
         add("Refused", Shape::Refusal, Outcome::Refused, Refusal(k).second);

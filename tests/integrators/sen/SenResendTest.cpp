@@ -125,6 +125,8 @@ Reply ReplyFor(const Kind& kind, Shape shape, const SentDocument& document) {
             return SenFault("Şema hatası: 'ID' eksik \"İĞÜ\"", EInvoiceNs());
         case Shape::ServerError:
             return Reply::Http(500, "<html>Sunucu hatası</html>");
+        case Shape::Redirected:
+            return Reply::Redirect(303, tests::kMovedServiceUrl);
         case Shape::ConnectionDropped:
             return Reply::Hangup();
         case Shape::AlreadyHeld:
@@ -195,6 +197,7 @@ std::vector<ResendCase> Cases() {
                                    (kind == &kArchive ? ArchiveSendFailedText : SendFailedText);
         add("Fault", Shape::Fault, Outcome::Refused, failed + "Şema hatası: 'ID' eksik \"İĞÜ\"", "", true);
         add("ServerError", Shape::ServerError, Outcome::Unclear, noAnswer, "");
+        add("Redirected", Shape::Redirected, Outcome::Unclear, noAnswer + tests::RedirectedText(303), "");
         add("ConnectionDropped", Shape::ConnectionDropped, Outcome::Unclear, noAnswer, "");
         if (kind != &kGrowers) {
             add("AlreadyHeld", Shape::AlreadyHeld, Outcome::Sent, "",

@@ -49,6 +49,53 @@ TEST(HttpClient, PostCarriesHeadersAndAgentAndAnswersAnyStatus) {
     EXPECT_EQ(Send(request, options).Status, 404);  // an HTTP error is an answer, not a transport failure
 }
 
+// Only a client error turns the request away before it was carried out; a redirect, a server error or a
+// status of no known class leaves it open.
+TEST(HttpStatus, OnlyAClientErrorIsAClearRefusal) {
+    const struct {
+        long status;
+        bool refusal;
+    } cases[] = {{301, false}, {302, false}, {303, false}, {307, false}, {308, false},
+                 {300, false}, {400, true},  {401, true},  {403, true},  {404, true},
+                 {407, true},  {429, true},  {499, true},  {500, false}, {502, false},
+                 {503, false}, {504, false}, {0, false},   {101, false}, {600, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsClearRefusal(c.status), c.refusal) << c.status;
+    }
+}
+
+// A redirect's text names where it pointed, as it came but bounded and without a character that could
+// forge a log line; the text of any other status is the status alone.
+TEST(HttpStatus, ARedirectSaysWhereItPointedAndThatItWasNotFollowed) {
+    const std::string tail = "; yönlendirme izlenmedi (ayarlardaki servis adresi eskimiş olabilir)";
+    const std::string longPath(300, 'y');
+    const struct {
+        long status;
+        std::string location;
+        std::string text;
+    } cases[] = {
+        {303, "https://yeni.entegrator.com.tr/ws?kanal=1&t=ş",
+         "HTTP 303: sunucu isteği \"https://yeni.entegrator.com.tr/ws?kanal=1&t=ş\" adresine yönlendirdi" +
+             tail},
+        {307, "", "HTTP 307: sunucu isteği başka bir adrese yönlendirdi (adres bildirmedi)" + tail},
+        {302, "  /giris  ", "HTTP 302: sunucu isteği \"/giris\" adresine yönlendirdi" + tail},
+        {301, "https://x/\r\n2026-01-01 Belge gönderildi\x1b[2J\xff",
+         "HTTP 301: sunucu isteği \"https://x/??2026-01-01 Belge gönderildi?[2J?\" adresine yönlendirdi" +
+             tail},
+        {308, "https://x/" + longPath,
+         "HTTP 308: sunucu isteği \"https://x/" + longPath.substr(0, 246) + "…\" adresine yönlendirdi" +
+             tail},
+        {502, "https://x/", "HTTP 502"},
+        {404, "https://x/", "HTTP 404"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatusText(c.status, c.location), c.text) << c.status << " " << c.location;
+    }
+    const HttpStatusError error(303, "<html/>", "https://yeni/ws");
+    EXPECT_EQ(error.what(), StatusText(303, "https://yeni/ws"));
+    EXPECT_TRUE(error.RequestSent());
+}
+
 TEST(HttpClient, RefusedConnectionIsATransportError) {
     std::string url;
     {

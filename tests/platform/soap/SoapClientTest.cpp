@@ -241,26 +241,53 @@ TEST(SoapClient, MalformedValuesInAnAnswer) {
 }
 
 // Which failed calls may still have been carried out by the peer: those whose request went out and whose
-// answer does not say (empty, unreadable, a server error without a fault, none in time); not a fault, a
-// client error or a call that never reached the peer.
+// answer does not say (empty, unreadable, a redirect, a server error without a fault, none in time); not a
+// fault, a client error or a call that never reached the peer. A redirect is not followed, and its text says
+// where it pointed.
 TEST(SoapClient, AFailedCallSaysWhetherThePeerMayHaveCarriedItOut) {
     TestIntegratorServer server;
     const Port port{kNs, SoapVersion::Soap11, "%operationName%"};
     Reply slow = Reply::Envelope("<c:OrderRequest xmlns:c=\"urn:morvant:test\"/>");
     slow.Delay = std::chrono::seconds(10);
+    const std::string elsewhere = server.Url("/yeni/servis");
+    server.On("/yeni/servis", Reply::Envelope("<c:OrderRequest xmlns:c=\"urn:morvant:test\"/>"));
     server.On("Empty", Reply::Http(200, "", "text/xml"));
     server.On("Garbage", Reply::Http(200, "<html>ok</html>", "text/xml"));
     server.On("BadValue", Reply::Envelope("<c:OrderRequest xmlns:c=\"urn:morvant:test\"><c:Count>x</c:Count>"
                                           "</c:OrderRequest>"));
     server.On("ServerError", Reply::Http(503, "<html>busy</html>"));
+    server.On("BadGateway", Reply::Http(502, "<html>Bad Gateway</html>"));
+    server.On("SeeOther", Reply::Redirect(303, elsewhere));
+    server.On("Temporary", Reply::Redirect(307, elsewhere));
+    server.On("Nowhere", Reply::Redirect(308, ""));
+    Reply redirectedFault = Reply::Fault("Belge reddedildi");
+    redirectedFault.Status = 302;
+    redirectedFault.Headers = {{"Location", elsewhere}};
+    server.On("RedirectedFault", redirectedFault);
     server.On("NotFound", Reply::Http(404, "<html>no such service</html>"));
+    server.On("Forbidden", Reply::Http(403, "<html>forbidden</html>"));
     server.On("Fault", Reply::Fault("Belge reddedildi"));
     server.On("Slow", slow);
+    const std::string followedNot = "; yönlendirme izlenmedi (ayarlardaki servis adresi eskimiş olabilir)";
+    const std::string toElsewhere = "sunucu isteği \"" + elsewhere + "\" adresine yönlendirdi" + followedNot;
     const struct {
         const char* operation;
         bool carriedOutMaybe;
-    } cases[] = {{"Empty", true},     {"Garbage", true}, {"BadValue", true}, {"ServerError", true},
-                 {"NotFound", false}, {"Fault", false},  {"Slow", true}};
+        std::string text;  // the failure's text, when it matters
+    } cases[] = {{"Empty", true, ""},
+                 {"Garbage", true, ""},
+                 {"BadValue", true, ""},
+                 {"ServerError", true, "HTTP 503"},
+                 {"BadGateway", true, "HTTP 502"},
+                 {"SeeOther", true, "HTTP 303: " + toElsewhere},
+                 {"Temporary", true, "HTTP 307: " + toElsewhere},
+                 {"Nowhere", true,
+                  "HTTP 308: sunucu isteği başka bir adrese yönlendirdi (adres bildirmedi)" + followedNot},
+                 {"RedirectedFault", true, "HTTP 302: " + toElsewhere},
+                 {"NotFound", false, "HTTP 404"},
+                 {"Forbidden", false, "HTTP 403"},
+                 {"Fault", false, "Belge reddedildi"},
+                 {"Slow", true, ""}};
     for (const auto& c : cases) {
         Client client(port, server.Url("/"));
         client.Http.ReceiveTimeout = std::chrono::milliseconds(300);
@@ -270,7 +297,13 @@ TEST(SoapClient, AFailedCallSaysWhetherThePeerMayHaveCarriedItOut) {
             ADD_FAILURE() << c.operation << ": no error";
         } catch (const std::exception& e) {
             EXPECT_EQ(MayHaveBeenCarriedOut(e), c.carriedOutMaybe) << c.operation << ": " << e.what();
+            if (!c.text.empty()) {
+                EXPECT_EQ(e.what(), c.text) << c.operation;
+            }
         }
+    }
+    for (const auto& request : server.Requests()) {
+        EXPECT_EQ(request.Path, "/") << "a redirect was followed";
     }
     std::string gone;
     {

@@ -59,6 +59,38 @@ TEST(THTTPRIO, DescriptionGivesAddressAndSoapVersion) {
     EXPECT_THROW(rio.Call<std::string>(port, kEcho, {}), MessageError);
 }
 
+// A description that cannot be read (moved, or its server failing) leaves nothing posted to the service: a
+// clear "not done", whose text says why.
+TEST(THTTPRIO, ADescriptionThatCannotBeReadPostsNothing) {
+    TestIntegratorServer server;
+    server.On("/moved?wsdl", Reply::Redirect(301, "https://yeni.example/ws?wsdl"));
+    server.On("/failing?wsdl", Reply::Http(503, "<html>bakım</html>"));
+    const struct {
+        const char* path;
+        std::string text;
+    } cases[] = {
+        {"/moved?wsdl",
+         "HTTP 301: sunucu isteği \"https://yeni.example/ws?wsdl\" adresine yönlendirdi; yönlendirme "
+         "izlenmedi (ayarlardaki servis adresi eskimiş olabilir)"},
+        {"/failing?wsdl", "HTTP 503"}};
+    for (const auto& c : cases) {
+        THTTPRIO rio;
+        rio.WSDLLocation = server.Url(c.path);
+        rio.Service = "EchoService";
+        rio.Port = "HttpSoap11";
+        try {
+            rio.Call<std::string>(Port("urn:svc", SoapVersion::Soap11, ""), kEcho, {});
+            ADD_FAILURE() << c.path << ": no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), c.text) << c.path;
+            EXPECT_FALSE(MayHaveBeenCarriedOut(e)) << c.path;
+        }
+    }
+    for (const auto& request : server.Requests()) {
+        EXPECT_EQ(request.Method, "GET") << request.Path;
+    }
+}
+
 // Shortens the process-wide default limits for one test.
 class ShortDefaults {
   public:
