@@ -81,6 +81,28 @@ void DefaultTemplateUses(std::vector<TemplateUse>& Bodies, std::vector<TemplateU
     }
 }
 
+// The stylesheets that give documents no view, each judged as a send judges it: missing ones by their path,
+// the others with their cause.
+void StylesheetFaultsOf(const std::filesystem::path& Root, const std::vector<TemplateUse>& Uses,
+                        MissingTemplateFiles& Found) {
+    for (const TemplateUse& use : Uses) {
+        const core::TTemplateFileLook look = core::LookAtTemplateFile(Root, use.Kind, use.Name);
+        const std::optional<std::string> fault = core::ViewStylesheetFault(look.Read);
+        if (!fault) {
+            continue;
+        }
+        if (fault->empty()) {
+            if (std::find(Found.Stylesheets.begin(), Found.Stylesheets.end(), look.Path) ==
+                Found.Stylesheets.end()) {
+                Found.Stylesheets.push_back(look.Path);
+            }
+        } else if (std::none_of(Found.UnusableStylesheets.begin(), Found.UnusableStylesheets.end(),
+                                [&](const UnusableTemplateFile& f) { return f.Path == look.Path; })) {
+            Found.UnusableStylesheets.push_back({look.Path, *fault});
+        }
+    }
+}
+
 std::vector<std::string> MissingOf(const std::filesystem::path& Root, const std::vector<TemplateUse>& Uses) {
     std::vector<std::string> missing;
     for (const TemplateUse& use : Uses) {
@@ -119,7 +141,10 @@ MissingTemplateFiles MissingAccountTemplates(const std::filesystem::path& Root,
     if (!read || bodies.empty()) {
         DefaultTemplateUses(bodies, stylesheets);
     }
-    return {MissingOf(Root, bodies), MissingOf(Root, stylesheets)};
+    MissingTemplateFiles found;
+    found.BodyTemplates = MissingOf(Root, bodies);
+    StylesheetFaultsOf(Root, stylesheets, found);
+    return found;
 }
 
 }  // namespace morvant::service

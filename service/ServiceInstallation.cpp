@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/DocumentsWithoutView.h"
 #include "foundation/LogFile.h"
 #include "platform/service/Console.h"
 #include "platform/service/SystemdUnit.h"
@@ -108,6 +109,12 @@ void ReportMissingTemplates(const InstallationSite& Site) {
     if (!missing.Stylesheets.empty()) {
         Log("Görsel şablonlar bulunamadı: " + Joined(missing.Stylesheets) +
                 ". Dosyalar yerine konana kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
+            2);
+    }
+    // Named as each tick will name it, with its cause: the one who installs hears now what the log says later.
+    for (const UnusableTemplateFile& unusable : missing.UnusableStylesheets) {
+        Log(core::ViewStylesheetFaultText(unusable.Path, unusable.Cause) +
+                ". Dosya düzeltilene kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
             2);
     }
 }
