@@ -32,8 +32,8 @@ struct SqlPasswordFlaw {
 };
 
 // FreeTDS, the service's ODBC driver unless another is named, ends a braced value of the connection string at
-// the first "}" that a ";" follows and has no way to escape it: a value holding "};" cannot reach it whole, and
-// the service refuses it (a password, user, server or database name). Where the pair starts, or npos.
+// the first "}" that a ";" follows and has no way to escape it: a value holding "};" cannot reach it whole,
+// and the service refuses it (a password, user, server or database name). Where the pair starts, or npos.
 std::size_t FreeTdsCannotCarry(std::string_view value);
 // Why the service refuses such a value, after the words that name it.
 inline constexpr const char* FreeTdsCannotCarryText =

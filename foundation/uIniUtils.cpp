@@ -266,7 +266,8 @@ std::string ResolveFileName(const std::string& fileName) {
 }  // namespace
 
 void InitIniUtils() {
-    const std::filesystem::path keyFile = std::filesystem::path(platform::host::ExeDir()) / CryptPasswordFileName;
+    const std::filesystem::path keyFile =
+        std::filesystem::path(platform::host::ExeDir()) / CryptPasswordFileName;
     // The key file, when there is one, is named as it is read.
     if (!LoadCryptPassword(keyFile)) {
         Log("Yerleşik ayar anahtarı kullanılıyor: '" + keyFile.string() + "' dosyası yok.", 4);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/UBLWriter.h"
@@ -81,26 +82,20 @@ void DefaultTemplateUses(std::vector<TemplateUse>& Bodies, std::vector<TemplateU
     }
 }
 
-// The stylesheets that give documents no view, each judged as a send judges it: missing ones by their path,
-// the others with their cause.
-void StylesheetFaultsOf(const std::filesystem::path& Root, const std::vector<TemplateUse>& Uses,
-                        MissingTemplateFiles& Found) {
+// The stylesheets that give documents no view, each judged as a send judges it, once.
+std::vector<StylesheetFault> StylesheetFaultsOf(const std::filesystem::path& Root,
+                                                const std::vector<TemplateUse>& Uses) {
+    std::vector<StylesheetFault> faults;
     for (const TemplateUse& use : Uses) {
         const core::TTemplateFileLook look = core::LookAtTemplateFile(Root, use.Kind, use.Name);
-        const std::optional<std::string> fault = core::ViewStylesheetFault(look.Read);
-        if (!fault) {
-            continue;
-        }
-        if (fault->empty()) {
-            if (std::find(Found.Stylesheets.begin(), Found.Stylesheets.end(), look.Path) ==
-                Found.Stylesheets.end()) {
-                Found.Stylesheets.push_back(look.Path);
+        if (std::none_of(faults.begin(), faults.end(),
+                         [&](const StylesheetFault& f) { return f.Path == look.Path; })) {
+            if (std::optional<std::string> fault = core::ViewStylesheetFault(look.Read)) {
+                faults.push_back({look.Path, std::move(*fault)});
             }
-        } else if (std::none_of(Found.UnusableStylesheets.begin(), Found.UnusableStylesheets.end(),
-                                [&](const UnusableTemplateFile& f) { return f.Path == look.Path; })) {
-            Found.UnusableStylesheets.push_back({look.Path, *fault});
         }
     }
+    return faults;
 }
 
 std::vector<std::string> MissingOf(const std::filesystem::path& Root, const std::vector<TemplateUse>& Uses) {
@@ -141,10 +136,7 @@ MissingTemplateFiles MissingAccountTemplates(const std::filesystem::path& Root,
     if (!read || bodies.empty()) {
         DefaultTemplateUses(bodies, stylesheets);
     }
-    MissingTemplateFiles found;
-    found.BodyTemplates = MissingOf(Root, bodies);
-    StylesheetFaultsOf(Root, stylesheets, found);
-    return found;
+    return {MissingOf(Root, bodies), StylesheetFaultsOf(Root, stylesheets)};
 }
 
 }  // namespace morvant::service

@@ -312,7 +312,9 @@ void LogDocumentsWithoutView() {
         for (const std::string& no : missing.Documents) {
             numbers += (numbers.empty() ? "" : ", ") + (no.empty() ? std::string("(numarasız)") : no);
         }
-        Log(core::ViewStylesheetFaultText(missing.Stylesheet, missing.Fault) + ". Şu belgeler gömülü görünümü olmadan gönderime hazırlandı: " + numbers + ".", 2);
+        Log(core::ViewStylesheetFaultText(missing.Stylesheet, missing.Fault) +
+                ". Şu belgeler gömülü görünümü olmadan gönderime hazırlandı: " + numbers + ".",
+            2);
     }
 }
 

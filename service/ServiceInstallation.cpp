@@ -106,15 +106,12 @@ void ReportMissingTemplates(const InstallationSite& Site) {
                 ". Şablonlar yerine konana kadar bu belge türlerinin her gönderimi başarısız olacak.",
             1);
     }
-    if (!missing.Stylesheets.empty()) {
-        Log("Görsel şablonlar bulunamadı: " + Joined(missing.Stylesheets) +
-                ". Dosyalar yerine konana kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
-            2);
-    }
-    // Named as each tick will name it, with its cause: the one who installs hears now what the log says later.
-    for (const UnusableTemplateFile& unusable : missing.UnusableStylesheets) {
-        Log(core::ViewStylesheetFaultText(unusable.Path, unusable.Cause) +
-                ". Dosya düzeltilene kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
+    // Each named as every tick will name it, with its cause: the one who installs hears now what the log
+    // says later.
+    for (const StylesheetFault& stylesheet : missing.Stylesheets) {
+        Log(core::ViewStylesheetFaultText(stylesheet.Path, stylesheet.Fault) +
+                (stylesheet.Fault.empty() ? ". Dosya yerine konana" : ". Dosya düzeltilene") +
+                " kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
             2);
     }
 }

@@ -140,7 +140,8 @@ TEST_F(IniUtilsTest, AFileReadAsWindows1254ThoughPartlyUtf8SaysWhereUtf8Breaks) 
             EXPECT_EQ(note, "");
             continue;
         }
-        EXPECT_TRUE(note.starts_with("'" + File() + "' ayar dosyası Windows-1254 olarak okundu: UTF-8 "
+        EXPECT_TRUE(note.starts_with("'" + File() +
+                                     "' ayar dosyası Windows-1254 olarak okundu: UTF-8 "
                                      "karakterler içeriyor, ama "))
             << note;
         EXPECT_NE(note.find(c.where), std::string::npos) << note;
