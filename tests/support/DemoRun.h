@@ -203,9 +203,11 @@ class DemoRun {
         const std::chrono::seconds limit = options.Limit;
         Prepare();
         const service::testing::ServiceProcess& service = *service_;
-        EXPECT_EQ(service::testing::ServiceProcess::Wait(service.Start({"/install"}, true, "install.txt")), 0)
+        // The program's output is appended to the one file the tests know of.
+        const std::size_t earlier = service.Stdout().size();
+        EXPECT_EQ(service::testing::ServiceProcess::Wait(service.Start({"/install"}, true)), 0)
             << service.LogText();
-        tick.InstallOutput = service.Stdout("install.txt");
+        tick.InstallOutput = service.Stdout().substr(earlier);
         if (options.BeforeStart) {
             options.BeforeStart();
         }
