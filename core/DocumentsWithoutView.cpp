@@ -34,6 +34,11 @@ void NoteDocumentWithoutView(const std::string& Stylesheet, const std::string& F
     }
 }
 
+std::string ViewStylesheetFaultText(const std::string& Stylesheet, const std::string& Fault) {
+    return Fault.empty() ? "Görsel şablon dosyası bulunamadı: " + Stylesheet
+                         : "Görsel şablon dosyası kullanılamadı: " + Stylesheet + " (" + Fault + ")";
+}
+
 std::vector<TDocumentsWithoutView> TakeDocumentsWithoutView() {
     const std::scoped_lock lock(DocumentsWithoutViewMutex());
     return std::exchange(NotedDocumentsWithoutView(), {});

@@ -19,6 +19,10 @@ struct TDocumentsWithoutView {
 void NoteDocumentWithoutView(const std::string& Stylesheet, const std::string& Fault,
                              const std::string& DocumentNo);
 
+// The stylesheet and its fault as the operator reads them, at -INSTALL and in a tick alike: "Görsel şablon
+// dosyası bulunamadı: <path>" without a file, else "Görsel şablon dosyası kullanılamadı: <path> (<fault>)".
+std::string ViewStylesheetFaultText(const std::string& Stylesheet, const std::string& Fault);
+
 // What was noted since the last call, by stylesheet in the order first met; forgets it.
 std::vector<TDocumentsWithoutView> TakeDocumentsWithoutView();
 

@@ -9,6 +9,7 @@
 #include "core/UBLContract.h"
 #include "core/UBLNamespaces.h"
 #include "foundation/uUtility_eBelge.h"
+#include "platform/host/RegularFileRead.h"
 #include "platform/xml/XmlDocument.h"
 
 // The UBL-TR writer: fills a body template of the document's kind from a TUBLDocument and serializes it.
@@ -44,8 +45,21 @@ std::string TemplateFileName(foundation::TDocumentType Kind, int Column, const s
 std::string MissingTemplateFile(const std::filesystem::path& Root, foundation::TDocumentType Kind,
                                 const std::string& Name);
 // Why the template FileName gave no text, for the error that names it: its folder followed by " Bulunamadı"
-// when there is no such file, otherwise what kept it from being read, or that it is empty.
+// when there is no such file, otherwise TemplateFileCause.
 std::string TemplateFault(const std::string& FileName);
+// A template file of Kind (a body template or a view stylesheet) as a send will find it below Root: read from
+// the kind's template folder, or from Root itself while it still lies there (a send moves it first). Path
+// is where it was looked at.
+struct TTemplateFileLook {
+    std::string Path;
+    platform::host::RegularFileRead Read;
+};
+TTemplateFileLook LookAtTemplateFile(const std::filesystem::path& Root, foundation::TDocumentType Kind,
+                                     const std::string& Name);
+// Why a template file that is there gave no text, in the words every report of it uses: "sıradan bir dosya
+// değil", "okunamadı: <the system's reason>", or EmptyTemplateFileCause for one read whole.
+inline constexpr const char* EmptyTemplateFileCause = "dosya boş";
+std::string TemplateFileCause(const platform::host::RegularFileRead& Read);
 
 // ---- DOM operations shared by every step of the writer
 

@@ -9,7 +9,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/ServerProgramPath.h"
 #include "platform/host/CodePage.h"
-#include "platform/host/ReadFile.h"
+#include "platform/host/RegularFileRead.h"
 #include "platform/host/Utf8.h"
 
 namespace morvant::core {
@@ -18,12 +18,9 @@ namespace {
 
 // Templates are UTF-8 files; one saved in the ANSI code page is converted.
 std::string ReadTemplateText(const std::filesystem::path& path) {
-    std::string bytes;
-    try {
-        bytes = platform::host::ReadFile(path);
-    } catch (const platform::host::ReadFileError&) {
-        return {};  // an unreadable template reads as an empty one
-    }
+    platform::host::RegularFileRead read = platform::host::ReadRegularFile(path);
+    // an unreadable template reads as an empty one
+    std::string bytes = std::move(read.Bytes);
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
         bytes.erase(0, 3);
     }
@@ -44,18 +41,52 @@ void LoadUBLTemplate(foundation::TDocumentType Kind, const std::string& Suffix, 
     }
 }
 
-std::string MissingTemplateFile(const std::filesystem::path& Root, foundation::TDocumentType Kind,
-                                const std::string& Name) {
-    namespace fs = std::filesystem;
+namespace {
+
+std::filesystem::path KindTemplateFolder(const std::filesystem::path& Root, foundation::TDocumentType Kind) {
     const char* folder = Kind == foundation::TDocumentType::dteDespatch  ? "eIrsaliye"
                          : Kind == foundation::TDocumentType::dteGrowers ? "eMustahsil"
                                                                          : "eFatura";
-    const fs::path path = Root / folder / "XMLTemp" / Name;
+    return Root / folder / "XMLTemp";
+}
+
+}  // namespace
+
+std::string MissingTemplateFile(const std::filesystem::path& Root, foundation::TDocumentType Kind,
+                                const std::string& Name) {
+    namespace fs = std::filesystem;
+    const fs::path path = KindTemplateFolder(Root, Kind) / Name;
     std::error_code ec;
     if (fs::is_regular_file(path, ec) || fs::is_regular_file(Root / Name, ec)) {
         return {};
     }
     return path.string();
+}
+
+TTemplateFileLook LookAtTemplateFile(const std::filesystem::path& Root, foundation::TDocumentType Kind,
+                                     const std::string& Name) {
+    namespace fs = std::filesystem;
+    const fs::path path = KindTemplateFolder(Root, Kind) / Name;
+    std::error_code ec;
+    // Where older installations kept it: the send moves it into the kind's folder before reading it.
+    if (const fs::path stray = Root / Name; !fs::exists(path, ec) && fs::exists(stray, ec)) {
+        return {stray.string(), platform::host::ReadRegularFile(stray)};
+    }
+    return {path.string(), platform::host::ReadRegularFile(path)};
+}
+
+std::string TemplateFileCause(const platform::host::RegularFileRead& Read) {
+    using Outcome = platform::host::RegularFileRead::Outcome;
+    switch (Read.Result) {
+        case Outcome::NotRegular:
+            return "sıradan bir dosya değil";
+        case Outcome::Unreadable:
+            return "okunamadı: " + Read.Reason;
+        case Outcome::Missing:
+        case Outcome::Read:
+            break;
+    }
+    return EmptyTemplateFileCause;
 }
 
 std::string TemplateFileName(foundation::TDocumentType Kind, int Column, const std::string& Suffix) {
@@ -67,25 +98,12 @@ std::string TemplateFileName(foundation::TDocumentType Kind, int Column, const s
 }
 
 std::string TemplateFault(const std::string& FileName) {
-    namespace fs = std::filesystem;
-    const fs::path path(FileName);
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
+    const std::filesystem::path path(FileName);
+    const platform::host::RegularFileRead read = platform::host::ReadRegularFile(path);
+    if (read.Result == platform::host::RegularFileRead::Outcome::Missing) {
         return path.parent_path().string() + "/ Bulunamadı";
     }
-    if (ec) {
-        return "okunamadı: " + ec.message();
-    }
-    if (status.type() != fs::file_type::regular) {
-        return "sıradan bir dosya değil";
-    }
-    try {
-        platform::host::ReadFile(path);
-    } catch (const platform::host::ReadFileError& e) {
-        return std::string("okunamadı: ") + e.what();
-    }
-    return "dosya boş";
+    return TemplateFileCause(read);
 }
 
 void SetChildText(xml::Node Node, std::string_view Name, std::string_view NamespaceURI,

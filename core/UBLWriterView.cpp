@@ -22,7 +22,7 @@
 #include "platform/host/CaseFold.h"
 #include "platform/host/FormatSettings.h"
 #include "platform/host/HostIdentity.h"
-#include "platform/host/ReadFile.h"
+#include "platform/host/RegularFileRead.h"
 #include "platform/xml/XmlEscape.h"
 #include "resources/ViewLogo.h"
 
@@ -237,16 +237,15 @@ xml::Node AddViewReferences(xml::Node root, const TUBLDocument& doc) {
     return object;
 }
 
-// The stylesheet without its preview image and theme name.
-std::string ReadViewStylesheet(const std::filesystem::path& path) {
-    std::string text;
-    try {
-        text = platform::host::ReadFile(path);
-    } catch (const platform::host::ReadFileError&) {
-        // an unreadable stylesheet reads as an empty one
-    }
-    text = foundation::RemoveXmlNode("preViewImg", text, false);
+// The stylesheet's text as documents carry it: without its preview image and theme name. Nothing for a file
+// that gave no bytes.
+std::string ViewStylesheetText(const platform::host::RegularFileRead& read) {
+    const std::string text = foundation::RemoveXmlNode("preViewImg", read.Bytes, false);
     return foundation::RemoveXmlNode("ThemaName", text, false);
+}
+
+std::string ReadViewStylesheet(const std::filesystem::path& path) {
+    return ViewStylesheetText(platform::host::ReadRegularFile(path));
 }
 
 }  // namespace
@@ -302,12 +301,25 @@ void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text) {
         Text = std::move(*text);
     }
     // Not an error: the document goes out without its view. But the operator must hear which documents
-    // did, and why.
+    // did, and why. A file filled since it was read was empty for this document.
     if (Text.empty()) {
-        std::error_code ec;
-        NoteDocumentWithoutView(path.string(),
-                                fs::exists(path, ec) ? TemplateFault(path.string()) : std::string(), Doc->No);
+        NoteDocumentWithoutView(path.string(), ViewStylesheetFault(path).value_or(EmptyTemplateFileCause),
+                                Doc->No);
     }
+}
+
+std::optional<std::string> ViewStylesheetFault(const platform::host::RegularFileRead& Read) {
+    if (Read.Result == platform::host::RegularFileRead::Outcome::Missing) {
+        return std::string();
+    }
+    if (Read.Result == platform::host::RegularFileRead::Outcome::Read && !ViewStylesheetText(Read).empty()) {
+        return std::nullopt;
+    }
+    return TemplateFileCause(Read);
+}
+
+std::optional<std::string> ViewStylesheetFault(const std::filesystem::path& Path) {
+    return ViewStylesheetFault(platform::host::ReadRegularFile(Path));
 }
 
 void TUBLWriter::FillXsltView() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/UBLContract.h"
+#include "platform/host/RegularFileRead.h"
 
 // The view stylesheet a UBL-TR document carries: which file, how values of the document are put into its
 // placeholders, and how it is embedded.
@@ -19,6 +22,12 @@ inline constexpr int ViewStylesheetColumn = 1;
 // Text stays empty when there is no file. A configured name that is not a bare file name fails the
 // document; a failing look-up raises the database's error.
 void LoadXsltView(TUBLDocument* Doc, int Column, std::string& Text);
+
+// Why a view stylesheet file gives documents no view: none when it gives one; empty when there is no file;
+// else TemplateFileCause (no regular file, unreadable with the system's reason, or empty). The send names it
+// with the documents built without it, -INSTALL before anything is built: both judge the file here.
+std::optional<std::string> ViewStylesheetFault(const platform::host::RegularFileRead& Read);
+std::optional<std::string> ViewStylesheetFault(const std::filesystem::path& Path);
 
 // True for a plain file name: not empty, no folder part, not "." or "..".
 bool IsBareFileName(std::string_view Name);

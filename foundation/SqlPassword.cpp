@@ -31,7 +31,15 @@ std::optional<SqlPasswordFlaw> FindSqlPasswordFlaw(std::string_view utf8) {
     if (characters > MaxSqlPasswordCharacters) {
         return SqlPasswordFlaw{Kind::TooLong, 0, {}, -1, characters};
     }
+    if (const std::size_t brace = FreeTdsCannotCarry(utf8); brace != std::string_view::npos) {
+        return SqlPasswordFlaw{Kind::EndsFreeTdsValue, platform::host::Utf8Length(utf8.substr(0, brace)) + 1,
+                               "}", '}', 0};
+    }
     return std::nullopt;
+}
+
+std::size_t FreeTdsCannotCarry(std::string_view value) {
+    return value.find("};");
 }
 
 DecipheredSqlPassword DecipherSqlPassword(std::string_view cipherText, std::string_view key) {

@@ -22,6 +22,7 @@ struct SqlPasswordFlaw {
         ControlCharacter,  // below U+0020 (the tab aside) or U+007F
         TooLong,           // more than MaxSqlPasswordCharacters
         UndefinedByte,     // deciphered only: a byte Windows-1254 leaves undefined
+        EndsFreeTdsValue,  // "};" (FreeTdsCannotCarry): Position and Text are those of the "}"
     };
     Kind What = Kind::Empty;
     std::size_t Position = 0;    // of the character, 1 for the first (0 for Empty and TooLong)
@@ -30,7 +31,17 @@ struct SqlPasswordFlaw {
     std::size_t Characters = 0;  // the text's length, for TooLong
 };
 
-// The first thing that keeps the UTF-8 text from being such a password, if any.
+// FreeTDS, the service's ODBC driver unless another is named, ends a braced value of the connection string at
+// the first "}" that a ";" follows and has no way to escape it: a value holding "};" cannot reach it whole,
+// and the service refuses it (a password, user, server or database name). Where the pair starts, or npos.
+std::size_t FreeTdsCannotCarry(std::string_view value);
+// Why the service refuses such a value, after the words that name it.
+inline constexpr const char* FreeTdsCannotCarryText =
+    "\"};\" içeriyor: FreeTDS sürücüsü bu değeri bağlantı metninde olduğu gibi taşıyamaz";
+
+// The first thing that keeps the UTF-8 text from being such a password, if any: what the cipher cannot carry
+// first, then a "};" that FreeTDS cannot. morvant-password refuses every one of them, so that nothing it
+// prints is refused by the service.
 std::optional<SqlPasswordFlaw> FindSqlPasswordFlaw(std::string_view utf8);
 
 // What an SQLPassword value deciphers to with the key. Raises std::runtime_error when the value is no cipher

@@ -5,12 +5,15 @@
 #include <Poco/UTF8Encoding.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
 #include "foundation/FileUtils.h"
+#include "foundation/LogFile.h"
 #include "foundation/Qovi_CryptoUtils.h"
 #include "foundation/SettingsFiles.h"
+#include "platform/host/CaseFold.h"
 #include "platform/host/CodePage.h"
 #include "platform/host/HostIdentity.h"
 #include "platform/host/PrivateFile.h"
@@ -75,6 +78,70 @@ std::string DecodeText(std::string_view bytes) {
         return std::string(bytes);
     }
     return platform::host::AnsiToUtf8(bytes);
+}
+
+// The keys whose values are secrets, whose bytes are never shown (the scrambled forms hold a password's bytes
+// shifted by 0x80, so a byte would give a character of it away).
+bool IsSecretSettingKey(std::string_view key) {
+    for (const std::string_view secret : {"SQLPassword", "SQLUserPsw", "Parola"}) {
+        if (platform::host::EqualsIgnoringAsciiCase(key, secret)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A text without a mark that holds UTF-8 sequences of more than one byte and yet is read as Windows-1254,
+// since a byte of it starts no UTF-8 sequence: most often a UTF-8 file into which a value in Windows-1254 was
+// carried (an old SQLUserPsw, say), whose UTF-8 values are then read changed. The line that says so and
+// where UTF-8 breaks; empty for any other text.
+std::string MixedEncodingNote(std::string_view bytes, const std::string& fileName) {
+    // A mark decides, whatever follows it.
+    if (bytes.starts_with(kUtf8Mark) || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return {};
+    }
+    std::size_t broken = std::string_view::npos;
+    bool multiByte = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = platform::host::Utf8SequenceLength(bytes, i);
+        multiByte = multiByte || length > 1;
+        if (length == 0 && broken == std::string_view::npos) {
+            broken = i;
+        }
+        i += length == 0 ? 1 : length;
+    }
+    if (broken == std::string_view::npos || !multiByte) {
+        return {};
+    }
+    // Lines end as MemIniFile ends them: CR LF, LF or a lone CR.
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < broken; ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const std::string_view text = bytes.substr(lineStart, bytes.find_first_of("\r\n", lineStart) - lineStart);
+    std::string key;
+    if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
+        std::string_view name = text.substr(0, equals);
+        while (!name.empty() && static_cast<unsigned char>(name.front()) <= ' ') {
+            name.remove_prefix(1);
+        }
+        while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') {
+            name.remove_suffix(1);
+        }
+        key = platform::host::IsWellFormedUtf8(name) ? std::string(name) : platform::host::AnsiToUtf8(name);
+    }
+    char byte[8] = {};
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(bytes[broken]));
+    return "'" + fileName + "' ayar dosyası Windows-1254 olarak okundu: UTF-8 karakterler içeriyor, ama " +
+           std::to_string(line) + ". satırın" + (key.empty() ? std::string() : " (" + key + ")") + " " +
+           std::to_string(broken - lineStart + 1) + ". baytı" +
+           (IsSecretSettingKey(key) ? std::string() : " (" + std::string(byte) + ")") +
+           " UTF-8 değil. Dosyada UTF-8 yazılmış değerler bu yüzden değişmiş okunur; dosyayı baştan sona tek "
+           "bir kodlamayla (UTF-8 ya da Windows-1254) kaydedin.";
 }
 
 bool IsAsciiText(std::string_view bytes) {
@@ -165,10 +232,13 @@ bool LooksLikeIniText(std::string_view text) {
     return true;
 }
 
-std::string SettingsText(const std::string& fileName) {
+std::string SettingsText(const std::string& fileName, std::string* readingNote) {
     const std::string bytes = ReadSettingsFile(fileName, "dosyası");
     RefuseUnmarkedWideText(bytes, fileName);
     const std::string text = DecodeText(bytes);
+    if (readingNote != nullptr) {
+        *readingNote = MixedEncodingNote(bytes, fileName);
+    }
     std::string decoded;
     if (TryDecodeBase64(text, decoded) && decoded.find(kDataBaseSection) != std::string::npos) {
         return decoded.starts_with(kUtf8Mark) ? decoded.substr(kUtf8Mark.size()) : decoded;
@@ -196,7 +266,12 @@ std::string ResolveFileName(const std::string& fileName) {
 }  // namespace
 
 void InitIniUtils() {
-    LoadCryptPassword(std::filesystem::path(platform::host::ExeDir()) / CryptPasswordFileName);
+    const std::filesystem::path keyFile =
+        std::filesystem::path(platform::host::ExeDir()) / CryptPasswordFileName;
+    // The key file, when there is one, is named as it is read.
+    if (!LoadCryptPassword(keyFile)) {
+        Log("Yerleşik ayar anahtarı kullanılıyor: '" + keyFile.string() + "' dosyası yok.", 4);
+    }
     IniPassword = CryptPassword;
 }
 
@@ -209,11 +284,17 @@ std::string GetDefaultIniFile() {
 }
 
 MemIniFile LoadIni(const std::string& FileName) {
+    std::string note;
+    return LoadIni(FileName, note);
+}
+
+MemIniFile LoadIni(const std::string& FileName, std::string& ReadingNote) {
+    ReadingNote.clear();
     std::error_code error;
     if (std::filesystem::status(FileName, error).type() == std::filesystem::file_type::not_found) {
         return MemIniFile();
     }
-    return MemIniFile(SettingsText(FileName));
+    return MemIniFile(SettingsText(FileName, &ReadingNote));
 }
 
 void SaveIni(const MemIniFile& Ini, const std::string& FileName) {

@@ -27,6 +27,11 @@ std::string GetDefaultIniFile();
 // deciphered, is no regular file or is larger than MaxSettingsFileBytes (refused at once, see
 // ReadSettingsFile), or is UTF-16 without a byte order mark.
 MemIniFile LoadIni(const std::string& FileName);
+// As LoadIni. ReadingNote then holds the line that tells how the file was read where that matters, else
+// nothing: a file read as Windows-1254 although part of it is UTF-8 (sequences of more than one byte) is
+// named with the line, and the place in it, of the first byte that is no UTF-8. The byte's value is shown but
+// on a line of a password (SQLPassword, SQLUserPsw, Parola), and a value never.
+MemIniFile LoadIni(const std::string& FileName, std::string& ReadingNote);
 // Replaces the file with the object's whole text, enciphered when IniPassword is set, through a temporary
 // file of mode 0600 in the same folder. The plain form keeps the encoding of the file it replaces (UTF-8, or
 // Windows-1254 as ever) and is written in UTF-8 whenever Windows-1254 would change a value. A text the cipher

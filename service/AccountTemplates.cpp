@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/UBLWriter.h"
@@ -81,6 +82,22 @@ void DefaultTemplateUses(std::vector<TemplateUse>& Bodies, std::vector<TemplateU
     }
 }
 
+// The stylesheets that give documents no view, each judged as a send judges it, once.
+std::vector<StylesheetFault> StylesheetFaultsOf(const std::filesystem::path& Root,
+                                                const std::vector<TemplateUse>& Uses) {
+    std::vector<StylesheetFault> faults;
+    for (const TemplateUse& use : Uses) {
+        const core::TTemplateFileLook look = core::LookAtTemplateFile(Root, use.Kind, use.Name);
+        if (std::none_of(faults.begin(), faults.end(),
+                         [&](const StylesheetFault& f) { return f.Path == look.Path; })) {
+            if (std::optional<std::string> fault = core::ViewStylesheetFault(look.Read)) {
+                faults.push_back({look.Path, std::move(*fault)});
+            }
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> MissingOf(const std::filesystem::path& Root, const std::vector<TemplateUse>& Uses) {
     std::vector<std::string> missing;
     for (const TemplateUse& use : Uses) {
@@ -119,7 +136,7 @@ MissingTemplateFiles MissingAccountTemplates(const std::filesystem::path& Root,
     if (!read || bodies.empty()) {
         DefaultTemplateUses(bodies, stylesheets);
     }
-    return {MissingOf(Root, bodies), MissingOf(Root, stylesheets)};
+    return {MissingOf(Root, bodies), StylesheetFaultsOf(Root, stylesheets)};
 }
 
 }  // namespace morvant::service

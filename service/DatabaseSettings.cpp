@@ -67,7 +67,7 @@ std::string UnbracableFreeTdsKey(const DatabaseSettings& s) {
                       {{"SQLUserName", &s.SQlUserName}, {"SQLPassword (SQLUserPsw)", &s.SQLUserPasswd}});
     }
     for (const auto& [key, value] : values) {
-        if (value->find("};") != std::string::npos) {
+        if (foundation::FreeTdsCannotCarry(*value) != std::string::npos) {
             return key;
         }
     }
@@ -152,7 +152,8 @@ std::string DecipherSqlPasswordSetting(const std::string& Enciphered, const std:
                                  "düz metin olarak yazılmış olabilir. " +
                                  std::string(kRemakeSqlPassword));
     }
-    if (deciphered.Flaw) {
+    // A "};" is no sign of another key: whether it can be sent is the driver's to say (OdbcConnectionString).
+    if (deciphered.Flaw && deciphered.Flaw->What != foundation::SqlPasswordFlaw::Kind::EndsFreeTdsValue) {
         std::fill(deciphered.Password.begin(), deciphered.Password.end(), '\0');
         throw std::runtime_error(ImplausibleSqlPasswordText(*deciphered.Flaw, KeyFile, IniFile));
     }
@@ -162,10 +163,8 @@ std::string DecipherSqlPasswordSetting(const std::string& Enciphered, const std:
 std::string OdbcConnectionString(const DatabaseSettings& Settings) {
     if (const std::string key = UnbracableFreeTdsKey(Settings); !key.empty()) {
         throw std::runtime_error(
-            "[DataBase] " + key +
-            " değeri \"};\" içeriyor: FreeTDS sürücüsü bu değeri bağlantı metninde "
-            "olduğu gibi taşıyamaz. Değeri (SQL Server'da da) \"};\" içermeyecek şekilde "
-            "değiştirin. Veritabanına bağlanılmadı.");
+            "[DataBase] " + key + " değeri " + foundation::FreeTdsCannotCarryText +
+            ". Değeri (SQL Server'da da) \"};\" içermeyecek şekilde değiştirin. Veritabanına bağlanılmadı.");
     }
     return ConnectionString(Settings, Braced(Settings, Settings.SQLUserPasswd));
 }

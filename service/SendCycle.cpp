@@ -312,11 +312,9 @@ void LogDocumentsWithoutView() {
         for (const std::string& no : missing.Documents) {
             numbers += (numbers.empty() ? "" : ", ") + (no.empty() ? std::string("(numarasız)") : no);
         }
-        const std::string file =
-            missing.Fault.empty()
-                ? "Görsel şablon dosyası bulunamadı: " + missing.Stylesheet
-                : "Görsel şablon dosyası kullanılamadı: " + missing.Stylesheet + " (" + missing.Fault + ")";
-        Log(file + ". Şu belgeler gömülü görünümü olmadan gönderime hazırlandı: " + numbers + ".", 2);
+        Log(core::ViewStylesheetFaultText(missing.Stylesheet, missing.Fault) +
+                ". Şu belgeler gömülü görünümü olmadan gönderime hazırlandı: " + numbers + ".",
+            2);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/DocumentsWithoutView.h"
 #include "foundation/LogFile.h"
 #include "platform/service/Console.h"
 #include "platform/service/SystemdUnit.h"
@@ -105,9 +106,12 @@ void ReportMissingTemplates(const InstallationSite& Site) {
                 ". Şablonlar yerine konana kadar bu belge türlerinin her gönderimi başarısız olacak.",
             1);
     }
-    if (!missing.Stylesheets.empty()) {
-        Log("Görsel şablonlar bulunamadı: " + Joined(missing.Stylesheets) +
-                ". Dosyalar yerine konana kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
+    // Each named as every tick will name it, with its cause: the one who installs hears now what the log
+    // says later.
+    for (const StylesheetFault& stylesheet : missing.Stylesheets) {
+        Log(core::ViewStylesheetFaultText(stylesheet.Path, stylesheet.Fault) +
+                (stylesheet.Fault.empty() ? ". Dosya yerine konana" : ". Dosya düzeltilene") +
+                " kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
             2);
     }
 }

@@ -32,10 +32,18 @@ struct AccountCount {
     std::string Failure;
 };
 
-// The template files the accounts' kinds use that are missing below the root folder (full paths).
+// A view stylesheet that gives documents no view: its full path and why, in the words a tick uses (empty:
+// there is no file).
+struct StylesheetFault {
+    std::string Path;
+    std::string Fault;
+};
+
+// The template files the accounts' kinds use that are missing below the root folder (full paths), and the
+// view stylesheets that are missing or of no use.
 struct MissingTemplateFiles {
-    std::vector<std::string> BodyTemplates;  // without one, every send of its kind fails
-    std::vector<std::string> Stylesheets;    // without one, documents go out without their embedded view
+    std::vector<std::string> BodyTemplates;    // without one, every send of its kind fails
+    std::vector<StylesheetFault> Stylesheets;  // without one, documents go out without their embedded view
 };
 
 // What the checks before installing need of the service object.
@@ -49,7 +57,7 @@ struct InstallationSite {
     std::function<std::optional<bool>(const std::string&)> Confirm;
     // Why the service will send nothing once installed (the write-back journal), or empty; may be unset.
     std::function<std::string()> SendingHeld;
-    // The templates and stylesheets missing below the root folder; may be unset.
+    // The templates missing below the root folder and the stylesheets that give no view; may be unset.
     std::function<MissingTemplateFiles()> MissingTemplates;
     std::string ServerName;
     std::string DataBaseName;

@@ -196,7 +196,15 @@ void TeDocumentSendingService::ReadSettings() {
     if (!std::filesystem::exists(iniFile)) {
         throw std::runtime_error("'" + iniFile + "' dosya mevcut değil.");
     }
-    const foundation::MemIniFile ini = foundation::LoadIni(iniFile);
+    std::string readingNote;
+    const foundation::MemIniFile ini = foundation::LoadIni(iniFile, readingNote);
+    // Told once, not at every connection attempt; again when the file changed and says something else.
+    if (readingNote != settingsReadingTold_) {
+        settingsReadingTold_ = readingNote;
+        if (!readingNote.empty()) {
+            Log(readingNote, 2);
+        }
+    }
     constexpr const char* section = "DataBase";
     // Without it every key would read as its default, and the connection would fail with a misleading
     // "unknown server" instead of the real cause.

@@ -148,6 +148,8 @@ class TeDocumentSendingService : public platform::service::ServiceHandlers {
     // The root's lock could not be taken at the start (no file of the program's own could be made there): the
     // journal is read once a tick takes it.
     bool journalAwaitsRootLock_ = false;
+    // How the settings file was read, as last told (foundation::LoadIni's note), or empty.
+    std::string settingsReadingTold_;
     // Installing beside a running service: its locks are told, the journal and kept answers left alone.
     bool onlyReportLocks_ = false;
     // The service's environment: DBCon is the default connection once it has been opened. Declared last, so

@@ -98,6 +98,10 @@ TEST(SqlPasswordText, TheFirstFlawIsNamedByItsPlace) {
         {"Cyrillic", "ПарольŞ", Kind::OutsideCodePage, 1, "П"},
         {"a control character", "şi\x01re", Kind::ControlCharacter, 3, "\x01"},
         {"DEL", "sifre\x7F", Kind::ControlCharacter, 6, "\x7F"},
+        // FreeTDS ends a value at "};": the service refuses it, so the tool must.
+        {"a brace before a semicolon", "şi};re", Kind::EndsFreeTdsValue, 3, "}"},
+        {"braces and semicolons apart", "{a}b;c}}", std::nullopt},
+        {"a control character before it", "a};\x01", Kind::ControlCharacter, 4, "\x01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

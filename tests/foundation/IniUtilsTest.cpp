@@ -101,7 +101,54 @@ TEST_F(IniUtilsTest, EveryStoredFormIsRecognised) {
                       std::string(form.name).ends_with("breaks"));
         }
         WriteFileBytes(File(), form.bytes);
-        ExpectSettingsOfIniText(LoadIni(File()));
+        std::string note = "unset";
+        ExpectSettingsOfIniText(LoadIni(File(), note));
+        EXPECT_EQ(note, "");
+    }
+}
+
+// A file read as Windows-1254 although part of it is UTF-8 says so, naming the line and the byte where UTF-8
+// breaks: its UTF-8 values are read changed. A file in one encoding, or one whose mark decides, reads without
+// a word; the byte of a password's line is not shown.
+TEST_F(IniUtilsTest, AFileReadAsWindows1254ThoughPartlyUtf8SaysWhereUtf8Breaks) {
+    const std::string ansi = platform::host::Utf8ToAnsi("Şişli");
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string where;  // empty: no note
+    } cases[] = {
+        {"UTF-8 throughout", kIniText, ""},
+        {"Windows-1254 throughout", platform::host::Utf8ToAnsi(kIniText), ""},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + kIniText + "[Ek]\r\nŞube=" + ansi + "\r\n", ""},
+        {"a Windows-1254 value after UTF-8", kIniText + "[Ek]\r\nŞube=" + ansi + "\r\n",
+         "9. satırın (Şube) 7. baytı (0xDE) UTF-8 değil"},
+        {"a scrambled password after UTF-8", kIniText + "[Ek]\r\nSQLUserPsw = \xE7\xE9\xFA\xEC\xE9\r\n",
+         "9. satırın (SQLUserPsw) 14. baytı UTF-8 değil"},
+        {"UTF-8 after Windows-1254", "[DataBase]\r\nA=" + ansi + "\r\nB=ş\r\n",
+         "2. satırın (A) 3. baytı (0xDE) UTF-8 değil"},
+        {"line feeds alone", "[DataBase]\nServerName=İ\n\nX=" + ansi, "4. satırın (X) 3. baytı (0xDE)"},
+        {"carriage returns alone", "[DataBase]\rServerName=İ\r\rX=" + ansi, "4. satırın (X) 3. baytı (0xDE)"},
+        {"a section name", "[DataBase]\r\nServerName=İ\r\n[" + ansi + "]\r\n",
+         "3. satırın 2. baytı (0xDE) UTF-8 değil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(File(), c.bytes);
+        std::string note;
+        LoadIni(File(), note);
+        if (c.where.empty()) {
+            EXPECT_EQ(note, "");
+            continue;
+        }
+        EXPECT_TRUE(note.starts_with("'" + File() +
+                                     "' ayar dosyası Windows-1254 olarak okundu: UTF-8 "
+                                     "karakterler içeriyor, ama "))
+            << note;
+        EXPECT_NE(note.find(c.where), std::string::npos) << note;
+        EXPECT_NE(note.find("dosyayı baştan sona tek bir kodlamayla (UTF-8 ya da Windows-1254) kaydedin."),
+                  std::string::npos)
+            << note;
+        EXPECT_EQ(note.find("0xE7"), std::string::npos) << note;
     }
 }
 

@@ -95,7 +95,7 @@ TEST(InstallOutput, TheChecksAfterTheConnectionSayWhatTheyFound) {
          0,
          {"Belge şablonları bulunamadı: <root>/eFatura/XMLTemp/Fatura.Govde.xml. Şablonlar yerine konana "
           "kadar bu belge türlerinin her gönderimi başarısız olacak.",
-          "Görsel şablonlar bulunamadı: <root>/eFatura/XMLTemp/Fatura.gorsel.xslt. Dosyalar yerine konana "
+          "Görsel şablon dosyası bulunamadı: <root>/eFatura/XMLTemp/Fatura.gorsel.xslt. Dosya yerine konana "
           "kadar bu belgeler gömülü görünümleri olmadan gönderilecek.",
           InstallSucceededText},
          {"Irsaliye", "Mustahsil"}},
@@ -108,7 +108,12 @@ TEST(InstallOutput, TheChecksAfterTheConnectionSayWhatTheyFound) {
           "cevaplayacak bir terminal olmadığından",
           "(2302)"},
          {"kayıt tarihi", InstallSucceededText}},
-        {"everything in place", 1, true, 0, {InstallSucceededText}, {"şablonları bulunamadı", "yapılmadı"}},
+        {"everything in place",
+         1,
+         true,
+         0,
+         {InstallSucceededText},
+         {"şablonları bulunamadı", "Görsel şablon dosyası", "yapılmadı"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +165,7 @@ namespace {
 // out without their view). Files only kinds without an account use are not named.
 TEST(InstallOutput, EachMissingTemplateIsNamed) {
     constexpr const char* body = "Belge şablonları bulunamadı: <root>/";
-    constexpr const char* view = "Görsel şablonlar bulunamadı: <root>/";
+    constexpr const char* view = "Görsel şablon dosyası bulunamadı: <root>/";
     const struct {
         const char* code;
         const char* removed;   // below the root folder

@@ -78,7 +78,11 @@ TEST(OdbcPassword, AValueFreeTdsCannotCarryIsRefusedByName) {
     s.SQLUserPasswd = "iyi";
     s.DataBaseName = "ERP};UID={x";
     EXPECT_THROW(OdbcConnectionString(s), std::runtime_error);
-    // Another driver reads "}}" as "}", so it can carry every value.
+    // Another driver reads "}}" as "}", so it can carry every value: the password deciphers to it all the
+    // same.
+    EXPECT_EQ(DecipherSqlPasswordSetting(platform::crypto::EncryptString("gizli};x", "anahtar"), "anahtar",
+                                         {}, "SYSTEM.INI"),
+              "gizli};x");
     s.OdbcDriver = "ODBC Driver 18 for SQL Server";
     s.SQLUserPasswd = "gizli};x";
     EXPECT_NE(OdbcConnectionString(s).find("PWD={gizli}};x}"), std::string::npos);

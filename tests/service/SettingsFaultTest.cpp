@@ -200,6 +200,58 @@ TEST(SettingsFileEncoding, TurkishValuesAreReadAsWrittenInEither) {
     }
 }
 
+// A settings file read as Windows-1254 although part of it is UTF-8 (an old scrambled SQLUserPsw carried into
+// a file an editor wrote in UTF-8) says so once, at -INSTALL and in the log, with the line and the place
+// where UTF-8 breaks, never a byte of the password. The start lines name the key in use: the key file, or the
+// built-in key when there is none.
+TEST(SettingsFileEncoding, AFileReadAsWindows1254ThoughPartlyUtf8IsToldAndTheKeyIsNamed) {
+    const std::string utf8 =
+        "[DataBase]\r\nProvider=SQLite\r\nDatabaseName=erp.db\r\nSQLUserName=şükrü_İĞ\r\n";
+    // "gizli", each byte shifted by 0x80.
+    const std::string scrambled = "SQLUserPsw=\xE7\xE9\xFA\xEC\xE9\r\n";
+    const std::string note =
+        "ayar dosyası Windows-1254 olarak okundu: UTF-8 karakterler içeriyor, ama 5. "
+        "satırın (SQLUserPsw) 12. baytı UTF-8 değil.";
+    const struct {
+        const char* name;
+        std::string lines;
+        bool keyFile;
+        bool told;
+    } cases[] = {
+        {"mixed, without a key file", utf8 + scrambled, false, true},
+        {"mixed, with a key file", utf8 + scrambled, true, true},
+        {"UTF-8 alone", utf8, false, false},
+        {"Windows-1254 alone", platform::host::Utf8ToAnsi(utf8) + scrambled, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServiceRoot root;
+        root.CreateDatabase();
+        const std::filesystem::path key = root.Path() / "SYSTEM.KEY";
+        if (c.keyFile) {
+            std::ofstream(key, std::ios::binary) << "işletmenin anahtarı\n";
+            std::filesystem::permissions(key, std::filesystem::perms(0600));
+        }
+        std::ofstream(root.Path() / "SYSTEM.INI", std::ios::binary)
+            << c.lines << "ServerPrgPath=" << root.Path().string() << "\r\n";
+        const ServiceProcess service(root);
+        EXPECT_EQ(ServiceProcess::Wait(service.Start({"-INSTALL"}, true), std::chrono::seconds(30)), 0)
+            << service.Stdout();
+        const std::string output = service.Stdout();
+        const std::string log = service.LogText();
+        const std::string told = "'" + (root.Path() / "SYSTEM.INI").string() + "' " + note;
+        EXPECT_EQ(output.find(told) != std::string::npos, c.told) << output;
+        EXPECT_EQ(log.find(told) != std::string::npos, c.told) << log;
+        EXPECT_EQ(log.find(told, log.find(told) + 1), std::string::npos) << "told once: " << log;
+        EXPECT_EQ(log.find("0xE7"), std::string::npos) << log;
+        EXPECT_NE(
+            log.find(c.keyFile ? "Ayar anahtarı '" + key.string() + "' dosyasından alındı."
+                               : "Yerleşik ayar anahtarı kullanılıyor: '" + key.string() + "' dosyası yok."),
+            std::string::npos)
+            << log;
+    }
+}
+
 // The SQLPassword value deciphers only with the key it was made with, and nothing tells a wrong key but what
 // comes out. An empty key file, or a value that deciphers to nothing morvant-password enciphers, is refused
 // before anything connects, naming the key file, the tool and where the README tells the way.

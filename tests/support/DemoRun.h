@@ -137,7 +137,8 @@ struct DemoTick {
     bool Ticked = false;  // the tick ended in time
     int ServiceExit = -1;
     int IntegratorExit = -1;
-    std::string Log;  // the service's log files
+    std::string Log;            // the service's log files
+    std::string InstallOutput;  // what the installation printed (its standard output and error)
 };
 
 class DemoRun {
@@ -202,7 +203,11 @@ class DemoRun {
         const std::chrono::seconds limit = options.Limit;
         Prepare();
         const service::testing::ServiceProcess& service = *service_;
-        EXPECT_EQ(service.Run({"/install"}), 0) << service.LogText();
+        // The program's output is appended to the one file the tests know of.
+        const std::size_t earlier = service.Stdout().size();
+        EXPECT_EQ(service::testing::ServiceProcess::Wait(service.Start({"/install"}, true)), 0)
+            << service.LogText();
+        tick.InstallOutput = service.Stdout().substr(earlier);
         if (options.BeforeStart) {
             options.BeforeStart();
         }

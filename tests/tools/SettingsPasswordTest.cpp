@@ -8,9 +8,15 @@
 #include <string>
 
 #include "foundation/Qovi_CryptoUtils.h"
+#include "foundation/SqlPassword.h"
 #include "platform/crypto/DDecrypt.h"
+#include "platform/crypto/SettingsCipher.h"
 #include "platform/host/ReadFile.h"
+#include "service/ServiceInstallation.h"
+#include "tests/service/ServiceProcess.h"
+#include "tests/service/ServiceRoot.h"
 #include "tests/support/Spawn.h"
+#include "tests/support/TdsLoginDecoder.h"
 
 // The operator's way to the enciphered SQL Server password: what morvant-password prints is what the service
 // deciphers with the same key (its SYSTEM.KEY, or the built-in key without one).
@@ -166,6 +172,49 @@ TEST_F(SettingsPassword, APasswordThatWouldNotArriveAsTypedIsRefusedWithItsCause
                 EXPECT_NE(run.Output.find(said), std::string::npos) << said << "\n" << run.Output;
             }
             EXPECT_EQ(run.Output.find("kod sayfasında (1254) yok"), std::string::npos) << run.Output;
+            EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos) << run.Output;
+            EXPECT_EQ(run.Output.find("çözül"), std::string::npos) << run.Output;
+        }
+    }
+}
+
+// What the service refuses as the SQL password the tool refuses too, for the service's reason, and prints no
+// setting: whatever it prints, the service takes. Each password goes into SQLPassword for the real program's
+// -INSTALL (which must refuse it before any log-in reaches the stand-in server) and into the tool, enciphered
+// and checked; both outputs name the same reason.
+TEST_F(SettingsPassword, WhatTheServiceRefusesTheToolRefusesForTheSameReason) {
+    const struct {
+        const char* name;
+        std::string password;
+        std::string reason;
+    } cases[] = {
+        {"a brace before a semicolon", "a};b", foundation::FreeTdsCannotCarryText},
+        {"the pair first", "};Gizli-ş", foundation::FreeTdsCannotCarryText},
+        {"the pair last", "Gizli-ş};", foundation::FreeTdsCannotCarryText},
+        {"129 characters", std::string(129, 'x'), "en çok 128 karakterini gönderir"},
+        {"a control character", "şi\x01re", "3. karakteri bir denetim karakteri"},
+        {"DEL", "sifre\x7F", "6. karakteri bir denetim karakteri"},
+    };
+    tests::TdsLoginDecoder server;
+    const service::testing::ServiceRoot root;
+    const service::testing::ServiceProcess service(root);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string value =
+            platform::crypto::EncryptString(c.password, foundation::DefaultCryptPassword);
+        std::ofstream(root.Path() / "SYSTEM.INI", std::ios::binary)
+            << "[DataBase]\r\nProvider=SQLServer\r\nServerName=127.0.0.1," << server.Port()
+            << "\r\nDatabaseName=erp\r\nSQLUserName=muhasebe\r\nSQLPassword=" << value
+            << "\r\nServerPrgPath=" << root.Path().string() << "\r\n";
+        EXPECT_EQ(service::testing::ServiceProcess::Wait(service.Start({"-INSTALL"}, true)),
+                  service::ExitNoDatabaseConnection % 256);
+        EXPECT_TRUE(server.Logins().empty()) << "refused before connecting";
+        EXPECT_NE(service.Stdout().find(c.reason), std::string::npos) << service.Stdout();
+        for (const bool check : {false, true}) {
+            const ToolRun run = RunTool(folder_, check ? value + "\n" + c.password + "\n" : c.password + "\n",
+                                        "", check, true);
+            EXPECT_EQ(run.Exit, 2) << run.Output;
+            EXPECT_NE(run.Output.find(c.reason), std::string::npos) << run.Output;
             EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos) << run.Output;
             EXPECT_EQ(run.Output.find("çözül"), std::string::npos) << run.Output;
         }

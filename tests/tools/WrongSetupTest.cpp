@@ -313,6 +313,61 @@ TEST(WrongSetup, WithoutAViewStylesheetTheDocumentsGoOutAndAreNamedOnce) {
     EXPECT_GT(sentWithoutView, 7) << "every integrator sent its documents";
 }
 
+// Each way a view stylesheet can give no view is named by -INSTALL as every tick names it, in the same words
+// and with the same cause, and nothing waits on a named pipe. Each e-invoice account names a stylesheet of
+// its own (EINVXSLTFILE), put wrong in its own way before the installation.
+TEST(WrongSetup, AViewStylesheetIsNamedAtInstallationAsTheTickNamesIt) {
+    const struct {
+        const char* account;
+        const char* file;
+        const char* shape;
+        std::string cause;  // empty: the file is not found
+    } cases[] = {
+        {"DTP", "Yok.xslt", "missing", ""},
+        {"FIT", "Kopuk.xslt", "a link to nothing", ""},
+        {"EDM", "Bos.xslt", "empty", "dosya boş"},
+        {"SEN", "Dongu.xslt", "a link to itself", "okunamadı: Too many levels of symbolic links"},
+        {"PARK", "Klasor.xslt", "a folder", "sıradan bir dosya değil"},
+        {"ING", "Boru.xslt", "a named pipe", "sıradan bir dosya değil"},
+    };
+    std::string setup;
+    for (const auto& c : cases) {
+        setup += std::string("UPDATE EINVENTEGRATOR SET EINVXSLTFILE = '") + c.file +
+                 "' WHERE ENTEGRATORCODE = '" + c.account + "';\n";
+    }
+    tests::DemoRun run(setup);
+    ASSERT_TRUE(run.Started());
+    run.Prepare();
+    for (const auto& c : cases) {
+        const fs::path path = run.Root() / "eFatura/XMLTemp" / c.file;
+        const std::string shape = c.shape;
+        if (shape == "a link to nothing") {
+            fs::create_symlink(run.Root() / "eFatura/XMLTemp/hiçbiri.xslt", path);
+        } else if (shape == "empty") {
+            std::ofstream(path, std::ios::binary).flush();
+        } else if (shape == "a link to itself") {
+            fs::create_symlink(path, path);
+        } else if (shape == "a folder") {
+            fs::create_directory(path);
+        } else if (shape == "a named pipe") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+    }
+    const tests::DemoTick tick = run.Tick();
+    ASSERT_TRUE(tick.Ticked) << tick.Log;
+    const std::string firstTick = FirstTickOf(tick.Log);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const std::string path = (run.Root() / "eFatura/XMLTemp" / c.file).string();
+        const std::string named =
+            c.cause.empty() ? "Görsel şablon dosyası bulunamadı: " + path + ". "
+                            : "Görsel şablon dosyası kullanılamadı: " + path + " (" + c.cause + "). ";
+        EXPECT_NE(tick.InstallOutput.find(named + "Dosya "), std::string::npos) << named << "\n"
+                                                                                << tick.InstallOutput;
+        EXPECT_NE(firstTick.find(named + "Şu belgeler"), std::string::npos) << named << "\n" << firstTick;
+    }
+}
+
 // A read-only root folder with the database elsewhere: in a tick, each working folder that cannot be made is
 // named in one line with the system's reason, not once for each document that needs it, nor for each log-in:
 // no other line of the tick names the root.

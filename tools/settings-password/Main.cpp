@@ -17,7 +17,8 @@
 // stored changed ('?' in its place) and never reach the server as typed. Such a password is refused, naming
 // the first character it cannot carry; nothing is printed. So is one whose bytes are no UTF-8 (a terminal
 // that sends another encoding, named as the likely cause), one with a control character, and one longer than
-// the 128 characters FreeTDS sends.
+// the 128 characters FreeTDS sends. So is one with "};", which the service refuses since FreeTDS cannot carry
+// it in the connection string: whatever the tool prints, the service takes.
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -83,6 +84,12 @@ bool CarriedAsTyped(const std::string& password) {
                 << " karakterini gönderir, gerisini söylemeden keser. Baytlar değil karakterler sayılır "
                    "(ş, ğ, İ gibi harfler de birer karakterdir). En çok "
                 << morvant::foundation::MaxSqlPasswordCharacters << " karakterlik bir parola belirleyin.\n";
+            break;
+        case Kind::EndsFreeTdsValue:
+            // The service's own refusal, in its words: printed, the value would keep it from connecting.
+            std::cerr << "Bu parola SQLPassword değerine yazılamaz, hizmet onu reddeder: " << flaw->Position
+                      << ". karakterinden başlayarak " << morvant::foundation::FreeTdsCannotCarryText
+                      << ". Parolayı (SQL Server'da da) \"};\" içermeyecek şekilde değiştirin.\n";
             break;
         case Kind::Empty:
         case Kind::UndefinedByte:
