@@ -228,7 +228,7 @@ std::string TdmFINANSBANK::SendeDocumentData(int ReceiptID, const std::string& M
     if (result.empty()) {
         return result;
     }
-    return Send(ReceiptID, FaturaSenaryo, false);
+    return Send(ReceiptID, FaturaSenaryo, false, {});
 }
 
 std::string TdmFINANSBANK::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
@@ -238,13 +238,16 @@ std::string TdmFINANSBANK::SendEArchiveData(int ReceiptID, const std::string& Fa
     if (result.empty()) {
         return result;
     }
-    return Send(ReceiptID, FaturaTipi, true);
+    // An invoice prepared offline goes out under the UUID it was made with.
+    return Send(ReceiptID, FaturaTipi, true, UseExistsETTN);
 }
 
-std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool Archive) {
+std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool Archive,
+                                const std::string& UseExistsETTN) {
     const core::tEProvider* account = Provider();
     const std::string address = account != nullptr ? account->wsURL : std::string();
-    const std::string base64 = GenerateEfaturaBase64_Data(ReceiptID, Scenario, {});
+    const std::string base64 = UseExistsETTN.empty() ? GenerateEfaturaBase64_Data(ReceiptID, Scenario, {})
+                                                     : EfaturaBase64Under(ReceiptID, Scenario, UseExistsETTN);
     reqLines.clear();
     WriteSecurityHeader(account != nullptr ? account->UserName : std::string(),
                         account != nullptr ? account->Password : std::string(), reqLines);
