@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/DocumentDue.h"
+
 namespace morvant::core {
 
 using platform::db::Variant;
@@ -14,26 +16,28 @@ std::string UnclearOutcomeText(const std::string& Reason, const std::string& UUI
 foundation::PendingWriteBack UnclearOutcomeWriteBack(const TSendRecord& Record, const std::string& UUID,
                                                      const std::string& Text, bool OnlyUnsettled) {
     const foundation::TDocumentFieldNames& fields = foundation::DocumentFields[Record.Kind];
-    const std::string guid(fields.GuidField);
     const std::string status(fields.StatusField);
     foundation::PendingWriteBack entry;
     entry.Account = Record.Account;
     entry.ReceiptID = Record.ReceiptID;
-    entry.Sql = "UPDATE " + std::string(fields.TableName) + " SET " + guid + " = :GUID";
+    entry.Sql =
+        "UPDATE " + std::string(fields.TableName) + " SET " + std::string(fields.GuidField) + " = :GUID";
     entry.Params.emplace_back("GUID", Variant(UUID));
     if (!fields.StatusDescField.empty()) {
         entry.Sql += ", " + std::string(fields.StatusDescField) + " = :STATUSTEXT";
         entry.Params.emplace_back("STATUSTEXT", Variant(Text));
-        if (!Record.PreparedGuid.empty()) {
-            entry.Sql += ", " + status + " = ''";
-        }
+        // An offline preparation's mark goes, whether or not the row had its UUID yet: a row that keeps it
+        // stays due, and the selection would take it again.
+        const std::string offline = "'" + std::string(foundation::OfflineStatus) + "'";
+        entry.Sql +=
+            ", " + status + " = CASE WHEN " + status + " = " + offline + " THEN '' ELSE " + status + " END";
     } else {
         entry.Sql += ", " + status + " = :STATUSMARK";
         entry.Params.emplace_back("STATUSMARK", Variant(std::string(UnclearOutcomeMark)));
     }
     entry.Sql += " WHERE COMPANYID = :CID AND RECEIPTID = :RID";
     if (OnlyUnsettled) {
-        entry.Sql += " AND (ISNULL(" + guid + ", '') = '' OR " + status + " = 'OFFL')";
+        entry.Sql += " AND (" + foundation::DueCondition(Record.Kind) + ")";
     }
     entry.Params.emplace_back("CID", Variant(Record.CompanyID));
     entry.Params.emplace_back("RID", Variant(Record.ReceiptID));

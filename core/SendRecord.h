@@ -20,7 +20,6 @@ struct TSendRecord {
     int CompanyID = 0;
     TDocumentType Kind = TDocumentType::dteInvoice;
     int ReceiptID = 0;
-    std::string PreparedGuid;  // the UUID of an offline preparation ("OFFL"); empty otherwise
 };
 
 // The record that the document is on its way could not be kept (the write-back journal refused it): the
@@ -38,13 +37,15 @@ std::string UnclearOutcomeText(const std::string& Reason, const std::string& UUI
 
 // The statement that records the document as sent under UUID with that status text: the UUID column, the
 // status text (a producer receipt, which has none, the mark in its status), and an offline preparation's
-// "OFFL" cleared so that the selection does not take it again. OnlyUnsettled: only while the row shows no
-// outcome yet (its UUID column empty or still "OFFL"), for a record written after the process ended.
+// "OFFL" cleared, so that the row is no longer due and the selection does not take it again. OnlyUnsettled:
+// only while the row is still due (its UUID column empty or still "OFFL"), for a record written after the
+// process ended.
 foundation::PendingWriteBack UnclearOutcomeWriteBack(const TSendRecord& Record, const std::string& UUID,
                                                      const std::string& Text, bool OnlyUnsettled);
 
 // What the row shows once that statement is in: the UUID in the kind's GUID column (with OnlyUnsettled, any
-// UUID: an outcome written before may carry the integrator's), so that it is not selected again.
+// UUID: an outcome written before may carry the integrator's) and, read back, no longer due, so that it is
+// not selected again.
 foundation::RowReadBack UnclearOutcomeRow(const TSendRecord& Record, const std::string& UUID,
                                           const std::string& Number, bool OnlyUnsettled);
 

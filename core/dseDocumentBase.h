@@ -298,6 +298,11 @@ class TdataModuleDocument : public TComponent,
     // The rows of the document being read, for the module's own steps.
     TDocumentQueries& Queries() { return fQueries; }
 
+    // What GenerateEfaturaBase64_Data gives, the document built under UseExistsETTN when that is given (the
+    // UUID an offline preparation stored, which the document keeps), else under the one its row holds.
+    std::string EfaturaBase64Under(int ReceiptId, const std::string& Scenario,
+                                   const std::string& UseExistsETTN);
+
     TDocumentType fDocumentType = TDocumentType::dteInvoice;
     std::int32_t fReceiptID = 0;
     TManualReceiver fManualReceiver;

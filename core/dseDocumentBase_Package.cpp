@@ -129,7 +129,13 @@ ByteArray TdataModuleDocument::GenerateEfaturaZIP_Data(int _ReceiptId, const std
 
 std::string TdataModuleDocument::GenerateEfaturaBase64_Data(int _ReceiptId, const std::string& _faturaSenaryo,
                                                             const std::string& /*MusteriAlias*/) {
-    const std::string xml = MakeDocumentUBL(_ReceiptId, _faturaSenaryo, false, {}, TDocumentType::dteInvoice);
+    return EfaturaBase64Under(_ReceiptId, _faturaSenaryo, {});
+}
+
+std::string TdataModuleDocument::EfaturaBase64Under(int ReceiptId, const std::string& Scenario,
+                                                    const std::string& UseExistsETTN) {
+    const std::string xml =
+        MakeDocumentUBL(ReceiptId, Scenario, false, UseExistsETTN, TDocumentType::dteInvoice);
     if (xml.empty()) {
         return {};
     }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <map>
 
+#include "foundation/DocumentDue.h"
 #include "foundation/FileUtils.h"
 #include "foundation/LogFile.h"
 #include "foundation/OwnFileText.h"
@@ -360,87 +361,6 @@ std::int64_t Execute(platform::db::Connection& Db, const PendingWriteBack& Entry
 
 std::string RefusalLine(std::uint64_t Id, const std::string& Refusal) {
     return Sealed("R\t" + std::to_string(Id) + "\t" + Encode(Refusal));
-}
-
-// Whether the row an UPDATE of ours that changed none is meant for is there: then the database skipped the
-// update without an error (a trigger that ignores it), which is a refusal. A statement whose condition no row
-// meets (the row is gone, or a send's record whose outcome is already written) is not; nor one of another
-// form, which is taken at its word.
-bool RowIgnoredTheUpdate(platform::db::Connection& Db, const PendingWriteBack& Statement) {
-    const std::string upper = platform::host::AsciiUpper(Statement.Sql);
-    const std::size_t set = upper.find(" SET ");
-    const std::size_t where = upper.find(" WHERE ", set == std::string::npos ? 0 : set);
-    if (upper.rfind("UPDATE ", 0) != 0 || set == std::string::npos || where == std::string::npos) {
-        return false;
-    }
-    platform::db::Query count;
-    count.SetConnection(&Db);
-    count.SetSQL("SELECT COUNT(*) FROM " + Statement.Sql.substr(7, set - 7) + Statement.Sql.substr(where));
-    for (const auto& [name, value] : Statement.Params) {
-        if (platform::db::Param* param = count.Parameters().FindParam(name)) {
-            param->SetValue(value);
-        }
-    }
-    count.Open();
-    return !count.IsEmpty() && count.Fields(0).AsInteger() > 0;
-}
-
-std::string ChangedNoRowText(const std::string& Row) {
-    return "veritabanı hata vermeden hiçbir satırı değiştirmedi: " + Row +
-           " (bir tetikleyici güncellemeyi yok sayıyor olabilir)";
-}
-
-std::string RowNamed(const RowReadBack& ReadBack) {
-    return ReadBack.Table + " RECEIPTID = " + std::to_string(ReadBack.ReceiptID);
-}
-
-// How an accepted document's row reads back, in the transaction of its write-back.
-struct RowReadOut {
-    bool Gone = false;  // deleted or renumbered by the ERP: nothing is left to send again
-    // What the row holds instead of what it must show, as the refusal's text; empty when it shows it.
-    std::string Refusal;
-};
-
-RowReadOut ReadRowOut(platform::db::Connection& Db, const RowReadBack& ReadBack) {
-    platform::db::Query read;
-    read.SetConnection(&Db);
-    read.SetSQL("SELECT " + ReadBack.GuidColumn +
-                (ReadBack.MarkColumn.empty() ? std::string() : ", " + ReadBack.MarkColumn) + " FROM " +
-                ReadBack.Table + " WHERE COMPANYID = :CID AND RECEIPTID = :RID");
-    read.ParamByName("CID").SetValue(Variant(ReadBack.CompanyID));
-    read.ParamByName("RID").SetValue(Variant(ReadBack.ReceiptID));
-    read.Open();
-    if (read.IsEmpty()) {
-        Log("Entegratörün kabul ettiği belgenin satırı veritabanında yok (silinmiş ya da fiş numarası "
-            "değişmiş): " +
-                RowNamed(ReadBack) + ", belge numarası \"" + ReadBack.Number + "\", UUID '" + ReadBack.Uuid +
-                "'. Cevabı yazılamadı ve saklanmıyor; belgeyi entegratörde denetleyin.",
-            1);
-        return {true, {}};
-    }
-    const std::string carried = read.Fields(0).IsNull() ? std::string() : TrimStr(read.Fields(0).AsString());
-    const bool marked =
-        ReadBack.MarkColumn.empty() || (!read.Fields(1).IsNull() && VarToBoolSafe(read.Fields(1).Value()));
-    // No UUID known: no document was built, so none went out, and the row is held to its sent mark alone.
-    const std::string uuid = TrimStr(ReadBack.Uuid);
-    const bool any = ReadBack.AnyUuid;
-    const bool carries =
-        uuid.empty() ||
-        (any ? !carried.empty() : platform::host::AsciiLower(carried) == platform::host::AsciiLower(uuid));
-    if (carries && marked) {
-        return {};
-    }
-    return {false,
-            ChangedNoRowText(
-                RowNamed(ReadBack) + " satırı " + ReadBack.GuidColumn + " = " +
-                (any ? "bir UUID ('" + uuid + "' ile gönderildi)" : "'" + uuid + "'") +
-                (ReadBack.MarkColumn.empty() ? std::string() : " ve " + ReadBack.MarkColumn + " = 1") +
-                " değerini almadı; satırda " + ReadBack.GuidColumn + " = '" + carried + "'" +
-                (ReadBack.MarkColumn.empty()
-                     ? std::string()
-                     : ", " + ReadBack.MarkColumn + " = " +
-                           (read.Fields(1).IsNull() ? std::string("NULL") : read.Fields(1).AsString())) +
-                " var")};
 }
 
 // ---- lines kept aside, read without trust
@@ -1234,7 +1154,7 @@ bool WriteBackJournal::WriteKept(platform::db::Connection& Db, const Entry& E) {
             // The row read back below tells what went in, whatever each statement counted.
             continue;
         }
-        if (rows == 0 && RowIgnoredTheUpdate(Db, *statement)) {
+        if (rows == 0 && RowIgnoredTheUpdate(Db, statement->Sql, statement->Params)) {
             throw std::runtime_error(ChangedNoRowText("RECEIPTID = " + std::to_string(statement->ReceiptID)));
         }
         if (rows == 0) {

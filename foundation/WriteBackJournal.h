@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/DocumentDue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Variant.h"
 #include "platform/host/AppendFile.h"
@@ -32,25 +33,6 @@ struct PendingWriteBack {
     // The database the statement belongs to (DatabaseIdentity); empty for an entry kept before the service
     // opened any database: such an entry is taken by the first database the service opens.
     std::string Database;
-};
-
-// What an accepted document's row shows once its write-back is in: read back in the write-back's own
-// transaction, before it commits, and again in that of every replay of it when it was kept. The send loop
-// gives it; nothing of it is read from the statements' text.
-struct RowReadBack {
-    std::string Table;       // the document kind's table
-    std::string GuidColumn;  // the kind's GUID column
-    std::string MarkColumn;  // a column the write-back set to 1 (AUTOSENDED), or empty
-    int CompanyID = 0;
-    int ReceiptID = 0;
-    // The UUID the GUID column must carry: the one the adapter's write-back wrote into it, else the one the
-    // document went out with. Empty only when neither is known (no document was built, so none went out):
-    // then the row is held to its sent mark alone.
-    std::string Uuid;
-    std::string Number;  // the document's number, for the log
-    // Any UUID will do, though never none: for the record of a send on its way, written at a restart only
-    // while the row shows no outcome yet (an outcome written before may carry the integrator's UUID).
-    bool AnyUuid = false;
 };
 
 // The account key of the journal.
@@ -148,11 +130,12 @@ class WriteBackJournal {
     // refused kept write-back does (Flush).
     void BeginDocument(platform::db::Connection& Db);
     // Commits what BeginDocument began; false when its statements were kept instead. True when none began.
-    // With a read-back, the row is read in the transaction first: a row that did not take the answer (a
-    // trigger that skips the update, or clears the UUID right after it, without an error) is a refusal, kept
-    // whole as any other; a row that is gone (deleted or renumbered by the ERP) is logged as an error naming
-    // the document and its UUID, and nothing is kept, since nothing is left to send again. A write-back kept
-    // keeps its read-back with it, and each replay is held to it the same way (Flush).
+    // With a read-back, the row is read in the transaction first: a row that did not take the answer, or is
+    // still due for sending after it (a trigger that skips the update, clears the UUID or sets the status
+    // back to 'OFFL' right after it, without an error), is a refusal, kept whole as any other; a row that is
+    // gone (deleted or renumbered by the ERP) is logged as an error naming the document and its UUID, and
+    // nothing is kept, since nothing is left to send again. A write-back kept keeps its read-back with it,
+    // and each replay is held to it the same way (Flush).
     bool EndDocument(const RowReadBack* ReadBack = nullptr);
     // The document left its write-back on an error: what went in is rolled back and all of it is kept.
     void AbandonDocument(const std::string& Reason);

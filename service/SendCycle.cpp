@@ -11,6 +11,7 @@
 #include "core/DocumentsWithoutView.h"
 #include "core/eDocumentIntf.h"
 #include "foundation/CompanyContext.h"
+#include "foundation/DocumentDue.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
 #include "foundation/WriteBackJournal.h"
@@ -121,7 +122,8 @@ std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSen
         case TDocumentType::dteInvoice:
             return "SELECT * FROM VE_INVOICE\r\nWHERE " + filter +
                    "AND TRANSTYPE IN(101,204) AND SALESTYPE = 4 AND TRANSDATE >= CONVERT(DATETIME, " + from +
-                   ", 104) AND (ISNULL(EINVGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\n"
+                   ", 104) AND (" + foundation::DueCondition(Kind) +
+                   " ) AND STATUS='2'\r\n"
                    "ORDER BY TRANSTYPE, TRANSDATE";
         case TDocumentType::dteArchiveInvoice: {
             std::string salesType = "=''";
@@ -134,8 +136,9 @@ std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSen
             }
             return "SELECT * FROM VE_INVOICE\r\nWHERE " + filter +
                    "AND TRANSTYPE IN(101,204) AND\r\n SALESTYPE " + salesType +
-                   " AND TRANSDATE >= CONVERT(DATETIME, " + from +
-                   ", 104) AND (ISNULL(EARCHGUID,'')  = '' OR EINVSTATUS = 'OFFL' ) AND STATUS='2'\r\n"
+                   " AND TRANSDATE >= CONVERT(DATETIME, " + from + ", 104) AND (" +
+                   foundation::DueCondition(Kind) +
+                   " ) AND STATUS='2'\r\n"
                    "ORDER BY TRANSTYPE, TRANSDATE";
         }
         case TDocumentType::dteDespatch:
@@ -152,8 +155,8 @@ std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSen
                    " FROM ACT A WHERE A.COMPANYID = VE_DELIVERY.COMPANYID\r\n"
                    " AND A.ACTID = VE_DELIVERY.ACTID)\r\n"
                    "AND TRANSDATE >= CONVERT(DATETIME, " +
-                   from +
-                   ", 104) AND (ISNULL(EDESGUID,'')  = '' OR EDESSTATUS = 'OFFL')\r\n"
+                   from + ", 104) AND (" + foundation::DueCondition(Kind) +
+                   ")\r\n"
                    "ORDER BY TRANSTYPE,TRANSDATE";
         case TDocumentType::dteGrowers: {
             std::string registered;
@@ -165,8 +168,8 @@ std::string DocumentSelectionSql(TDocumentType Kind, int StartYear, bool AutoSen
                 registered = " AND TRANSDATE >= CONVERT(DATETIME, " + foundation::QuotedText(text) + ", 104)";
             }
             return "SELECT * FROM VE_MUSTAHSIL\r\nWHERE " + filter + "AND TRANSDATE >= CONVERT(DATETIME, " +
-                   from + ", 104)" + registered +
-                   " AND (ISNULL(EGROWGUID,'')  = '' OR EGROWSTATUS = 'OFFL' ) AND STATUS='2'\r\n"
+                   from + ", 104)" + registered + " AND (" + foundation::DueCondition(Kind) +
+                   " ) AND STATUS='2'\r\n"
                    "ORDER BY TRANSTYPE, TRANSDATE";
         }
         default:

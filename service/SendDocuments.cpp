@@ -478,7 +478,7 @@ TSendStep TSendBatch::WriteUnclear(TDocumentSend& Doc) {
     const std::string text = module.WithoutSecrets(core::UnclearOutcomeText(module.AnswerUnclear(), uuid));
     Log(DocumentRefusalText(query_, text), 2);
     Doc.NotSent = true;
-    const core::TSendRecord record{journalAccount_, Doc.CompanyID, kind_, Doc.ReceiptID, Doc.PreparedGuid};
+    const core::TSendRecord record{journalAccount_, Doc.CompanyID, kind_, Doc.ReceiptID};
     const auto rows =
         journal_.Write(service_.DBCon, core::UnclearOutcomeWriteBack(record, uuid, text, false));
     CheckUpdated(rows, kind_, Doc.ReceiptID);
@@ -568,9 +568,10 @@ TSendStep TSendBatch::WriteBack(TDocumentSend& Doc) {
         }
         kept = kept || !rows;
     }
-    // The adapter's write-back and this one reach the database as one commit, once the row shows the UUID:
-    // the one the adapter wrote into it (the integrator may hold the document under the UUID of an earlier
-    // send), else the one it went out with. Kept, the write-back keeps this with it for every replay.
+    // The adapter's write-back and this one reach the database as one commit, once the row shows the UUID
+    // (the one the adapter wrote into it, as the integrator may hold the document under the UUID of an
+    // earlier send, else the one it went out with) and the selection no longer takes it. Kept, the write-back
+    // keeps this with it for every replay.
     std::optional<foundation::RowReadBack> readBack;
     if (accepted) {
         core::TdataModuleDocument& module = *service_.Module();
@@ -639,7 +640,7 @@ TSendStep TSendBatch::SendOne() {
             Module.EndSendRecord();
         }
     } scope{module, journal_, journalAccount_, doc.ReceiptID};
-    module.BeginSendRecord({journalAccount_, doc.CompanyID, kind_, doc.ReceiptID, doc.PreparedGuid});
+    module.BeginSendRecord({journalAccount_, doc.CompanyID, kind_, doc.ReceiptID});
     journal_.BeginDocument(service_.DBCon);
     if (!SendToIntegrator(doc)) {
         scope.Settled = true;

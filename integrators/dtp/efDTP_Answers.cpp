@@ -86,6 +86,10 @@ std::string ReferenceSuffix(platform::db::Connection* Db, const char* View, cons
     return "\r\n(İlgili Fiş Ref. : " + receipt + "," + typeName + ")";
 }
 
+// A producer receipt's status when DTP gives none: an offline preparation's mark cleared, anything else kept.
+constexpr std::string_view kGrowersOfflineCleared =
+    "EGROWSTATUS = CASE WHEN EGROWSTATUS = 'OFFL' THEN '' ELSE EGROWSTATUS END";
+
 std::string OrUnknown(const std::string& Text) {
     return Text.empty() ? std::string(UnknownErrorText) : Text;
 }
@@ -253,10 +257,13 @@ std::string HandleGrowersAnswer(const egrowers::ReceiptPackResult& Answer, int R
     }
     std::string result = NoIdentifiersText;
     for (const egrowers::ReceiptInfoResult& receipt : Answer.Receipts.Get()) {
-        result = WriteAccepted(Module, ReceiptID,
-                               std::string(foundation::DocumentViewNames[TDocumentType::dteGrowers]),
-                               receipt.ReceiptId.Get(), "EGROWGUID", receipt.UUID.Get(),
-                               {{"EGROWSTATUS", "STATUS", receipt.StatusDescription.Get()}}, "");
+        // The status DTP gives the receipt is its status; without one, a receipt prepared offline still loses
+        // its mark, or the selection would send it again on every tick.
+        const std::string& status = receipt.StatusDescription.Get();
+        result = WriteAccepted(
+            Module, ReceiptID, std::string(foundation::DocumentViewNames[TDocumentType::dteGrowers]),
+            receipt.ReceiptId.Get(), "EGROWGUID", receipt.UUID.Get(), {{"EGROWSTATUS", "STATUS", status}},
+            status.empty() ? kGrowersOfflineCleared : std::string_view());
     }
     return AcceptedOutcome(Module, result);
 }

@@ -9,6 +9,7 @@
 #include "core/DocumentFolders.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/CompanyContext.h"
+#include "foundation/DocumentDue.h"
 #include "foundation/LogFile.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/TextUtils.h"
@@ -227,7 +228,7 @@ std::string TdmFINANSBANK::SendeDocumentData(int ReceiptID, const std::string& M
     if (result.empty()) {
         return result;
     }
-    return Send(ReceiptID, FaturaSenaryo, false);
+    return Send(ReceiptID, FaturaSenaryo, false, {});
 }
 
 std::string TdmFINANSBANK::SendEArchiveData(int ReceiptID, const std::string& FaturaTipi, bool iseDocOffLine,
@@ -237,13 +238,16 @@ std::string TdmFINANSBANK::SendEArchiveData(int ReceiptID, const std::string& Fa
     if (result.empty()) {
         return result;
     }
-    return Send(ReceiptID, FaturaTipi, true);
+    // An invoice prepared offline goes out under the UUID it was made with.
+    return Send(ReceiptID, FaturaTipi, true, UseExistsETTN);
 }
 
-std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool Archive) {
+std::string TdmFINANSBANK::Send(int ReceiptID, const std::string& Scenario, bool Archive,
+                                const std::string& UseExistsETTN) {
     const core::tEProvider* account = Provider();
     const std::string address = account != nullptr ? account->wsURL : std::string();
-    const std::string base64 = GenerateEfaturaBase64_Data(ReceiptID, Scenario, {});
+    const std::string base64 = UseExistsETTN.empty() ? GenerateEfaturaBase64_Data(ReceiptID, Scenario, {})
+                                                     : EfaturaBase64Under(ReceiptID, Scenario, UseExistsETTN);
     reqLines.clear();
     WriteSecurityHeader(account != nullptr ? account->UserName : std::string(),
                         account != nullptr ? account->Password : std::string(), reqLines);
@@ -318,7 +322,7 @@ std::string TdmFINANSBANK::Refused(const std::string& Said, const char* LogPrefi
 
 void TdmFINANSBANK::WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns) {
     // A document prepared offline is settled now: its "OFFL" goes, or the selection would send it again.
-    if (HeaderText("EINVSTATUS") == "OFFL") {
+    if (foundation::MayBeOfflineStatus(HeaderText("EINVSTATUS"))) {
         Columns.push_back({"EINVSTATUS", ""});
     }
     WriteBackInvoiceAnswer(ReceiptID, Columns);

@@ -65,7 +65,9 @@ class TdmFINANSBANK : public core::TdataModuleDocument {
     std::vector<std::string> reqLines;
 
   private:
-    std::string Send(int ReceiptID, const std::string& Scenario, bool Archive);
+    // UseExistsETTN: the UUID the document keeps (an offline preparation's), or empty.
+    std::string Send(int ReceiptID, const std::string& Scenario, bool Archive,
+                     const std::string& UseExistsETTN);
     std::string ReadInvoiceAnswer(int ReceiptID);
     std::string ReadArchiveAnswer(int ReceiptID);
     // The answer's bytes as a document; one that cannot be parsed is an empty one.

@@ -10,6 +10,7 @@
 #include "core/DocumentFolders.h"
 #include "core/ueDocumentProvider.h"
 #include "foundation/CompanyContext.h"
+#include "foundation/DocumentDue.h"
 #include "foundation/LogFile.h"
 #include "foundation/ServerProgramPath.h"
 #include "foundation/TextUtils.h"
@@ -146,7 +147,7 @@ std::string TdmING::Sent(const char* Operation, const std::function<std::string(
 
 void TdmING::WriteAccepted(int ReceiptID, std::vector<TAnswerColumn> Columns) {
     // A document prepared offline is settled now: its "OFFL" goes, or the selection would send it again.
-    if (HeaderText("EINVSTATUS") == "OFFL") {
+    if (foundation::MayBeOfflineStatus(HeaderText("EINVSTATUS"))) {
         Columns.push_back({"EINVSTATUS", ""});
     }
     WriteBackInvoiceAnswer(ReceiptID, Columns);

@@ -5,15 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "DemoAccount.h"
 #include "DocumentCopies.h"
 #include "SendRecording.h"
 #include "core/SendRecord.h"
+#include "foundation/DocumentDue.h"
 #include "foundation/TextUtils.h"
 #include "foundation/WriteBackJournal.h"
 #include "platform/host/ReadFile.h"
@@ -76,6 +80,15 @@ std::string ClearingTriggerSql(const std::string& Table, const std::string& Colu
            " = NULL WHERE COMPANYID = NEW.COMPANYID AND RECEIPTID = NEW.RECEIPTID; END;";
 }
 constexpr const char* kRefusedWrittenText = "Veritabanının reddettiği cevap yazıldı";
+
+// A trigger that marks the row offline again right after the update that gave it its UUID, without an error:
+// the row carries the UUID and is still due, so the selection would send it again.
+std::string OfflineAgainTriggerSql(const std::string& Table, const std::string& Guid,
+                                   const std::string& Status) {
+    return "CREATE TRIGGER ERP_RULE AFTER UPDATE OF " + Guid + " ON " + Table + " WHEN IFNULL(NEW." + Guid +
+           ", '') <> '' BEGIN UPDATE " + Table + " SET " + Status +
+           " = 'OFFL' WHERE COMPANYID = NEW.COMPANYID AND RECEIPTID = NEW.RECEIPTID; END;";
+}
 
 void DropRuleTrigger(const fs::path& database) {
     ExecOnErpFile(database, "DROP TRIGGER ERP_RULE;");
@@ -395,12 +408,24 @@ class SenProducerReceipts {
     std::vector<Taken> taken_;
 };
 
-// A kind as an account sends it, under a trigger that clears its UUID right after each update.
+// What an ERP's trigger does to a row right after the update that gives it its UUID, without an error.
+enum class RowTrigger {
+    ClearsUuid,   // it clears the UUID again
+    SkipsUpdate,  // it skips the update (no row changed at all)
+    SetsOffline,  // it sets the status back to 'OFFL': the row carries the UUID and is still due
+};
+
+// Who takes the documents: company 1's DTP accounts on the recording DTP integrator, company 2's SEN
+// producer-receipt account alone, or one account of the demo data alone on the demo integrator.
+enum class Sender { DtpAccounts, SenProducerReceipts, Demo };
+
+// A kind as an account sends it, under a trigger that undoes each update of its row.
 struct ClearedUuidCase {
     const char* Name;
-    std::size_t Kind;    // index into kOperations
-    bool Sen;            // company 2's SEN producer-receipt account alone; otherwise company 1's DTP accounts
-    bool Skips = false;  // the trigger skips the update instead (no row changed at all)
+    std::size_t Kind;  // index into kOperations
+    Sender Via;
+    RowTrigger Trigger = RowTrigger::ClearsUuid;
+    DemoAccount Account = {};  // the demo account that sends, for Sender::Demo
 };
 
 void PrintTo(const ClearedUuidCase& c, std::ostream* os) {
@@ -408,32 +433,56 @@ void PrintTo(const ClearedUuidCase& c, std::ostream* os) {
 }
 
 const ClearedUuidCase kClearedUuidCases[] = {
-    {"DtpInvoice", 0, false},        {"DtpArchiveInvoice", 1, false},
-    {"DtpDespatch", 2, false},       {"DtpProducerReceipt", 3, false},
-    {"SenProducerReceipt", 3, true}, {"SenProducerReceiptUpdateSkipped", 3, true, true},
+    {"DtpInvoice", 0, Sender::DtpAccounts},
+    {"DtpArchiveInvoice", 1, Sender::DtpAccounts},
+    {"DtpDespatch", 2, Sender::DtpAccounts},
+    {"DtpProducerReceipt", 3, Sender::DtpAccounts},
+    {"SenProducerReceipt", 3, Sender::SenProducerReceipts},
+    {"SenProducerReceiptUpdateSkipped", 3, Sender::SenProducerReceipts, RowTrigger::SkipsUpdate},
+    // Every kind, and an account of every integrator.
+    {"DtpProducerReceiptSetOffline", 3, Sender::Demo, RowTrigger::SetsOffline, {1, "DTP_eMustahsil", 3}},
+    {"EdmInvoiceSetOffline", 0, Sender::Demo, RowTrigger::SetsOffline, {2, "EDM", 0}},
+    {"SenDespatchSetOffline", 2, Sender::Demo, RowTrigger::SetsOffline, {4, "SEN_eIrsaliye", 2}},
+    {"ParkDraftInvoiceSetOffline", 0, Sender::Demo, RowTrigger::SetsOffline, {5, "PARK", 0}},
+    {"FinansbankArchiveInvoiceSetOffline", 1, Sender::Demo, RowTrigger::SetsOffline, {6, "EFB_eArsiv", 1}},
+    {"IngInvoiceSetOffline", 0, Sender::Demo, RowTrigger::SetsOffline, {7, "ING", 0}},
+    {"FitArchiveInvoiceSetOffline", 1, Sender::Demo, RowTrigger::SetsOffline, {8, "FIT_eArsiv", 1}},
 };
 
 class ClearedUuid : public ::testing::TestWithParam<ClearedUuidCase> {};
 
-// The real program: the first document of the kind goes out, its row loses the UUID the moment the write-back
-// puts it in, so the write-back is refused and kept, and the sending waits; started again, the kept
+// The real program: the first document of the kind goes out, and its row loses the UUID the moment the
+// write-back puts it in, or is marked offline again and so stays due: the write-back is refused and kept,
+// and the sending waits with a line that names the row and what it shows; started again, the kept
 // write-back is written anew and read back the same way, so it still waits. Nothing reaches the integrator a
 // second time, and no row says sent without its UUID. Once the trigger is dropped the row takes the UUID the
-// document went out with, and only then does the log say the refused answer went in.
+// document went out with and is no longer due, and only then does the log say the refused answer went in.
 TEST_P(ClearedUuid, TheDocumentGoesOutOnceAndItsRowNeverSaysSentWithoutIt) {
     const ClearedUuidCase& c = GetParam();
     const auto& fields = foundation::DocumentFields[kOperations[c.Kind].Kind];
     const std::string table(fields.TableName);
     const std::string guid(fields.GuidField);
+    const std::string status(fields.StatusField);
     RecordingIntegrator dtp;
     SenProducerReceipts sen;
-    const tests::TestIntegratorServer& server = c.Sen ? sen.server : dtp.dtp.server;
+    DemoIntegratorHere demo(c.Kind);
+    const tests::TestIntegratorServer& server = c.Via == Sender::SenProducerReceipts ? sen.server
+                                                : c.Via == Sender::Demo              ? demo.server
+                                                                                     : dtp.dtp.server;
     const tests::OneTickRoot root(
-        server, c.Sen ? "tests/integrators/sen/sen-accounts.sql" : "tests/integrators/dtp/dtp-accounts.sql",
-        {}, RootParent());
+        server,
+        c.Via == Sender::SenProducerReceipts ? "tests/integrators/sen/sen-accounts.sql"
+        : c.Via == Sender::Demo              ? kDemoAccountSql
+                                             : "tests/integrators/dtp/dtp-accounts.sql",
+        c.Via == Sender::Demo ? DemoAccountMarks(c.Account) : std::map<std::string, std::string>{},
+        RootParent());
     const fs::path database = root.Path() / "erp.db";
     const fs::path journal = root.Path() / "writeback.journal";
-    const auto taken = [&] { return c.Sen ? sen.TakenSoFar() : dtp.TakenSoFar(); };
+    const auto taken = [&] {
+        return c.Via == Sender::SenProducerReceipts ? sen.TakenSoFar()
+               : c.Via == Sender::Demo              ? demo.TakenSoFar()
+                                                    : dtp.TakenSoFar();
+    };
     const auto takenOfKind = [&] {
         std::vector<Taken> of;
         for (const Taken& t : taken()) {
@@ -443,7 +492,7 @@ TEST_P(ClearedUuid, TheDocumentGoesOutOnceAndItsRowNeverSaysSentWithoutIt) {
         }
         return of;
     };
-    if (c.Sen) {
+    if (c.Via == Sender::SenProducerReceipts) {
         root.Exec("DELETE FROM EINVENTEGRATOR WHERE ENTEGRATORCODE <> 'SEN_eMustahsil'");
         AddCopies(database, {"MUSTAHSIL", "MUSTAHSILITEM", 4101, 4102, 1, "MST20269"});
     }
@@ -454,10 +503,16 @@ TEST_P(ClearedUuid, TheDocumentGoesOutOnceAndItsRowNeverSaysSentWithoutIt) {
         ", '') = ''" +
         (table == "INVOICE" ? " AND IFNULL(EINVGUID, '') = '' AND IFNULL(EARCHGUID, '') = ''" : "");
     const std::string sentWithoutUuidBefore = root.Value(sentWithoutUuid);
-    if (c.Skips) {
-        IgnoringTrigger(guid, "IFNULL(NEW." + guid + ", '') <> ''", table)(database);
-    } else {
-        ExecOnErpFile(database, ClearingTriggerSql(table, guid));
+    switch (c.Trigger) {
+        case RowTrigger::ClearsUuid:
+            ExecOnErpFile(database, ClearingTriggerSql(table, guid));
+            break;
+        case RowTrigger::SkipsUpdate:
+            IgnoringTrigger(guid, "IFNULL(NEW." + guid + ", '') <> ''", table)(database);
+            break;
+        case RowTrigger::SetsOffline:
+            ExecOnErpFile(database, OfflineAgainTriggerSql(table, guid, status));
+            break;
     }
     ASSERT_EQ(root.Install(), 0) << root.Log();
 
@@ -470,12 +525,15 @@ TEST_P(ClearedUuid, TheDocumentGoesOutOnceAndItsRowNeverSaysSentWithoutIt) {
         root.Value("SELECT RECEIPTID FROM " + table + " WHERE RECEIPTNO = '" + held.Number + "'");
     const std::string uuidOfRow =
         "SELECT IFNULL(" + guid + ", '') FROM " + table + " WHERE RECEIPTID = " + receipt;
+    // The row and what it shows: no UUID, or the UUID and the status that keeps it due.
+    const std::string shown = c.Trigger == RowTrigger::SetsOffline
+                                  ? "satırda " + guid + " = '" + held.UUID + "', " + status + " = 'OFFL'"
+                                  : "satırda " + guid + " = ''";
     const auto expectHeld = [&](const std::string& text) {
         const std::size_t line = text.rfind(SendingHeldText);
         ASSERT_NE(line, std::string::npos) << Tail(text);
         const std::string hold = text.substr(line, text.find('\n', line) - line);
-        for (const std::string& part :
-             {table + " RECEIPTID = " + receipt, held.UUID, "satırda " + guid + " = ''"}) {
+        for (const std::string& part : {table + " RECEIPTID = " + receipt, held.UUID, shown}) {
             EXPECT_NE(hold.find(part), std::string::npos) << part << "\n" << hold;
         }
         EXPECT_EQ(text.find(kRefusedWrittenText), std::string::npos) << "said while it was still refused";
@@ -492,22 +550,36 @@ TEST_P(ClearedUuid, TheDocumentGoesOutOnceAndItsRowNeverSaysSentWithoutIt) {
     expectHeld(log);
     EXPECT_EQ(taken().size(), takenWhileHeld);
 
-    // The trigger dropped: the row takes the UUID the document went out with, and the sending goes on.
+    // The trigger dropped: the row takes the UUID the document went out with, is no longer due, and the
+    // sending goes on.
     DropRuleTrigger(database);
     log = TicksThenSignal(root, 2, SIGTERM);
     EXPECT_NE(log.find(kRefusedWrittenText), std::string::npos) << Tail(log);
     EXPECT_EQ(root.Value(uuidOfRow), held.UUID);
+    EXPECT_EQ(root.Value("SELECT COUNT(*) FROM " + table + " WHERE RECEIPTID = " + receipt + " AND (" +
+                         foundation::DueCondition(kOperations[c.Kind].Kind) + ")"),
+              "0");
     EXPECT_FALSE(fs::exists(journal));
     EXPECT_EQ(root.Value(sentWithoutUuid), sentWithoutUuidBefore);
-    ExpectSentOnce(taken());
+    // The documents the demo integrator refuses go again, each time under a new UUID, as a refusal must.
+    std::set<std::string> refused;
+    for (const auto& [number, reason] : tools::demo::Refusals()) {
+        if (c.Via == Sender::Demo) {
+            refused.insert(number);
+        }
+    }
+    ExpectSentOnce(taken(), refused);
     for (const Taken& t : taken()) {
+        if (refused.count(t.Number) > 0) {
+            continue;
+        }
         const auto& f = foundation::DocumentFields[kOperations[t.Kind].Kind];
         EXPECT_EQ(root.Value("SELECT " + std::string(f.GuidField) + " FROM " + std::string(f.TableName) +
                              " WHERE RECEIPTNO = '" + t.Number + "'"),
                   t.UUID)
             << kOperations[t.Kind].Name << " " << t.Number;
     }
-    if (c.Sen) {
+    if (c.Via == Sender::SenProducerReceipts) {
         EXPECT_EQ(takenOfKind().size(), 2u) << "the waiting copy went out after the hold";
     }
 }

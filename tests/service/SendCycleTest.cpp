@@ -3,10 +3,12 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "SendFixture.h"
 #include "core/eDocumentIntf.h"
+#include "foundation/DocumentDue.h"
 #include "platform/host/Environment.h"
 #include "service/SendCycle.h"
 #include "service/ServiceGlobals.h"
@@ -156,6 +158,69 @@ TEST_F(SelectionTest, GoldenTextsRunOnTheDemoData) {
             receipts.push_back(q.FieldByName("RECEIPTID").AsInteger());
         }
         EXPECT_EQ(receipts, c.receipts) << sql;
+    }
+}
+
+// The selection takes a row while it is due, and the read-back of a write-back refuses its row while it is
+// due: for every kind and every state of its GUID and status columns the two agree, since both put the same
+// question to the database, which compares as it does ('offl' and 'OFFL ' are no offline mark to SQLite,
+// as they would be to a case-insensitive SQL Server).
+TEST_F(SelectionTest, TheReadBackRefusesARowExactlyWhileTheSelectionTakesIt) {
+    constexpr const char* kUuid = "7c2e4a10-3b5d-4f6e-8a9b-0c1d2e3f4a5b";
+    const std::pair<TDocumentType, int> kinds[] = {{TDocumentType::dteInvoice, 1001},
+                                                   {TDocumentType::dteArchiveInvoice, 1011},
+                                                   {TDocumentType::dteDespatch, 2001},
+                                                   {TDocumentType::dteGrowers, 4001}};
+    struct RowState {
+        const char* Guid;  // nullptr: NULL
+        const char* Status;
+        bool Due;
+    };
+    const RowState states[] = {
+        {nullptr, nullptr, true},   {"", "", true},          {"", "Kuyrukta", true},
+        {nullptr, "OFFL", true},    {kUuid, nullptr, false}, {kUuid, "", false},
+        {kUuid, "Kuyrukta", false}, {kUuid, "OFFL", true},   {kUuid, "offl", false},
+        {kUuid, "OFFL ", false},
+    };
+    const auto value = [](const char* text) {
+        return text == nullptr ? platform::db::Variant::Null() : platform::db::Variant(std::string(text));
+    };
+    for (const auto& [kind, receipt] : kinds) {
+        const foundation::TDocumentFieldNames& fields = foundation::DocumentFields[kind];
+        const std::string guid(fields.GuidField);
+        const std::string status(fields.StatusField);
+        for (const RowState& state : states) {
+            SCOPED_TRACE(guid + " = " + (state.Guid ? state.Guid : "NULL") + ", " + status + " = " +
+                         (state.Status ? state.Status : "NULL"));
+            platform::db::Query update;
+            update.SetConnection(&service->DBCon);
+            update.SetSQL("UPDATE " + std::string(fields.TableName) + " SET " + guid + " = :G, " + status +
+                          " = :S WHERE COMPANYID = 1 AND RECEIPTID = :RID");
+            update.ParamByName("G").SetValue(value(state.Guid));
+            update.ParamByName("S").SetValue(value(state.Status));
+            update.ParamByName("RID").SetValue(platform::db::Variant(receipt));
+            ASSERT_EQ(update.ExecSQL(), 1);
+
+            platform::db::Query selection;
+            selection.SetConnection(&service->DBCon);
+            selection.SetSQL(DocumentSelectionSql(kind, 2025, true, true, std::nullopt));
+            selection.Open();
+            bool selected = false;
+            for (selection.First(); !selection.Eof(); selection.Next()) {
+                selected = selected || selection.FieldByName("RECEIPTID").AsInteger() == receipt;
+            }
+            const foundation::RowReadOut out = foundation::ReadRowOut(
+                service->DBCon,
+                {std::string(fields.TableName), guid, {}, 1, receipt, kUuid, "ANA2026000000001"});
+            EXPECT_EQ(selected, state.Due);
+            EXPECT_FALSE(out.Gone);
+            EXPECT_EQ(!out.Refusal.empty(), state.Due) << out.Refusal;
+            if (state.Due && state.Guid != nullptr && *state.Guid != '\0') {
+                // The hold names the column and the value that keep the row due.
+                EXPECT_NE(out.Refusal.find(status + " = '" + state.Status + "'"), std::string::npos)
+                    << out.Refusal;
+            }
+        }
     }
 }
 

@@ -175,6 +175,9 @@ struct ResendCase {
     std::string Number;       // the number the row shows ("" for none)
     bool SentAgain = false;   // the second tick sends it again, under a new UUID
     bool LongTicket = false;  // the log-in hands out a ticket longer than any real one
+    // Prepared offline (its UUID stored, its status "OFFL"); DTP gives an accepted producer receipt no
+    // status.
+    bool PreparedOffline = false;
 
     friend void PrintTo(const ResendCase& c, std::ostream* os) { *os << c.Name; }
 };
@@ -219,6 +222,10 @@ std::vector<ResendCase> Cases() {
              "", false, true});
         add("ConnectionRefused", Shape::ConnectionRefused, Outcome::Refused, kLogInFailure, "");
         add("TestMode", Shape::TestMode, Outcome::HeldBack, "", "");
+        // It goes out under the UUID it was made with, and the answer takes its "OFFL" away, or the
+        // selection would send it again on every tick.
+        cases.push_back({prefix + "_AcceptedPreparedOffline", kind, Shape::Accepted, Outcome::Sent, "",
+                         number, false, false, true});
     }
     return cases;
 }
@@ -266,13 +273,18 @@ TEST_P(DtpResend, TwoTicks) {
     DtpScript dtp;
     dtp.server.OnOther(Reply{});  // the internet check and the address checks
     const auto sends = std::make_shared<tests::FollowedSends>();
-    dtp.server.On(std::string(kNs) + kind.Operation, [&kind, shape = c.Answer, sends](const auto& request) {
+    dtp.server.On(std::string(kNs) + kind.Operation, [&kind, shape = c.Answer, offline = c.PreparedOffline,
+                                                      sends](const auto& request) {
         const tests::SentDocument document = tests::SentDocumentOf(request.Body, kind.Element);
         if (document.Number != kind.Number) {
             sends->AddOther();
             return ReplyFor(kind, Shape::Accepted, document);
         }
         sends->Add(document, request.Body);
+        if (offline && kind.Type == TDocumentType::dteGrowers) {
+            return Answer(kind, ReceiptPack("Successful", "",
+                                            ReceiptInfo(document.UUID, DtpNumber(document.Number), "")));
+        }
         return ReplyFor(kind, shape, document);
     });
     if (c.LongTicket) {
@@ -296,10 +308,21 @@ TEST_P(DtpResend, TwoTicks) {
         service.Exec(
             tests::NumberedBeforeSql(kind.Type, 1, kind.Subject, DtpNumber(kind.Number), kPreparedUuid));
     }
+    const foundation::TDocumentFieldNames& fields = foundation::DocumentFields[kind.Type];
+    const std::string statusOfRow = "SELECT IFNULL(" + std::string(fields.StatusField) + ", '') FROM " +
+                                    std::string(fields.TableName) +
+                                    " WHERE COMPANYID = 1 AND RECEIPTID = " + std::to_string(kind.Subject);
+    if (c.PreparedOffline) {
+        service.Exec("UPDATE " + std::string(fields.TableName) + " SET " + std::string(fields.GuidField) +
+                     " = '" + kPreparedUuid + "', " + std::string(fields.StatusField) +
+                     " = 'OFFL' WHERE COMPANYID = 1 AND RECEIPTID = " + std::to_string(kind.Subject) + ";");
+    }
     const tests::TestModeScope testMode(c.Answer == Shape::TestMode);
 
-    tests::TwoTicks expected =
-        tests::ExpectedTicks(c, kind.Type, 1, kind.Subject, c.Answer == Shape::AlreadyHeld ? kHeldUuid : "");
+    tests::TwoTicks expected = tests::ExpectedTicks(c, kind.Type, 1, kind.Subject,
+                                                    c.Answer == Shape::AlreadyHeld ? kHeldUuid
+                                                    : c.PreparedOffline            ? kPreparedUuid
+                                                                                   : "");
     // One log-in per account and kind, whose ticket serves the second tick too; a refused one is tried once
     // per tick; test mode logs in for nothing.
     expected.LogIns = [&] { return dtp.Requests(logInOperation).size(); };
@@ -313,6 +336,11 @@ TEST_P(DtpResend, TwoTicks) {
     });
     if (c.Answer == Shape::TestMode) {
         tests::ExpectNothingPosted(dtp.server);
+    }
+    if (c.PreparedOffline) {
+        ASSERT_EQ(sends->Documents().size(), 1u);
+        EXPECT_EQ(sends->Documents()[0].UUID, kPreparedUuid);
+        EXPECT_EQ(service.Value(statusOfRow), "");
     }
 }
 
