@@ -24,8 +24,9 @@ std::string ReadCryptPasswordFile(const std::filesystem::path& keyFile) {
 }
 
 bool LoadCryptPassword(const std::filesystem::path& keyFile) {
+    // Whatever stands there is a key file to judge: a link, even one to nothing, is refused, not passed over.
     std::error_code error;
-    if (!std::filesystem::exists(keyFile, error)) {
+    if (std::filesystem::symlink_status(keyFile, error).type() == std::filesystem::file_type::not_found) {
         return false;
     }
     CryptPassword = ReadCryptPasswordFile(keyFile);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -43,7 +44,6 @@ constexpr const char* kMovedText =
     "' hizmetin okuduğu ya da yazdığı dosya değil artık (klasöre bir paylaşım bağlanmış, klasör "
     "değiştirilmiş ya da dosya değiştirilmiş); gönderimden önce yeniden okunuyor.";
 constexpr const char* kJournalWhat = "saklanan cevaplar dosyası";
-constexpr const char* kAsideWhat = "saklanan cevapların ayrılan satırları dosyası";
 constexpr const char* kUnseenText =
     "Oradaki saklanan cevaplar ve gönderim kayıtları görülmeden hiçbir belge gönderilmeyecek ve hiçbir "
     "entegratöre bağlanılmayacak. Klasörü yerine getirin (ya da bağlayın) veya SYSTEM.INI'nin [DataBase] "
@@ -512,14 +512,18 @@ std::string HoldText(const std::filesystem::path& aside) {
     std::string lines = "bilinmeyen sayıda";
     std::vector<std::string> receipts;
     std::string listed;
-    // A link is not followed: what it points to is none of the program's files, neither read nor shown, and
-    // its lines are not counted.
-    if (platform::host::ForeignFileAt(aside) == platform::host::ForeignFile::Link) {
-        listed = " Dosya okunmadı: " + ForeignFileReason(aside, platform::host::ForeignFile::Link) + ".";
-    } else {
+    // A link, another user's file or another name of a file is not followed: what it shows is none of the
+    // program's files, neither read nor shown, and its lines are not counted.
+    platform::host::OwnFileContent read =
+        platform::host::ReadOwnFile(aside, MaxWriteBackJournalBytes, platform::host::FileRights::Own);
+    using platform::host::ForeignFile;
+    if (read.Foreign == ForeignFile::Link || read.Foreign == ForeignFile::OtherOwner ||
+        read.Foreign == ForeignFile::ManyNames) {
+        listed = " Dosya okunmadı: " + ForeignFileReason(aside, read.Foreign) + ".";
+    } else if (read.Read()) {
         try {
             std::size_t count = 0;
-            const std::string text = ReadOwnFile(aside.string(), kAsideWhat, MaxWriteBackJournalBytes);
+            const std::string text = std::move(read.Bytes);
             listed = AsideLinesListed(text);
             ForEachLine(text, [&](const std::string& line) {
                 ++count;
@@ -779,29 +783,21 @@ bool WriteBackJournal::OnDisk() const {
 }
 
 void WriteBackJournal::Load() {
-    std::error_code ec;
     std::vector<Entry> stored;
-    if (std::filesystem::symlink_status(file_, ec).type() != std::filesystem::file_type::not_found) {
-        std::string text;
-        fileSeen_ = platform::host::PathIdentity(file_);
-        // A link, another user's file or another name of a file is no journal of ours: not followed, read
-        // or written (appending would refuse it too).
-        using platform::host::ForeignFile;
-        if (const ForeignFile foreign = platform::host::ForeignFileAt(file_);
-            foreign == ForeignFile::Link || foreign == ForeignFile::OtherOwner ||
-            foreign == ForeignFile::ManyNames) {
-            Refuse("'" + file_.string() + "' " + kJournalWhat +
-                   " okunmadı: " + ForeignFileReason(file_, foreign) + ".");
+    // A link, a folder, device or named pipe, another user's file, another name of a file or a file far
+    // larger than any journal is no journal of ours: judged by the file opened, it is not followed, read or
+    // written (appending would refuse it too).
+    platform::host::OwnFileContent read =
+        platform::host::ReadOwnFile(file_, MaxWriteBackJournalBytes, platform::host::FileRights::Own);
+    if (read.OpenError != ENOENT) {
+        if (const std::string refusal =
+                OwnFileRefusal(file_.string(), kJournalWhat, MaxWriteBackJournalBytes, read);
+            !refusal.empty()) {
+            Refuse(refusal);
             return;
         }
-        try {
-            // Judged before anything is read: a folder, device or named pipe, or a file far larger than any
-            // journal, is no journal of ours.
-            text = ReadOwnFile(file_.string(), kJournalWhat, MaxWriteBackJournalBytes);
-        } catch (const std::exception& e) {
-            Refuse(e.what());
-            return;
-        }
+        const std::string text = std::move(read.Bytes);
+        fileSeen_ = read.Identity;
         std::string unreadable;
         std::size_t setAside = 0;
         // The open write-backs an earlier program kept, by their number: they do not say what their row must
@@ -1351,7 +1347,7 @@ void WriteBackJournal::AppendLine(const std::string& Line, bool Durable) {
             throw std::runtime_error("'" + file_.string() + kMovedText);
         }
         out_.Open(file_);
-        fileSeen_ = platform::host::PathIdentity(file_);
+        fileSeen_ = out_.Identity();
     }
     out_.Append(Line, Durable);
     ++lines_;

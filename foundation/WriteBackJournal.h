@@ -57,9 +57,10 @@ class WriteBackJournal {
     // answer from one that lost it again.
     // A file that is no regular file (a folder, a device, a named pipe, a symbolic link whatever it points
     // to), another user's file, a file with another name too (a hard link) or one larger than
-    // MaxWriteBackJournalBytes is refused without being followed, read or waited on: the log says why, it is
-    // left as it is, and no send may begin (BeginSending raises) until a later SetFile finds it sound. The
-    // file of unreadable lines is never followed either: a link there holds the sending, named, unread.
+    // MaxWriteBackJournalBytes is refused without being followed, read or waited on, judged by the file
+    // opened (never by a look at the name before): the log says why, it is left as it is, and no send may
+    // begin (BeginSending raises) until a later SetFile finds it sound. The file of unreadable lines is never
+    // followed either: a link, another user's file or another name there holds the sending, named, unread.
     // A file whose folder cannot be found (a root folder that is missing, or not mounted) is not read either:
     // the journal it holds would not be seen, so no send may begin until LookAgain finds the folder.
     void SetFile(const std::filesystem::path& File);

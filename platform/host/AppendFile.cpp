@@ -65,6 +65,10 @@ void AppendFile::Open(const std::filesystem::path& path, mode_t mode) {
     dirty_ = false;
 }
 
+std::optional<FileIdentity> AppendFile::Identity() const {
+    return fd_ >= 0 ? OpenFileIdentity(fd_) : std::nullopt;
+}
+
 void AppendFile::Close() {
     if (fd_ >= 0) {
         if (dirty_) {

@@ -3,7 +3,10 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+
+#include "platform/host/FileIdentity.h"
 
 // A file that only grows, for records that must reach the disk one by one at the cost of one flush each:
 // every Append is one write at the end of the file, flushed before it returns when asked.
@@ -23,6 +26,8 @@ class AppendFile {
     // file.
     void Open(const std::filesystem::path& path, mode_t mode = 0600);
     bool IsOpen() const { return fd_ >= 0; }
+    // The file open now, as its descriptor shows it; empty when none is.
+    std::optional<FileIdentity> Identity() const;
     void Close();
 
     // Adds the bytes at the end; with Flush they are on the disk before the call returns (with those

@@ -1,9 +1,11 @@
 #include "foundation/LogFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -296,20 +298,32 @@ TEST_F(LogFileTest, AnUnwritableFileIsExplainedOnceWithTheSystemsReason) {
                         ": Is a directory)\nikinci satır\nüçüncü satır\n");
 }
 
-// A link where the log file belongs is not written through: the lines reach standard error, and what the
-// link points to stays as it was.
-TEST_F(LogFileTest, ALinkInTheLogFilesPlaceIsNotFollowed) {
+// A link or a named pipe where the log file belongs is not written through nor waited on: the lines reach
+// standard error, and what the link points to stays as it was.
+TEST_F(LogFileTest, WhatIsNotItsOwnFileInTheLogFilesPlaceIsNotWrittenThrough) {
     const fs::path other = folder_.Path() / "other.txt";
-    std::ofstream(other, std::ios::binary) << "başka bir dosya\n";
-    fs::create_directories(LogFile().parent_path());
-    fs::create_symlink(other, LogFile());
-    testing::internal::CaptureStderr();
-    Log("birinci satır", 1);
-    const std::string text = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(text, "birinci satır\n  (log: Cannot open the log file " + LogFile().string() +
-                        ": Too many levels of symbolic links)\n");
-    std::ifstream in(other, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "başka bir dosya\n");
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        const char* reason;
+    } cases[] = {
+        {"link", [&] { fs::create_symlink(other, LogFile()); }, "Too many levels of symbolic links"},
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(LogFile().c_str(), 0600), 0); }, "Invalid argument"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(other, std::ios::binary) << "başka bir dosya\n";
+        fs::create_directories(LogFile().parent_path());
+        c.plant();
+        testing::internal::CaptureStderr();
+        Log("birinci satır", 1);
+        const std::string text = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(text, "birinci satır\n  (log: Cannot open the log file " + LogFile().string() + ": " +
+                            c.reason + ")\n");
+        std::ifstream in(other, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "başka bir dosya\n");
+        fs::remove(LogFile());
+    }
 }
 
 // While the echo is on (the installer's), each line written to the file is also written to standard error.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/WriteBackJournal.h"
 #include "platform/host/ReadFile.h"
 #include "service/ServiceTexts.h"
 #include "tests/integrators/dtp/DtpScript.h"
@@ -21,7 +25,8 @@
 #include "tests/support/OneTick.h"
 
 // The real program whose lock file, journal of kept answers or file of unreadable journal lines is not its
-// own (a symbolic link to a text file, to a database or to a device, a folder, another name of a database):
+// own (a symbolic link to a text file, to a database or to a device, a folder, a named pipe, another name of
+// a database):
 // it neither follows, reads, writes, truncates nor re-modes it, says in the log what stands there, sends
 // nothing while it is there (no account even logs in), and installs and stops at once. A lock file put right
 // while the program runs is taken by the next tick, which reads and writes the journal before it sends.
@@ -117,6 +122,22 @@ const ForeignCase kForeignCases[] = {
          const fs::path inside = root / "morvant.lock" / "notes.txt";
          std::ofstream(inside) << "klasörün içi\n";
          return Planted{{inside}, LockHeld(root, "bir klasör")};
+     }},
+    {"LockNamedPipe",
+     [](const fs::path& root) {
+         EXPECT_EQ(::mkfifo((root / "morvant.lock").c_str(), 0600), 0);
+         return Planted{{},
+                        LockHeld(root, "sıradan bir dosya değil (aygıt, adlandırılmış boru ya da soket)")};
+     }},
+    {"JournalNamedPipe",
+     [](const fs::path& root) {
+         const fs::path journal = root / "writeback.journal";
+         EXPECT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+         return Planted{
+             {},
+             "'" + journal.string() +
+                 "' saklanan cevaplar dosyası okunmadı: sıradan bir dosya değil (klasör, aygıt ya da "
+                 "adlandırılmış boru)."};
      }},
     {"JournalLinkToText",
      [](const fs::path& root) {
@@ -270,6 +291,154 @@ TEST_P(ForeignFileInRoot, NothingOfItIsWrittenAndNothingIsSent) {
 
 INSTANTIATE_TEST_SUITE_P(LockJournalOrAside, ForeignFileInRoot, ::testing::ValuesIn(kForeignCases),
                          [](const ::testing::TestParamInfo<ForeignCase>& c) {
+                             return std::string(c.param.Name);
+                         });
+
+// A file of the program's own replaced by a link to another user's file at the very moment the program
+// opens it, after any look it may take at the name (a library preloaded into the program makes the swap):
+// the file opened is judged, so nothing of the other file is read, carried out or shown, and the program
+// holds, naming the link.
+struct SwapCase {
+    const char* Name;
+    const char* File;  // the name in the root that is swapped
+    // Puts the program's own file in place and the other user's file elsewhere; the other's path.
+    std::function<fs::path(const fs::path& root)> Plant;
+    // What the log says each time, given the link's target.
+    std::function<std::string(const fs::path& root, const fs::path& other)> Says;
+};
+
+// An UUID that only the other user's file holds.
+constexpr const char* kOtherUuid = "0badf00d-5ca1-4e00-9d0d-5eed0f1a2b3c";
+
+// A line the journal's own code seals: it would set the first e-invoice's row as sent under kOtherUuid.
+std::string SealedLineOfAnother() {
+    return foundation::WriteBackJournal::Serialize(
+        {{foundation::WriteBackAccount(1, "DTP"),
+          1001,
+          "UPDATE INVOICE SET EINVGUID = :G, EINVSTATUSDESC = :S, AUTOSENDED = 1 WHERE COMPANYID = 1 AND "
+          "RECEIPTID = :RID",
+          {{"G", platform::db::Variant(std::string(kOtherUuid))},
+           {"S", platform::db::Variant("İşlem Başarı İle Tamamlandı. :")},
+           {"RID", platform::db::Variant(1001)}},
+          {}}});
+}
+
+// The other user's file, in a folder of its own; given away when this process may do so.
+fs::path OthersFile(const fs::path& root, const std::string& name, const std::string& bytes) {
+    fs::create_directories(root / "elsewhere");
+    const fs::path file = root / "elsewhere" / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    fs::permissions(file, fs::perms(0644));
+    if (::geteuid() == 0) {
+        EXPECT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
+    return file;
+}
+
+const SwapCase kSwapCases[] = {
+    {"Journal", "writeback.journal",
+     [](const fs::path& root) {
+         const fs::path journal = root / "writeback.journal";
+         std::ofstream(journal, std::ios::binary) << "";
+         fs::permissions(journal, fs::perms(0600));
+         return OthersFile(root, "journal", SealedLineOfAnother());
+     },
+     [](const fs::path& root, const fs::path& other) {
+         return "'" + (root / "writeback.journal").string() +
+                "' saklanan cevaplar dosyası okunmadı: " + LinkTo(other) + ".";
+     }},
+    {"AsideFile", "writeback.journal.unreadable",
+     [](const fs::path& root) {
+         const fs::path aside = root / "writeback.journal.unreadable";
+         std::ofstream(aside, std::ios::binary) << "U\t1\tbozuk satır\n";
+         fs::permissions(aside, fs::perms(0600));
+         return OthersFile(root, "aside", SealedLineOfAnother());
+     },
+     [](const fs::path& root, const fs::path& other) {
+         return "'" + (root / "writeback.journal.unreadable").string() +
+                "' dosyasında bilinmeyen sayıda satır var. Dosya okunmadı: " + LinkTo(other) + ".";
+     }},
+    {"SettingsFile", "SYSTEM.INI",
+     [](const fs::path& root) {
+         // The same settings: followed, the program would send as ever.
+         return OthersFile(root, "SYSTEM.INI", platform::host::ReadFile(root / "SYSTEM.INI"));
+     },
+     [](const fs::path& root, const fs::path& other) {
+         return "'" + (root / "SYSTEM.INI").string() + "' dosyası okunmadı: " + LinkTo(other) + ".";
+     }},
+};
+
+void PrintTo(const SwapCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class SwappedAtTheOpen : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(SwappedAtTheOpen, NothingOfTheOtherFileIsReadAndTheSendingHolds) {
+    const SwapCase& c = GetParam();
+    DtpScript dtp;
+    dtp.server.OnOther(tests::Reply{});
+    testing::ServiceRoot root;
+    tests::PrepareRoot(root, dtp.server, "tests/integrators/dtp/dtp-accounts.sql", {});
+    const fs::path other = c.Plant(root.Path());
+    const Untouched otherBefore = Seen(other);
+    const std::string rowBefore = root.Value(kRow);
+    const std::string sentBefore = root.Value(kSentCount);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const ServiceProcess program(
+        root, "morvant",
+        {"LD_PRELOAD=" + (fs::path(MORVANT_BINARY_DIR) / "bin" / "libmorvant-swap-at-open.so").string(),
+         std::string("MORVANT_SWAP_AT_OPEN_NAME=") + c.File, "MORVANT_SWAP_AT_OPEN_TARGET=" + other.string(),
+         // Preloaded, the library stands before the sanitizers' runtime, which they check by default.
+         std::string("ASAN_OPTIONS=") + (asan == nullptr ? "" : std::string(asan) + ":") +
+             "verify_asan_link_order=0"});
+
+    ASSERT_EQ(ServiceProcess(root).Run({"/install"}), 0) << root.LogText();
+
+    const std::string says = c.Says(root.Path(), other);
+    const pid_t pid = program.Start({"-FC"}, true);
+    const auto ended = [pid] {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == pid;
+    };
+    const auto told = [&] {
+        const std::string log = root.LogText();
+        std::size_t count = 0;
+        for (auto at = log.find(says); at != std::string::npos; at = log.find(says, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // Told at two ticks (or two attempts to connect): a whole one went by after the open.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (told() < 2 && !ended() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
+    }
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ServiceProcess::Wait(pid, 60s), 0);
+    const std::string log = root.LogText();
+    SCOPED_TRACE(log + "\n--- its output:\n" + program.Stdout());
+    EXPECT_GE(told(), 2u);
+
+    // The swap was made at the program's open.
+    const fs::path place = root.Path() / c.File;
+    ASSERT_TRUE(fs::is_symlink(place));
+    EXPECT_EQ(fs::read_symlink(place), other);
+    EXPECT_EQ(log.find(kOtherUuid), std::string::npos) << "the other file was read";
+    EXPECT_EQ(root.Value(kRow), rowBefore);
+    EXPECT_EQ(root.Value(kSentCount), sentBefore);
+    EXPECT_EQ(dtp.server.Connections(), 0u);
+    const Untouched otherAfter = Seen(other);
+    EXPECT_TRUE(otherAfter.Bytes == otherBefore.Bytes);
+    EXPECT_EQ(otherAfter.Mode, otherBefore.Mode);
+    if (std::string(c.File) != "SYSTEM.INI") {
+        EXPECT_NE(log.find(std::string(SendingHeldText) + says), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(JournalAsideOrSettings, SwappedAtTheOpen, ::testing::ValuesIn(kSwapCases),
+                         [](const ::testing::TestParamInfo<SwapCase>& c) {
                              return std::string(c.param.Name);
                          });
 

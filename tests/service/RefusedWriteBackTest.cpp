@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -164,6 +166,46 @@ std::string TicksThenSignal(const tests::OneTickRoot& root, int ticks, int signa
     return root.Log().substr(logged);
 }
 
+// Waits until the log written since `logged` says `text` `times` times.
+bool WaitForLogSince(const tests::OneTickRoot& root, std::size_t logged, const std::string& text,
+                     std::size_t times) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    for (;;) {
+        const std::string log = root.Log().substr(logged);
+        std::size_t count = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+            ++count;
+        }
+        if (count >= times) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+// As TicksThenSignal, with `change` made between two ticks, never in the middle of one: once the first tick
+// has ended the program is paused (which it does between ticks only, and says so), `change` is made, and the
+// program goes on; at least one whole tick begins after the change.
+std::string TicksAroundAChange(const tests::OneTickRoot& root, int ticks, int signal,
+                               const std::function<void()>& change) {
+    const int before = root.Ticks();
+    const std::size_t logged = root.Log().size();
+    Started started(root.Process());
+    EXPECT_TRUE(root.WaitForTicks(before + 1, 120s)) << Tail(root.Log());
+    started.Signal(SIGUSR1);
+    EXPECT_TRUE(WaitForLogSince(root, logged, "Hizmet duraktatıldı.", 1)) << Tail(root.Log());
+    change();
+    const int paused = root.Ticks();
+    started.Signal(SIGUSR2);
+    EXPECT_TRUE(WaitForLogSince(root, logged, "Hizmet devam ettiriliyor.", 1)) << Tail(root.Log());
+    EXPECT_TRUE(root.WaitForTicks(std::max(before + ticks, paused + 1), 120s)) << Tail(root.Log());
+    started.End(signal);
+    return root.Log().substr(logged);
+}
+
 std::vector<std::string> RefusedRowFields(const std::string& row) {
     std::vector<std::string> fields;
     for (std::size_t at = 0;;) {
@@ -296,15 +338,15 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
     }
 
     // Mended: the next tick writes the row whole and sends on, each document once. A write-back refused as
-    // its answer came back is mended while the program runs, after a first tick held as before; the others
-    // while it is stopped.
+    // its answer came back is mended while the program runs (paused between two ticks), after a first tick
+    // held as before; the others while it is stopped.
     const std::size_t takenBefore = integrator.TakenSoFar().size();
     const std::size_t loggedBefore = root.Log().size();
     std::size_t heldBeforeMend = 0;
     if (!live) {
         rule.Mend(database);
     }
-    log = TicksThenSignal(root, live ? 3 : 2, SIGTERM, [&] {
+    log = TicksAroundAChange(root, 2, SIGTERM, [&] {
         if (!live) {
             return;
         }
@@ -318,12 +360,11 @@ TEST_P(RefusedWriteBack, NothingIsHalfWrittenOrSentTwiceAndTheSendingWaitsUntilI
         rule.Mend(database);
     });
     // Refused before the restart, it is told when it goes in all the same; nothing holds the sending after.
-    // A tick already under way as the rule was mended may still have been held.
     const std::size_t written = log.find(kRefusedWrittenText);
     if (holds) {
         EXPECT_NE(written, std::string::npos) << Tail(log);
     }
-    EXPECT_LE(OccurrencesIn(log, SendingHeldText), heldBeforeMend + (live ? 1 : 0)) << Tail(log);
+    EXPECT_EQ(OccurrencesIn(log, SendingHeldText), heldBeforeMend) << Tail(log);
     EXPECT_EQ(OccurrencesIn(log.substr(written == std::string::npos ? 0 : written), SendingHeldText), 0u)
         << Tail(log);
     EXPECT_FALSE(fs::exists(journal));
@@ -666,8 +707,8 @@ TEST_F(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
     EXPECT_FALSE(fs::exists(folder)) << "a folder was made in its place";
     EXPECT_EQ(root.Value("SELECT IFNULL(EINVGUID, '') FROM INVOICE WHERE RECEIPTID = " + receipt), "");
 
-    // Back while the program runs: the next tick writes its journal and sends on.
-    log = TicksThenSignal(root, 2, SIGTERM, [&] { fs::rename(away, folder); });
+    // Back while the program runs (between two ticks): the next tick writes its journal and sends on.
+    log = TicksAroundAChange(root, 2, SIGTERM, [&] { fs::rename(away, folder); });
     EXPECT_EQ(root.Value("SELECT EINVGUID FROM INVOICE WHERE RECEIPTID = " + receipt), uuid);
     EXPECT_FALSE(integrator.TakenSoFar().empty()) << Tail(log);
     for (const Taken& t : integrator.TakenSoFar()) {
@@ -678,9 +719,9 @@ TEST_F(MissingRootFolder, HoldsTheSendingUntilItIsBackAndItsJournalIsWritten) {
 }
 
 // A share not mounted at the start leaves its empty mount point: it looks like an empty root, and nothing
-// there tells of the journal on the share. Mounted while the service runs, the share's journal is read
-// before the next tick sends: its kept answer is written, its document never goes out again, and the
-// journal is not deleted unread.
+// there tells of the journal on the share. Mounted while the service runs (between two ticks), the share's
+// journal is read before the next tick sends: its kept answer is written, its document never goes out again,
+// and the journal is not deleted unread.
 TEST_F(MissingRootFolder, AShareMountedOverTheEmptyMountPointIsReadBeforeAnythingIsSent) {
     const std::string number = root.Value("SELECT RECEIPTNO FROM INVOICE WHERE RECEIPTID = " + receipt);
     const fs::path share = root.Path() / "paylasim";
@@ -688,7 +729,7 @@ TEST_F(MissingRootFolder, AShareMountedOverTheEmptyMountPointIsReadBeforeAnythin
     fs::create_directory(folder);
     ASSERT_EQ(root.Install(), 0) << root.Log();
 
-    const std::string log = TicksThenSignal(root, 2, SIGTERM, [&] {
+    const std::string log = TicksAroundAChange(root, 2, SIGTERM, [&] {
         fs::rename(folder, root.Path() / "bos-baglama-noktasi");
         fs::rename(share, folder);
     });

@@ -22,7 +22,8 @@ namespace morvant::service::testing {
 // The real executable, copied into the root folder so that SYSTEM.INI and the logs lie beside it.
 class ServiceProcess {
   public:
-    // `program` is a build output in bin/; `extraEnv` entries are added to the child's environment.
+    // `program` is a build output in bin/; `extraEnv` entries are added to the child's environment, in place
+    // of those of the same name it would inherit.
     explicit ServiceProcess(const ServiceRoot& root, const std::string& program = "morvant",
                             std::vector<std::string> extraEnv = {})
         : root_(root), extraEnv_(std::move(extraEnv)) {
@@ -93,6 +94,10 @@ class ServiceProcess {
     }
     std::vector<std::string> Env() const {
         std::vector<std::string> env = tests::InheritedEnvironment({"MORVANT_"});
+        for (const std::string& item : extraEnv_) {
+            const std::string name = item.substr(0, item.find('=') + 1);
+            std::erase_if(env, [&](const std::string& inherited) { return inherited.starts_with(name); });
+        }
         env.push_back("MORVANT_UNIT_DIR=" + root_.Units().string());
         env.push_back("MORVANT_SYSLOG_SOCKET=" + (root_.Path() / "no-syslog").string());
         env.insert(env.end(), extraEnv_.begin(), extraEnv_.end());

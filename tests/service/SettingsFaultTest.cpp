@@ -83,32 +83,41 @@ TEST(KeyFile, ThatCannotBeUsedStopsTheProgram) {
     }
 }
 
-// A settings or key file that is a named pipe, a link to a device or far too large is refused at once with
-// the reason in the log: the program neither waits on it nor reads it into memory.
+// A settings or key file that is a named pipe, a symbolic link (to a device, or to a sound file of its kind)
+// or far too large is refused at once with the reason in the log: the program neither waits on it, follows
+// it nor reads it into memory.
 struct OddFile {
     const char* name;
     const char* file;  // SYSTEM.INI or SYSTEM.KEY
-    const char* kind;  // "pipe", "device" or "large"
+    const char* kind;  // "pipe", "device link", "file link" or "large"
 };
 
 void PrintTo(const OddFile& c, std::ostream* os) {
     *os << c.name;
 }
 
-void PutOddFile(const std::filesystem::path& path, const std::string& kind) {
+// Puts the odd file in place; what the log says of it.
+std::string PutOddFile(const std::filesystem::path& path, const std::string& kind) {
     if (kind == "pipe") {
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    } else if (kind == "device") {
-        std::filesystem::create_symlink("/dev/zero", path);
-    } else {
-        std::ofstream(path, std::ios::binary) << "[DataBase]\r\n";
-        std::filesystem::resize_file(path, 3 * 1024 * 1024);
-        std::filesystem::permissions(path, std::filesystem::perms(0600));
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        return "okunmadı: sıradan bir dosya değil";
     }
-}
-
-std::string ReasonOf(const std::string& kind) {
-    return kind == "large" ? "okunmadı: 1 MB'tan büyük." : "okunmadı: sıradan bir dosya değil";
+    if (kind == "device link" || kind == "file link") {
+        std::filesystem::path target = "/dev/zero";
+        if (kind == "file link") {
+            // What the file would hold, beside it under another name.
+            target = path.string() + ".real";
+            std::ofstream(target, std::ios::binary)
+                << (path.filename() == "SYSTEM.KEY" ? "anahtar\n" : "[DataBase]\r\nProvider=SQLite\r\n");
+            std::filesystem::permissions(target, std::filesystem::perms(0600));
+        }
+        std::filesystem::create_symlink(target, path);
+        return "okunmadı: sembolik bir bağlantı ('" + target.string() + "' yolunu gösteriyor).";
+    }
+    std::ofstream(path, std::ios::binary) << "[DataBase]\r\n";
+    std::filesystem::resize_file(path, 3 * 1024 * 1024);
+    std::filesystem::permissions(path, std::filesystem::perms(0600));
+    return "okunmadı: 1 MB'tan büyük.";
 }
 
 class OddSettingsFile : public ::testing::TestWithParam<OddFile> {};
@@ -122,24 +131,25 @@ TEST_P(OddSettingsFile, IsRefusedAtOnceWithTheReason) {
         root.CreateDatabase();
     }
     const std::filesystem::path path = root.Path() / c.file;
-    PutOddFile(path, c.kind);
+    const std::string reason = PutOddFile(path, c.kind);
     const ServiceProcess service(root);
     EXPECT_EQ(ServiceProcess::Wait(service.Start({"-INSTALL"}), std::chrono::seconds(20)),
               key ? 1 : 2301 % 256);
     const std::string log = service.LogText();
-    EXPECT_NE(
-        log.find("'" + path.string() + "' " + (key ? "anahtar dosyası " : "dosyası ") + ReasonOf(c.kind)),
-        std::string::npos)
+    EXPECT_NE(log.find("'" + path.string() + "' " + (key ? "anahtar dosyası " : "dosyası ") + reason),
+              std::string::npos)
         << log;
     EXPECT_FALSE(std::filesystem::exists(root.Units() / "eDocumentSendingService.service"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OddSettingsFile,
                          ::testing::Values(OddFile{"SettingsPipe", "SYSTEM.INI", "pipe"},
-                                           OddFile{"SettingsDevice", "SYSTEM.INI", "device"},
+                                           OddFile{"SettingsDevice", "SYSTEM.INI", "device link"},
+                                           OddFile{"SettingsLink", "SYSTEM.INI", "file link"},
                                            OddFile{"SettingsTooLarge", "SYSTEM.INI", "large"},
                                            OddFile{"KeyPipe", "SYSTEM.KEY", "pipe"},
-                                           OddFile{"KeyDevice", "SYSTEM.KEY", "device"},
+                                           OddFile{"KeyDevice", "SYSTEM.KEY", "device link"},
+                                           OddFile{"KeyLink", "SYSTEM.KEY", "file link"},
                                            OddFile{"KeyTooLarge", "SYSTEM.KEY", "large"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -152,9 +162,9 @@ TEST(OddSettingsFile, TheRunningServiceStillStops) {
     const ServiceProcess service(root);
     ASSERT_EQ(service.Run({"-INSTALL"}), 0);
     std::filesystem::remove(root.Path() / "SYSTEM.INI");
-    PutOddFile(root.Path() / "SYSTEM.INI", "device");
+    const std::string reason = PutOddFile(root.Path() / "SYSTEM.INI", "device link");
     const pid_t pid = service.Start({"-FC"});
-    EXPECT_TRUE(service.WaitForLog(ReasonOf("device"), std::chrono::seconds(20))) << service.LogText();
+    EXPECT_TRUE(service.WaitForLog(reason, std::chrono::seconds(20))) << service.LogText();
     kill(pid, SIGTERM);
     EXPECT_EQ(ServiceProcess::Wait(pid, std::chrono::seconds(20)), 0);
 }

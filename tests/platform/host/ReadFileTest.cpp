@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,45 +47,6 @@ TEST_F(ReadFileTest, AMissingFileNamesTheFileAndTheReason) {
         EXPECT_EQ(error.FailedAt(), ReadFileError::Stage::Open);
         EXPECT_EQ(std::string(error.what()),
                   "Cannot open file \"" + missing.string() + "\". No such file or directory");
-    }
-}
-
-// Settings and key files: anything but a small regular file is refused at once, without reading or waiting
-// on it; a link to a regular file is followed.
-TEST_F(ReadFileTest, ASmallFileMustBeARegularFileOfBoundedSize) {
-    const fs::path fifo = folder_ / "pipe";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", folder_ / "zero");
-    fs::create_symlink(Write("real.ini", "[DataBase]\r\n"), folder_ / "link.ini");
-    fs::create_directory(folder_ / "folder");
-    Write("large.ini", std::string(1025, 'x'));
-    Write("open.key", "k\n");
-    fs::permissions(folder_ / "open.key", fs::perms(0644));
-    Write("own.key", "k\n");
-    fs::permissions(folder_ / "own.key", fs::perms(0600));
-
-    EXPECT_EQ(ReadSmallFile(folder_ / "link.ini", 1024), "[DataBase]\r\n");
-    EXPECT_EQ(ReadSmallFile(folder_ / "own.key", 1024, FileRights::OwnerOnly), "k\n");
-    const struct {
-        const char* name;
-        FileRights rights;
-        ReadFileError::Stage stage;
-    } refused[] = {
-        {"pipe", FileRights::Anyone, ReadFileError::Stage::NotRegular},
-        {"zero", FileRights::Anyone, ReadFileError::Stage::NotRegular},
-        {"folder", FileRights::Anyone, ReadFileError::Stage::NotRegular},
-        {"large.ini", FileRights::Anyone, ReadFileError::Stage::TooLarge},
-        {"open.key", FileRights::OwnerOnly, ReadFileError::Stage::NotPrivate},
-        {"missing", FileRights::Anyone, ReadFileError::Stage::Open},
-    };
-    for (const auto& c : refused) {
-        try {
-            ReadSmallFile(folder_ / c.name, 1024, c.rights);
-            ADD_FAILURE() << c.name << " was read";
-        } catch (const ReadFileError& error) {
-            EXPECT_EQ(error.FailedAt(), c.stage) << c.name << ": " << error.what();
-            EXPECT_NE(std::string(error.what()).find((folder_ / c.name).string()), std::string::npos);
-        }
     }
 }
 
