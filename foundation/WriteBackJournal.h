@@ -23,6 +23,10 @@
 // unclear outcome (its UUID and a status text naming the doubt). It is kept durably before the request leaves
 // and dropped once the send's outcome is written; a process that ends before that finds it at its next start
 // and writes it, so the document is never sent again under another UUID.
+//
+// The journal itself (keeping, replaying and dropping write-backs) is in WriteBackJournal.cpp, its file's
+// life in WriteBackJournalFile.cpp, its line format in WriteBackJournalLines and what the operator reads of
+// it in WriteBackJournalTexts; the row read-back is DocumentDue's.
 namespace morvant::foundation {
 
 struct PendingWriteBack {
