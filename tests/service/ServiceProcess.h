@@ -49,6 +49,9 @@ class ServiceProcess {
 
     // Exit status as the shell sees it; -1 after a signal or a time-out (the process is then killed).
     static int Wait(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(60)) {
+        if (pid <= 0) {
+            return -1;  // waitpid and kill would take every child, and every process, for it
+        }
         const auto deadline = std::chrono::steady_clock::now() + limit;
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
@@ -48,8 +49,8 @@ struct SpawnOutput {
     bool WithErrors = false;     // standard error too
 };
 
-// Starts argv[0] with `argv` and `env`, standard input from `input` (/dev/null when empty); -1 when it cannot
-// be started.
+// Starts argv[0] with `argv` and `env`, standard input from `input` (/dev/null when empty). Raises when it
+// cannot be started: a test holding -1 as a pid would signal every process of the machine (kill(-1, ...)).
 inline pid_t SpawnProgram(std::vector<std::string> argv, std::vector<std::string> env, const SpawnOutput& out,
                           const std::filesystem::path& input = {}) {
     std::vector<char*> a = NullTerminated(argv), e = NullTerminated(env);
@@ -63,10 +64,11 @@ inline pid_t SpawnProgram(std::vector<std::string> argv, std::vector<std::string
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
     pid_t pid = 0;
-    if (posix_spawn(&pid, a[0], &actions, nullptr, a.data(), e.data()) != 0) {
-        pid = -1;
-    }
+    const int error = posix_spawn(&pid, a[0], &actions, nullptr, a.data(), e.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (error != 0 || pid <= 0) {
+        throw std::system_error(error, std::generic_category(), "cannot start " + argv[0]);
+    }
     return pid;
 }
 

@@ -77,9 +77,14 @@ inline std::string ThreadsOf(pid_t pid, const std::filesystem::path& scratch) {
     if (gdb.empty()) {
         return out + "(no gdb on PATH for backtraces)\n";
     }
-    const pid_t child =
-        SpawnProgram({gdb.string(), "-p", std::to_string(pid), "-batch", "-nx", "-ex", "thread apply all bt"},
-                     InheritedEnvironment({}), {scratch, false, true});
+    pid_t child = 0;
+    try {
+        child = SpawnProgram(
+            {gdb.string(), "-p", std::to_string(pid), "-batch", "-nx", "-ex", "thread apply all bt"},
+            InheritedEnvironment({}), {scratch, false, true});
+    } catch (const std::exception& e) {
+        return out + "(" + e.what() + ")\n";
+    }
     const int status = service::testing::ServiceProcess::Wait(child, std::chrono::seconds(90));
     return out + "gdb (exit " + std::to_string(status) + "):\n" + FileText(scratch);
 }
