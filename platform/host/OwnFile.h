@@ -34,10 +34,11 @@ struct OwnFile {
     int Error = 0;  // the system's reason when nothing foreign stood there but it could not be opened or made
 };
 
-// Opens the file at path with flags (O_RDWR, O_WRONLY | O_APPEND ...), without following a link and without
-// waiting on it, or makes it (mode less the umask) when nothing is there. An existing file is taken only as a
-// regular file of the effective user with no other name, as its open descriptor shows it; what plainly is no
-// regular file is refused without being opened at all.
+// Opens the file at path with flags (O_RDWR, O_WRONLY | O_APPEND ...; never O_TRUNC, which would act on a
+// file before it is judged), without following a link and without waiting on it, or makes it (mode less the
+// umask) when nothing is there. An existing file is taken only as a regular file of the effective user with
+// no other name, as its open descriptor shows it; what plainly is no regular file is refused without being
+// opened at all.
 OwnFile OpenOwnFile(const std::filesystem::path& path, int flags, mode_t mode);
 
 // Whose a file read whole may be, besides a regular file reached without a link.
