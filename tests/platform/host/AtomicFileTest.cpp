@@ -14,6 +14,7 @@
 
 #include "platform/host/AtomicFile.h"
 #include "platform/host/Utf8.h"
+#include "tests/support/ScratchFolderTest.h"
 
 namespace morvant::platform::host {
 namespace {
@@ -25,22 +26,13 @@ std::string Read(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class AtomicFile : public ::testing::Test {
+class AtomicFile : public tests::ScratchFolderTest {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        folder_ = fs::temp_directory_path() / ("morvant-atomic-" + std::to_string(random()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
+    AtomicFile() : ScratchFolderTest("morvant-atomic-") {}
     bool OnlyFile(const fs::path& file) const {
         return std::distance(fs::directory_iterator(folder_), fs::directory_iterator()) == 1 &&
                fs::exists(file);
     }
-    fs::path folder_;
 };
 
 // A disk that fills while the new content is written (here a file size limit, which binds root as well)

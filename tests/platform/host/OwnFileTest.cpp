@@ -13,30 +13,22 @@
 #include <system_error>
 
 #include "platform/host/OwnFile.h"
+#include "tests/support/ScratchFolderTest.h"
 
 namespace morvant::platform::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-class OwnFileFolder : public ::testing::Test {
+class OwnFileFolder : public tests::ScratchFolderTest {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        folder_ = fs::temp_directory_path() / ("morvant-ownfile-" + std::to_string(random()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
+    OwnFileFolder() : ScratchFolderTest("morvant-ownfile-") {}
     fs::path Write(const std::string& name, const std::string& bytes,
                    fs::perms mode = fs::perms(0600)) const {
         std::ofstream(folder_ / name, std::ios::binary) << bytes;
         fs::permissions(folder_ / name, mode);
         return folder_ / name;
     }
-    fs::path folder_;
 };
 
 // What the reader makes of one shape at the path, for each kind of file it reads.

@@ -13,24 +13,16 @@
 #include <system_error>
 
 #include "platform/host/ProcessLock.h"
+#include "tests/support/ScratchFolderTest.h"
 
 namespace morvant::platform::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ProcessLockFolder : public ::testing::Test {
+class ProcessLockFolder : public tests::ScratchFolderTest {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        folder_ = fs::temp_directory_path() / ("morvant-lock-" + std::to_string(random()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    fs::path folder_;
+    ProcessLockFolder() : ScratchFolderTest("morvant-lock-") {}
 };
 
 TEST_F(ProcessLockFolder, OneHolderNamedInTheFileUntilItReleases) {

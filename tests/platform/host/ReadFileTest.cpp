@@ -6,28 +6,16 @@
 #include <string>
 
 #include "platform/host/ReadFile.h"
+#include "tests/support/ScratchFolderTest.h"
 
 namespace morvant::platform::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReadFileTest : public ::testing::Test {
+class ReadFileTest : public tests::ScratchFolderTest {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        folder_ = fs::temp_directory_path() / ("morvant-readfile-" + std::to_string(random()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    fs::path Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-        return folder_ / name;
-    }
-    fs::path folder_;
+    ReadFileTest() : ScratchFolderTest("morvant-readfile-") {}
 };
 
 // Every byte comes back as it is on disk: a byte order mark, NUL, CR LF, Windows-1254 letters, a large body.
