@@ -52,6 +52,28 @@ ToolRun RunTool(const std::filesystem::path& folder, const std::string& input, c
     return run;
 }
 
+// Both ways of giving the tool a password, enciphering it and checking `value` against it, refuse it: exit 2,
+// every text of `says` in the output and none of `never`, no setting printed and no word of a value that
+// deciphers.
+void ExpectRefusedEitherWay(const std::filesystem::path& folder, const std::string& value,
+                            const std::string& password, const std::vector<std::string>& says,
+                            const std::vector<std::string>& never = {}) {
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "--check" : "enciphered");
+        const ToolRun run =
+            RunTool(folder, check ? value + "\n" + password + "\n" : password + "\n", "", check, true);
+        EXPECT_EQ(run.Exit, 2) << run.Output;
+        for (const std::string& said : says) {
+            EXPECT_NE(run.Output.find(said), std::string::npos) << said << "\n" << run.Output;
+        }
+        for (const std::string& unsaid : never) {
+            EXPECT_EQ(run.Output.find(unsaid), std::string::npos) << unsaid << "\n" << run.Output;
+        }
+        EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos) << run.Output;
+        EXPECT_EQ(run.Output.find("çözül"), std::string::npos) << run.Output;
+    }
+}
+
 class SettingsPassword : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -125,15 +147,7 @@ TEST_F(SettingsPassword, APasswordTheCipherCannotCarryIsRefusedByItsFirstSuchCha
                                            {"Şifre-ß-ñ-€-日本", "13. karakteri '日' (U+65E5)"},
                                            {"parola\xFF", "7. karakteri (0xFF baytı)"}}) {
         SCOPED_TRACE(c.Password);
-        for (const bool check : {false, true}) {
-            const ToolRun run = RunTool(folder_, check ? value + "\n" + c.Password + "\n" : c.Password + "\n",
-                                        "", check, true);
-            EXPECT_EQ(run.Exit, 2) << run.Output;
-            EXPECT_NE(run.Output.find(c.Named), std::string::npos) << run.Output;
-            EXPECT_NE(run.Output.find("1254"), std::string::npos) << run.Output;
-            EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos) << run.Output;
-            EXPECT_EQ(run.Output.find("çözülmüyor"), std::string::npos) << run.Output;
-        }
+        ExpectRefusedEitherWay(folder_, value, c.Password, {c.Named, "1254"});
     }
 }
 
@@ -164,17 +178,7 @@ TEST_F(SettingsPassword, APasswordThatWouldNotArriveAsTypedIsRefusedWithItsCause
              {"a control character", "şi\x01re", {"3. karakteri bir denetim karakteri (U+0001)"}},
          }) {
         SCOPED_TRACE(c.name);
-        for (const bool check : {false, true}) {
-            const ToolRun run = RunTool(folder_, check ? value + "\n" + c.password + "\n" : c.password + "\n",
-                                        "", check, true);
-            EXPECT_EQ(run.Exit, 2) << run.Output;
-            for (const std::string& said : c.says) {
-                EXPECT_NE(run.Output.find(said), std::string::npos) << said << "\n" << run.Output;
-            }
-            EXPECT_EQ(run.Output.find("kod sayfasında (1254) yok"), std::string::npos) << run.Output;
-            EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos) << run.Output;
-            EXPECT_EQ(run.Output.find("çözül"), std::string::npos) << run.Output;
-        }
+        ExpectRefusedEitherWay(folder_, value, c.password, c.says, {"kod sayfasında (1254) yok"});
     }
 }
 
@@ -210,14 +214,7 @@ TEST_F(SettingsPassword, WhatTheServiceRefusesTheToolRefusesForTheSameReason) {
                   service::ExitNoDatabaseConnection % 256);
         EXPECT_TRUE(server.Logins().empty()) << "refused before connecting";
         EXPECT_NE(service.Stdout().find(c.reason), std::string::npos) << service.Stdout();
-        for (const bool check : {false, true}) {
-            const ToolRun run = RunTool(folder_, check ? value + "\n" + c.password + "\n" : c.password + "\n",
-                                        "", check, true);
-            EXPECT_EQ(run.Exit, 2) << run.Output;
-            EXPECT_NE(run.Output.find(c.reason), std::string::npos) << run.Output;
-            EXPECT_EQ(run.Output.find("SQLPassword="), std::string::npos) << run.Output;
-            EXPECT_EQ(run.Output.find("çözül"), std::string::npos) << run.Output;
-        }
+        ExpectRefusedEitherWay(folder_, value, c.password, {c.reason});
     }
 }
 
