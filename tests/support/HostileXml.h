@@ -13,9 +13,10 @@
 #include <vector>
 
 // Answers built to be slow to read: the shapes libxml2 reads in time growing with the square of their size,
-// or that a reader might search through again and again, and answers whose encoding hides behind their first
-// bytes, grown to any size, each with a known secret near its start. For the tests of what the client and the
-// masking make of them and the benchmark of how long they take; nothing this large is kept as a file.
+// or that a reader might search through again and again, answers whose encoding hides behind their first
+// bytes and UTF-16 the client cannot read, grown to any size, each with a known secret near its start. For
+// the tests of what the client and the masking make of them and the benchmark of how long they take; nothing
+// this large is kept as a file.
 namespace morvant::tests {
 
 inline constexpr std::string_view kHostileSecret = "gizli-Parola";
