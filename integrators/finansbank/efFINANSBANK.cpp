@@ -15,6 +15,7 @@
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
 #include "platform/host/BoundedText.h"
+#include "platform/soap/Masking.h"
 #include "platform/soap/Values.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlEscape.h"
@@ -66,10 +67,26 @@ std::string FaultSaid(const platform::xml::Document& Doc) {
     return said.empty() ? std::string("SOAP Fault") : said;
 }
 
+// The text of a node, the value of each element that names a secret (a token, a password) masked as the saved
+// answer has it: what the integrator said goes on into the status text and the log, where only the secrets
+// the module knows are looked for.
+std::string SaidWithoutNamedSecrets(const platform::xml::Node& Node) {
+    std::string said;
+    for (const platform::xml::Node& child : Node.ChildNodes()) {
+        if (child.IsElement()) {
+            said += platform::soap::NamesSecret(child.LocalName()) ? std::string(platform::soap::MaskedSecret)
+                                                                   : SaidWithoutNamedSecrets(child);
+        } else if (child.Raw()->type == XML_TEXT_NODE || child.Raw()->type == XML_CDATA_SECTION_NODE) {
+            said += child.Text();
+        }
+    }
+    return said;
+}
+
 // An answer that leaves the outcome open, with what the integrator said in it, if anything.
 std::string WithWhatItSaid(const std::string& Reason, const platform::xml::Document& Doc) {
-    const std::string said = foundation::TrimStr(
-        Doc.Root().SelectSingleNode("/*[local-name()='Envelope']/*[local-name()='Body']").Text());
+    const std::string said = foundation::TrimStr(SaidWithoutNamedSecrets(
+        Doc.Root().SelectSingleNode("/*[local-name()='Envelope']/*[local-name()='Body']")));
     return said.empty() ? Reason : Reason + " Entegratörün cevabı: " + said;
 }
 

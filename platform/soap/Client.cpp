@@ -1,7 +1,11 @@
 #include "platform/soap/Client.h"
 
+#include <optional>
+
 #include "platform/host/BoundedText.h"
 #include "platform/host/CaseFold.h"
+#include "platform/soap/KnownSecrets.h"
+#include "platform/soap/Masking.h"
 
 namespace morvant::platform::soap {
 namespace {
@@ -143,9 +147,11 @@ std::string CharsetOf(std::string_view contentType) {
     return {};
 }
 
-Answer ReadAnswer(const Port& port, const Operation& op, std::string_view bytes, std::string_view charset) {
+namespace {
+
+Answer ReadEnvelope(const Port& port, const Operation& op, xml::Document document) {
     Answer answer;
-    answer.Document = ParseXml(bytes, charset);
+    answer.Document = std::move(document);
     const xmlNode* envelope = answer.Document.Root().Raw();
     if (envelope == nullptr || LocalName(envelope) != "Envelope" ||
         !IsEnvelopeNamespace(NamespaceOf(envelope))) {
@@ -170,6 +176,51 @@ Answer ReadAnswer(const Port& port, const Operation& op, std::string_view bytes,
     return answer;
 }
 
+// An answer saved once: as it arrived, or as a note where the client could not read it; as it arrived when
+// the call ends before either.
+class AnswerRecord {
+  public:
+    AnswerRecord(const ExchangeFiles& files, const std::string& operation, std::string_view bytes,
+                 std::string_view charset)
+        : files_(files), operation_(operation), bytes_(bytes), charset_(charset) {}
+    ~AnswerRecord() {
+        try {
+            Save();
+        } catch (...) {
+        }
+    }
+    AnswerRecord(const AnswerRecord&) = delete;
+    AnswerRecord& operator=(const AnswerRecord&) = delete;
+
+    // unread: why the client could not read it. The file written; empty when none is.
+    const std::string& Save(std::string_view unread = {}) {
+        if (!saved_) {
+            saved_ = true;
+            try {
+                file_ = unread.empty() ? files_.SaveAnswer(operation_, bytes_, charset_)
+                                       : files_.SaveUnreadAnswer(operation_, bytes_, unread);
+            } catch (const std::exception& e) {
+                files_.ReportFileError(e.what());
+            }
+        }
+        return file_;
+    }
+
+  private:
+    const ExchangeFiles& files_;
+    const std::string& operation_;
+    std::string_view bytes_;
+    std::string_view charset_;
+    bool saved_ = false;
+    std::string file_;
+};
+
+}  // namespace
+
+Answer ReadAnswer(const Port& port, const Operation& op, std::string_view bytes, std::string_view charset) {
+    return ReadEnvelope(port, op, ParseXml(bytes, charset));
+}
+
 Answer Client::Exchange(const Operation& op, std::string request) {
     if (OnBeforeExecute) {
         OnBeforeExecute(op.Name, request);
@@ -192,16 +243,15 @@ Answer Client::Exchange(const Operation& op, std::string request) {
     }
     http::HttpResponse response = http::Send(post, Http);
     const std::string charset = CharsetOf(response.HeaderValue("Content-Type"));
-    // The answer is the record of what the peer did; a file that cannot be written must not cost it.
-    std::string answerFile;
-    try {
-        answerFile = Files.SaveAnswer(op.Name, response.Body, charset);
-    } catch (const std::exception& e) {
-        Files.ReportFileError(e.what());
-    }
+    // The answer is the record of what the peer did, saved as it arrived once the client knows whether it can
+    // read it: one it cannot is saved as a note of its size and why, for no mask knows the new secrets (a
+    // log-in's ticket) it may hold. A file that cannot be written must not cost the answer.
+    const std::string arrived = OnAfterExecute ? response.Body : std::string();
+    AnswerRecord record(Files, op.Name, OnAfterExecute ? std::string_view(arrived) : response.Body, charset);
     // A fault's text goes on into status columns and log lines: bounded, the saved answer keeps it whole.
     // It is masked before it is cut, or a secret the cut splits would leave its first part unmasked.
     const auto boundFault = [&](RemoteException& fault) {
+        const std::string& answerFile = record.Save();
         for (std::string* text : {&fault.FaultString, &fault.FaultDetail}) {
             if (text->size() > host::MaxPeerTextBytes) {
                 *text = host::BoundedText(Files.Masked(*text), answerFile, host::MaxPeerTextBytes);
@@ -212,26 +262,45 @@ Answer Client::Exchange(const Operation& op, std::string request) {
         OnAfterExecute(op.Name, response.Body);
     }
     const bool success = response.Status >= 200 && response.Status < 300;
+    std::optional<xml::Document> document;
+    if (!response.Body.empty()) {
+        try {
+            document.emplace(ParseXml(response.Body, charset));
+        } catch (const MessageError& e) {
+            record.Save(e.what());
+            if (success) {
+                throw UnreadableAnswer(e);
+            }
+        }
+    }
+    if (const std::shared_ptr<const KnownSecrets> secrets = document ? Files.SecretTable() : nullptr) {
+        // What is read of it goes on as well: no secret in the spelling another encoding gives it there.
+        MaskMisreadSecrets(*document, response.Body, charset, *secrets);
+    }
     if (!success) {
         // A fault usually comes with status 500; anything else unreadable is a failure of the transport. A
         // redirect is the answer of whatever stands at the address, never the service's verdict.
-        if (!http::IsRedirect(response.Status)) {
+        if (document && !http::IsRedirect(response.Status)) {
             try {
-                ReadAnswer(port_, op, response.Body, charset);
+                ReadEnvelope(port_, op, std::move(*document));
             } catch (RemoteException& fault) {
                 boundFault(fault);
                 throw;
             } catch (const MessageError&) {
             }
         }
+        record.Save();
         throw http::HttpStatusError(response.Status, std::move(response.Body),
                                     response.HeaderValue("Location"));
     }
-    if (response.Body.empty()) {
+    if (!document) {
+        record.Save();
         throw UnreadableAnswer(MessageError("empty answer to " + op.Name));
     }
     try {
-        return ReadAnswer(port_, op, response.Body, charset);
+        Answer answer = ReadEnvelope(port_, op, std::move(*document));
+        record.Save();
+        return answer;
     } catch (RemoteException& fault) {
         boundFault(fault);
         throw;

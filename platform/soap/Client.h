@@ -197,7 +197,8 @@ class Client {
     std::function<void(const std::string& operation, http::HeaderList& headers)> OnBeforePost;
     // When the answer has arrived, before it is read: sees (and may replace) the raw bytes.
     std::function<void(const std::string& operation, std::string& answer)> OnAfterExecute;
-    // The request (as OnBeforeExecute left it) and the answer (as it arrived) saved with secrets masked.
+    // The request (as OnBeforeExecute left it) and the answer (as it arrived) saved with secrets masked; an
+    // answer the client cannot read as a note of its size and why, saved once that is known.
     ExchangeFiles Files;
 
     // Calls the operation and reads its result. A fault raises its registered class or RemoteException;

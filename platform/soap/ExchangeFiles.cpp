@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "platform/host/AtomicFile.h"
+#include "platform/soap/ForeignEncoding.h"
 #include "platform/soap/KnownSecrets.h"
-#include "platform/soap/Masking.h"
 
 namespace morvant::platform::soap {
 namespace {
 
 std::string Save(const ExchangeFiles& files, const std::string& operation, ExchangeStage stage,
-                 std::string_view bytes, std::string_view charset) {
+                 std::string_view bytes, std::string_view charset, Writer writer) {
     if (!files.PathOf) {
         return {};
     }
@@ -21,22 +21,29 @@ std::string Save(const ExchangeFiles& files, const std::string& operation, Excha
         return {};
     }
     if (const std::shared_ptr<const KnownSecrets> table = files.Table ? files.Table() : nullptr) {
-        SaveMaskedFile(path, bytes, *table, charset);
+        SaveMaskedFile(path, bytes, *table, charset, writer);
         return path;
     }
-    SaveMaskedFile(path, bytes, files.Secrets ? files.Secrets() : std::vector<std::string>{}, charset);
+    SaveMaskedFile(path, bytes, files.Secrets ? files.Secrets() : std::vector<std::string>{}, charset,
+                   writer);
     return path;
 }
 
 }  // namespace
 
 void ExchangeFiles::SaveRequest(const std::string& operation, std::string_view bytes) const {
-    Save(*this, operation, ExchangeStage::Request, bytes, {});
+    // The program's own request, UTF-8 it wrote.
+    Save(*this, operation, ExchangeStage::Request, bytes, {}, Writer::Program);
 }
 
 std::string ExchangeFiles::SaveAnswer(const std::string& operation, std::string_view bytes,
                                       std::string_view charset) const {
-    return Save(*this, operation, ExchangeStage::Answer, bytes, charset);
+    return Save(*this, operation, ExchangeStage::Answer, bytes, charset, Writer::Peer);
+}
+
+std::string ExchangeFiles::SaveUnreadAnswer(const std::string& operation, std::string_view bytes,
+                                            std::string_view why) const {
+    return Save(*this, operation, ExchangeStage::Answer, UnreadAnswerNote(bytes, why), {}, Writer::Program);
 }
 
 void ExchangeFiles::ReportFileError(const std::string& text) const {
@@ -54,14 +61,21 @@ std::string ExchangeFiles::Masked(std::string_view text) const {
     return KnownSecrets(Secrets ? Secrets() : std::vector<std::string>{}).Masked(text);
 }
 
+std::shared_ptr<const KnownSecrets> ExchangeFiles::SecretTable() const {
+    if (Table) {
+        return Table();
+    }
+    return Secrets ? std::make_shared<const KnownSecrets>(Secrets()) : nullptr;
+}
+
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,
-                    std::string_view charset) {
-    SaveMaskedFile(path, bytes, KnownSecrets(secrets), charset);
+                    std::string_view charset, Writer writer) {
+    SaveMaskedFile(path, bytes, KnownSecrets(secrets), charset, writer);
 }
 
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const KnownSecrets& secrets,
-                    std::string_view charset) {
-    const std::string masked = MaskKnownSecrets(bytes, secrets, charset);
+                    std::string_view charset, Writer writer) {
+    const std::string masked = MaskKnownSecrets(bytes, secrets, charset, writer);
     try {
         const std::filesystem::path file(path);
         if (file.has_parent_path()) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/soap/Masking.h"
+
 // The request and answer files of a client: each exchange can be saved for the operator, secrets masked.
 namespace morvant::platform::soap {
 
@@ -30,17 +32,23 @@ struct ExchangeFiles {
     // giving up the answer.
     std::string SaveAnswer(const std::string& operation, std::string_view bytes,
                            std::string_view charset = {}) const;
+    // In place of an answer the client could not read, a note of its size and why (see UnreadAnswerNote);
+    // the file written, as SaveAnswer.
+    std::string SaveUnreadAnswer(const std::string& operation, std::string_view bytes,
+                                 std::string_view why) const;
     void ReportFileError(const std::string& text) const;
     // The text with the known secrets masked, as a saved file has them.
     std::string Masked(std::string_view text) const;
+    // The table of the known secrets (Table's, or one built of Secrets); null when neither is given.
+    std::shared_ptr<const KnownSecrets> SecretTable() const;
 };
 
-// Writes the bytes, masked (MaskSecrets), whole or not at all to path (a new file readable by the process's
-// user alone), making its folder; a failure throws std::runtime_error "Dosya yazılamadı: ..." naming the
-// file.
+// Writes the bytes, masked (MaskKnownSecrets), whole or not at all to path (a new file readable by the
+// process's user alone), making its folder; a failure throws std::runtime_error "Dosya yazılamadı: ..."
+// naming the file.
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const std::vector<std::string>& secrets,
-                    std::string_view charset = {});
+                    std::string_view charset = {}, Writer writer = Writer::Peer);
 void SaveMaskedFile(const std::string& path, std::string_view bytes, const KnownSecrets& secrets,
-                    std::string_view charset = {});
+                    std::string_view charset = {}, Writer writer = Writer::Peer);
 
 }  // namespace morvant::platform::soap

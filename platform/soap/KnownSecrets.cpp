@@ -228,6 +228,7 @@ KnownSecrets::KnownSecrets(const std::vector<std::string>& secrets)
         if (text.empty()) {
             continue;
         }
+        given_.push_back(text);
         if (!host::IsValidUtf8(text)) {
             raw_.push_back(text);
             for (const char first : {host::AsciiLower(text[0]), host::AsciiUpper(text[0])}) {

@@ -29,6 +29,8 @@ class KnownSecrets {
     explicit KnownSecrets(const std::vector<std::string>& secrets);
 
     bool Empty() const { return secrets_.empty() && raw_.empty(); }
+    // The secrets as they were given, empty ones left out.
+    const std::vector<std::string>& Given() const { return given_; }
 
     struct Span {
         std::size_t Begin = 0;
@@ -91,6 +93,7 @@ class KnownSecrets {
     std::vector<Found> FoundIn(std::string_view bytes, int spellings) const;
     void BuildAutomata(const std::vector<std::string>& secrets);
 
+    std::vector<std::string> given_;
     std::vector<Secret> secrets_;
     std::vector<std::string> raw_;  // secrets that are no UTF-8, matched as their bytes
     StartBytes starts_{};

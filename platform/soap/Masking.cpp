@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -640,6 +641,34 @@ std::string WriteMaskedTree(xmlDoc* doc, const KnownSecrets& secrets, const xml:
     return out;
 }
 
+// The bytes masked as they are read in `encoding`.
+std::string MaskIn(std::string_view bytes, const KnownSecrets& secrets, std::string_view charset,
+                   const xml::TextEncoding& encoding, Writer writer) {
+    if (writer == Writer::Peer) {
+        if (const std::optional<std::string> utf8 = Utf8ForMasking(bytes, encoding)) {
+            return MaskKnownSecrets(*utf8, secrets, {}, Writer::Program);
+        }
+    }
+    std::optional<xml::Document> doc;
+    try {
+        doc = xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
+    } catch (const xml::XmlError&) {
+        doc.reset();
+    }
+    std::string masked;
+    NamedValues named;
+    if (doc && encoding.UnitBytes == 1 && SameAsTree(bytes, doc->Raw())) {
+        doc.reset();  // the tree has shown the bytes well-formed; the walk masks them
+        masked = MaskMarkup(bytes, false, secrets, named);
+    } else if (doc) {
+        masked = WriteMaskedTree(doc->Raw(), secrets, encoding, named);
+    } else {
+        // No XML: whatever markup there is still masks its secrets.
+        masked = MaskMarkup(bytes, true, secrets, named);
+    }
+    return named.Masked(secrets.Masked(masked));
+}
+
 }  // namespace
 
 bool NamesSecret(std::string_view localName) {
@@ -661,31 +690,79 @@ std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& 
     return MaskKnownSecrets(bytes, KnownSecrets(knownSecrets), charset);
 }
 
-std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets, std::string_view charset) {
-    // The encoding as the parser decides it, so that both read the same characters. Bytes read in no
-    // encoding the masking follows, or that are no text in it, are masked as UTF-8, or not saved at all.
+std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets, std::string_view charset,
+                             Writer writer) {
+    // The encoding as the parser decides it, so that both read the same characters. A peer's bytes read in no
+    // encoding the masking follows, or that are no text in it, are masked as UTF-8, or not saved at all; so
+    // are bytes that hold a known secret where they are read in another encoding they may be in.
     const xml::TextEncoding encoding = xml::DetectEncoding(bytes, charset);
-    if (const std::optional<std::string> utf8 = Utf8ForMasking(bytes, encoding)) {
-        return MaskKnownSecrets(*utf8, secrets, {});
+    if (writer == Writer::Peer) {
+        if (const std::vector<std::string> others =
+                ReadingsHoldingSecrets(bytes, charset, encoding, secrets, SecretReader::Masking);
+            !others.empty()) {
+            return MaskKnownSecrets(ReadOtherwiseNote(bytes, encoding, others.front()), secrets, {},
+                                    Writer::Program);
+        }
     }
-    std::optional<xml::Document> doc;
-    try {
-        doc = xml::Document::ParseBytes(bytes, xml::ParseMode::Outside, charset);
-    } catch (const xml::XmlError&) {
-        doc.reset();
+    return MaskIn(bytes, secrets, charset, encoding, writer);
+}
+
+void MaskMisreadSecrets(xml::Document& answer, std::string_view bytes, std::string_view charset,
+                        const KnownSecrets& secrets) {
+    xmlDoc* document = answer.Raw();
+    if (document == nullptr) {
+        return;
     }
-    std::string masked;
-    NamedValues named;
-    if (doc && encoding.UnitBytes == 1 && SameAsTree(bytes, doc->Raw())) {
-        doc.reset();  // the tree has shown the bytes well-formed; the walk masks them
-        masked = MaskMarkup(bytes, false, secrets, named);
-    } else if (doc) {
-        masked = WriteMaskedTree(doc->Raw(), secrets, encoding, named);
-    } else {
-        // No XML: whatever markup there is still masks its secrets.
-        masked = MaskMarkup(bytes, true, secrets, named);
+    const xml::TextEncoding encoding = xml::DetectEncoding(bytes, charset);
+    std::vector<std::unique_ptr<TextReadOtherwise>> readings;
+    for (const std::string& other :
+         ReadingsHoldingSecrets(bytes, charset, encoding, secrets, SecretReader::Client)) {
+        readings.push_back(std::make_unique<TextReadOtherwise>(encoding, other));
     }
-    return named.Masked(secrets.Masked(masked));
+    if (readings.empty()) {
+        return;
+    }
+    // A text that reads as a secret in another encoding is masked whole: where it stands in the text is of
+    // that reading, not of this one.
+    const auto mask = [&](xmlNode* node) {
+        if (node->content == nullptr) {
+            return;
+        }
+        const std::string_view text = reinterpret_cast<const char*>(node->content);
+        for (const auto& reading : readings) {
+            if (!secrets.Spelled(reading->Of(text)).empty()) {
+                xmlNodeSetContent(node, reinterpret_cast<const xmlChar*>(std::string(MaskedSecret).c_str()));
+                return;
+            }
+        }
+    };
+    // Every node in document order, without recursion.
+    xmlNode* node = document->children;
+    while (node != nullptr) {
+        if (node->type == XML_ELEMENT_NODE) {
+            for (xmlAttr* a = node->properties; a != nullptr; a = a->next) {
+                for (xmlNode* value = a->children; value != nullptr; value = value->next) {
+                    mask(value);
+                }
+            }
+        } else if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE ||
+                   node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE) {
+            mask(node);
+        }
+        if (node->type == XML_ELEMENT_NODE && node->children != nullptr) {
+            node = node->children;
+            continue;
+        }
+        while (node != nullptr && node->next == nullptr) {
+            node = node->parent;
+            if (node != nullptr && node->type == XML_DOCUMENT_NODE) {
+                node = nullptr;
+            }
+        }
+        if (node != nullptr) {
+            node = node->next;
+        }
+    }
 }
 
 }  // namespace morvant::platform::soap

@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace morvant::platform::xml {
+class Document;
+}
+
 // Masking of secrets in saved requests and answers: what an operator may read.
 namespace morvant::platform::soap {
 
@@ -31,11 +35,25 @@ bool NamesSecret(std::string_view localName);
 // ticket, repeated in a comment after the root element, is known to the client only once the answer is read).
 // Bytes in an encoding the masking does not read (UTF-32, EBCDIC, another code page), or that are no text in
 // the encoding they are read in, are not kept as they came: they are converted to UTF-8 and masked so, or
-// replaced by a note (see Utf8ForMasking).
+// replaced by a note (see Utf8ForMasking). So are bytes that hold a known secret where they are read in
+// another encoding they may be in (see ReadingsHoldingSecrets): masked as they read here, it would keep all
+// but a letter or two.
 std::string MaskSecrets(std::string_view bytes, const std::vector<std::string>& knownSecrets = {},
                         std::string_view charset = {});
+
+// Who wrote the bytes: a peer, or the program itself (its requests and notes, UTF-8 it wrote), whose text
+// hides no other encoding and is not looked through for one.
+enum class Writer { Peer, Program };
+
 // The same with the table of the known secrets built beforehand, as a client that saves many files keeps it.
 std::string MaskKnownSecrets(std::string_view bytes, const KnownSecrets& secrets,
-                             std::string_view charset = {});
+                             std::string_view charset = {}, Writer writer = Writer::Peer);
+
+// The texts of an answer parsed from the bytes (text, CDATA, attribute values, comments, instructions), each
+// masked whole where it reads as a known secret in another encoding the bytes may be in (see
+// ReadingsHoldingSecrets): what the client reads of an answer goes on into log lines and status columns,
+// where a secret is looked for only as its own characters.
+void MaskMisreadSecrets(xml::Document& answer, std::string_view bytes, std::string_view charset,
+                        const KnownSecrets& secrets);
 
 }  // namespace morvant::platform::soap

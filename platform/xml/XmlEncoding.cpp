@@ -274,6 +274,10 @@ std::string DeclaredEncoding(std::string_view bytes) {
     return DeclarationEncoding(bytes, [](char c) { return c; });
 }
 
+std::string EbcdicDeclaredEncoding(std::string_view bytes) {
+    return DeclarationEncoding(bytes, &EbcdicInvariant);
+}
+
 TextEncoding DetectEncoding(std::string_view bytes, std::string_view charset) {
     if (StartsWith(bytes, "\x00\x00\xFE\xFF"sv)) {
         return Wide(4, true, 4);
@@ -302,8 +306,7 @@ TextEncoding DetectEncoding(std::string_view bytes, std::string_view charset) {
         encoding.Ebcdic = true;
         if (ReadsEbcdic(charset)) {
             encoding.Name = std::string(charset);
-        } else if (std::string declared = DeclarationEncoding(bytes, &EbcdicInvariant);
-                   ReadsEbcdic(declared)) {
+        } else if (std::string declared = EbcdicDeclaredEncoding(bytes); ReadsEbcdic(declared)) {
             encoding.Name = std::move(declared);
         }
         return encoding;

@@ -36,6 +36,8 @@ TextEncoding DetectEncoding(std::string_view bytes, std::string_view charset = {
 // taken off), empty where none names one. Only the declaration's own pseudo-attributes are read, never the
 // document after it.
 std::string DeclaredEncoding(std::string_view bytes);
+// The same of EBCDIC markup (see TextEncoding::Ebcdic), read in the characters every EBCDIC page shares.
+std::string EbcdicDeclaredEncoding(std::string_view bytes);
 
 // A name a converter may be given: letters, digits and . _ : - only, so that no converter option ("//") nor
 // anything else a peer writes reaches it.

@@ -13,9 +13,10 @@
 #include <vector>
 
 // Answers built to be slow to read: the shapes libxml2 reads in time growing with the square of their size,
-// or that a reader might search through again and again, and answers whose encoding hides behind their first
-// bytes, grown to any size, each with a known secret near its start. For the tests of what the client and the
-// masking make of them and the benchmark of how long they take; nothing this large is kept as a file.
+// or that a reader might search through again and again, answers whose encoding hides behind their first
+// bytes and UTF-16 the client cannot read, grown to any size, each with a known secret near its start. For
+// the tests of what the client and the masking make of them and the benchmark of how long they take; nothing
+// this large is kept as a file.
 namespace morvant::tests {
 
 inline constexpr std::string_view kHostileSecret = "gizli-Parola";
@@ -116,6 +117,83 @@ inline std::vector<std::pair<std::string, std::string>> HostileSecretSpellings()
         }
     }
     return spellings;
+}
+
+// Where bytes hold a secret, as it is or nearly, in any encoding they may be read in: as written in UTF-8,
+// windows-1254, ISO-8859-1, windows-1251, the EBCDIC pages and UTF-16; and with each of its characters that
+// is no ASCII letter or digit (a Turkish letter, punctuation) standing as any one to four characters, in any
+// letter case, as a secret read in another encoding than it was written in stands ('Gizli&@ifre'). The name
+// of the first found and how; empty where none is.
+inline std::string SecretReadableIn(std::string_view bytes, const std::vector<std::string>& secrets) {
+    struct Token {
+        std::string Lower, Upper;  // a letter or digit
+        std::size_t Most = 0;      // otherwise: one to this many bytes
+    };
+    // Whether the tokens from i on match the bytes at `at`.
+    const auto matches = [&](const auto& self, const std::vector<Token>& tokens, std::size_t i,
+                             std::size_t at) -> bool {
+        if (i == tokens.size()) {
+            return true;
+        }
+        const Token& token = tokens[i];
+        if (token.Most == 0) {
+            for (const std::string& spelled : {token.Lower, token.Upper}) {
+                if (bytes.substr(at, spelled.size()) == spelled &&
+                    self(self, tokens, i + 1, at + spelled.size())) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        for (std::size_t n = 1; n <= token.Most && at + n <= bytes.size(); ++n) {
+            if (self(self, tokens, i + 1, at + n)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const std::string& secret : secrets) {
+        for (const char* encoding : {"UTF-8", "WINDOWS-1254", "ISO-8859-1", "WINDOWS-1251", "IBM037",
+                                     "IBM1026", "UTF-16LE", "UTF-16BE"}) {
+            std::string exact;
+            try {
+                exact = EncodedText(secret, encoding, "UTF-8");
+            } catch (const std::runtime_error&) {
+                continue;  // an encoding that cannot write it
+            }
+            if (bytes.find(exact) != std::string_view::npos) {
+                return secret + " in " + encoding;
+            }
+        }
+        for (const char* encoding : {"UTF-8", "IBM037", "UTF-16LE", "UTF-16BE"}) {
+            const std::size_t unit = EncodedText("a", encoding).size();
+            std::vector<Token> tokens;
+            for (std::size_t i = 0; i < secret.size(); ++i) {
+                const auto c = static_cast<unsigned char>(secret[i]);
+                if (std::isalnum(c)) {
+                    tokens.push_back(
+                        {EncodedText(std::string(1, static_cast<char>(std::tolower(c))), encoding),
+                         EncodedText(std::string(1, static_cast<char>(std::toupper(c))), encoding), 0});
+                    continue;
+                }
+                while (i + 1 < secret.size() && (static_cast<unsigned char>(secret[i + 1]) & 0xC0) == 0x80) {
+                    ++i;  // the rest of a UTF-8 sequence
+                }
+                tokens.push_back({{}, {}, 4 * unit});
+            }
+            const std::string first = tokens.front().Most == 0 ? tokens.front().Lower : std::string();
+            for (std::size_t at = 0; at < bytes.size(); ++at) {
+                const char c = bytes[at];
+                if (!first.empty() && c != first[0] && c != tokens.front().Upper[0]) {
+                    continue;
+                }
+                if (matches(matches, tokens, 0, at)) {
+                    return secret + " nearly, in " + encoding + " at byte " + std::to_string(at);
+                }
+            }
+        }
+    }
+    return {};
 }
 
 // Encodings libxml2 decodes and the service does not, each with iconv's name for bytes in it: EBCDIC code
@@ -245,6 +323,33 @@ inline std::vector<HostileXml> HostileXmlShapes() {
                                    bigEndian ? "UTF-32BE" : "UTF-32LE", "UTF-8");
             },
             notWellFormed, bigEndian ? "text/xml; charset=windows-1254" : "text/xml; charset=utf-8");
+    }
+    // Log-in answers in UTF-16 that the client cannot read, whose new session no mask can know: a character
+    // or spaces before the declaration, text after the root, no mark under a header of UTF-8.
+    const struct {
+        const char* Name;
+        const char* Before;
+        const char* After;
+        bool Mark;
+        const char* ContentType;
+        const char* Refusal;
+    } utf16[] = {
+        {"utf16-character-before-declaration", "x", "", true, "text/xml", "Start tag expected"},
+        {"utf16-spaces-before-declaration", "  ", "", true, "text/xml",
+         "declaration allowed only at the start"},
+        {"utf16-text-after-root", "", "x", true, "text/xml", "Extra content"},
+        {"utf16-without-mark-under-utf8", "", "", false, "text/xml; charset=utf-8", "Char 0x0"},
+    };
+    for (const auto& shape : utf16) {
+        add(
+            shape.Name,
+            [=](std::size_t n) {
+                return std::string(shape.Mark ? "\xFF\xFE" : "") +
+                       WideText(std::string(shape.Before) + "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" +
+                                    HostileEnvelope("", std::string(n / 2, 'x')) + shape.After,
+                                2, false);
+            },
+            shape.Refusal, shape.ContentType);
     }
     // A legitimate UTF-8 document without a declaration that names an encoding in its text, far from its
     // start: read, the word being no declaration.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "tests/integrators/finansbank/FinansbankAnswers.h"
 #include "tests/support/DemoRootTest.h"
+#include "tests/support/HostileXml.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::integrators::finansbank::testing {
@@ -276,6 +278,52 @@ TEST_F(FinansbankFixture, EverySendHasItsOwnTokenId) {
     }
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_NE(ids[0], ids[1]);
+}
+
+// An answer the client cannot read (UTF-16 it refuses, EBCDIC of another page than its header names), or that
+// it reads in another encoding than the one it is written in (UTF-8 or windows-1254 under ISO-8859-1), with
+// the password and a new token echoed: neither is in the answer file FINANSBANK keeps, nor in the result
+// text as the status column keeps it (what the integrator said, which FINANSBANK reads from the answer's own
+// bytes), in any reading or with a letter changed.
+TEST_F(FinansbankFixture, AnAnswerReadOtherwiseOrNotAtAllLeavesNoSecretInItsFileOrResult) {
+    password_ = "Gizli&<Şifre>9";
+    const std::string token = "YENİ-TOKEN-Ş42";
+    const std::string envelope = "<S:Envelope xmlns:S=\"" + kSoapEnv +
+                                 "\"><S:Body><ns2:belgeGonderExtResponse xmlns:ns2=\"" + kFbConnectorNs +
+                                 "\"><hata>Gizli&amp;&lt;Şifre&gt;9</hata><token>" + token +
+                                 "</token></ns2:belgeGonderExtResponse></S:Body></S:Envelope>";
+    const std::string utf16 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Encoding;
+        const char* ContentType;
+    } shapes[] = {
+        {"UTF-16 with a character before the declaration", "\uFEFFx" + utf16 + envelope, "UTF-16LE",
+         "text/xml"},
+        {"UTF-16 with spaces before the declaration", "\uFEFF  " + utf16 + envelope, "UTF-16LE", "text/xml"},
+        {"UTF-16 with text after the root", "\uFEFF" + utf16 + envelope + "x", "UTF-16BE", "text/xml"},
+        {"UTF-16 without a mark under UTF-8", utf16 + envelope, "UTF-16LE", "text/xml; charset=utf-8"},
+        {"IBM1026 under IBM037", "<?xml version=\"1.0\" encoding=\"IBM1026\"?>" + envelope, "IBM1026",
+         "text/xml; charset=IBM037"},
+        {"UTF-8 under ISO-8859-1", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + envelope, "UTF-8",
+         "text/xml; charset=ISO-8859-1"},
+        {"windows-1254 under ISO-8859-1", envelope, "WINDOWS-1254", "text/xml; charset=ISO-8859-1"},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.Name);
+        server_.On("belgeGonderExt", Reply::Http(200, tests::EncodedText(shape.Text, shape.Encoding, "UTF-8"),
+                                                 shape.ContentType));
+        const std::string result = Send(TDocumentType::dteInvoice, 1001, "/fb/connector?wsdl");
+        EXPECT_EQ(result.rfind("* Hata: (" + module_->UID + ")\r\n", 0), 0u) << result;
+        const std::string stored =
+            module_->WithoutSecrets(result);  // as the status column and the log have it
+        EXPECT_EQ(tests::SecretReadableIn(stored, {password_, token}), "") << stored;
+        std::ifstream in(root_ / "eFatura" / "XmlOut" / (module_->UID + "_After.xml"), std::ios::binary);
+        const std::string saved{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(saved.find("Cevap geldiği gibi kaydedilmedi"), std::string::npos) << saved;
+        EXPECT_EQ(tests::SecretReadableIn(saved, {password_, token}), "") << saved;
+    }
 }
 
 }  // namespace

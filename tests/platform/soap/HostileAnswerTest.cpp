@@ -12,10 +12,10 @@
 #include "tests/support/LegitimateXml.h"
 #include "tests/support/TestIntegratorServer.h"
 
-// Answers shaped to be slow to read, at 2 MiB (where libxml2's quadratic reading took minutes), through the
-// client: each is read or refused with a clear text within seconds, and its saved file holds the known
-// secret masked in whatever encoding the answer came (a UTF-32 answer without a charset among them), or
-// holds only a note where the answer cannot be read as text in an encoding known by its name.
+// Answers shaped to be slow to read, at 2 MiB (where libxml2's quadratic reading took minutes), or that the
+// client cannot read, through the client: each is read or refused with a clear text within seconds, and its
+// saved file holds the known secret and the session masked in whatever encoding the answer came (a UTF-32
+// answer without a charset among them), or holds only a note of why the client could not read it.
 namespace morvant::platform::soap {
 namespace {
 
@@ -62,17 +62,24 @@ TEST_P(HostileAnswer, IsReadOrRefusedInTimeAndItsFileMasked) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 
     const std::string saved = ReadSavedAnswer(answerFile);
-    // A UTF-32 answer is saved converted to UTF-8, a quarter of its size; one that cannot be read as text in
-    // a known encoding (EBCDIC of a page nothing names) as a note only.
+    // A UTF-32 answer is saved converted to UTF-8, a quarter of its size; one the client cannot read as a
+    // note of its size and why only: no mask knows the new secrets it may hold, such as its session.
     const bool converted = saved.find("UTF-8'e çevrilerek kaydedildi") != std::string::npos;
     const bool note = saved.find("Cevap geldiği gibi kaydedilmedi: " + std::to_string(reply.Body.size()) +
-                                 " bayt") != std::string::npos;
-    EXPECT_EQ(note, shape.Name.starts_with("ebcdic")) << saved.substr(0, 400);
-    if (!note) {
+                                 " bayt, istemci okuyamadığı (") != std::string::npos;
+    // XML that is no envelope was read, though it could not be taken for an answer.
+    EXPECT_EQ(note, !shape.Readable && shape.Refusal != "no SOAP envelope") << saved.substr(0, 400);
+    if (note) {
+        EXPECT_NE(saved.find(shape.Refusal), std::string::npos) << saved;
+    } else {
         EXPECT_GT(saved.size(), reply.Body.size() / (converted ? 8 : 2));
     }
     for (const auto& [name, spelling] : tests::HostileSecretSpellings()) {
         EXPECT_EQ(saved.find(spelling), std::string::npos) << name;
+    }
+    for (const char* encoding : {"ASCII", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE", "IBM037"}) {
+        EXPECT_EQ(saved.find(tests::EncodedText(">S-1<", encoding)), std::string::npos)
+            << "the session in " << encoding;
     }
     std::filesystem::remove_all(folder);
 }

@@ -15,6 +15,7 @@
 #include "platform/host/StopRequest.h"
 #include "platform/soap/Client.h"
 #include "tests/platform/soap/SoapTestTypes.h"
+#include "tests/support/HostileXml.h"
 #include "tests/support/TestIntegratorServer.h"
 
 namespace morvant::platform::soap {
@@ -568,6 +569,82 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignCase{"Utf32NamedUcs4LittleEndian", "UTF-32LE", nullptr, false, true,
                     "UTF-32LE kodlamasıyla geldi", "", "ucs-4le"}),
     [](const testing::TestParamInfo<ForeignCase>& param) { return std::string(param.param.Name); });
+
+// An answer whose header names another encoding than the one it is written in (as its declaration says,
+// or as its bytes are the Turkish code page): no secret in the saved file, nor in what the client reads of
+// it (the fault's text, the error's), in any reading, nor with a letter changed. The masking alone (the
+// file of an answer the client may not read) and through the client.
+TEST(Masking, AnAnswerUnderAHeaderOfAnotherEncodingLeavesNoSecretNearlyReadable) {
+    struct Case {
+        const char* Name;
+        const char* Written;
+        const char* Declared;  // nullptr: no declaration
+        const char* Header;
+        std::string Password;
+        std::string Ticket;
+    };
+    const Case cases[] = {
+        {"IBM1026 under IBM037", "IBM1026", "IBM1026", "IBM037", "Gizli&Şifre9", "TKT-Ğ42ç"},
+        {"IBM037 under IBM1026", "IBM037", "IBM037", "IBM1026", "Müdür!Parola", "TKT-[42]#"},
+        {"UTF-8 under ISO-8859-1", "UTF-8", "UTF-8", "ISO-8859-1", "Gizli&Şifre9", "TKT-Ğ42ç"},
+        {"UTF-8 under windows-1251", "UTF-8", "UTF-8", "windows-1251", "Gizli&Şifre9", "TKT-Ğ42ç"},
+        {"windows-1254 under ISO-8859-1", "WINDOWS-1254", "windows-1254", "ISO-8859-1", "Gizli&Şifre9",
+         "TKT-Ğ42ç"},
+        {"undeclared windows-1254 under ISO-8859-1", "WINDOWS-1254", nullptr, "ISO-8859-1", "Gizli&Şifre9",
+         "TKT-Ğ42ç"},
+    };
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvant-misnamed-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<std::string> secrets = {c.Password, c.Ticket};
+        const auto escaped = [](std::string text) {
+            for (std::size_t at = text.find('&'); at != std::string::npos; at = text.find('&', at + 1)) {
+                text.insert(at + 1, "amp;");
+            }
+            return text;
+        };
+        const std::string head = c.Declared == nullptr
+                                     ? ""
+                                     : std::string("<?xml version=\"1.0\" encoding=\"") + c.Declared + "\"?>";
+        const std::string bytes =
+            Encoded(head +
+                        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
+                        "<faultcode>s:Server</faultcode><faultstring>P: " +
+                        escaped(c.Password) + " T: " + escaped(c.Ticket) +
+                        "</faultstring></s:Fault></s:Body></s:Envelope>",
+                    c.Written);
+        ASSERT_FALSE(bytes.empty());
+        const std::string masked = MaskSecrets(bytes, secrets, c.Header);
+        EXPECT_EQ(tests::SecretReadableIn(masked, secrets), "") << masked;
+
+        std::filesystem::remove_all(folder);
+        tests::TestIntegratorServer server;
+        server.On("LoginRequest",
+                  tests::Reply::Http(500, bytes, std::string("text/xml; charset=") + c.Header));
+        Client client(Port{testtypes::kNs, SoapVersion::Soap11, "%operationName%Request"}, server.Url("/"));
+        client.Files.PathOf = [&](const std::string&, ExchangeStage stage) {
+            return (folder / (stage == ExchangeStage::Answer ? "answer.xml" : "request.xml")).string();
+        };
+        client.Files.Secrets = [&] { return secrets; };
+        std::string read;
+        try {
+            client.Call<testtypes::LoginResponse>({"Login"}, {Part::Body(testtypes::LoginRequest{})});
+            ADD_FAILURE() << "no failure";
+        } catch (const RemoteException& fault) {
+            read = fault.FaultString + "\n" + fault.FaultDetail + "\n" + fault.what();
+        } catch (const std::exception& e) {
+            read = e.what();
+        }
+        EXPECT_EQ(tests::SecretReadableIn(read, secrets), "") << read;
+        const std::string saved = ReadAll(folder / "answer.xml");
+        EXPECT_NE(saved.find("Cevap geldiği gibi kaydedilmedi: " + std::to_string(bytes.size()) + " bayt"),
+                  std::string::npos)
+            << saved;
+        EXPECT_EQ(tests::SecretReadableIn(saved, secrets), "") << saved;
+    }
+    std::filesystem::remove_all(folder);
+}
 
 // Bytes that are no text in the encoding they are read in, past a start that is: each byte that neither
 // UTF-8 nor windows-1254 reads (EBCDIC), NULs in pairs (UTF-32) or a zero unit of UTF-16, whose secrets the
