@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
+
+#include "platform/host/RegularFileOpen.h"
 
 namespace morvant::platform::host {
 namespace {
-
-constexpr int kOwnFileOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // What kind of thing stands there, when it is no regular file.
 ForeignFile KindOf(const struct stat& info) {
@@ -47,68 +48,27 @@ ForeignFile ForeignOfOpenError(int error) {
     }
 }
 
-// Not waiting mattered only for the open: the file's reads and writes block as any other's.
-void Blocking(int fd) {
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status != -1) {
-        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-    }
-}
-
-struct OpenedRegularFile {
+struct OpenedOwnFile {
     int Fd = -1;
     ForeignFile Foreign = ForeignFile::None;
     int Error = 0;
     struct stat Info {};
 };
 
-// Opens the regular file that stands at path, as its descriptor shows it. What the name shows before is
-// only ever a reason to refuse (a device is not even opened, since opening one may already act on it),
-// never one to take the file: anything may stand there by the time it is opened.
-OpenedRegularFile OpenRegularFile(const std::filesystem::path& path, int flags) {
-    OpenedRegularFile opened;
-    struct stat seen {};
-    if (::lstat(path.c_str(), &seen) == 0) {
-        opened.Foreign = KindOf(seen);
-        if (opened.Foreign != ForeignFile::None) {
-            return opened;
+// The regular file at path opened without following a link, as its descriptor shows it.
+OpenedOwnFile OpenWithoutLink(const std::filesystem::path& path, int flags) {
+    const RegularFileOpen opened = OpenRegularFile(path, flags, false);
+    OpenedOwnFile own{opened.Fd, ForeignFile::None, opened.Error, opened.Info};
+    if (opened.NotRegular) {
+        own.Foreign = KindOf(opened.Info);
+    } else if (opened.Fd < 0) {
+        own.Foreign = ForeignOfOpenError(opened.Error);
+        if (own.Foreign != ForeignFile::None) {
+            own.Error = 0;
         }
     }
-    const int fd = ::open(path.c_str(), flags | kOwnFileOpenFlags);
-    if (fd < 0) {
-        opened.Error = errno;
-        opened.Foreign = ForeignOfOpenError(opened.Error);
-        if (opened.Foreign != ForeignFile::None) {
-            opened.Error = 0;
-        }
-        return opened;
-    }
-    if (::fstat(fd, &opened.Info) != 0) {
-        opened.Error = errno;
-        ::close(fd);
-        return opened;
-    }
-    opened.Foreign = KindOf(opened.Info);
-    if (opened.Foreign != ForeignFile::None) {
-        ::close(fd);
-        return opened;
-    }
-    Blocking(fd);
-    opened.Fd = fd;
-    return opened;
+    return own;
 }
-
-class OwnFileDescriptor {
-  public:
-    explicit OwnFileDescriptor(int fd) : fd_(fd) {}
-    OwnFileDescriptor(const OwnFileDescriptor&) = delete;
-    OwnFileDescriptor& operator=(const OwnFileDescriptor&) = delete;
-    ~OwnFileDescriptor() { ::close(fd_); }
-    int Get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -116,7 +76,7 @@ OwnFile OpenOwnFile(const std::filesystem::path& path, int flags, mode_t mode) {
     OwnFile result;
     // A few rounds at most: each one ends but where a file comes and goes under it.
     for (int round = 0; round < 4; ++round) {
-        const OpenedRegularFile opened = OpenRegularFile(path, flags);
+        const OpenedOwnFile opened = OpenWithoutLink(path, flags);
         if (opened.Fd >= 0) {
             result.Foreign = Judged(opened.Info);
             if (result.Foreign == ForeignFile::None) {
@@ -132,9 +92,9 @@ OwnFile OpenOwnFile(const std::filesystem::path& path, int flags, mode_t mode) {
             return result;
         }
         // O_EXCL makes no file through a link either: whatever came meanwhile is judged in the next round.
-        const int fd = ::open(path.c_str(), flags | kOwnFileOpenFlags | O_CREAT | O_EXCL, mode);
+        const int fd =
+            ::open(path.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_CREAT | O_EXCL, mode);
         if (fd >= 0) {
-            Blocking(fd);
             result.Fd = fd;
             result.Created = true;
             return result;
@@ -150,13 +110,12 @@ OwnFile OpenOwnFile(const std::filesystem::path& path, int flags, mode_t mode) {
 
 OwnFileContent ReadOwnFile(const std::filesystem::path& path, std::uintmax_t maxBytes, FileRights rights) {
     OwnFileContent content;
-    const OpenedRegularFile opened = OpenRegularFile(path, O_RDONLY);
+    const OpenedOwnFile opened = OpenWithoutLink(path, O_RDONLY);
     if (opened.Fd < 0) {
         content.Foreign = opened.Foreign;
         content.OpenError = opened.Error;
         return content;
     }
-    const OwnFileDescriptor file(opened.Fd);
     const struct stat& info = opened.Info;
     if (rights == FileRights::Own) {
         content.Foreign = Judged(info);
@@ -165,30 +124,14 @@ OwnFileContent ReadOwnFile(const std::filesystem::path& path, std::uintmax_t max
     }
     content.TooLarge = static_cast<std::uintmax_t>(info.st_size) > maxBytes;
     if (!content.Read()) {
+        ::close(opened.Fd);
         return content;
     }
-    content.Identity = OpenFileIdentity(file.Get());
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            content.ReadError = errno;
-            break;
-        }
-        if (n == 0) {
-            return content;
-        }
-        content.Bytes.append(buffer, static_cast<std::size_t>(n));
-        // A file that grows while it is read is held to the same limit.
-        if (content.Bytes.size() > maxBytes) {
-            content.TooLarge = true;
-            break;
-        }
-    }
-    content.Bytes.clear();
+    content.Identity = OpenFileIdentity(opened.Fd);
+    FileBytes read = ReadToEndAndClose(opened.Fd, maxBytes);
+    content.Bytes = std::move(read.Bytes);
+    content.ReadError = read.Error;
+    content.TooLarge = read.TooLarge;
     return content;
 }
 
