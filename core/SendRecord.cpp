@@ -28,9 +28,7 @@ foundation::PendingWriteBack UnclearOutcomeWriteBack(const TSendRecord& Record, 
         entry.Params.emplace_back("STATUSTEXT", Variant(Text));
         // An offline preparation's mark goes, whether or not the row had its UUID yet: a row that keeps it
         // stays due, and the selection would take it again.
-        const std::string offline = "'" + std::string(foundation::OfflineStatus) + "'";
-        entry.Sql +=
-            ", " + status + " = CASE WHEN " + status + " = " + offline + " THEN '' ELSE " + status + " END";
+        entry.Sql += ", " + status + " = " + foundation::OfflineMarkCleared(status);
     } else {
         entry.Sql += ", " + status + " = :STATUSMARK";
         entry.Params.emplace_back("STATUSMARK", Variant(std::string(UnclearOutcomeMark)));

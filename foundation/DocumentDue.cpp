@@ -29,6 +29,11 @@ std::string DueCondition(TDocumentType Kind) {
            " = '" + std::string(OfflineStatus) + "'";
 }
 
+std::string OfflineMarkCleared(std::string_view StatusColumn) {
+    const std::string column(StatusColumn);
+    return "CASE WHEN " + column + " = '" + std::string(OfflineStatus) + "' THEN '' ELSE " + column + " END";
+}
+
 bool MayBeOfflineStatus(std::string_view Status) {
     while (!Status.empty() && Status.back() == ' ') {
         Status.remove_suffix(1);

@@ -24,6 +24,10 @@ inline constexpr std::string_view OfflineStatus = "OFFL";
 // column is empty or its status column says it was prepared offline. The selection puts it in parentheses.
 std::string DueCondition(TDocumentType Kind);
 
+// The status column's value with an offline preparation's mark cleared and any other status kept, for the
+// write-back of a document that went out: a row that keeps the mark stays due.
+std::string OfflineMarkCleared(std::string_view StatusColumn);
+
 // Whether a status value read from a row may be the offline mark as a database compares it (any letter case,
 // trailing blanks): an accepted document's write-back clears such a status, or the selection takes it again.
 bool MayBeOfflineStatus(std::string_view Status);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/CompanyContext.h"
+#include "foundation/DocumentDue.h"
 #include "foundation/LogFile.h"
 #include "foundation/TextUtils.h"
 #include "foundation/uUtility_eBelge.h"
@@ -85,10 +86,6 @@ std::string ReferenceSuffix(platform::db::Connection* Db, const char* View, cons
     }
     return "\r\n(İlgili Fiş Ref. : " + receipt + "," + typeName + ")";
 }
-
-// A producer receipt's status when DTP gives none: an offline preparation's mark cleared, anything else kept.
-constexpr std::string_view kGrowersOfflineCleared =
-    "EGROWSTATUS = CASE WHEN EGROWSTATUS = 'OFFL' THEN '' ELSE EGROWSTATUS END";
 
 std::string OrUnknown(const std::string& Text) {
     return Text.empty() ? std::string(UnknownErrorText) : Text;
@@ -260,10 +257,12 @@ std::string HandleGrowersAnswer(const egrowers::ReceiptPackResult& Answer, int R
         // The status DTP gives the receipt is its status; without one, a receipt prepared offline still loses
         // its mark, or the selection would send it again on every tick.
         const std::string& status = receipt.StatusDescription.Get();
-        result = WriteAccepted(
-            Module, ReceiptID, std::string(foundation::DocumentViewNames[TDocumentType::dteGrowers]),
-            receipt.ReceiptId.Get(), "EGROWGUID", receipt.UUID.Get(), {{"EGROWSTATUS", "STATUS", status}},
-            status.empty() ? kGrowersOfflineCleared : std::string_view());
+        const std::string offlineCleared =
+            status.empty() ? "EGROWSTATUS = " + foundation::OfflineMarkCleared("EGROWSTATUS") : std::string();
+        result = WriteAccepted(Module, ReceiptID,
+                               std::string(foundation::DocumentViewNames[TDocumentType::dteGrowers]),
+                               receipt.ReceiptId.Get(), "EGROWGUID", receipt.UUID.Get(),
+                               {{"EGROWSTATUS", "STATUS", status}}, offlineCleared);
     }
     return AcceptedOutcome(Module, result);
 }

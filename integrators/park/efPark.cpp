@@ -6,6 +6,7 @@
 
 #include "core/DocumentFolders.h"
 #include "foundation/CompanyContext.h"
+#include "foundation/DocumentDue.h"
 #include "foundation/LogFile.h"
 #include "foundation/SqlLib.h"
 #include "foundation/TextUtils.h"
@@ -314,20 +315,18 @@ void TdmPark::WriteBackParkDocumentNo(TDocumentType Kind, int ReceiptID, std::in
     const auto& fields = DocumentFields[Kind];
     const std::string status(fields.StatusField);
     // Through the base module, which keeps the statement when the database cannot take it now.
-    WriteBackAnswer(ReceiptID,
-                    "UPDATE " + Str(DocumentViewNames[Kind]) + " SET DOCUMENTNO = :DOCUMENTNO, " +
-                        Str(fields.GuidField) + " = :GUID, " + Str(fields.EnvelopeGuidField) +
-                        " = :ENVGUID, PARK_INTTXNID = :TXNID, " + status + " = " +
-                        (WithStatus ? std::string("''")
-                                    : "CASE WHEN " + status + " = 'OFFL' THEN '' ELSE " + status + " END") +
-                        " WHERE " + foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) +
-                        " = :RID",
-                    {{"DOCUMENTNO", platform::db::Variant(HeaderText("RECEIPTNO"))},
-                     {"GUID", platform::db::Variant(UID)},
-                     {"ENVGUID", platform::db::Variant(UID)},
-                     {"TXNID", platform::db::Variant(static_cast<long long>(TxnId))},
-                     {"RID", platform::db::Variant(ReceiptID)}},
-                    UID);
+    WriteBackAnswer(
+        ReceiptID,
+        "UPDATE " + Str(DocumentViewNames[Kind]) + " SET DOCUMENTNO = :DOCUMENTNO, " + Str(fields.GuidField) +
+            " = :GUID, " + Str(fields.EnvelopeGuidField) + " = :ENVGUID, PARK_INTTXNID = :TXNID, " + status +
+            " = " + (WithStatus ? std::string("''") : foundation::OfflineMarkCleared(status)) + " WHERE " +
+            foundation::GetCompanyPeriodFilter() + " AND " + Str(fields.IdField) + " = :RID",
+        {{"DOCUMENTNO", platform::db::Variant(HeaderText("RECEIPTNO"))},
+         {"GUID", platform::db::Variant(UID)},
+         {"ENVGUID", platform::db::Variant(UID)},
+         {"TXNID", platform::db::Variant(static_cast<long long>(TxnId))},
+         {"RID", platform::db::Variant(ReceiptID)}},
+        UID);
 }
 
 std::string TdmPark::SendInvoiceDocument(int ReceiptID, const std::string& MusteriAlias,
